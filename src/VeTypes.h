@@ -1,0 +1,97 @@
+#ifndef VETYPES_H
+#define VETYPES_H
+
+#include <QMetaType>
+
+// Small enums shared by the views, the items, the pickers and the main window.
+// All have int as underlying type so that stored or combined values outside the
+// named ones stay well defined.
+namespace Ve {
+
+// Reference point of a selection.
+enum OriginState : int {
+    OriginFree = 0,
+    OriginTopLeft = 1,
+    OriginTopRight = 2,
+    OriginBottomRight = 3,
+    OriginBottomLeft = 4,
+    OriginCenter = 5,
+    OriginLeftMiddle = 6,
+    OriginTopMiddle = 7,
+    OriginRightMiddle = 8,
+    OriginBottomMiddle = 9
+};
+
+// Zoom mode of a view.
+enum ZoomState : int {
+    ZoomFixed = 0,      // fixed percentage
+    ZoomInitial = 1,
+    ZoomPage = 2,       // whole page
+    ZoomPageWidth = 3,
+    ZoomPageHeight = 4,
+    ZoomSelection = 5,  // selected items
+    ZoomAll = 6         // all items
+};
+
+// Editing tool.
+enum ToolState : int {
+    ToolSelect = 0,     // select and transform
+    ToolNode = 1,       // edit nodes
+    ToolEditText = 2,
+    ToolLine = 3,
+    ToolCurve = 4,
+    ToolFreehand = 5,
+    ToolRect = 6,
+    ToolEllipse = 7,
+    ToolText = 8,       // write a new text
+    ToolPicture = 9,    // insert a picture
+    ToolPipette = 10,   // pick and assign attributes
+    ToolZoom = 11,
+    ToolPaste = 12,     // place the clipboard's contents
+    ToolDuplicate = 13  // place a duplicate
+};
+
+// Style tab in use.
+enum StyleState : int {
+    StylePen = 0,
+    StyleBrush = 1,
+    StyleFont = 2
+};
+
+// Page area hit by a point.
+enum PageArea : int {
+    AreaOutside = 0,
+    AreaPage = 1,
+    AreaHeader = 2,
+    AreaFooter = 3,
+    AreaLogo = 4,
+    AreaFrame = 5       // frame band
+};
+
+// Snap targets, kept per page as bits.
+enum SnapPoint : int {
+    SnapNone = 0,
+    SnapNodes = 1,
+    SnapIntersections = 2,
+    SnapPath = 4,
+    SnapCenters = 8,
+    SnapBoundingNodes = 16,
+    SnapBoundingEdges = 32,
+    SnapGuideLines = 64,
+    SnapGrid = 128
+};
+
+// What changed for the selection update, as bits.
+enum SelectionChangeFlag : int {
+    SelectionMembership = 1,
+    SelectionGeometry = 2,
+    SelectionSize = 4
+};
+
+} // namespace Ve
+
+// Carried by queued signals of the edit view.
+Q_DECLARE_METATYPE(Ve::ToolState)
+Q_DECLARE_METATYPE(Ve::StyleState)
+
+#endif
