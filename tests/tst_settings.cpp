@@ -1,0 +1,294 @@
+#include "TestEnvironment.h"
+#include "VeSettings.h"
+#include "VeSettingsVariables.h"
+
+#include <QCoreApplication>
+#include <QtTest>
+
+namespace {
+
+// Every stored variable by its key, to compare whole states at once.
+QVariantMap storedVariables()
+{
+    return {
+        {"saveLanguage", Ve::saveLanguage},
+        {"showRuler", Ve::showRuler},
+        {"userShowRuler", Ve::userShowRuler},
+        {"showStatusBar", Ve::showStatusBar},
+        {"userShowStatusBar", Ve::userShowStatusBar},
+        {"lockToolBars", Ve::lockToolBars},
+        {"userLockToolBars", Ve::userLockToolBars},
+        {"smallIcons", Ve::smallIcons},
+        {"userSmallIcons", Ve::userSmallIcons},
+        {"showIconText", Ve::showIconText},
+        {"userShowIconText", Ve::userShowIconText},
+        {"smallIconText", Ve::smallIconText},
+        {"userSmallIconText", Ve::userSmallIconText},
+        {"outlineMode", Ve::outlineMode},
+        {"filePreviewVisible", Ve::filePreviewVisible},
+        {"transformStates", Ve::transformStates},
+        {"openRecentFile", Ve::openRecentFile},
+        {"useNativeFileDialog", Ve::useNativeFileDialog},
+        {"customWorkspaceDir", Ve::customWorkspaceDir},
+        {"customLibraryDir", Ve::customLibraryDir},
+        {"customTemplateDir", Ve::customTemplateDir},
+        {"customDemoDir", Ve::customDemoDir},
+        {"userName", Ve::userName},
+        {"userInitials", Ve::userInitials},
+        {"userAddress", Ve::userAddress},
+        {"userEMail", Ve::userEMail},
+        {"userCompany", Ve::userCompany},
+        {"autoBackup", Ve::autoBackup},
+        {"autoBackupInterval", Ve::autoBackupInterval},
+        {"updateAutoCheck", Ve::updateAutoCheck},
+        {"updateCheckInterval", Ve::updateCheckInterval},
+        {"updateLastCheck", Ve::updateLastCheck},
+        {"custom_export_dir", Ve::custom_export_dir},
+        {"exportFormat", Ve::exportFormat},
+        {"exportBmpDpi", Ve::exportBmpDpi},
+        {"exportBmpBackground", Ve::exportBmpBackground},
+        {"exportBmpBackgroundName", Ve::exportBmpBackgroundName},
+        {"exportPdfDpi", Ve::exportPdfDpi},
+        {"exportDxfWhiteOrBlack", Ve::exportDxfWhiteOrBlack},
+    };
+}
+
+const QVariantMap defaults = {
+    {"saveLanguage", QStringLiteral("system")},
+    {"showRuler", true},
+    {"userShowRuler", true},
+    {"showStatusBar", true},
+    {"userShowStatusBar", true},
+    {"lockToolBars", true},
+    {"userLockToolBars", false},
+    {"smallIcons", false},
+    {"userSmallIcons", false},
+    {"showIconText", false},
+    {"userShowIconText", false},
+    {"smallIconText", true},
+    {"userSmallIconText", true},
+    {"outlineMode", false},
+    {"filePreviewVisible", true},
+    {"transformStates", 25},
+    {"openRecentFile", true},
+    {"useNativeFileDialog", false},
+    {"customWorkspaceDir", QString()},
+    {"customLibraryDir", QString()},
+    {"customTemplateDir", QString()},
+    {"customDemoDir", QString()},
+    {"userName", QString()},
+    {"userInitials", QString()},
+    {"userAddress", QString()},
+    {"userEMail", QString()},
+    {"userCompany", QString()},
+    {"autoBackup", true},
+    {"autoBackupInterval", 5},
+    {"updateAutoCheck", -1},
+    {"updateCheckInterval", 7},
+    {"updateLastCheck", QDateTime()},
+    {"custom_export_dir", QString()},
+    {"exportFormat", QStringLiteral("png")},
+    {"exportBmpDpi", 101.6},
+    {"exportBmpBackground", QColor(Qt::white)},
+    {"exportBmpBackgroundName", QString::fromUtf8("Weiß")},
+    {"exportPdfDpi", 96.0},
+    {"exportDxfWhiteOrBlack", false},
+};
+
+void compareMaps(const QVariantMap &actual, const QVariantMap &expected)
+{
+    QCOMPARE(actual.keys(), expected.keys());
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QVERIFY2(actual.value(it.key()) == it.value(), qPrintable(it.key()));
+}
+
+}
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TestEnvironment::init();
+        QCoreApplication::setOrganizationName(QStringLiteral("Tarvo Brek"));
+        QCoreApplication::setApplicationName(QStringLiteral("VE-LIN"));
+        // Both stores must lie below the test's own HOME before anything is written.
+        const QString home = qEnvironmentVariable("HOME");
+        Ve::deploymentMode = 0;
+        QVERIFY(VeSettings().fileName().startsWith(home));
+        Ve::deploymentMode = 1;
+        QVERIFY(VeSettings().fileName().startsWith(home));
+        Ve::deploymentMode = 0;
+        VeSettings().clear();
+    }
+
+    void cleanup() { Ve::deploymentMode = 0; }
+
+    void defaultsOfAnEmptyStore()
+    {
+        compareMaps(storedVariables(), defaults);
+        QCOMPARE(Ve::language, QStringLiteral("system"));
+        QVERIFY(Ve::hasSplashScreen);
+        QVERIFY(Ve::hintingMode);
+        QVERIFY(Ve::drawNodesAfterCreation);
+        QCOMPARE(Ve::lineScale, 1.0);
+        QVERIFY(!Ve::grayIcons);
+        QVERIFY(!Ve::activeColorIcons);
+
+        VeSettings settings;
+        QVERIFY(settings.allKeys().isEmpty());
+        Ve::readSettingsVariables(settings);
+        compareMaps(storedVariables(), defaults);
+    }
+
+    void transformStatesDefault()
+    {
+        // Scale marks, origin mark and transform rectangle; no rotate and no shear marks.
+        QCOMPARE(Ve::transformStates & 1, 1);
+        QCOMPARE(Ve::transformStates & 2, 0);
+        QCOMPARE(Ve::transformStates & 4, 0);
+        QCOMPARE(Ve::transformStates & 8, 8);
+        QCOMPARE(Ve::transformStates & 16, 16);
+    }
+
+    void roundTrip()
+    {
+        Ve::saveLanguage = QStringLiteral("en");
+        Ve::showRuler = false;
+        Ve::userShowRuler = false;
+        Ve::showStatusBar = false;
+        Ve::userShowStatusBar = false;
+        Ve::lockToolBars = false;
+        Ve::userLockToolBars = true;
+        Ve::smallIcons = true;
+        Ve::userSmallIcons = true;
+        Ve::showIconText = true;
+        Ve::userShowIconText = true;
+        Ve::smallIconText = false;
+        Ve::userSmallIconText = false;
+        Ve::outlineMode = true;
+        Ve::filePreviewVisible = false;
+        Ve::transformStates = 1 | 2 | 4 | 8;
+        Ve::openRecentFile = false;
+        Ve::useNativeFileDialog = true;
+        Ve::customWorkspaceDir = QStringLiteral("/tmp/arbeit");
+        Ve::customLibraryDir = QStringLiteral("/tmp/bibliothek");
+        Ve::customTemplateDir = QStringLiteral("/tmp/vorlagen");
+        Ve::customDemoDir = QStringLiteral("/tmp/demo");
+        Ve::userName = QString::fromUtf8("Jürgen Maß");
+        Ve::userInitials = QStringLiteral("JM");
+        Ve::userAddress = QStringLiteral("Hauptstr. 1\n12345 Ort");
+        Ve::userEMail = QStringLiteral("jm@example.com");
+        Ve::userCompany = QStringLiteral("Labor & Co");
+        Ve::autoBackup = false;
+        Ve::autoBackupInterval = 12;
+        Ve::updateAutoCheck = 1;
+        Ve::updateCheckInterval = 30;
+        Ve::updateLastCheck = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7));
+        Ve::custom_export_dir = QStringLiteral("/tmp/export");
+        Ve::exportFormat = QStringLiteral("svg");
+        Ve::exportBmpDpi = 300.5;
+        Ve::exportBmpBackground = QColor(10, 20, 30);
+        Ve::exportBmpBackgroundName = QStringLiteral("Dunkel");
+        Ve::exportPdfDpi = 72.0;
+        Ve::exportDxfWhiteOrBlack = true;
+        const QVariantMap written = storedVariables();
+        {
+            VeSettings settings;
+            Ve::writeSettingsVariables(settings);
+        }
+        QCOMPARE(VeSettings().value(QStringLiteral("Options/Language")).toString(), QStringLiteral("en"));
+        QCOMPARE(VeSettings().value(QStringLiteral("View/RotateTool")).toBool(), true);
+        QCOMPARE(VeSettings().value(QStringLiteral("View/TransRect")).toBool(), false);
+        QCOMPARE(VeSettings().value(QStringLiteral("Options/Save/AutoBackupInterval")).toInt(), 12);
+
+        // Back to the defaults, then read: everything but the language comes back.
+        Ve::saveLanguage = QStringLiteral("system");
+        Ve::showRuler = Ve::userShowRuler = Ve::showStatusBar = Ve::userShowStatusBar = true;
+        Ve::lockToolBars = true;
+        Ve::userLockToolBars = Ve::smallIcons = Ve::userSmallIcons = false;
+        Ve::showIconText = Ve::userShowIconText = false;
+        Ve::smallIconText = Ve::userSmallIconText = true;
+        Ve::outlineMode = false;
+        Ve::filePreviewVisible = true;
+        Ve::transformStates = 25;
+        Ve::openRecentFile = true;
+        Ve::useNativeFileDialog = false;
+        Ve::customWorkspaceDir = Ve::customLibraryDir = Ve::customTemplateDir = Ve::customDemoDir = QString();
+        Ve::userName = Ve::userInitials = Ve::userAddress = Ve::userEMail = Ve::userCompany = QString();
+        Ve::autoBackup = true;
+        Ve::autoBackupInterval = 5;
+        Ve::updateAutoCheck = -1;
+        Ve::updateCheckInterval = 7;
+        Ve::updateLastCheck = QDateTime();
+        Ve::custom_export_dir = QString();
+        Ve::exportFormat = QStringLiteral("png");
+        Ve::exportBmpDpi = 101.6;
+        Ve::exportBmpBackground = Qt::white;
+        Ve::exportBmpBackgroundName = QString::fromUtf8("Weiß");
+        Ve::exportPdfDpi = 96.0;
+        Ve::exportDxfWhiteOrBlack = false;
+        compareMaps(storedVariables(), defaults);
+
+        VeSettings settings;
+        Ve::readSettingsVariables(settings);
+        QVariantMap expected = written;
+        expected.insert(QStringLiteral("saveLanguage"), QStringLiteral("system"));
+        compareMaps(storedVariables(), expected);
+    }
+
+    // A damaged entry keeps the variable instead of turning it into zero.
+    void damagedEntriesKeepTheirVariables()
+    {
+        {
+            VeSettings settings;
+            settings.clear();
+            settings.setValue(QStringLiteral("Options/Save/AutoBackupInterval"), QStringLiteral("oft"));
+            settings.setValue(QStringLiteral("Export/BmpDpi"), QStringLiteral("hoch"));
+            settings.setValue(QStringLiteral("Options/Update/LastCheck"), QStringLiteral("gestern"));
+        }
+        Ve::autoBackupInterval = 5;
+        Ve::exportBmpDpi = 101.6;
+        Ve::updateLastCheck = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
+        VeSettings settings;
+        Ve::readSettingsVariables(settings);
+        QCOMPARE(Ve::autoBackupInterval, 5);
+        QCOMPARE(Ve::exportBmpDpi, 101.6);
+        QCOMPARE(Ve::updateLastCheck, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+    }
+
+    void scopes()
+    {
+        Ve::deploymentMode = 0;
+        QString userFile;
+        {
+            VeSettings settings;
+            QCOMPARE(settings.scope(), QSettings::UserScope);
+            QCOMPARE(settings.organizationName(), QStringLiteral("Tarvo Brek"));
+            QCOMPARE(settings.applicationName(), QStringLiteral("VE-LIN"));
+            settings.setValue(QStringLiteral("Probe"), 17);
+            userFile = settings.fileName();
+        }
+        // A second store object of the same mode reaches the same store.
+        QCOMPARE(VeSettings().value(QStringLiteral("Probe")).toInt(), 17);
+
+        Ve::deploymentMode = 1;
+        {
+            VeSettings settings;
+            QCOMPARE(settings.scope(), QSettings::SystemScope);
+            QCOMPARE(settings.organizationName(), QStringLiteral("Tarvo"));
+            QCOMPARE(settings.applicationName(), QStringLiteral("VE-LIN-Mirvoscan"));
+            QVERIFY(settings.fileName() != userFile);
+            QVERIFY(!settings.contains(QStringLiteral("Probe")));
+            settings.setValue(QStringLiteral("Probe"), 4);
+        }
+        QCOMPARE(VeSettings().value(QStringLiteral("Probe")).toInt(), 4);
+        Ve::deploymentMode = 0;
+        QCOMPARE(VeSettings().value(QStringLiteral("Probe")).toInt(), 17);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
