@@ -120,6 +120,7 @@ private slots:
         QVERIFY(VeSettings().fileName().startsWith(home));
         Ve::deploymentMode = 1;
         QVERIFY(VeSettings().fileName().startsWith(home));
+        VeSettings().clear();
         Ve::deploymentMode = 0;
         VeSettings().clear();
     }
