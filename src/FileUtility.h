@@ -1,0 +1,25 @@
+#ifndef FILEUTILITY_H
+#define FILEUTILITY_H
+
+#include <QString>
+
+// File functions shared by the exporters, the export dialog and the main window.
+class FileUtility
+{
+public:
+    FileUtility() = delete;
+
+    // Deletes the folder with everything in it; symbolic links are removed as links and never
+    // followed. True when the folder is gone or never existed; false at the first entry that
+    // could not be deleted (what was deleted before stays deleted).
+    static bool removeDir(const QString &path);
+    // True when the whole text is a valid file name, optionally with folders separated by
+    // backslashes and a drive or server start.
+    static bool isValidFileName(const QString &name);
+    // A file name made from the text: forbidden characters become "_".
+    static QString makeValidFileName(const QString &name);
+    // True when the file exists and cannot be opened for reading and writing.
+    static bool fileInUse(const QString &path);
+};
+
+#endif
