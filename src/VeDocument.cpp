@@ -1,0 +1,98 @@
+#include "VeDocument.h"
+
+#include "VeCommand.h"
+#include "VePage.h"
+#include "VeUndoStack.h"
+
+VeDocument::VeDocument(QObject *parent)
+    : VeObjects(parent, 0)
+{
+}
+
+VeDocument::~VeDocument()
+{
+    delete m_UndoStack;
+}
+
+VeUndoStack *VeDocument::makeUndoStack()
+{
+    if (!m_UndoStack)
+        m_UndoStack = new VeUndoStack;
+    return m_UndoStack;
+}
+
+VeUndoStack *VeDocument::createUndoStack()
+{
+    makeUndoStack()->createUndoStack();
+    return m_UndoStack;
+}
+
+void VeDocument::beginMacro(const QObject *page, const QString &text, bool merge)
+{
+    makeUndoStack()->beginMacro(page, text, merge);
+    // Listeners hear of the whole action once, when it ends.
+    blockSignals(true);
+}
+
+void VeDocument::endMacro()
+{
+    if (!m_UndoStack)
+        return;
+    m_UndoStack->endMacro();
+    blockSignals(false);
+    emit undoRedoChanged();
+}
+
+bool VeDocument::pushCommand(VeCommand *command, bool undoIfUnchanged)
+{
+    const bool pushed = makeUndoStack()->pushCommand(command, undoIfUnchanged);
+    if (pushed)
+        emit undoRedoChanged();
+    return pushed;
+}
+
+bool VeDocument::undoCommand()
+{
+    const bool done = makeUndoStack()->undoCommand();
+    if (done)
+        emit undoRedoChanged();
+    return done;
+}
+
+bool VeDocument::redoCommand()
+{
+    const bool done = makeUndoStack()->redoCommand();
+    if (done)
+        emit undoRedoChanged();
+    return done;
+}
+
+bool VeDocument::canUndo() const
+{
+    return m_UndoStack && m_UndoStack->canUndo();
+}
+
+QString VeDocument::undoText() const
+{
+    return m_UndoStack ? m_UndoStack->undoText() : QString();
+}
+
+bool VeDocument::canRedo() const
+{
+    return m_UndoStack && m_UndoStack->canRedo();
+}
+
+QString VeDocument::redoText() const
+{
+    return m_UndoStack ? m_UndoStack->redoText() : QString();
+}
+
+VePage *VeDocument::undoPage() const
+{
+    return m_UndoStack ? m_UndoStack->undoPage() : nullptr;
+}
+
+VePage *VeDocument::redoPage() const
+{
+    return m_UndoStack ? m_UndoStack->redoPage() : nullptr;
+}
