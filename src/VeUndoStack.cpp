@@ -2,14 +2,10 @@
 
 #include "VeCommand.h"
 #include "VePage.h"
+#include "VeUnits.h"
 
 #include <QSignalBlocker>
 #include <QUndoStack>
-
-// Until the shared constants are in place.
-namespace Ve {
-constexpr int UNDO_LIMIT = 1000;
-}
 
 VeUndoStack::~VeUndoStack()
 {
