@@ -1,0 +1,44 @@
+#ifndef VEICONS_H
+#define VEICONS_H
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+class QPainter;
+class QRectF;
+class QTransform;
+
+// Loading the compiled-in icons, pictures and cursor images by short names, grey toning,
+// and painting a picture through a transform with caches that the caller keeps.
+namespace Ve {
+
+// A base name gives an icon with 16, 20, 22 and 24 pixel variants when name16.png exists
+// (the 16 pixel picture centred for 20 and 22); a name ending in a digit or beginning with
+// ":" loads that one file only.
+QIcon loadIcon(const QString &name);
+// A name beginning with ":" is a full resource path; any other is name + ".png" below the
+// icon, image or cursor prefix. Toned grey when Ve::grayIcons is set; null when missing.
+QPixmap loadIconPixmap(const QString &name);
+QPixmap loadImagePixmap(const QString &name);
+QPixmap loadCursor(const QString &name);
+
+// The pixmap centred on a transparent pixmap of the given size when it is narrower or
+// lower than that; otherwise the pixmap itself.
+QPixmap pixmapExpander(const QPixmap &pixmap, int width, int height);
+// Grey copy with grey values limited to min..max (min wins over max); alpha stays.
+QPixmap pixmapToGray(const QPixmap &pixmap, int min, int max);
+// Tones an ARGB32 image in place.
+void imageToGray(QImage &image, int min, int max);
+
+// Paints the pixmap into rect (the painter's logical coordinates). The last transform, the
+// transformed picture and its grey copy are the caller's caches (each may be null); while
+// the picture's scale, rotation and shear stay the same it is not transformed again. A
+// given grayPixmap also asks for the picture to be drawn grey.
+void drawTransformedPixmap(QPainter *painter, const QRectF &rect, const QPixmap &pixmap,
+                           QTransform *lastTransform, QPixmap *transformedPixmap, QPixmap *grayPixmap);
+
+}
+
+#endif
