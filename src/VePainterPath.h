@@ -79,7 +79,48 @@ public:
     void clearNodeFlags(int i, NodeFlags flags);
     void toggleNodeFlags(int i, NodeFlags flags);
 
+    // Node editing: delete, insert, split and join
+    VePainterPath deleteNodes() const;
+    VePainterPath insertNodes() const;
+    QList<VePainterPath> breakAtNodes(bool removeLines) const;
+    VePainterPath joinNodes(bool withLine) const;
+    bool canAppend() const;
+    // `fromItem` owns `other`, `toItem` this path; with both given the points of `other` are
+    // mapped through the scene into this path's coordinates.
+    VePainterPath appendNodes(const VePainterPath &other, bool withLine, QGraphicsItem *fromItem,
+                              QGraphicsItem *toItem) const;
+    void revert();
+    VePainterPath mergePath(const VePainterPath &other, QGraphicsItem *fromItem, QGraphicsItem *toItem) const;
+    QList<VePainterPath> resolve() const;
+
+    // Node editing: curve shape and selection counts (`all` false: the selected nodes only)
+    VePainterPath curveCusp(bool all) const;
+    VePainterPath curveSmooth(bool all) const;
+    VePainterPath curveSymetric(bool all) const;
+    void makeSmoothOrSymetric(int i);
+    VePainterPath lineToCurve(bool all) const;
+    VePainterPath curveToLine(bool all) const;
+    VePainterPath dragCurve(int i, double t, const QPointF &point) const;
+    VePainterPath simplifyPath(int pointsPerCurve) const;
+    void testSel(int &selectedNodes, int &selectedPathNodes, int &selectedLines, int &selectedCurves,
+                 int &selectedInnerNodes, int &selectedEndNodes, int &curveNodes, int &singleClosedPaths,
+                 int &compoundClosedPaths) const;
+
+    // Hit tests and catching
+    int hitTest(const QPointF &point, double width) const;
+    double percentAtPoint(const QPointF &point, double width) const;
+    QPointF catchNode(const QPointF &point, bool skipSelected, int dragIndex, bool *found = nullptr) const;
+    QPointF catchPath(const QPointF &point, bool skipSelected, int dragIndex, QList<QLineF> *nearLines = nullptr,
+                      double lineDistance = 0.0, bool *found = nullptr) const;
+    QRectF controlPointRectAt(int i) const;
+
 private:
+    enum class NodeKind { Cusp, Smooth, Symmetric };
+
+    bool isCubicStart(int i) const;
+    int nextNode(int i) const;
+    VePainterPath changeNodeKind(NodeKind kind, bool all) const;
+    void alignControlPoints(int i, int start, int count);
     bool isNode(int i) const;
     bool isSelected(int i) const;
     int partnerOf(int i) const;
