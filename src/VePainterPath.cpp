@@ -1,6 +1,7 @@
 #include "VePainterPath.h"
 
 #include "VeBezier.h"
+#include "VeGeometry.h"
 #include "VeUnits.h"
 
 #include <QGraphicsItem>
@@ -52,28 +53,6 @@ void copyElements(VePainterPath &dst, const VePainterPath &src, int from, int to
 double manhattan(const QPointF &a, const QPointF &b)
 {
     return qAbs(a.x() - b.x()) + qAbs(a.y() - b.y());
-}
-
-double pointDistance(const QPointF &a, const QPointF &b)
-{
-    const double dx = a.x() - b.x();
-    const double dy = a.y() - b.y();
-    return qSqrt(dy * dy + dx * dx);
-}
-
-// Nearest point of the segment a-b to p.
-QPointF catchLine(const QPointF &a, const QPointF &b, const QPointF &p)
-{
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    const double xmin = qMin(a.x(), b.x()), xmax = qMax(a.x(), b.x());
-    const double ymin = qMin(a.y(), b.y()), ymax = qMax(a.y(), b.y());
-    if (qAbs(dy) < 1e-4)
-        return QPointF(qMax(qMin(p.x(), xmax), xmin), a.y());
-    if (qAbs(dx) < 1e-4)
-        return QPointF(a.x(), qMax(qMin(p.y(), ymax), ymin));
-    const double t = ((p.y() - a.y()) * dy + (p.x() - a.x()) * dx) / (dx * dx + dy * dy);
-    return QPointF(qMax(qMin(a.x() + dx * t, xmax), xmin), qMax(qMin(a.y() + dy * t, ymax), ymin));
 }
 
 // Appends points of the cubic s-c1-c2-e, about one per scene unit, ending on e.
@@ -857,8 +836,8 @@ void VePainterPath::alignControlPoints(int i, int start, int length)
     if (flags & NodeSmooth) {
         if (qAbs(s.x()) > eps && qAbs(s.y()) > eps) {
             const QPointF u = s / qSqrt(s.x() * s.x() + s.y() * s.y());
-            newA = p + pointDistance(a, p) * u;
-            newB = p - pointDistance(p, b) * u;
+            newA = p + Ve::pointDistance(a, p) * u;
+            newB = p - Ve::pointDistance(p, b) * u;
         } else if (!(qAbs(a.x() - p.x()) > eps && qAbs(p.x() - b.x()) > eps && qAbs(a.y() - p.y()) > eps
                      && qAbs(p.y() - b.y()) > eps)) {
             return;
@@ -1150,7 +1129,7 @@ QPointF VePainterPath::catchNode(const QPointF &point, bool skipSelected, int dr
         if (!isNode(i) || (skip && isSelected(i)))
             continue;
         const QPointF node = positionAt(i);
-        const double d = pointDistance(point, node);
+        const double d = Ve::pointDistance(point, node);
         if (d < best) {
             best = d;
             result = node;
@@ -1172,8 +1151,8 @@ QPointF VePainterPath::catchPath(const QPointF &point, bool skipSelected, int dr
     QPointF result = point;
     double best = Ve::PAGE_SIZE_MAX;
     auto piece = [&](const QPointF &a, const QPointF &b) {
-        const QPointF c = catchLine(a, b, point);
-        const double d = pointDistance(point, c);
+        const QPointF c = Ve::catchLine(a, b, point);
+        const double d = Ve::pointDistance(point, c);
         if (d < best) {
             best = d;
             result = c;
