@@ -1,15 +1,14 @@
 #include "VeXmlStreamReader.h"
 
 #include "VeItemText.h"
+#include "VePainterPath.h"
+#include "VeUnits.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QPixmap>
 
 namespace {
-
-// Scene units per millimetre.
-constexpr double UNITS_PER_MM = 4.0;
 
 // Marks "no colour"; compared by red, green and blue only elsewhere.
 const QColor COLOR_TRANSPARENT(2, 0, 0);
@@ -276,6 +275,47 @@ QTransform VeXmlStreamReader::readTransform()
     return QTransform(m11, m12, m13, m21, m22, m23, m31, m32, m33);
 }
 
+VePainterPath VeXmlStreamReader::readPath(bool closed)
+{
+    VePainterPath path(closed);
+    QPointF control1, control2;
+    int pending = 0;
+    while (readNextStartElement()) {
+        if (xmlTokens.tokenOf(name()) != VeXmlTokens::Point) {
+            skipCurrentElement();
+            continue;
+        }
+        QPointF point(0, 0);
+        int flags = 0;
+        switch (readPoint(point, flags)) {
+        case QPainterPath::MoveToElement:
+            path.moveTo(point, char(flags));
+            break;
+        case QPainterPath::LineToElement:
+            // Line nodes keep their stored flags too, so a save and load changes nothing.
+            path.lineTo(point, char(flags));
+            break;
+        case QPainterPath::CurveToElement:
+            control1 = point;
+            pending = 1;
+            break;
+        case QPainterPath::CurveToDataElement:
+            if (pending == 1) {
+                control2 = point;
+                pending = 2;
+            } else if (pending == 2) {
+                path.cubicTo(control1, control2, point, char(flags));
+                pending = 0;
+            }
+            break;
+        default:
+            raiseError(QObject::tr("Fehler in painter path!"));
+            break;
+        }
+    }
+    return path;
+}
+
 int VeXmlStreamReader::readPoint(QPointF &point, int &flags)
 {
     int type = 0;
@@ -352,7 +392,7 @@ double VeXmlStreamReader::toFloat(const QStringRef &text)
 
 double VeXmlStreamReader::toMM(const QStringRef &text)
 {
-    return toFloat(text) * UNITS_PER_MM;
+    return toFloat(text) * Ve::PIXEL_MM;
 }
 
 QColor VeXmlStreamReader::toColor(const QStringRef &text)

@@ -12,6 +12,7 @@
 
 class QDateTime;
 class QPixmap;
+class VePainterPath;
 
 // Reads the native "vln" format. Persistent classes walk their children with
 // readNextToken, dispatch on token() and consume each child with one of the value reads.
@@ -69,6 +70,9 @@ public:
     QPointF readPoint();
 
     QTransform readTransform();
+    // The "point" children of the current "points" element; the path built so far when
+    // a point of an unknown type raises the error.
+    VePainterPath readPath(bool closed);
     // One "point" of a path; returns its type. Absent coordinates keep the given values.
     int readPoint(QPointF &point, int &flags);
     QString readCDATA();

@@ -1,5 +1,8 @@
 #include "VeXmlStreamWriter.h"
 
+#include "VePainterPath.h"
+#include "VeUnits.h"
+
 #include <QBuffer>
 #include <QColor>
 #include <QDateTime>
@@ -11,9 +14,6 @@
 #include <cmath>
 
 namespace {
-
-// Millimetres per scene unit (a scene unit is a quarter millimetre).
-constexpr double MM_PER_UNIT = 0.25;
 
 const QString &name(VeXmlTokens::Token token)
 {
@@ -203,6 +203,18 @@ void VeXmlStreamWriter::writeTransform(const QTransform &transform)
     writeAttribute(name(VeXmlTokens::M33), toValue(transform.m33()));
 }
 
+void VeXmlStreamWriter::writePath(const VePainterPath &path)
+{
+    writeStartToken(VeXmlTokens::Points);
+    const int count = path.elementCount();
+    for (int i = 0; i < count; ++i) {
+        // Selection and rubber-band marks live only while nodes are edited.
+        const int flags = path.nodeFlags(i) & (VePainterPath::NodeSmooth | VePainterPath::NodeSymetric);
+        writePoint(path.elementAt(i), flags);
+    }
+    writeEndElement();
+}
+
 void VeXmlStreamWriter::writePoint(const QPainterPath::Element &element, int flags)
 {
     QXmlStreamWriter::writeEmptyElement(name(VeXmlTokens::Point));
@@ -236,7 +248,7 @@ void VeXmlStreamWriter::writePixmap(const QPixmap &pixmap)
 
 QString VeXmlStreamWriter::toMM(double length) const
 {
-    const double mm = length * MM_PER_UNIT;
+    const double mm = length * Ve::MM_PIXEL;
     // Also catches NaN, and keeps tiny negatives from coming out as "-0".
     if (!(std::fabs(mm) >= 0.001))
         return QStringLiteral("0");

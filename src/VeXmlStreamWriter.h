@@ -13,6 +13,7 @@ class QPointF;
 class QSizeF;
 class QTransform;
 class VeItemGroup;
+class VePainterPath;
 
 // Returns the text with trailing zeros after a decimal point removed, and then a trailing
 // point ("2.500" -> "2.5", "3.000" -> "3"); texts without a point or with an exponent are
@@ -69,6 +70,7 @@ public:
     void writeSize(const QSizeF &size);
     void writePoint(VeXmlTokens::Token token, const QPointF &point);
     void writeTransform(const QTransform &transform);
+    void writePath(const VePainterPath &path);
     void writePoint(const QPainterPath::Element &element, int flags);
     void writeCDATA(const QString &text);
     void writePixmap(const QPixmap &pixmap);

@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 #include "VeItemText.h"
+#include "VePainterPath.h"
 #include "VeXmlStreamReader.h"
 #include "VeXmlStreamWriter.h"
 #include "VeXmlTokens.h"
@@ -131,6 +132,9 @@ private slots:
     void colourText();
     void transformOutput();
     void writerOmissions();
+    void pathOutput();
+    void pathReading_data();
+    void pathReading();
     void writerErrorString();
 
     void roundTrip();
@@ -423,6 +427,105 @@ void TestXml::writerOmissions()
              }),
              QStringLiteral("<flags i=\"-12\"/><visible b=\"1\"/><locked b=\"0\"/>"
                             "<paperSize w=\"210\" h=\"297\"/><selectionPos x=\"-0.25\" y=\"0.125\"/>"));
+}
+
+void TestXml::pathOutput()
+{
+    VePainterPath path(false);
+    path.moveTo(QPointF(0, 0), VePainterPath::NodeSelected | VePainterPath::NodeRubberBand);
+    path.cubicTo(QPointF(4, 0), QPointF(8, 4), QPointF(8, 8), VePainterPath::NodeSelected | VePainterPath::NodeSmooth);
+    path.lineTo(QPointF(-2, 8), VePainterPath::NodeSymetric);
+    QCOMPARE(element([&](VeXmlStreamWriter &w) { w.writePath(path); }),
+             QStringLiteral("<points>"
+                            "<point type=\"0\" x=\"0\" y=\"0\"/>"
+                            "<point type=\"2\" x=\"1\" y=\"0\"/>"
+                            "<point type=\"3\" x=\"2\" y=\"1\"/>"
+                            "<point type=\"3\" flags=\"1\" x=\"2\" y=\"2\"/>"
+                            "<point type=\"1\" flags=\"2\" x=\"-0.5\" y=\"2\"/>"
+                            "</points>"));
+    QCOMPARE(element([](VeXmlStreamWriter &w) { w.writePath(VePainterPath(true)); }), QStringLiteral("<points/>"));
+
+    // Written and read back, a closed outline keeps its geometry and its stored flags.
+    VePainterPath closed(true);
+    closed.moveTo(QPointF(0, 0), VePainterPath::NodeSmooth);
+    closed.lineTo(QPointF(40, 0), VePainterPath::NodeSymetric | VePainterPath::NodeSelected);
+    closed.cubicTo(QPointF(40, 20), QPointF(20, 40), QPointF(0, 40), VePainterPath::NodeSmooth);
+    closed.closeSubpath();
+    Source source(document(element([&](VeXmlStreamWriter &w) { w.writePath(closed); }).toUtf8()));
+    VeXmlStreamReader r(&source.buffer, QString());
+    QVERIFY(r.readStartVeLIN(true));
+    QVERIFY(r.readNextToken());
+    QCOMPARE(int(r.token()), int(VeXmlTokens::Points));
+    const VePainterPath read = r.readPath(true);
+    QVERIFY(!r.hasError());
+    QCOMPARE(read.elementCount(), closed.elementCount());
+    QCOMPARE(read.painterPath(), closed.painterPath());
+    for (int i = 0; i < read.elementCount(); ++i)
+        QCOMPARE(int(read.nodeFlags(i)), closed.nodeFlags(i) & 3);
+    QVERIFY(read.isClosed());
+    QVERIFY(!r.readNextToken());
+}
+
+void TestXml::pathReading_data()
+{
+    QTest::addColumn<QByteArray>("points");
+    QTest::addColumn<QString>("elements");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("curve cut short")
+        << QByteArray("<point type=\"0\" x=\"1\" y=\"1\"/><point type=\"2\" x=\"2\" y=\"2\"/>"
+                      "<point type=\"3\" x=\"3\" y=\"3\"/>")
+        << "0:4,4/0" << QString();
+    QTest::newRow("missing type is a move, missing coordinates 0")
+        << QByteArray("<point x=\"1\" flags=\"2\"/><point type=\"1\" y=\"1\"/>")
+        << "0:4,0/2 1:0,4/0" << QString();
+    QTest::newRow("other children skipped")
+        << QByteArray("<point type=\"0\" x=\"0\" y=\"0\"/><pos x=\"9\" y=\"9\"/>"
+                      "<note><point type=\"1\" x=\"5\" y=\"5\"/></note>"
+                      "<point type=\"1\" x=\"1\" y=\"0\" flags=\"1\"/>")
+        << "0:0,0/0 1:4,0/1" << QString();
+    QTest::newRow("stray curve data ignored")
+        << QByteArray("<point type=\"0\" x=\"0\" y=\"0\"/><point type=\"3\" x=\"5\" y=\"5\"/>"
+                      "<point type=\"1\" x=\"1\" y=\"0\"/>")
+        << "0:0,0/0 1:4,0/0" << QString();
+    QTest::newRow("end node flags of a cubic")
+        << QByteArray("<point type=\"0\" x=\"0\" y=\"0\"/><point type=\"2\" flags=\"2\" x=\"1\" y=\"0\"/>"
+                      "<point type=\"3\" flags=\"2\" x=\"2\" y=\"1\"/><point type=\"3\" flags=\"1\" x=\"2\" y=\"2\"/>"
+                      "<point type=\"3\" x=\"7\" y=\"7\"/>")
+        << "0:0,0/0 2:4,0/0 3:8,4/0 3:8,8/1" << QString();
+    QTest::newRow("unknown type")
+        << QByteArray("<point type=\"0\" x=\"0\" y=\"0\"/><point type=\"7\" x=\"1\" y=\"1\"/>"
+                      "<point type=\"1\" x=\"1\" y=\"0\"/>")
+        << "0:0,0/0" << "Fehler in painter path!";
+    QTest::newRow("type not a number")
+        << QByteArray("<point type=\"line\" x=\"0\" y=\"0\"/>")
+        << "0:0,0/0" << "Fehler beim Konvertieren in eine Ganzzahl!";
+}
+
+void TestXml::pathReading()
+{
+    QFETCH(QByteArray, points);
+    QFETCH(QString, elements);
+    QFETCH(QString, error);
+    Source source(document("<points>" + points + "</points><after i=\"1\"/>"));
+    VeXmlStreamReader r(&source.buffer, QString());
+    QVERIFY(r.readStartVeLIN(true));
+    QVERIFY(r.readNextToken());
+    const VePainterPath path = r.readPath(false);
+    QStringList found;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        found << QStringLiteral("%1:%2,%3/%4").arg(int(e.type)).arg(e.x).arg(e.y).arg(int(path.nodeFlags(i)));
+    }
+    QCOMPARE(found.join(QLatin1Char(' ')), elements);
+    QVERIFY(!path.isClosed());
+    QCOMPARE(r.errorString(), error);
+    if (error.isEmpty()) {
+        QVERIFY(r.readNextToken());
+        QCOMPARE(r.name().toString(), QStringLiteral("after"));
+    } else {
+        QVERIFY(!r.readNextToken());
+    }
 }
 
 void TestXml::writerErrorString()
