@@ -1,5 +1,6 @@
 #include "VeXmlStreamReader.h"
 
+#include "VeColors.h"
 #include "VeItemText.h"
 #include "VePainterPath.h"
 #include "VeUnits.h"
@@ -9,9 +10,6 @@
 #include <QPixmap>
 
 namespace {
-
-// Marks "no colour"; compared by red, green and blue only elsewhere.
-const QColor COLOR_TRANSPARENT(2, 0, 0);
 
 QString appName()
 {
@@ -399,7 +397,7 @@ QColor VeXmlStreamReader::toColor(const QStringRef &text)
 {
     if (text.size() != 9 || text.at(0) != QLatin1Char('#')) {
         raiseError(QObject::tr("Fehler beim Konvertieren in einen Farbwert!"));
-        return COLOR_TRANSPARENT;
+        return Ve::COLOR_TRANSPARENT;
     }
     int parts[4];
     for (int i = 0; i < 4; ++i) {

@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "VeColors.h"
 #include "VeItemText.h"
 #include "VePainterPath.h"
 #include "VeXmlStreamReader.h"
@@ -372,7 +373,7 @@ void TestXml::colourText()
     QCOMPARE(writer.toRGBA(QColor(0, 0, 0, 128)), QStringLiteral("#80000000"));
     QCOMPARE(writer.toRGBA(QColor(0x12, 0xab, 0xcd, 0)), QStringLiteral("#0012abcd"));
     // The markers are ordinary colours in files.
-    QCOMPARE(writer.toRGBA(QColor(2, 0, 0)), QStringLiteral("#ff020000"));
+    QCOMPARE(writer.toRGBA(Ve::COLOR_TRANSPARENT), QStringLiteral("#ff020000"));
     QCOMPARE(element([](VeXmlStreamWriter &w) {
                  w.writeStartToken(VeXmlTokens::Pen);
                  w.writeColorAttribute(VeXmlTokens::Bkcolor, QColor(1, 0, 0, 15));
@@ -831,7 +832,7 @@ void TestXml::errors()
         else if (operation == QLatin1String("readPos"))
             QCOMPARE(r.readPos(), QPointF(4, 0));
         else if (operation == QLatin1String("readColor"))
-            QCOMPARE(r.readColor(), QColor(2, 0, 0));
+            QCOMPARE(r.readColor(), Ve::COLOR_TRANSPARENT);
         else if (operation == QLatin1String("readBoolAttribute"))
             QCOMPARE(r.readBoolAttribute(0), false);
         else if (operation == QLatin1String("readTransform"))
@@ -855,10 +856,10 @@ void TestXml::colourReading_data()
     QTest::newRow("lower case") << "#80ff0000" << QColor(255, 0, 0, 128) << false;
     QTest::newRow("upper case") << "#80FF0000" << QColor(255, 0, 0, 128) << false;
     QTest::newRow("mixed") << "#0aBc12eF" << QColor(0xbc, 0x12, 0xef, 0x0a) << false;
-    QTest::newRow("wrong length") << "#fff" << QColor(2, 0, 0) << true;
-    QTest::newRow("too long") << "#ff0000000" << QColor(2, 0, 0) << true;
-    QTest::newRow("no #") << "abcdefghi" << QColor(2, 0, 0) << true;
-    QTest::newRow("empty") << "" << QColor(2, 0, 0) << true;
+    QTest::newRow("wrong length") << "#fff" << Ve::COLOR_TRANSPARENT << true;
+    QTest::newRow("too long") << "#ff0000000" << Ve::COLOR_TRANSPARENT << true;
+    QTest::newRow("no #") << "abcdefghi" << Ve::COLOR_TRANSPARENT << true;
+    QTest::newRow("empty") << "" << Ve::COLOR_TRANSPARENT << true;
     QTest::newRow("bad alpha digits") << "#zz000000" << QColor(Qt::black) << true;
     QTest::newRow("bad red digits") << "#ffzz0000" << QColor(Qt::black) << true;
     QTest::newRow("blank inside") << "#ff 00000" << QColor(Qt::black) << true;
