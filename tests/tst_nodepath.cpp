@@ -550,6 +550,14 @@ void TestNodePath::deleteFirstNodeOfClosedCurve()
     // it bulges out towards the removed node
     QVERIFY(closing.pointAt(0.5).x() > 50.0);
     QCOMPARE(result.nodeFlags(9), char(0));
+
+    // first kept node reached by a line: the closing cubic still ends on it
+    const VePainterPath mixed = parse("M 0 0 * L 10 0 L 10 10 C 5 15 -5 5 0 0 *", true).deleteNodes();
+    QCOMPARE(mixed.elementCount(), 5);
+    QVERIFY(mixed.isClosed());
+    QCOMPARE(mixed.positionAt(0), QPointF(10, 0));
+    QCOMPARE(mixed.positionAt(1), QPointF(10, 10));
+    COMPARE_POINT(mixed.positionAt(4), QPointF(10, 0), 1e-9);
 }
 
 void TestNodePath::insertNodes_data()
