@@ -12,9 +12,13 @@ class TestInstallation : public QObject
 private:
     QTemporaryDir m_dir;
 
+    int m_files = 0;
+
+    // A new file every time: QSettings keeps what it read of a file whose time and size
+    // look unchanged.
     QString writeIni(const QByteArray &content)
     {
-        const QString path = m_dir.filePath(QStringLiteral("install.ini"));
+        const QString path = m_dir.filePath(QStringLiteral("install-%1.ini").arg(++m_files));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return QString();
@@ -62,7 +66,7 @@ private slots:
         QCOMPARE(Ve::updateOperatingSystem(), QStringLiteral("debian"));
         QCOMPARE(Ve::updateArchitecture(), QStringLiteral("arm64"));
         // Keys absent from the file keep their defaults.
-        writeIni("[Deployment]\nMode=1\n");
+        qputenv("VELIN_INSTALL_SETTINGS", writeIni("[Deployment]\nMode=1\n").toLocal8Bit());
         QCOMPARE(Ve::logPassword(), QStringLiteral("w7q2m"));
     }
 
