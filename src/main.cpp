@@ -1,9 +1,19 @@
-#include <QApplication>
+#include "VeApplication.h"
+#include "VeInstallation.h"
+#include "VeSettingsVariables.h"
+
 #include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    VeApplication app(argc, argv);
+    // Fixed by the installation before the settings store or the installation folder is used.
+    Ve::deploymentMode = Ve::installedDeploymentMode();
+    QCoreApplication::setApplicationName(QStringLiteral("VE-LIN"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELIN_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarvo Brek"));
+    QCoreApplication::setOrganizationDomain(Ve::organizationDomain());
+
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("VE-LIN"));
     window.resize(1024, 768);
