@@ -733,6 +733,11 @@ void TestXml::versionRules()
     } else {
         QCOMPARE(r.error(), QXmlStreamReader::CustomError);
         QCOMPARE(r.errorString(), creatorOrError);
+        // A refused root is reported where its start tag ends.
+        if (xml.startsWith("<ve-lin") || xml.startsWith("<svg") || xml.startsWith("<VE")) {
+            QCOMPARE(int(r.lineNumber()), 1);
+            QCOMPARE(int(r.columnNumber()), xml.indexOf('>') + 1);
+        }
         QVERIFY(!r.readNextToken());
     }
 }
@@ -804,6 +809,9 @@ void TestXml::errors_data()
         << QByteArray("<transform m11=\"eins\"/>") << "readTransform" << "Fehler beim Konvertieren in eine Gleitkommazahl!" << 4 << 23;
     QTest::newRow("expected selectionPos")
         << QByteArray("<items/>") << "readStartToken" << "Kein VE-LIN Version 2.0 Format!" << 4 << 8;
+    QTest::newRow("path point of type 7")
+        << QByteArray("<points><point type=\"0\"/><point type=\"7\" x=\"1\"/></points>") << "readPath"
+        << "Fehler in painter path!" << 4 << 48;
 }
 
 void TestXml::errors()
@@ -837,6 +845,8 @@ void TestXml::errors()
             QCOMPARE(r.readBoolAttribute(0), false);
         else if (operation == QLatin1String("readTransform"))
             QCOMPARE(r.readTransform(), QTransform(0, 0, 0, 0, 1, 0, 0, 0, 1));
+        else if (operation == QLatin1String("readPath"))
+            QCOMPARE(r.readPath(false).elementCount(), 1);
     }
     QCOMPARE(r.error(), QXmlStreamReader::CustomError);
     QCOMPARE(r.errorString(), message);
