@@ -1,0 +1,49 @@
+#ifndef IMAGESET_H
+#define IMAGESET_H
+
+#include "Canvas.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The program's whole image set: every entry is one PNG below resources/, drawn by a function.
+class ImageSet
+{
+public:
+    struct Entry {
+        QString path; // below resources/, without ".png"
+        int width;
+        int height;
+        double unit;
+        DrawFn draw;
+    };
+
+    ImageSet();
+
+    const std::vector<Entry> &entries() const { return m_Entries; }
+
+    // Writes the PNGs and the .qrc files below `resourceDir`; returns the number of files written.
+    int write(const QString &resourceDir, QStringList *errors) const;
+
+    static QImage render(const Entry &entry);
+
+private:
+    void addIcons();
+    void addCursors();
+    void addPictures();
+
+    // A base name with a 16 and a 24 pixel picture.
+    void pair(const QString &name, const DrawFn &draw);
+    // One icon drawn on the 16 grid and rendered at `size` pixels.
+    void single(const QString &name, int size, const DrawFn &draw);
+    void single(const QString &name, int width, int height, double unit, const DrawFn &draw);
+    void cursor(const QString &name, const DrawFn &draw);
+    void picture(const QString &name, int width, int height, const DrawFn &draw);
+    void image(const QString &path, int width, int height, double unit, const DrawFn &draw);
+
+    std::vector<Entry> m_Entries;
+};
+
+#endif

@@ -1,0 +1,415 @@
+// The compiled-in image set: every name the program loads resolves, with the sizes the
+// loaders and widgets rely on. Also writes a contact sheet of the whole set for review.
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QResource>
+#include <QtTest>
+
+namespace {
+
+// Base names that have a 16 and a 24 pixel picture below ":/icons".
+const char *const PAIRS[] = {
+    "alignBottom", "alignHCenter", "alignLeft", "alignRight", "alignTop", "alignVCenter",
+    "arrangeBackward", "arrangeForward", "arrangeReverse", "arrangeToBack", "arrangeToFront", "charMap",
+    "colorStyle", "convertToPath", "curveCusp", "curveSmooth", "curveSymetric", "curveToLine",
+    "editClearSelect", "editCopy", "editCut", "editDelete", "editDuplicate", "editFind",
+    "editPaste", "editRedo", "editSelectAll", "editUndo", "empty", "fileApply",
+    "fileDecrypt", "fileEncrypt", "fileExport", "fileMirvoscan", "fileNew", "fileOpen",
+    "filePrint", "fileSave", "fileSaveAs", "fillStyle", "fontStyle", "fullscreen",
+    "geometryAngle", "geometryNode", "geometryOrigin", "geometryPosSize", "geometryRectangle", "geometryTransform",
+    "gridFullDensity", "gridHalfDensity", "gridQuarterDensity", "groupClose", "groupCreate", "groupDestroy",
+    "groupOpen", "guideLine", "guideLineAdd", "guideLineDelete", "guideLineProperties", "guideLinesDeleteAll",
+    "lineStyle", "lineToCurve", "nodeAdd", "nodeBreak", "nodeBreakLine", "nodeDelete",
+    "nodeJoin", "nodeJoinLine", "nodeMerge", "nodeResolve", "pipette", "reflectHoriz",
+    "reflectVert", "resetTransform", "VE-LIN", "rotate90Left", "rotate90Right", "rotateLeft",
+    "rotateRight", "sizeDouble", "sizeDown", "sizeHalf", "sizeUp", "snapTo",
+    "snapToBoundingNode", "snapToBoundingRect", "snapToCenter", "snapToGrid", "snapToGuide", "snapToIntersection",
+    "snapToNode", "snapToPath", "textBold", "textBold_en", "textBottom", "textCondensed",
+    "textFixedSize", "textHCenter", "textItalic", "textItalic_en", "textJustify", "textLeft",
+    "textNormalScript", "textRight", "textSubScript", "textSuperScript", "textTop", "textUnderline",
+    "textVCenter", "toolCurve", "toolEdit", "toolEllipse", "toolFreeLine", "toolLine",
+    "toolNode", "toolPixmap", "toolRect", "toolRotate", "toolShear", "toolText",
+    "toolTransform", "toolTransRect", "toolZoom", "viewGrid", "viewLibrary", "viewOutline",
+    "viewRuler", "viewUnit", "zoomAll", "zoomMinus", "zoomNext", "zoomOriginal",
+    "zoomPage", "zoomPlus", "zoomPrev", "zoomSel", "zoomWidth",
+};
+
+struct Sized {
+    const char *name;
+    int width;
+    int height;
+};
+
+// The other pictures below ":/icons", with their size.
+const Sized SINGLES[] = {
+    { "alignBottomGuideLine", 16, 16 },
+    { "alignHCenterGuideLine", 16, 16 },
+    { "alignLeftGuideLine", 16, 16 },
+    { "alignRightGuideLine", 16, 16 },
+    { "alignTopGuideLine", 16, 16 },
+    { "alignVCenterGuideLine", 16, 16 },
+    { "antialiasingAlways", 16, 16 },
+    { "antialiasingAuto", 16, 16 },
+    { "antialiasingNever", 16, 16 },
+    { "arrow_filled_left", 16, 16 },
+    { "arrow_filled_right", 16, 16 },
+    { "arrowDown16", 16, 16 },
+    { "arrowDown16_alternative", 16, 16 },
+    { "arrowHeadDown5", 5, 5 },
+    { "arrowHeadLeft8", 8, 8 },
+    { "arrowHeadRight8", 8, 8 },
+    { "arrowUp16", 16, 16 },
+    { "arrowUp16_alternative", 16, 16 },
+    { "capFlat", 16, 16 },
+    { "capRound", 16, 16 },
+    { "capSquare", 16, 16 },
+    { "checker", 16, 16 },
+    { "colorBrush", 16, 16 },
+    { "colorCan", 16, 16 },
+    { "colorPen", 16, 16 },
+    { "colorText", 16, 16 },
+    { "default11", 11, 11 },
+    { "delete11", 11, 11 },
+    { "demos", 16, 16 },
+    { "fileEncrypt256", 256, 256 },
+    { "fileExit16", 16, 16 },
+    { "folder16", 16, 16 },
+    { "information", 16, 16 },
+    { "itemProperties", 16, 16 },
+    { "joinBevel", 16, 16 },
+    { "joinMiter", 16, 16 },
+    { "joinRound", 16, 16 },
+    { "landscape", 32, 32 },
+    { "layerAdd", 16, 16 },
+    { "layerDelete", 16, 16 },
+    { "layerInsert", 16, 16 },
+    { "layerInvisible", 16, 16 },
+    { "layerLocked", 16, 16 },
+    { "layerMoveSelection", 16, 16 },
+    { "layerPrintable", 16, 16 },
+    { "layerProperties", 16, 16 },
+    { "layersOrder", 16, 16 },
+    { "layerUnlocked", 16, 16 },
+    { "layerUnPrintable", 16, 16 },
+    { "layerVisible", 16, 16 },
+    { "library", 16, 16 },
+    { "locked", 16, 16 },
+    { "originBottom", 16, 16 },
+    { "originBottomLeft", 16, 16 },
+    { "originBottomRight", 16, 16 },
+    { "originCenter", 16, 16 },
+    { "originCustom", 16, 16 },
+    { "originLeft", 16, 16 },
+    { "originRight", 16, 16 },
+    { "originTop", 16, 16 },
+    { "originTopLeft", 16, 16 },
+    { "originTopRight", 16, 16 },
+    { "pageAdd", 16, 16 },
+    { "pageDelete", 16, 16 },
+    { "pageInsert", 16, 16 },
+    { "pageProperties", 16, 16 },
+    { "pagesOrder", 16, 16 },
+    { "palette", 16, 16 },
+    { "portrait", 32, 32 },
+    { "preview16", 16, 16 },
+    { "VE-LIN20", 20, 20 },
+    { "VE-LIN32", 32, 32 },
+    { "VE-LIN48", 48, 48 },
+    { "VE-LIN64", 64, 64 },
+    { "VE-Demos", 16, 16 },
+    { "VE-Demos1", 32, 32 },
+    { "VE-Editor16", 16, 16 },
+    { "VE-Library", 16, 16 },
+    { "VE-Library1", 32, 32 },
+    { "VE-Templates", 16, 16 },
+    { "VE-Templates1", 32, 32 },
+    { "rulerUnitCm16", 16, 16 },
+    { "rulerUnitIn16", 16, 16 },
+    { "rulerUnitMm16", 16, 16 },
+    { "rulerUnitPx16", 16, 16 },
+    { "templates", 16, 16 },
+};
+
+const Sized IMAGES[] = {
+    { "about", 96, 96 },         { "noFrame", 220, 166 },    { "sectorFrame", 220, 166 }, { "sectorLinesFrame", 220, 166 },
+    { "simpleFrame", 220, 166 }, { "splash-mac", 480, 280 }, { "splash", 480, 280 },      { "TarvoLogo", 240, 200 },
+    { "TarvoLogo20", 24, 20 },   { "TarvoLogo32", 38, 32 },
+};
+
+// Full resource paths used directly by dialogs and the status bar.
+const Sized PATHS[] = {
+    { ":/icons/resources/information.png", 16, 16 }, { ":/icons/resources/warning16.png", 16, 16 },
+    { ":/icons/guideLine.png", 16, 16 },             { ":/dp_images/properties16.png", 16, 16 },
+    { ":/dp_images/properties20.png", 20, 20 },      { ":/dp_images/properties22.png", 22, 22 },
+    { ":/dp_images/properties24.png", 24, 24 },      { ":/dp_images/rowAdd16.png", 16, 16 },
+    { ":/dp_images/rowInsert16.png", 16, 16 },       { ":/dp_images/rowDelete16.png", 16, 16 },
+    { ":/dp_images/arrowUp16.png", 16, 16 },         { ":/dp_images/arrowDown16.png", 16, 16 },
+};
+
+struct Cursor {
+    const char *name;
+    int x;
+    int y;
+};
+
+// Cursors of the edit view with their hot spots, and the four the view does not load (0, 0 unused).
+const Cursor CURSORS[] = {
+    { "arrow", 0, 0 },          { "blackArrow", 0, 0 },      { "sizeVert", 5, 12 },        { "sizeDiag22", 8, 11 },
+    { "sizeDiag45", 9, 9 },     { "sizeDiag67", 12, 8 },     { "sizeHoriz", 12, 5 },       { "sizeDiag112", 12, 8 },
+    { "sizeDiag135", 9, 9 },    { "sizeDiag157", 8, 12 },    { "sizeDiag", 9, 9 },         { "sizeAll", 12, 12 },
+    { "shearVert", 8, 10 },     { "shearDiag22", 8, 10 },    { "shearDiag45", 8, 8 },      { "shearDiag67", 10, 8 },
+    { "shearHoriz", 10, 8 },    { "shearDiag112", 10, 8 },   { "shearDiag135", 8, 8 },     { "shearDiag157", 8, 10 },
+    { "node", 0, 0 },           { "noNode", 0, 0 },          { "moveNode", 0, 0 },         { "moveNodeDiag", 0, 0 },
+    { "moveNodeVert", 0, 0 },   { "moveCurve", 0, 0 },       { "moveNodeDiag22", 0, 0 },   { "moveNodeDiag45", 0, 0 },
+    { "moveNodeDiag67", 0, 0 }, { "moveNodeHoriz", 0, 0 },   { "moveNodeDiag112", 0, 0 },  { "moveNodeDiag135", 0, 0 },
+    { "moveNodeDiag157", 0, 0 }, { "edit", 4, 8 },           { "noEdit", 4, 8 },           { "text", 4, 4 },
+    { "drawLine", 0, 0 },       { "drawCurve", 0, 0 },       { "drawFreeline", 0, 0 },     { "createSquare", 4, 4 },
+    { "createRect", 4, 4 },     { "createCircle", 4, 4 },    { "createEllipse", 4, 4 },    { "createPixmap", 0, 0 },
+    { "zoomSquare", 0, 0 },     { "zoomRect", 0, 0 },        { "zoomCircle", 0, 0 },       { "zoomEllipse", 0, 0 },
+    { "clipboard", 0, 0 },      { "moveOrigin", 0, 0 },      { "rotate", 15, 15 },         { "zoom", 4, 4 },
+    { "moveGuideline", 0, 0 },  { "fixedGuideline", 0, 0 },  { "penGet", 1, 30 },          { "penSet", 1, 30 },
+    { "brushGet", 1, 30 },      { "brushSet", 1, 30 },       { "fontGet", 1, 30 },         { "fontSet", 1, 30 },
+    { "colorGet", 1, 30 },      { "colorSet", 1, 30 },       { "attributeGet", 1, 30 },    { "attributeSet", 1, 30 },
+};
+
+QString pairPath(const QString &name, int size)
+{
+    return QStringLiteral(":/icons/%1%2.png").arg(name).arg(size);
+}
+
+// True when any pixel of the image is not fully transparent.
+bool hasInk(const QImage &image)
+{
+    const QImage img = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) != 0)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestImages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pairs_data();
+    void pairs();
+    void singles_data();
+    void singles();
+    void images_data();
+    void images();
+    void paths_data();
+    void paths();
+    void cursors_data();
+    void cursors();
+    void counts();
+    void contactSheet();
+};
+
+void TestImages::initTestCase()
+{
+    TestEnvironment::init();
+}
+
+void TestImages::pairs_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : PAIRS)
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestImages::pairs()
+{
+    QFETCH(QString, name);
+    for (int size : { 16, 24 }) {
+        const QString path = pairPath(name, size);
+        QVERIFY2(QResource(path).isValid(), qPrintable(path));
+        const QPixmap pm(path);
+        QVERIFY2(!pm.isNull(), qPrintable(path));
+        QCOMPARE(pm.size(), QSize(size, size));
+        // Only the placeholder used for icon-less sub-menus may be blank.
+        if (name != QLatin1String("empty"))
+            QVERIFY2(hasInk(pm.toImage()), qPrintable(path));
+    }
+}
+
+void TestImages::singles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    for (const Sized &s : SINGLES)
+        QTest::newRow(s.name) << QStringLiteral(":/icons/%1.png").arg(s.name) << QSize(s.width, s.height);
+}
+
+void TestImages::singles()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QVERIFY2(QResource(path).isValid(), qPrintable(path));
+    const QPixmap pm(path);
+    QVERIFY2(!pm.isNull(), qPrintable(path));
+    QCOMPARE(pm.size(), size);
+    QVERIFY(hasInk(pm.toImage()));
+}
+
+void TestImages::images_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    for (const Sized &s : IMAGES)
+        QTest::newRow(s.name) << QStringLiteral(":/images/%1.png").arg(s.name) << QSize(s.width, s.height);
+}
+
+void TestImages::images()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QVERIFY2(QResource(path).isValid(), qPrintable(path));
+    const QPixmap pm(path);
+    QVERIFY2(!pm.isNull(), qPrintable(path));
+    QCOMPARE(pm.size(), size);
+}
+
+void TestImages::paths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    for (const Sized &s : PATHS)
+        QTest::newRow(s.name) << QString::fromLatin1(s.name) << QSize(s.width, s.height);
+}
+
+void TestImages::paths()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QVERIFY2(QResource(path).isValid(), qPrintable(path));
+    const QPixmap pm(path);
+    QVERIFY2(!pm.isNull(), qPrintable(path));
+    QCOMPARE(pm.size(), size);
+}
+
+void TestImages::cursors_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("hotSpot");
+    for (const Cursor &c : CURSORS)
+        QTest::newRow(c.name) << QString::fromLatin1(c.name) << QPoint(c.x, c.y);
+}
+
+void TestImages::cursors()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, hotSpot);
+    const QString path = QStringLiteral(":/cursor/%1.png").arg(name);
+    QVERIFY2(QResource(path).isValid(), qPrintable(path));
+    const QImage img = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!img.isNull(), qPrintable(path));
+    QCOMPARE(img.size(), QSize(32, 32));
+    // The cursor must point where it clicks: the hot spot lies on the drawn shape.
+    QVERIFY2(qAlpha(img.pixel(hotSpot)) > 0, qPrintable(QStringLiteral("%1: hot spot (%2, %3) is transparent")
+                                                                .arg(name).arg(hotSpot.x()).arg(hotSpot.y())));
+}
+
+void TestImages::counts()
+{
+    // Nothing of the set lies outside the lists above (a stray file would be a misspelt name).
+    int listed = int(std::size(PAIRS)) * 2 + int(std::size(SINGLES)) + 1; // + guideLine.png
+    QCOMPARE(QDir(":/icons").entryList(QDir::Files).size(), listed);
+    QCOMPARE(QDir(":/icons/resources").entryList(QDir::Files).size(), 2);
+    QCOMPARE(QDir(":/images").entryList(QDir::Files).size(), int(std::size(IMAGES)));
+    QCOMPARE(QDir(":/cursor").entryList(QDir::Files).size(), int(std::size(CURSORS)));
+    QCOMPARE(int(std::size(PAIRS)), 137);
+    QCOMPARE(int(std::size(SINGLES)), 86);
+    QCOMPARE(int(std::size(CURSORS)), 64);
+}
+
+// Renders every icon (pairs at 16 and 24 px), picture and cursor with its name into one PNG.
+// Written to $VELIN_CONTACT_SHEET, else to contact-sheet.png in the build folder.
+void TestImages::contactSheet()
+{
+    struct Cell {
+        QString label;
+        QList<QPixmap> pixmaps;
+        QPoint hotSpot = QPoint(-1, -1);
+    };
+    struct Section {
+        QString title;
+        QList<Cell> cells;
+    };
+    QList<Section> sections;
+    Section pairs { "icons: pairs 16 / 24 px", {} };
+    for (const char *name : PAIRS)
+        pairs.cells.append({ name, { QPixmap(pairPath(name, 16)), QPixmap(pairPath(name, 24)) } });
+    Section singles { "icons: single", {} };
+    for (const Sized &s : SINGLES)
+        singles.cells.append({ s.name, { QPixmap(QStringLiteral(":/icons/%1.png").arg(s.name)) } });
+    for (const Sized &s : PATHS)
+        singles.cells.append({ QString(s.name).section('/', 1), { QPixmap(s.name) } });
+    Section cursors { "cursors (red dot: hot spot)", {} };
+    for (const Cursor &c : CURSORS)
+        cursors.cells.append({ c.name, { QPixmap(QStringLiteral(":/cursor/%1.png").arg(c.name)) }, QPoint(c.x, c.y) });
+    Section images { "images (scaled down)", {} };
+    for (const Sized &s : IMAGES)
+        images.cells.append({ s.name, { QPixmap(QStringLiteral(":/images/%1.png").arg(s.name)) } });
+    sections << pairs << singles << cursors << images;
+
+    const int cellW = 120, cellH = 76, cols = 12, titleH = 24, maxPic = 56;
+    int height = 0;
+    for (const Section &s : sections)
+        height += titleH + (int(s.cells.size()) + cols - 1) / cols * cellH;
+    QImage sheet(cols * cellW, height, QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(10);
+    p.setFont(font);
+    int y = 0;
+    for (const Section &s : sections) {
+        p.fillRect(0, y, sheet.width(), titleH, QColor(0xdd, 0xe3, 0xea));
+        p.setPen(Qt::black);
+        p.drawText(QRect(6, y, sheet.width(), titleH), Qt::AlignVCenter, s.title);
+        y += titleH;
+        for (int i = 0; i < s.cells.size(); ++i) {
+            const Cell &c = s.cells.at(i);
+            const QRect cell((i % cols) * cellW, y + (i / cols) * cellH, cellW, cellH);
+            p.setPen(QColor(0xee, 0xee, 0xee));
+            p.drawRect(cell.adjusted(0, 0, -1, -1));
+            int x = cell.left() + 8;
+            for (const QPixmap &pm : c.pixmaps) {
+                QPixmap shown = pm;
+                if (pm.width() > maxPic || pm.height() > maxPic)
+                    shown = pm.scaled(maxPic, maxPic, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                const QPoint at(x, cell.top() + 6 + (maxPic - shown.height()) / 2);
+                if (c.hotSpot.x() >= 0)
+                    p.fillRect(QRect(at, shown.size()), QColor(0xcc, 0xd6, 0xe0));
+                p.drawPixmap(at, shown);
+                if (c.hotSpot.x() >= 0)
+                    p.fillRect(QRect(at + c.hotSpot, QSize(1, 1)), Qt::red);
+                x += shown.width() + 10;
+            }
+            p.setPen(Qt::black);
+            p.drawText(QRect(cell.left() + 2, cell.bottom() - 14, cellW - 4, 14), Qt::AlignCenter,
+                       p.fontMetrics().elidedText(c.label, Qt::ElideMiddle, cellW - 4));
+        }
+        y += (int(s.cells.size()) + cols - 1) / cols * cellH;
+    }
+    p.end();
+    QString out = qEnvironmentVariable("VELIN_CONTACT_SHEET");
+    if (out.isEmpty())
+        out = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../contact-sheet.png");
+    QVERIFY2(sheet.save(out), qPrintable(out));
+    qInfo("contact sheet: %s", qPrintable(QFileInfo(out).absoluteFilePath()));
+    QCOMPARE(QImage(out).size(), sheet.size());
+}
+
+QTEST_MAIN(TestImages)
+#include "tst_images.moc"
