@@ -278,8 +278,10 @@ void ImageSet::addCursors()
     });
     cursor("moveNode", [](C &c) {
         pointer(c);
-        solid(c, doubleArrow(21, 23, 0, 7, 3.5, 3).united(doubleArrow(21, 23, 90, 7, 3.5, 3)));
-        nodeBadge(c, 18, 20, true);
+        solid(c, doubleArrow(22, 22, 0, 9.5, 4.5, 4).united(doubleArrow(22, 22, 90, 9.5, 4.5, 4)));
+        QPainterPath n;
+        n.addRect(QRectF(20.5, 20.5, 4, 4));
+        solid(c, n, Qt::white, Qt::black);
     });
     const Dir moves[] = { { "moveNodeVert", 0, 0, 0 },       { "moveNodeDiag22", 0, 0, 22.5 },  { "moveNodeDiag45", 0, 0, 45 },
                           { "moveNodeDiag67", 0, 0, 67.5 },  { "moveNodeHoriz", 0, 0, 90 },     { "moveNodeDiag112", 0, 0, 112.5 },
@@ -287,8 +289,10 @@ void ImageSet::addCursors()
     for (const Dir &d : moves)
         cursor(d.name, [d](C &c) {
             pointer(c);
-            solid(c, doubleArrow(22, 22, d.angle, 8, 4, 3.5));
-            nodeBadge(c, 19, 19, true);
+            solid(c, doubleArrow(22, 22, d.angle, 9.5, 4.5, 4));
+            QPainterPath n;
+            n.addRect(QRectF(20.5, 20.5, 4, 4));
+            solid(c, n, Qt::white, Qt::black);
         });
     cursor("moveCurve", [](C &c) {
         pointer(c);

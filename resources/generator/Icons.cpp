@@ -89,7 +89,7 @@ void lines(C &c, const std::vector<std::pair<double, double>> &xs, double y0, do
 
 void letter(C &c, const QString &s, bool bold, bool italic, const QString &family = QStringLiteral("DejaVu Sans"))
 {
-    c.text(QRectF(0, -1, 16, 17), s, 14, Pal::ink, bold, italic, false, family);
+    c.text(QRectF(-1, -2, 18, 19), s, 17, Pal::ink, bold, italic, false, family);
 }
 
 void layers(C &c, const QColor &top = Pal::lightBlue)
@@ -646,14 +646,16 @@ void ImageSet::addIcons()
     for (int s : { 20, 32, 48, 64 })
         single(QStringLiteral("VE-LIN%1").arg(s), s, appIcon);
     pair("rotate90Left", [](C &c) {
-        c.frame(1, 8, 7, 7, Pal::grey, Pal::lightGrey);
-        c.frame(8.5, 1, 7, 7, Pal::ink, Pal::lightBlue);
-        c.arcArrow(8, 8, 5, 10, 90, Pal::blue, 1.5, 3.4);
+        c.frame(1, 9, 6, 6, Pal::ink, Pal::lightBlue);
+        c.vbar(9, 11, 15, Pal::grey);
+        c.hbar(9, 13, 11, Pal::grey);
+        c.arcArrow(9, 11, 6.5, 0, 95, Pal::blue, 1.6, 3.8);
     });
     pair("rotate90Right", [](C &c) {
-        c.frame(8, 8, 7, 7, Pal::grey, Pal::lightGrey);
-        c.frame(0.5, 1, 7, 7, Pal::ink, Pal::lightBlue);
-        c.arcArrow(8, 8, 5, 170, -90, Pal::blue, 1.5, 3.4);
+        c.frame(9, 9, 6, 6, Pal::ink, Pal::lightBlue);
+        c.vbar(6, 11, 15, Pal::grey);
+        c.hbar(3, 7, 11, Pal::grey);
+        c.arcArrow(7, 11, 6.5, 180, -95, Pal::blue, 1.6, 3.8);
     });
     pair("rotateLeft", [](C &c) {
         QTransform t;
@@ -1001,12 +1003,12 @@ void ImageSet::addIcons()
     single("capSquare", 16, [cap](C &c) { cap(c, Qt::SquareCap); });
     auto join = [](C &c, Qt::PenJoinStyle s) {
         QPainterPath p;
-        p.moveTo(4.5, 16);
-        p.lineTo(4.5, 4.5);
-        p.lineTo(16, 4.5);
+        p.moveTo(6, 16);
+        p.lineTo(6, 6);
+        p.lineTo(16, 6);
         c.p.save();
         c.p.scale(c.u, c.u);
-        QPen pen(Pal::ink, 6, Qt::SolidLine, Qt::FlatCap, s);
+        QPen pen(Pal::ink, 8, Qt::SolidLine, Qt::FlatCap, s);
         c.p.setPen(pen);
         c.p.drawPath(p);
         c.p.setPen(QPen(Pal::paper, 1));
@@ -1049,9 +1051,7 @@ void ImageSet::addIcons()
         c.path(drop, Pal::ink, 0.8, Pal::ink);
     });
     single("colorText", 16, [](C &c) { c.text(QRectF(0, -2, 16, 15), "A", 13, Pal::ink, true); });
-    single("default11", 11, 11, 11.0 / 16, [](C &c) {
-        c.arcArrow(8, 8, 5.5, 90, 270, Pal::ink, 2.4, 5);
-    });
+    single("default11", 11, 11, 11.0 / 16, [](C &c) { star(c, 8, 8.6, 8); });
     single("delete11", 11, 11, 11.0 / 16, [](C &c) {
         c.line(3, 3, 13, 13, Pal::red, 3.4, Qt::SquareCap);
         c.line(3, 13, 13, 3, Pal::red, 3.4, Qt::SquareCap);
