@@ -1,6 +1,7 @@
 // The compiled-in image set: every name the program loads resolves, with the sizes the
 // loaders and widgets rely on. Also writes a contact sheet of the whole set for review.
 #include "TestEnvironment.h"
+#include "VeIcons.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,6 +10,8 @@
 #include <QPixmap>
 #include <QResource>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -177,6 +180,18 @@ const Cursor CURSORS[] = {
     { "colorGet", 1, 30 },      { "colorSet", 1, 30 },       { "attributeGet", 1, 30 },    { "attributeSet", 1, 30 },
 };
 
+QList<int> iconSizes(const QIcon &icon)
+{
+    QList<int> sizes;
+    for (const QSize &s : icon.availableSizes()) {
+        if (s.width() != s.height())
+            sizes.append(-1);
+        sizes.append(s.width());
+    }
+    std::sort(sizes.begin(), sizes.end());
+    return sizes;
+}
+
 QString pairPath(const QString &name, int size)
 {
     return QStringLiteral(":/icons/%1%2.png").arg(name).arg(size);
@@ -211,6 +226,8 @@ private slots:
     void paths();
     void cursors_data();
     void cursors();
+    void loaders_data();
+    void loaders();
     void counts();
     void contactSheet();
 };
@@ -240,6 +257,7 @@ void TestImages::pairs()
         if (name != QLatin1String("empty"))
             QVERIFY2(hasInk(pm.toImage()), qPrintable(path));
     }
+    QCOMPARE(iconSizes(Ve::loadIcon(name)), QList<int>({ 16, 20, 22, 24 }));
 }
 
 void TestImages::singles_data()
@@ -259,6 +277,7 @@ void TestImages::singles()
     QVERIFY2(!pm.isNull(), qPrintable(path));
     QCOMPARE(pm.size(), size);
     QVERIFY(hasInk(pm.toImage()));
+    QCOMPARE(Ve::loadIconPixmap(QFileInfo(path).completeBaseName()).size(), size);
 }
 
 void TestImages::images_data()
@@ -277,6 +296,7 @@ void TestImages::images()
     const QPixmap pm(path);
     QVERIFY2(!pm.isNull(), qPrintable(path));
     QCOMPARE(pm.size(), size);
+    QCOMPARE(Ve::loadImagePixmap(QFileInfo(path).completeBaseName()).size(), size);
 }
 
 void TestImages::paths_data()
@@ -314,9 +334,35 @@ void TestImages::cursors()
     const QImage img = QImage(path).convertToFormat(QImage::Format_ARGB32);
     QVERIFY2(!img.isNull(), qPrintable(path));
     QCOMPARE(img.size(), QSize(32, 32));
+    QCOMPARE(Ve::loadCursor(name).size(), QSize(32, 32));
     // The cursor must point where it clicks: the hot spot lies on the drawn shape.
     QVERIFY2(qAlpha(img.pixel(hotSpot)) > 0, qPrintable(QStringLiteral("%1: hot spot (%2, %3) is transparent")
                                                                 .arg(name).arg(hotSpot.x()).arg(hotSpot.y())));
+}
+
+// Short names that other parts of the program hand to the loaders.
+void TestImages::loaders_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<int>>("sizes");
+    // Only a 16 pixel picture: padded to 20 and 22 as well.
+    QTest::newRow("fileExit") << "fileExit" << QList<int>({ 16, 20, 22 });
+    QTest::newRow("locked") << "locked" << QList<int>({ 16, 20, 22 });
+    QTest::newRow("layerVisible") << "layerVisible" << QList<int>({ 16, 20, 22 });
+    // Names ending in a digit load that file alone.
+    QTest::newRow("VE-Editor16") << "VE-Editor16" << QList<int>({ 16 });
+    QTest::newRow("preview16") << "preview16" << QList<int>({ 16 });
+    QTest::newRow("rulerUnitMm16") << "rulerUnitMm16" << QList<int>({ 16 });
+    QTest::newRow("fileEncrypt24") << "fileEncrypt24" << QList<int>({ 24 });
+    QTest::newRow("VE-LIN64") << "VE-LIN64" << QList<int>({ 64 });
+    QTest::newRow("full path") << ":/icons/portrait.png" << QList<int>({ 32 });
+}
+
+void TestImages::loaders()
+{
+    QFETCH(QString, name);
+    QFETCH(QList<int>, sizes);
+    QCOMPARE(iconSizes(Ve::loadIcon(name)), sizes);
 }
 
 void TestImages::counts()
