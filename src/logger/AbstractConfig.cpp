@@ -1,0 +1,14 @@
+#include "AbstractConfig.h"
+
+AbstractConfig::AbstractConfig()
+    : QObject(nullptr)
+{
+}
+
+void AbstractConfig::checkInitialized()
+{
+    if (m_Initialized)
+        return;
+    init();
+    m_Initialized = true;
+}

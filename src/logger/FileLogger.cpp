@@ -1,0 +1,289 @@
+#include "FileLogger.h"
+
+#include "CryptProcessInterface.h"
+#include "FileDataStream.h"
+#include "FileTextStream.h"
+#include "LoggerConfig.h"
+#include "OsInformationInterface.h"
+#include "OsInformationService.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+
+FileLogger *FileLogger::m_LoggerInstance = nullptr;
+AbstractLoggerConfig *FileLogger::m_ConfigFile = nullptr;
+CryptService *FileLogger::m_CryptService = nullptr;
+OsInformationInterface *FileLogger::m_OsInformation = nullptr;
+QFile *FileLogger::m_OutputFile = nullptr;
+StreamInterface *FileLogger::m_Stream = nullptr;
+bool FileLogger::m_FirstRun = false;
+QMap<int, QString> FileLogger::m_logTypeMap;
+
+namespace {
+
+const QDataStream::Version STREAM_VERSION = QDataStream::Qt_4_6;
+
+// Threads that the toolkit starts may log too, and every record touches the shared file
+// and writer; one record at a time.
+QMutex &loggerMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+// Set while a thread is inside the handler: a message that the logger's own file calls
+// emit would otherwise re-enter it (and dead-lock on the mutex).
+thread_local bool insideHandler = false;
+
+} // namespace
+
+FileLogger::FileLogger()
+{
+    m_ConfigFile = new LoggerConfig;
+    m_CryptService = new CryptService;
+    m_OsInformation = OsInformationService::osInformation();
+}
+
+FileLogger::~FileLogger()
+{
+    QMutexLocker locker(&loggerMutex());
+    delete m_OutputFile;
+    m_OutputFile = nullptr;
+    deleteStream();
+    delete m_ConfigFile;
+    m_ConfigFile = nullptr;
+    delete m_OsInformation;
+    m_OsInformation = nullptr;
+    delete m_CryptService;
+    m_CryptService = nullptr;
+    m_FirstRun = false;
+    if (m_LoggerInstance == this)
+        m_LoggerInstance = nullptr;
+}
+
+FileLogger *FileLogger::instance()
+{
+    QMutexLocker locker(&loggerMutex());
+    if (!m_LoggerInstance)
+        m_LoggerInstance = new FileLogger;
+    return m_LoggerInstance;
+}
+
+void FileLogger::setCryptType(CryptService::CryptType type)
+{
+    QMutexLocker locker(&loggerMutex());
+    if (!m_CryptService)
+        m_CryptService = new CryptService;
+    m_CryptService->setCryptType(type);
+}
+
+void FileLogger::setPassword(const QString &password)
+{
+    QMutexLocker locker(&loggerMutex());
+    if (!m_ConfigFile)
+        return;
+    m_ConfigFile->setPassword(password);
+    if (m_OutputFile && m_OutputFile->isOpen()) {
+        m_OutputFile->close();
+        m_FirstRun = false;
+    }
+}
+
+void FileLogger::closeOutputFile()
+{
+    QMutexLocker locker(&loggerMutex());
+    if (m_OutputFile && m_OutputFile->isOpen()) {
+        m_OutputFile->close();
+        m_FirstRun = false;
+    }
+}
+
+QString FileLogger::logType(QtMsgType type)
+{
+    if (m_logTypeMap.isEmpty())
+        initalizeLogTypeMap();
+    return m_logTypeMap.value(int(type)).leftJustified(10, QLatin1Char(' '));
+}
+
+void FileLogger::initalizeLogTypeMap()
+{
+    m_logTypeMap.insert(QtDebugMsg, QStringLiteral("DEBUG"));
+    m_logTypeMap.insert(QtWarningMsg, QStringLiteral("WARNING"));
+    m_logTypeMap.insert(QtCriticalMsg, QStringLiteral("CRITICAL"));
+    m_logTypeMap.insert(QtFatalMsg, QStringLiteral("FATAL"));
+    m_logTypeMap.insert(QtInfoMsg, QStringLiteral("UNKNOWN"));
+}
+
+void FileLogger::messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (insideHandler)
+        return;
+    insideHandler = true;
+    struct Leave {
+        ~Leave() { insideHandler = false; }
+    } leave;
+
+    QMutexLocker locker(&loggerMutex());
+    // After the logger has gone, messages are ignored.
+    if (!m_ConfigFile || !m_CryptService)
+        return;
+
+    const QString password = m_ConfigFile->password();
+    if (password.isEmpty() && m_CryptService->cryptType() != CryptService::NoCrypt)
+        return;
+
+    // The message goes through Latin-1 and is read back as UTF-8: ASCII passes, anything
+    // else arrives as a question mark. Filled in last, so markers in it stay as written.
+    QByteArray text = message.toLatin1();
+    const int zero = text.indexOf('\0');
+    if (zero >= 0)
+        text.truncate(zero);
+    QString line = QStringLiteral("%1 [%2] %3 | %4")
+                       .arg(QString::number(QCoreApplication::applicationPid()),
+                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                            logType(type), QString::fromUtf8(text));
+    line += QStringLiteral(", %1 (L:%2, M:%3)")
+                .arg(QString::fromUtf8(context.file), QString::number(context.line),
+                     QString::fromUtf8(context.function));
+    line += QLatin1Char('\n');
+
+    const QByteArray record = m_CryptService->cryptProcess()->encrypt(line.toLatin1(), password);
+
+    if (!m_FirstRun)
+        createOutputFile();
+    writeRecord(record);
+}
+
+QString FileLogger::currentFilePath()
+{
+    return m_ConfigFile->outputFilePath() + m_ConfigFile->outputFileName();
+}
+
+void FileLogger::createOutputFile()
+{
+    openOutputFile();
+    m_FirstRun = true;
+    if (m_CryptService->cryptType() != CryptService::NoCrypt && fileHeaderStatus() == 0)
+        writeFileHeader();
+    writeSystemInformation();
+}
+
+void FileLogger::openOutputFile()
+{
+    if (!QDir().mkpath(m_ConfigFile->outputFilePath()))
+        return;
+    delete m_OutputFile;
+    m_OutputFile = new QFile(currentFilePath());
+    m_OutputFile->open(QIODevice::WriteOnly | QIODevice::Append);
+}
+
+int FileLogger::fileHeaderStatus()
+{
+    QFile file(currentFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return 2;
+    QDataStream stream(&file);
+    stream.setVersion(STREAM_VERSION);
+    while (!stream.atEnd()) {
+        QByteArray record;
+        stream >> record;
+        if (stream.status() != QDataStream::Ok)
+            break;
+        if (record.contains("<STREAMVERSION"))
+            return 1;
+    }
+    return 0;
+}
+
+void FileLogger::writeFileHeader()
+{
+    deleteStream();
+    auto *stream = new FileDataStream(STREAM_VERSION);
+    m_Stream = stream;
+    const QString header = QStringLiteral("<%1><STREAMVERSION:%2>")
+                               .arg(int(m_CryptService->cryptType()))
+                               .arg(int(stream->version()));
+    if (m_OutputFile) {
+        m_Stream->write(m_OutputFile, header.toLatin1());
+        m_OutputFile->flush();
+    }
+}
+
+void FileLogger::writeSystemInformation()
+{
+    const QString name = QCoreApplication::applicationName();
+    // Joined, not filled in with arg(): user and host names may hold place markers.
+    const QString block = QStringLiteral("\nProgram-Name: ") + name + QStringLiteral("\n") + name
+                          + QStringLiteral("-Version: ") + QCoreApplication::applicationVersion()
+                          + QStringLiteral("\nOperating System: ") + m_OsInformation->operationSystem()
+                          + QStringLiteral("\nArchitecture type: ") + m_OsInformation->computerArchitecture()
+                          + QStringLiteral(" \nUsername: ") + m_OsInformation->currentUser()
+                          + QStringLiteral(" \nComputername: ") + m_OsInformation->computerName()
+                          + QStringLiteral(" \n") + name + QStringLiteral("-Session started: ")
+                          + QDateTime::currentDateTime().toString(Qt::TextDate) + QStringLiteral("\n");
+    writeRecord(m_CryptService->cryptProcess()->encrypt(block.toLatin1(), m_ConfigFile->password()));
+}
+
+void FileLogger::writeRecord(const QByteArray &record)
+{
+    checkOutputFileSize();
+    initializeStream();
+    if (!m_OutputFile)
+        return;
+    m_Stream->write(m_OutputFile, record);
+    m_OutputFile->flush();
+}
+
+void FileLogger::checkOutputFileSize()
+{
+    if (!m_OutputFile)
+        return;
+    if (m_OutputFile->size() >= m_ConfigFile->outputFileSize()) {
+        renameFile();
+        openOutputFile();
+    }
+    removeOldestFile();
+}
+
+void FileLogger::renameFile()
+{
+    // Only the file name's own suffix goes: a folder such as "my.logs" must stay intact.
+    const QString suffix = m_ConfigFile->outputFileSuffix();
+    QString base = m_OutputFile->fileName();
+    if (base.endsWith(suffix))
+        base.chop(suffix.size());
+    const QString target = base + QLatin1Char('_')
+                           + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm")) + suffix;
+    m_OutputFile->rename(target);
+    m_OutputFile->close();
+}
+
+void FileLogger::removeOldestFile()
+{
+    QDir dir(m_ConfigFile->outputFilePath());
+    const QFileInfoList files = dir.entryInfoList(QStringList{QLatin1Char('*') + m_ConfigFile->outputFileSuffix()},
+                                                  QDir::Files | QDir::CaseSensitive, QDir::Time);
+    if (files.size() > m_ConfigFile->maxOutputFiles() && files.last().isFile())
+        QFile::remove(files.last().absoluteFilePath());
+}
+
+void FileLogger::initializeStream()
+{
+    deleteStream();
+    if (m_CryptService->cryptType() != CryptService::NoCrypt)
+        m_Stream = new FileDataStream(STREAM_VERSION);
+    else
+        m_Stream = new FileTextStream;
+}
+
+void FileLogger::deleteStream()
+{
+    delete m_Stream;
+    m_Stream = nullptr;
+}

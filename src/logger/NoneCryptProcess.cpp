@@ -1,0 +1,6 @@
+#include "NoneCryptProcess.h"
+
+QByteArray NoneCryptProcess::defaultBehaviour(const QByteArray &data, const QString &)
+{
+    return data;
+}

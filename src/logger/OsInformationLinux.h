@@ -1,0 +1,15 @@
+#ifndef OSINFORMATIONLINUX_H
+#define OSINFORMATIONLINUX_H
+
+#include "OsInformationInterface.h"
+
+class OsInformationLinux : public OsInformationInterface
+{
+public:
+    QString operationSystem() override;
+    QString computerArchitecture() override;
+    QString currentUser() override;
+    QString computerName() override;
+};
+
+#endif
