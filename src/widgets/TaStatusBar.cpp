@@ -8,8 +8,10 @@ TaStatusBar::TaStatusBar(QWidget *parent)
     : QStatusBar(parent)
 {
     m_MessageLabel = new QLabel(this);
+    m_MessageLabel->setObjectName(QStringLiteral("messageLabel"));
     m_MessageLabel->setOpenExternalLinks(true);
     m_IconLabel = new QLabel(this);
+    m_IconLabel->setObjectName(QStringLiteral("iconLabel"));
     insertWidget(0, m_IconLabel, 0);
     insertWidget(1, m_MessageLabel, 0);
 }
