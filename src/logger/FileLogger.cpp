@@ -267,8 +267,13 @@ void FileLogger::renameFile()
 void FileLogger::removeOldestFile()
 {
     QDir dir(m_ConfigFile->outputFilePath());
-    const QFileInfoList files = dir.entryInfoList(QStringList{QLatin1Char('*') + m_ConfigFile->outputFileSuffix()},
-                                                  QDir::Files | QDir::CaseSensitive, QDir::Time);
+    const QStringList filter{QLatin1Char('*') + m_ConfigFile->outputFileSuffix()};
+    const QDir::Filters kinds = QDir::Files | QDir::CaseSensitive;
+    // This runs before every record: count first, and only sort by time (a stat and a
+    // local-time conversion per file) when there is something to remove.
+    if (dir.entryList(filter, kinds, QDir::Unsorted).size() <= m_ConfigFile->maxOutputFiles())
+        return;
+    const QFileInfoList files = dir.entryInfoList(filter, kinds, QDir::Time);
     if (files.size() > m_ConfigFile->maxOutputFiles() && files.last().isFile())
         QFile::remove(files.last().absoluteFilePath());
 }
