@@ -647,15 +647,11 @@ void ImageSet::addIcons()
         single(QStringLiteral("VE-LIN%1").arg(s), s, appIcon);
     pair("rotate90Left", [](C &c) {
         c.frame(1, 9, 6, 6, Pal::ink, Pal::lightBlue);
-        c.vbar(9, 11, 15, Pal::grey);
-        c.hbar(9, 13, 11, Pal::grey);
-        c.arcArrow(9, 11, 6.5, 0, 95, Pal::blue, 1.6, 3.8);
+        c.arcArrow(6.5, 13.5, 8, 0, 100, Pal::blue, 1.7, 4);
     });
     pair("rotate90Right", [](C &c) {
         c.frame(9, 9, 6, 6, Pal::ink, Pal::lightBlue);
-        c.vbar(6, 11, 15, Pal::grey);
-        c.hbar(3, 7, 11, Pal::grey);
-        c.arcArrow(7, 11, 6.5, 180, -95, Pal::blue, 1.6, 3.8);
+        c.arcArrow(9.5, 13.5, 8, 180, -100, Pal::blue, 1.7, 4);
     });
     pair("rotateLeft", [](C &c) {
         QTransform t;
