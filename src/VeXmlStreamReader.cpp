@@ -16,6 +16,16 @@ QString appName()
     return QCoreApplication::applicationName();
 }
 
+// The value of the attribute whose name has the token; empty when there is none.
+QStringRef attributeNamed(const QXmlStreamAttributes &attrs, VeXmlTokens::Token token)
+{
+    for (const QXmlStreamAttribute &attr : attrs) {
+        if (xmlTokens.tokenOf(attr.qualifiedName()) == token)
+            return attr.value();
+    }
+    return QStringRef();
+}
+
 int hexDigit(QChar c)
 {
     const ushort u = c.unicode();
@@ -40,7 +50,8 @@ bool VeXmlStreamReader::readStartVeLIN(bool documentFile)
 {
     while (!atEnd() && readNext() != StartElement) {
     }
-    if (!isStartElement() || (name() != QLatin1String("velin") && name() != QLatin1String("ve-lin"))) {
+    if (!isStartElement()
+        || (qualifiedName() != QLatin1String("velin") && qualifiedName() != QLatin1String("ve-lin"))) {
         raiseError(QObject::tr("Kein %1 Format!").arg(appName()));
         return false;
     }
@@ -74,7 +85,7 @@ bool VeXmlStreamReader::readStartVeLIN(bool documentFile)
 
 bool VeXmlStreamReader::readStartToken(VeXmlTokens::Token token)
 {
-    if (readNextStartElement() && xmlTokens.tokenOf(name()) == token)
+    if (readNextStartElement() && xmlTokens.tokenOf(qualifiedName()) == token)
         return true;
     raiseError(QObject::tr("Kein %1 Version 2.0 Format!").arg(appName()));
     return false;
@@ -84,7 +95,7 @@ bool VeXmlStreamReader::readNextToken()
 {
     if (!readNextStartElement())
         return false;
-    m_token = xmlTokens.tokenOf(name());
+    m_token = xmlTokens.tokenOf(qualifiedName());
     return true;
 }
 
@@ -131,7 +142,7 @@ VeXmlTokens::Token VeXmlStreamReader::attributesToken(int index) const
     const QXmlStreamAttributes attrs = attributes();
     if (index < 0 || index >= attrs.size())
         return VeXmlTokens::Undef;
-    return xmlTokens.tokenOf(attrs.at(index).name());
+    return xmlTokens.tokenOf(attrs.at(index).qualifiedName());
 }
 
 int VeXmlStreamReader::readIntAttribute(int index)
@@ -167,21 +178,21 @@ QColor VeXmlStreamReader::readColorAttribute(int index)
 int VeXmlStreamReader::readIntAttribute(VeXmlTokens::Token token, int defaultValue)
 {
     const QXmlStreamAttributes attrs = attributes();
-    const QStringRef text = attrs.value(xmlTokens.nameOf(token));
+    const QStringRef text = attributeNamed(attrs, token);
     return text.isEmpty() ? defaultValue : toInt(text);
 }
 
 bool VeXmlStreamReader::readBoolAttribute(VeXmlTokens::Token token, bool defaultValue)
 {
     const QXmlStreamAttributes attrs = attributes();
-    const QStringRef text = attrs.value(xmlTokens.nameOf(token));
+    const QStringRef text = attributeNamed(attrs, token);
     return text.isEmpty() ? defaultValue : text != QLatin1String("0");
 }
 
 QString VeXmlStreamReader::readStringAttribute(VeXmlTokens::Token token, const QString &defaultValue)
 {
     const QXmlStreamAttributes attrs = attributes();
-    const QStringRef text = attrs.value(xmlTokens.nameOf(token));
+    const QStringRef text = attributeNamed(attrs, token);
     return text.isEmpty() ? defaultValue : text.toString();
 }
 
@@ -279,7 +290,7 @@ VePainterPath VeXmlStreamReader::readPath(bool closed)
     QPointF control1, control2;
     int pending = 0;
     while (readNextStartElement()) {
-        if (xmlTokens.tokenOf(name()) != VeXmlTokens::Point) {
+        if (xmlTokens.tokenOf(qualifiedName()) != VeXmlTokens::Point) {
             skipCurrentElement();
             continue;
         }

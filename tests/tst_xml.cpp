@@ -712,6 +712,8 @@ void TestXml::versionRules_data()
                                 << "Die Datei wurde mit einer neueren Version () von VE-LIN gespeichert!";
     QTest::newRow("other root") << QByteArray("<svg version=\"2.0\"/>") << false << "Kein VE-LIN Format!";
     QTest::newRow("root in capitals") << QByteArray("<VE-LIN version=\"2.0\"/>") << false << "Kein VE-LIN Format!";
+    QTest::newRow("root with a prefix")
+        << QByteArray("<v:ve-lin xmlns:v=\"urn:v\" version=\"2.0\"/>") << false << "Kein VE-LIN Format!";
     QTest::newRow("empty file") << QByteArray() << false << "Kein VE-LIN Format!";
     QTest::newRow("not XML") << QByteArray("SVGF\x01\x02") << false << "Kein VE-LIN Format!";
 }
@@ -1005,6 +1007,7 @@ void TestXml::positionReads()
 void TestXml::unknownAndEmpty()
 {
     Source source(document("<foo a=\"1\"><pos x=\"1\" y=\"2\"/></foo>\n"
+                           "<v:pos xmlns:v=\"urn:v\" v:x=\"1\"/>\n"
                            "<data/>\n"
                            "<data>bm8gcGljdHVyZQ==</data>\n"
                            "<data>\n</data>\n"
@@ -1016,6 +1019,12 @@ void TestXml::unknownAndEmpty()
 
     QVERIFY(r.readNextToken());
     QCOMPARE(int(r.token()), 0);
+    r.skipCurrentElement();
+    // Names match as written, prefix included.
+    QVERIFY(r.readNextToken());
+    QCOMPARE(int(r.token()), 0);
+    QCOMPARE(int(r.attributesToken(0)), 0);
+    QCOMPARE(r.readIntAttribute(VeXmlTokens::X, 5), 5);
     r.skipCurrentElement();
 
     QVERIFY(r.readNextToken());
