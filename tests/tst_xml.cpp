@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QtTest>
 
@@ -151,6 +152,7 @@ private slots:
     void attributeReads();
     void positionReads();
     void unknownAndEmpty();
+    void damagedInput();
 };
 
 void TestXml::initTestCase()
@@ -1053,6 +1055,87 @@ void TestXml::unknownAndEmpty()
     // Past the root nothing follows; asking for it is the format error.
     QVERIFY(!r.readStartToken(VeXmlTokens::Items));
     QCOMPARE(r.errorString(), QStringLiteral("Kein VE-LIN Version 2.0 Format!"));
+}
+
+namespace {
+
+// Walks whatever it finds with the value reads a persistent class would use.
+void walk(VeXmlStreamReader &r, int depth)
+{
+    while (r.readNextToken()) {
+        switch (r.token()) {
+        case VeXmlTokens::Pos: r.readPos(); break;
+        case VeXmlTokens::Size: r.readSize(); break;
+        case VeXmlTokens::Transform: r.readTransform(); break;
+        case VeXmlTokens::Points: r.readPath(true); break;
+        case VeXmlTokens::Recovery: {
+            QString name;
+            QDateTime time;
+            r.readRecovery(name, time);
+            break;
+        }
+        case VeXmlTokens::Document: {
+            int version;
+            QString templ;
+            r.readDocInfo(version, templ);
+            break;
+        }
+        case VeXmlTokens::Data:
+            if (depth % 2)
+                r.readCDATA();
+            else
+                r.readPixmap();
+            break;
+        case VeXmlTokens::Color: r.readColor(); break;
+        case VeXmlTokens::Info: r.readString(); break;
+        case VeXmlTokens::TextMarginLeft: r.readMM(); break;
+        default:
+            for (int i = 0; i < r.attributesCount(); ++i)
+                r.readColorAttribute(i);
+            walk(r, depth + 1);
+            break;
+        }
+    }
+}
+
+}
+
+void TestXml::damagedInput()
+{
+    VePainterPath path(false);
+    path.moveTo(QPointF(1, 2));
+    path.cubicTo(QPointF(3, 4), QPointF(5, 6), QPointF(7, 8), 1);
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QByteArray good = written([&](VeXmlStreamWriter &w) {
+        writeSmallDocument(w);
+    }).replace("</ve-lin>", "") + written([&](VeXmlStreamWriter &w) {
+        w.writeStartElement(QStringLiteral("x"));
+        w.writePath(path);
+        w.writeCDATA(QStringLiteral("a]]>b"));
+        w.writePixmap(QPixmap::fromImage(image));
+        w.writeEndElement();
+    }) + "</ve-lin>";
+
+    // Cut the data short anywhere and overwrite single bytes; the reader must end every
+    // loop and report an error or a clean end, never crash.
+    QRandomGenerator random(4711);
+    for (int round = 0; round < 400; ++round) {
+        QByteArray bytes = good;
+        if (round % 2 == 0) {
+            bytes.truncate(random.bounded(bytes.size()));
+        } else {
+            for (int n = 0; n < 3; ++n)
+                bytes[random.bounded(bytes.size())] = "<>\"/=#-.0a]&\x01\xff"[random.bounded(15)];
+        }
+        Source source(bytes);
+        VeXmlStreamReader r(&source.buffer, QString());
+        if (r.readStartVeLIN(round % 3 == 0))
+            walk(r, 0);
+        // Either the reading stopped at an error or it came to the end of the root.
+        QVERIFY2(r.hasError() || (r.isEndElement() && r.qualifiedName() == QLatin1String("ve-lin")),
+                 bytes.constData());
+    }
 }
 
 QTEST_MAIN(TestXml)
