@@ -1,6 +1,7 @@
 #include "VeBrush.h"
 
 #include "VeColors.h"
+#include "VeUnits.h"
 
 #include <QConicalGradient>
 #include <QLinearGradient>

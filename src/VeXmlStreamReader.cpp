@@ -1,8 +1,10 @@
 #include "VeXmlStreamReader.h"
 
+#include "VeBrush.h"
 #include "VeColors.h"
 #include "VeItemText.h"
 #include "VePainterPath.h"
+#include "VePen.h"
 #include "VeUnits.h"
 
 #include <QCoreApplication>
@@ -364,6 +366,83 @@ QPixmap VeXmlStreamReader::readPixmap()
         readNext();
     }
     return pixmap;
+}
+
+VePen VeXmlStreamReader::readPen()
+{
+    VePen pen;
+    pen.setDefaults(); // solid, 0.25 mm, black, no background, round ends and corners
+    const int count = attributesCount();
+    for (int i = 0; i < count; ++i) {
+        switch (attributesToken(i)) {
+        case VeXmlTokens::Style:
+            pen.setStyle(static_cast<VePen::PenStyle>(readIntAttribute(i)));
+            break;
+        case VeXmlTokens::Width:
+            pen.setWidth(readMMAttribute(i));
+            break;
+        case VeXmlTokens::Color:
+            pen.setColor(readColorAttribute(i));
+            break;
+        case VeXmlTokens::Bkcolor:
+            pen.setBkColor(readColorAttribute(i));
+            break;
+        case VeXmlTokens::Cap:
+            pen.setCapStyle(static_cast<VePen::PenCapStyle>(readIntAttribute(i)));
+            break;
+        case VeXmlTokens::Join:
+            pen.setJoinStyle(static_cast<VePen::PenJoinStyle>(readIntAttribute(i)));
+            break;
+        case VeXmlTokens::Antialiasing:
+            pen.setAntialiasing(static_cast<VePen::PenAntialiasing>(readIntAttribute(i)));
+            break;
+        default:
+            break;
+        }
+    }
+    skipCurrentElement();
+    return pen;
+}
+
+VeBrush VeXmlStreamReader::readBrush()
+{
+    VeBrush brush;
+    // Version 2.0.0 wrote one-colour gradients as a plain grey, without the alpha marker.
+    const bool repairGradient = m_creatorVersion == QLatin1String("2.0.0");
+    const int count = attributesCount();
+    for (int i = 0; i < count; ++i) {
+        switch (attributesToken(i)) {
+        case VeXmlTokens::Style:
+            brush.setStyle(static_cast<VeBrush::BrushStyle>(readIntAttribute(i)));
+            break;
+        case VeXmlTokens::Pattern:
+            brush.setPatternStyle(static_cast<VeBrush::PatternStyle>(readIntAttribute(i)));
+            break;
+        case VeXmlTokens::Gradient:
+            brush.setGradientStyle(static_cast<VeBrush::GradientStyle>(readIntAttribute(i)));
+            break;
+        case VeXmlTokens::Texture:
+            brush.setTextureStyle(static_cast<VeBrush::TextureStyle>(readIntAttribute(i)));
+            break;
+        case VeXmlTokens::Color:
+        case VeXmlTokens::Color1:
+            brush.setColor(readColorAttribute(i));
+            break;
+        case VeXmlTokens::Bkcolor:
+        case VeXmlTokens::Color2:
+            brush.setBkColor(readColorAttribute(i));
+            if (repairGradient)
+                brush.checkSingleGradientColor();
+            break;
+        case VeXmlTokens::Alpha:
+            brush.setColor(QColor(0, 0, 0, readIntAttribute(i)));
+            break;
+        default:
+            break;
+        }
+    }
+    skipCurrentElement();
+    return brush;
 }
 
 QStringRef VeXmlStreamReader::value(int index)

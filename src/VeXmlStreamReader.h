@@ -12,7 +12,9 @@
 
 class QDateTime;
 class QPixmap;
+class VeBrush;
 class VePainterPath;
+class VePen;
 
 // Reads the native "vln" format. Persistent classes walk their children with
 // readNextToken, dispatch on token() and consume each child with one of the value reads.
@@ -77,6 +79,10 @@ public:
     int readPoint(QPointF &point, int &flags);
     QString readCDATA();
     QPixmap readPixmap();
+    // Attribute elements: start from the values a file leaves out, apply the setters' ranges
+    // and return the value unvalidated; the reader stands after the element's end.
+    VePen readPen();
+    VeBrush readBrush();
 
     // The attribute's value as a view into the parser's data; empty, with an error, when
     // the index is out of range.

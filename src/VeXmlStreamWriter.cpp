@@ -1,6 +1,8 @@
 #include "VeXmlStreamWriter.h"
 
+#include "VeBrush.h"
 #include "VePainterPath.h"
+#include "VePen.h"
 #include "VeUnits.h"
 
 #include <QBuffer>
@@ -244,6 +246,49 @@ void VeXmlStreamWriter::writePixmap(const QPixmap &pixmap)
     writeStartToken(VeXmlTokens::Data);
     writeCharacters(QString::fromLatin1(png.toBase64()));
     writeEndElement();
+}
+
+void VeXmlStreamWriter::writePen(const VePen &pen)
+{
+    QXmlStreamWriter::writeEmptyElement(name(VeXmlTokens::Pen));
+    writeIntAttribute(VeXmlTokens::Style, pen.style());
+    writeMMAttribute(VeXmlTokens::Width, pen.width());
+    writeColorAttribute(VeXmlTokens::Color, pen.color());
+    if (pen.hasBkPen())
+        writeColorAttribute(VeXmlTokens::Bkcolor, pen.bkColor());
+    if (pen.capStyle() != VePen::RoundCap)
+        writeIntAttribute(VeXmlTokens::Cap, pen.capStyle());
+    if (pen.joinStyle() != VePen::RoundJoin)
+        writeIntAttribute(VeXmlTokens::Join, pen.joinStyle());
+    if (pen.antialiasing() != VePen::AntialiasingAlways)
+        writeIntAttribute(VeXmlTokens::Antialiasing, pen.antialiasing());
+}
+
+void VeXmlStreamWriter::writeBrush(const VeBrush &brush)
+{
+    QXmlStreamWriter::writeEmptyElement(name(VeXmlTokens::Brush));
+    writeIntAttribute(VeXmlTokens::Style, brush.style());
+    switch (brush.style()) {
+    case VeBrush::ColorBrush:
+        writeColorAttribute(VeXmlTokens::Color, brush.color());
+        break;
+    case VeBrush::PatternBrush:
+        writeIntAttribute(VeXmlTokens::Pattern, brush.patternStyle());
+        writeColorAttribute(VeXmlTokens::Color, brush.color());
+        writeColorAttribute(VeXmlTokens::Bkcolor, brush.bkColor());
+        break;
+    case VeBrush::GradientBrush:
+        writeIntAttribute(VeXmlTokens::Gradient, brush.gradientStyle());
+        writeColorAttribute(VeXmlTokens::Color1, brush.color());
+        writeColorAttribute(VeXmlTokens::Color2, brush.bkColor());
+        break;
+    case VeBrush::TextureBrush:
+        writeIntAttribute(VeXmlTokens::Texture, brush.textureStyle());
+        writeIntAttribute(VeXmlTokens::Alpha, brush.color().alpha());
+        break;
+    default:
+        break;
+    }
 }
 
 QString VeXmlStreamWriter::toMM(double length) const

@@ -12,8 +12,10 @@ class QPixmap;
 class QPointF;
 class QSizeF;
 class QTransform;
+class VeBrush;
 class VeItemGroup;
 class VePainterPath;
+class VePen;
 
 // Returns the text with trailing zeros after a decimal point removed, and then a trailing
 // point ("2.500" -> "2.5", "3.000" -> "3"); texts without a point or with an exponent are
@@ -73,6 +75,9 @@ public:
     void writePath(const VePainterPath &path);
     void writePoint(const QPainterPath::Element &element, int flags);
     void writeCDATA(const QString &text);
+    // Empty "pen" and "brush" elements; attributes the reader assumes anyway are left out.
+    void writePen(const VePen &pen);
+    void writeBrush(const VeBrush &brush);
     void writePixmap(const QPixmap &pixmap);
 
     // Length in scene units as millimetres: three decimals at most, "0" below 0.001 mm.
