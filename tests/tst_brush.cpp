@@ -110,6 +110,7 @@ private slots:
 void TestBrush::initTestCase()
 {
     TestEnvironment::init();
+    Ve::initDefaultColors(); // the palette greys give one-colour gradients their second colour
 }
 
 void TestBrush::init()
