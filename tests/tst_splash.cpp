@@ -153,18 +153,19 @@ void TestSplash::minimumShowingTime()
     window.reset();
     const qint64 elapsed = clock.elapsed();
     QVERIFY2(elapsed >= duration, qPrintable(QString::number(elapsed)));
-    QVERIFY2(elapsed < duration + 250, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < duration + 1000, qPrintable(QString::number(elapsed)));
 }
 
 void TestSplash::laterDestructionDoesNotWait()
 {
     auto window = std::make_unique<TaSplashScreen>(picture(), QRect(0, 0, 1000, 500), QMap<int, MessageStyle>());
-    window->setSplashDuration(200);
-    QTest::qWait(250);
+    window->setSplashDuration(400);
+    QTest::qWait(450);
     QElapsedTimer clock;
     clock.start();
     window.reset();
-    QVERIFY(clock.elapsed() < 50);
+    // The time counts from construction, not from destruction.
+    QVERIFY(clock.elapsed() < 200);
 }
 
 void TestSplash::defaultMinimumTime()

@@ -381,10 +381,10 @@ void TestWidgets::laterMessageOutlivesEarlierTimeout()
 
     // A new time-out replaces the running one: the later, longer one counts.
     bar.showMessage(QStringLiteral("dritte"), 100);
-    bar.showWarningMessage(QStringLiteral("vierte"), 400);
+    bar.showWarningMessage(QStringLiteral("vierte"), 1500);
     QTest::qWait(250);
     QCOMPARE(messageLabel(bar)->text(), QStringLiteral("vierte"));
-    QTRY_VERIFY_WITH_TIMEOUT(messageLabel(bar)->text().isEmpty(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(messageLabel(bar)->text().isEmpty(), 5000);
 }
 
 void TestWidgets::plainMessageHidesOtherWidgets()

@@ -37,9 +37,26 @@ QMutex &loggerMutex()
     return mutex;
 }
 
-// Set while a thread is inside the handler: a message that the logger's own file calls
-// emit would otherwise re-enter it (and dead-lock on the mutex).
-thread_local bool insideHandler = false;
+// Set while a thread works on the logger's state: a message that the logger's own file
+// calls emit would otherwise re-enter the handler (and dead-lock on the mutex). Such a
+// nested message is dropped.
+thread_local bool loggerBusy = false;
+
+class LoggerLock
+{
+public:
+    LoggerLock()
+        : m_Locker(&loggerMutex())
+    {
+        loggerBusy = true;
+    }
+    ~LoggerLock() { loggerBusy = false; }
+    LoggerLock(const LoggerLock &) = delete;
+    LoggerLock &operator=(const LoggerLock &) = delete;
+
+private:
+    QMutexLocker m_Locker;
+};
 
 } // namespace
 
@@ -52,7 +69,7 @@ FileLogger::FileLogger()
 
 FileLogger::~FileLogger()
 {
-    QMutexLocker locker(&loggerMutex());
+    LoggerLock lock;
     delete m_OutputFile;
     m_OutputFile = nullptr;
     deleteStream();
@@ -69,7 +86,7 @@ FileLogger::~FileLogger()
 
 FileLogger *FileLogger::instance()
 {
-    QMutexLocker locker(&loggerMutex());
+    LoggerLock lock;
     if (!m_LoggerInstance)
         m_LoggerInstance = new FileLogger;
     return m_LoggerInstance;
@@ -77,7 +94,7 @@ FileLogger *FileLogger::instance()
 
 void FileLogger::setCryptType(CryptService::CryptType type)
 {
-    QMutexLocker locker(&loggerMutex());
+    LoggerLock lock;
     if (!m_CryptService)
         m_CryptService = new CryptService;
     m_CryptService->setCryptType(type);
@@ -85,7 +102,7 @@ void FileLogger::setCryptType(CryptService::CryptType type)
 
 void FileLogger::setPassword(const QString &password)
 {
-    QMutexLocker locker(&loggerMutex());
+    LoggerLock lock;
     if (!m_ConfigFile)
         return;
     m_ConfigFile->setPassword(password);
@@ -97,7 +114,7 @@ void FileLogger::setPassword(const QString &password)
 
 void FileLogger::closeOutputFile()
 {
-    QMutexLocker locker(&loggerMutex());
+    LoggerLock lock;
     if (m_OutputFile && m_OutputFile->isOpen()) {
         m_OutputFile->close();
         m_FirstRun = false;
@@ -122,14 +139,9 @@ void FileLogger::initalizeLogTypeMap()
 
 void FileLogger::messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (insideHandler)
+    if (loggerBusy)
         return;
-    insideHandler = true;
-    struct Leave {
-        ~Leave() { insideHandler = false; }
-    } leave;
-
-    QMutexLocker locker(&loggerMutex());
+    LoggerLock lock;
     // After the logger has gone, messages are ignored.
     if (!m_ConfigFile || !m_CryptService)
         return;
