@@ -284,15 +284,30 @@ QImage twill(int w, int h, int threads, RGB color, quint32 seed)
 // Paper with fibres running in many directions.
 QImage paper(int w, int h, RGB base, RGB fibre, double fibres, double mottle, quint32 seed)
 {
-    return shade(w, h, [=](double u, double v, int x, int y) {
+    QImage image = shade(w, h, [=](double u, double v, int x, int y) {
         RGB c = mix(base, scale(base, 0.9), fbm(u, v, 3, 3, 4, seed) * mottle);
-        const double f1 = fbm(u, v, 24, 3, 2, seed + 1);
-        const double f2 = fbm(u, v, 3, 24, 2, seed + 2);
-        const double f3 = fbm(fract(u + v), v, 16, 16, 2, seed + 3);
-        const double f = std::max({f1, f2, f3});
-        c = mix(c, fibre, std::max(0.0, f - 0.62) * 3.0 * fibres);
         return scale(c, 0.985 + 0.03 * grain(x, y, seed));
     });
+    // Thin curled fibres in every direction.
+    const QColor colour(toRgb(fibre));
+    paintWrapped(image, [=](QPainter &p) {
+        const int count = int(w * h / 90 * fibres);
+        for (int i = 0; i < count; ++i) {
+            const double x = rnd(i, 1, seed) * w, y = rnd(i, 2, seed) * h;
+            const double angle = rnd(i, 3, seed) * 2 * M_PI;
+            const double len = 4 + rnd(i, 4, seed) * 12;
+            const double curl = (rnd(i, 5, seed) - 0.5) * len * 0.8;
+            const QPointF d(std::cos(angle) * len, std::sin(angle) * len);
+            const QPointF n(-d.y() / len * curl, d.x() / len * curl);
+            QPainterPath fibrePath(QPointF(x, y));
+            fibrePath.quadTo(QPointF(x, y) + d * 0.5 + n, QPointF(x, y) + d);
+            QColor c = colour;
+            c.setAlpha(60 + int(rnd(i, 6, seed) * 90));
+            p.setPen(QPen(c, 0.5 + rnd(i, 7, seed) * 0.6));
+            p.drawPath(fibrePath);
+        }
+    });
+    return image;
 }
 
 QImage recyclingPaper(int w, int h, quint32 seed)
@@ -350,15 +365,19 @@ QImage pergament(int w, int h, quint32 seed)
 
 QImage papyrus(int w, int h, quint32 seed)
 {
-    const RGB base{214, 184, 122}, dark{168, 132, 78};
+    // Two layers of pressed reed strips, horizontal over vertical; the strip joints show.
+    const RGB base{222, 196, 138}, dark{176, 140, 84};
+    const int strips = 8;
     return shade(w, h, [=](double u, double v, int x, int y) {
-        // Two layers of pressed strips: horizontal on top of vertical.
-        const double hs = fbm(u, v, 2, 10, 2, seed);
-        const double vs = fbm(u, v, 10, 2, 2, seed + 1);
-        const double fib = fbm(u, v, 2, 40, 2, seed + 2);
-        const double edge = std::pow(std::fabs(std::sin(M_PI * v * 8 + 2.0 * hs)), 18.0);
-        RGB c = mix(base, dark, 0.35 * hs + 0.25 * vs + 0.4 * fib - 0.3);
-        c = mix(c, dark, edge * 0.5);
+        const double sv = fract(v * strips + 0.15 * fbm(u, v, 2, 2, 2, seed));
+        const double su = fract(u * strips + 0.15 * fbm(u, v, 2, 2, 2, seed + 1));
+        const double joinH = std::pow(1.0 - std::sin(M_PI * sv), 8.0);
+        const double joinV = std::pow(1.0 - std::sin(M_PI * su), 8.0);
+        const double fibreH = fbm(u, v, 2, 64, 2, seed + 2);
+        const double fibreV = fbm(u, v, 64, 2, 2, seed + 3);
+        RGB c = mix(base, dark, 0.55 * fibreH + 0.2 * fibreV - 0.25);
+        c = mix(c, dark, joinH * 0.6 + joinV * 0.3);
+        c = mix(c, RGB{240, 222, 176}, std::max(0.0, fbm(u, v, 3, 3, 3, seed + 4) - 0.6));
         return scale(c, 0.97 + 0.05 * grain(x, y, seed));
     });
 }
