@@ -4,14 +4,48 @@
 #include "VePage.h"
 #include "VeUndoStack.h"
 
+#include <QFile>
+
 VeDocument::VeDocument(QObject *parent)
     : VeObjects(parent, 0)
+    , m_Header(false)
+    , m_Footer(true)
 {
+    // Not the virtual add(): a subclass is not built yet.
+    VeDocument::add(0);
+    setCurrentIndex(0);
 }
 
 VeDocument::~VeDocument()
 {
+    delete m_File;
+    delete m_BackupFile;
     delete m_UndoStack;
+}
+
+VePage *VeDocument::at(int index) const
+{
+    return static_cast<VePage *>(VeObjects::at(index));
+}
+
+VePage *VeDocument::current() const
+{
+    return static_cast<VePage *>(VeObjects::current());
+}
+
+VeObject *VeDocument::add(int id)
+{
+    return new VePage(this, id);
+}
+
+VePage *VeDocument::insert(int pos, int id)
+{
+    return static_cast<VePage *>(VeObjects::insert(pos, id));
+}
+
+bool VeDocument::isReadOnly() const
+{
+    return !m_FileName.isEmpty() && !(m_File && m_File->isOpen());
 }
 
 VeUndoStack *VeDocument::makeUndoStack()

@@ -970,9 +970,10 @@ void TestUndo::documentSignals()
 void TestUndo::documentUndoPage()
 {
     TestDocument document;
+    // A document starts with one page of its own.
     VePage *first = qobject_cast<VePage *>(document.add(0));
     VePage *second = qobject_cast<VePage *>(document.add(0));
-    QCOMPARE(second->name(), QStringLiteral("Seite 2"));
+    QCOMPARE(second->name(), QStringLiteral("Seite 3"));
     QCOMPARE(first->document(), &document);
 
     document.pushCommand(new CountingCommand(QStringLiteral("Seite eins"), -1, first), false);

@@ -1,0 +1,10 @@
+#include "VeGuideLinesOrderCommand.h"
+
+#include "VeGuideLines.h"
+
+VeGuideLinesOrderCommand::VeGuideLinesOrderCommand(const VeGuideLines *lines, const QString &text)
+    : VeObjectsOrderCommand(lines)
+{
+    if (!parentMacro())
+        setText(text);
+}
