@@ -71,23 +71,17 @@ VeLayer *VeItem::layer() const
     if (!layers)
         return nullptr;
     VeItem *top = topLevelVeItem();
-    const int n = layers->count();
-    if (top->m_LayerIndex < 0 || top->m_LayerIndex >= n) {
-        top->m_LayerIndex = layers->currentIndex();
-        top->m_CachedLayer = layers->at(top->m_LayerIndex);
-        return top->m_CachedLayer;
-    }
-    VeLayer *atIndex = layers->at(top->m_LayerIndex);
     VeLayer *cached = top->m_CachedLayer;
-    if (atIndex == cached)
-        return atIndex;
     if (cached && cached->layers() == layers) {
-        // The layers were reordered: the item stays with its layer.
+        // An item stays with its layer when the layers are reordered, or when a layer
+        // before it is deleted and its index runs past the end.
         top->m_LayerIndex = cached->index();
         return cached;
     }
-    top->m_CachedLayer = atIndex;
-    return atIndex;
+    if (top->m_LayerIndex < 0 || top->m_LayerIndex >= layers->count())
+        top->m_LayerIndex = layers->currentIndex();
+    top->m_CachedLayer = layers->at(top->m_LayerIndex);
+    return top->m_CachedLayer;
 }
 
 void VeItem::setLayer(int index)
