@@ -1,9 +1,11 @@
 #include "VeDocument.h"
 
 #include "VeCommand.h"
+#include "VeDocumentPropertiesCommand.h"
 #include "VePage.h"
 #include "VeUndoStack.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 VeDocument::VeDocument(QObject *parent)
@@ -43,9 +45,52 @@ VePage *VeDocument::insert(int pos, int id)
     return static_cast<VePage *>(VeObjects::insert(pos, id));
 }
 
+VeDocumentPropertiesCommand *VeDocument::documentPropertiesCommand() const
+{
+    return new VeDocumentPropertiesCommand(QCoreApplication::translate("QObject", "Dokumenteneigenschaften ändern"),
+                                           this);
+}
+
+void VeDocument::init()
+{
+    m_Properties.init();
+}
+
+bool VeDocument::allows(int prohibit) const
+{
+    return !m_EncryptProperties.encrypted || (m_EncryptProperties.prohibit & prohibit) == 0;
+}
+
+bool VeDocument::canBeEdited() const
+{
+    return allows(VeEncryptProperties::ProhibitEdit);
+}
+
+bool VeDocument::canBeDisplayed() const
+{
+    return allows(VeEncryptProperties::ProhibitDisplay);
+}
+
+bool VeDocument::canBePrinted() const
+{
+    return allows(VeEncryptProperties::ProhibitPrint);
+}
+
+bool VeDocument::canBeExported() const
+{
+    return allows(VeEncryptProperties::ProhibitExport);
+}
+
 bool VeDocument::isReadOnly() const
 {
     return !m_FileName.isEmpty() && !(m_File && m_File->isOpen());
+}
+
+bool VeDocument::isEditable() const
+{
+    if (isReadOnly())
+        return false;
+    return allows(VeEncryptProperties::ProhibitEdit | VeEncryptProperties::ProhibitDisplay);
 }
 
 VeUndoStack *VeDocument::makeUndoStack()

@@ -1,6 +1,8 @@
 #ifndef VEDOCUMENT_H
 #define VEDOCUMENT_H
 
+#include "VeDocumentProperties.h"
+#include "VeEncryptProperties.h"
 #include "VeHeaderFooterProps.h"
 #include "VeObjects.h"
 #include "VePage.h"
@@ -10,6 +12,7 @@
 
 class QFile;
 class VeCommand;
+class VeDocumentPropertiesCommand;
 class VeUndoStack;
 
 // One drawing: the collection of its pages, never fewer than one, plus what belongs to
@@ -29,8 +32,24 @@ public:
     VeObject *add(int id) override;
     VePage *insert(int pos, int id) override;
 
+    VeDocumentPropertiesCommand *documentPropertiesCommand() const;
+
+    // Author fields of the properties from the user's settings, for a drawing from a template.
+    void init();
+    void setDocumentProperties(const VeDocumentProperties &properties) { m_Properties = properties; }
+    void setEncryptProperties(const VeEncryptProperties &properties) { m_EncryptProperties = properties; }
+
+    bool isEncrypted() const { return m_EncryptProperties.encrypted; }
+    // Each answers true unless the drawing is protected and the matching bit prohibits it.
+    bool canBeEdited() const;
+    bool canBeDisplayed() const;
+    bool canBePrinted() const;
+    bool canBeExported() const;
     // Only while the drawing has a file name but its file could not be held open.
     bool isReadOnly() const;
+    // What the editing actions follow: not read-only, and neither editing nor display
+    // prohibited.
+    bool isEditable() const;
 
     VeUndoStack *createUndoStack();
     void beginMacro(const QObject *page, const QString &text, bool merge);
@@ -58,6 +77,8 @@ public:
     VeUndoStack *m_UndoStack = nullptr;
     QFile *m_File = nullptr;       // held open while the drawing is edited
     QFile *m_BackupFile = nullptr; // the recovery copy, once written or opened
+    VeDocumentProperties m_Properties;
+    VeEncryptProperties m_EncryptProperties;
     VeHeaderFooterProps m_Header;
     VeHeaderFooterProps m_Footer;
 
@@ -66,6 +87,7 @@ signals:
 
 private:
     VeUndoStack *makeUndoStack();
+    bool allows(int prohibit) const;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "VeHeaderFooterProps.h"
 
 #include "VeDocument.h"
+#include "VeFont.h"
 #include "VePage.h"
 #include "VeSettingsVariables.h"
 #include "VeXmlStreamReader.h"
@@ -9,24 +10,10 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QFont>
-#include <QFontInfo>
-
-namespace {
-
-QString defaultFamily()
-{
-    static QString family;
-    if (family.isEmpty())
-        family = QFontInfo(QFont(QStringLiteral("PT Sans"))).family();
-    return family;
-}
-
-} // namespace
 
 VeHeaderFooterProps::VeHeaderFooterProps(bool isFooter)
     : footer(isFooter)
-    , fontName(defaultFamily())
+    , fontName(VeFont::defaultFamily())
     , fontColor(Qt::gray)
     , fontColorName(Ve::language == QLatin1String("de") ? QStringLiteral("Grau") : QStringLiteral("Grey"))
 {
@@ -123,12 +110,17 @@ QString VeHeaderFooterProps::toString(const VePage *page, Type type)
     case DateTime:
         return QDateTime::currentDateTime().toString(Qt::ISODate);
     case Author:
+        return document ? document->m_Properties.author : QString();
     case Initials:
+        return document ? document->m_Properties.initials : QString();
     case Address:
+        return document ? document->m_Properties.address : QString();
     case EMail:
+        return document ? document->m_Properties.eMail : QString();
     case Company:
+        return document ? document->m_Properties.company : QString();
     case Title:
-        return QString();
+        return document ? document->m_Properties.title : QString();
     default:
         return QString();
     }
