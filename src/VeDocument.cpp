@@ -3,6 +3,7 @@
 #include "VeCommand.h"
 #include "VeDocumentPropertiesCommand.h"
 #include "VePage.h"
+#include "VePagesOrderCommand.h"
 #include "VeUndoStack.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,11 @@ VeObject *VeDocument::add(int id)
 VePage *VeDocument::insert(int pos, int id)
 {
     return static_cast<VePage *>(VeObjects::insert(pos, id));
+}
+
+VePagesOrderCommand *VeDocument::orderCommand() const
+{
+    return new VePagesOrderCommand(this, QCoreApplication::translate("QObject", "Seitenreihenfolge ändern"));
 }
 
 VeDocumentPropertiesCommand *VeDocument::documentPropertiesCommand() const

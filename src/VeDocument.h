@@ -13,6 +13,7 @@
 class QFile;
 class VeCommand;
 class VeDocumentPropertiesCommand;
+class VePagesOrderCommand;
 class VeUndoStack;
 
 // One drawing: the collection of its pages, never fewer than one, plus what belongs to
@@ -32,6 +33,7 @@ public:
     VeObject *add(int id) override;
     VePage *insert(int pos, int id) override;
 
+    VePagesOrderCommand *orderCommand() const;
     VeDocumentPropertiesCommand *documentPropertiesCommand() const;
 
     // Author fields of the properties from the user's settings, for a drawing from a template.

@@ -6,6 +6,7 @@
 #include "VeFont.h"
 #include "VeHeaderFooterProps.h"
 #include "VePage.h"
+#include "VePagesOrderCommand.h"
 #include "VeSettingsVariables.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,7 @@ private slots:
     void initFromSettings();
     void propertiesCommand();
     void propertiesCommandsMerge();
+    void orderCommand();
 
     void headerFooterDefaults();
     void headerFooterXml();
@@ -208,6 +210,26 @@ void TestDocument::propertiesCommandsMerge()
     QVERIFY(document.undoCommand());
     QVERIFY(document.m_Properties.author.isEmpty());
     QVERIFY(!document.canUndo());
+}
+
+void TestDocument::orderCommand()
+{
+    VeDocument document(nullptr);
+    VePage *first = document.at(0);
+    VePage *second = qobject_cast<VePage *>(document.add(0));
+    VePagesOrderCommand *command = document.orderCommand();
+    QCOMPARE(command->text(), QStringLiteral("Seitenreihenfolge ändern"));
+    QCOMPARE(command->id(), 23);
+    // A list that is not exactly the pages changes nothing.
+    command->init({second});
+    QCOMPARE(document.at(0), first);
+    command->init({second, first});
+    QCOMPARE(document.at(0), second);
+    document.pushCommand(command, false);
+    QVERIFY(document.undoCommand());
+    QCOMPARE(document.at(0), first);
+    QVERIFY(document.redoCommand());
+    QCOMPARE(document.at(0), second);
 }
 
 void TestDocument::headerFooterDefaults()

@@ -1,0 +1,90 @@
+// A page with 10 000 top-level items on three layers: how long the layer re-application
+// after a layer command, the rectangle update and a layer toggle with undo take.
+
+#include "VeDocument.h"
+#include "VeGraphicsScene.h"
+#include "VeItem.h"
+#include "VeLayer.h"
+#include "VeLayerPropertiesCommand.h"
+#include "VeLayers.h"
+#include "VeLayersOrderCommand.h"
+#include "VePage.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace {
+
+const int N = 10000;
+const int ROUNDS = 20;
+
+class BoxItem : public VeItem
+{
+public:
+    explicit BoxItem(const QRectF &rect) : VeItem(0), m_Rect(rect) { m_Kind = TypeRect; }
+    QRectF boundingRect() const override { return m_Rect; }
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
+
+private:
+    QRectF m_Rect;
+};
+
+template <typename F>
+double msPerRound(F f)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < ROUNDS; ++i)
+        f();
+    return timer.nsecsElapsed() / 1e6 / ROUNDS;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    VeDocument document(nullptr);
+    VePage *page = document.at(0);
+    VeLayers *layers = page->layers();
+    layers->add(0);
+    layers->add(0);
+
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < N; ++i) {
+        auto *item = new BoxItem(QRectF(0, 0, 20, 10));
+        page->scene()->addItem(item);
+        item->setPos((i % 100) * 12, (i / 100) * 8);
+        item->setZValue(i);
+        item->setLayer(i % 3);
+    }
+    std::printf("insert %d items on 3 layers: %.1f ms\n", N, timer.nsecsElapsed() / 1e6);
+
+    std::printf("updateLayer: %.2f ms\n", msPerRound([&] { page->updateLayer(); }));
+    std::printf("updateBoundsRect: %.2f ms\n", msPerRound([&] { page->updateBoundsRect(); }));
+
+    VeLayer *middle = layers->at(1);
+    std::printf("layer toggle, push and undo: %.2f ms\n", msPerRound([&] {
+        ++VeCommand::sm_CmdId;
+        VeLayerPropertiesCommand *command = middle->visibleCommand();
+        middle->setVisible(!middle->m_Props.visible);
+        page->updateLayer();
+        document.pushCommand(command, false);
+        document.undoCommand();
+    }));
+
+    std::printf("layer reorder and undo: %.2f ms\n", msPerRound([&] {
+        VeLayersOrderCommand *command = layers->orderCommand();
+        command->init({layers->at(2), layers->at(0), layers->at(1)});
+        document.pushCommand(command, false);
+        document.undoCommand();
+    }));
+    std::printf("items counted: %d\n", page->itemTypeCount(0));
+    return 0;
+}

@@ -1,0 +1,9 @@
+#include "VePagesOrderCommand.h"
+
+#include "VeDocument.h"
+
+VePagesOrderCommand::VePagesOrderCommand(const VeDocument *document, const QString &text)
+    : VeObjectsOrderCommand(document)
+{
+    setText(text);
+}
