@@ -146,6 +146,11 @@ void TestLayers::defaultNameFollowsPosition()
     const QString moved = written([&](VeXmlStreamWriter &w) { layers->save(w); });
     QVERIFY2(moved.contains(QStringLiteral("<layer name=\"Ebene 2\"")), qPrintable(moved));
     QVERIFY2(moved.contains(QStringLiteral("<layer name=\"Ebene 1\"")), qPrintable(moved));
+
+    VeDocument third(nullptr);
+    FragmentReader again(moved);
+    third.at(0)->layers()->load(again.reader());
+    QCOMPARE(names(third.at(0)->layers()), QStringList({"Ebene 2", "Ebene 1"}));
 }
 
 void TestLayers::loadLayers_data()

@@ -70,6 +70,7 @@ private slots:
     void units();
     void cmdPage();
     void counters();
+    void deletePageWithItems();
     void statistic();
     void printerPaperSize();
     void modifiedForwardsToDocument();
@@ -504,6 +505,23 @@ void TestPage::counters()
     other->scene()->addItem(odd);
     QVERIFY(page->isEmpty());
     QCOMPARE(other->itemCount(), 1);
+}
+
+void TestPage::deletePageWithItems()
+{
+    auto *document = new VeDocument(nullptr);
+    VePage *second = qobject_cast<VePage *>(document->add(0));
+    auto *group = new TestItem(VeItem::TypeGroup);
+    second->scene()->addItem(group);
+    auto *member = new TestItem(VeItem::TypeText);
+    member->setParentItem(group);
+    const int groupId = group->id();
+    const int memberId = member->id();
+    delete second;
+    QVERIFY(!VeItem::sm_Items.contains(groupId));
+    QVERIFY(!VeItem::sm_Items.contains(memberId));
+    document->at(0)->scene()->addItem(new TestItem);
+    delete document;
 }
 
 void TestPage::statistic()
