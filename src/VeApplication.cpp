@@ -52,7 +52,7 @@ void VeApplication::releaseWaitCursor(bool all)
 bool VeApplication::event(QEvent *e)
 {
     if (e->type() == QEvent::FileOpen) {
-        m_fileName = static_cast<QFileOpenEvent *>(e)->file();
+        m_FileName = static_cast<QFileOpenEvent *>(e)->file();
         return true;
     }
     return QApplication::event(e);

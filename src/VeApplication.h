@@ -19,11 +19,11 @@ public:
     VeApplication(int &argc, char **argv);
     ~VeApplication() override;
 
-    void setFileName(const QString &fileName) { m_fileName = fileName; }
-    QString fileName() const { return m_fileName; }
+    void setFileName(const QString &fileName) { m_FileName = fileName; }
+    QString fileName() const { return m_FileName; }
 
-    void setStarted(bool started) { m_started = started; }
-    bool isStarted() const { return m_started; }
+    void setStarted(bool started) { m_Started = started; }
+    bool isStarted() const { return m_Started; }
 
     void setApplicationVersionHint(const QString &hint) { m_versionHint = hint; }
     // The version directly followed by the hint, e.g. "2.2.0-beta".
@@ -41,8 +41,8 @@ protected:
 
 private:
     QString m_versionHint;
-    QString m_fileName;
-    bool m_started = false;
+    QString m_FileName;
+    bool m_Started = false;
     int m_waitCursorDepth = 0;
 };
 
