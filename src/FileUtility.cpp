@@ -7,11 +7,13 @@
 
 bool FileUtility::removeDir(const QString &path)
 {
-    QDir dir(path);
+    // "link/" would resolve to the link's target; the cleaned path names the link itself.
+    const QString clean = QDir::cleanPath(path);
+    QDir dir(clean);
     // A link to a folder is never walked into: remove the link itself.
-    const QFileInfo self(path);
+    const QFileInfo self(clean);
     if (self.isSymLink())
-        return QFile::remove(path);
+        return QFile::remove(clean);
     if (!dir.exists())
         return true;
     const QFileInfoList entries = dir.entryInfoList(

@@ -152,6 +152,13 @@ private slots:
         QVERIFY(!QFileInfo(link).isSymLink());
         QVERIFY(QFileInfo::exists(other + "/keep.txt"));
         QVERIFY(QFileInfo::exists(other + "/sub/keep too.txt"));
+
+        // Also when the link is named with a trailing separator.
+        QVERIFY(QFile::link(other, link));
+        QVERIFY(FileUtility::removeDir(link + "/"));
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QVERIFY(QFileInfo::exists(other + "/keep.txt"));
+        QVERIFY(QFileInfo::exists(other + "/sub/keep too.txt"));
     }
 
     void removeStopsAtLockedEntry()
