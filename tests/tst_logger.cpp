@@ -10,6 +10,7 @@
 #include "OsInformationMac.h"
 #include "OsInformationService.h"
 #include "TestEnvironment.h"
+#include "VeInstallation.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -167,6 +168,7 @@ private slots:
     void scrambledWithoutPasswordWritesNothing();
     void plainLog();
     void installedHandler();
+    void nestedMessageDropped();
     void concurrentMessages();
     void messageAfterDestructionIgnored();
 };
@@ -662,6 +664,51 @@ void TestLogger::installedHandler()
     QCOMPARE(all.size(), 4);
     QVERIFY(decoded(all.at(2)).contains(QStringLiteral("WARNING    | installed 7, ")));
     QVERIFY(decoded(all.at(3)).contains(QStringLiteral("DEBUG      | streamed, ")));
+}
+
+void TestLogger::nestedMessageDropped()
+{
+    // The default password is read lazily, inside the handler's first record. A stored value
+    // of a type the program does not know makes that read emit a warning of its own, which
+    // comes back into the installed handler while it is at work.
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("install.ini"));
+    const QString probeIni = dir.filePath(QStringLiteral("probe.ini"));
+    for (const QString &path : {ini, probeIni}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Logger]\nPassword=\"@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x6Zombie\\0)\"\n");
+    }
+    // A copy shows that the read warns (the settings cache their files, so not the same one).
+    const QByteArray nested = "QVariant::load: unknown user type with name Zombie.";
+    qputenv("VELIN_INSTALL_SETTINGS", probeIni.toLocal8Bit());
+    QTest::ignoreMessage(QtWarningMsg, nested.constData());
+    const QString probe = Ve::logPassword();
+    qputenv("VELIN_INSTALL_SETTINGS", ini.toLocal8Bit());
+
+    FileLogger::instance();
+    FileLogger::setCryptType(CryptService::NoCrypt);
+    const QtMessageHandler previous = qInstallMessageHandler(FileLogger::messageHandler);
+    // Called directly, as a forwarding handler would: the toolkit's own recursion guard is
+    // not in the way, so only the logger's can keep it from locking itself out.
+    logMessage(QtWarningMsg, QStringLiteral("outer"));
+    logMessage(QtDebugMsg, QStringLiteral("after"));
+    qInstallMessageHandler(previous);
+    qunsetenv("VELIN_INSTALL_SETTINGS");
+    QVERIFY(probe.isEmpty());
+
+    QFile log(logPath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    QVERIFY2(!text.contains(QString::fromLatin1(nested)), qPrintable(text));
+    QVERIFY(text.startsWith(expectedSystemInformationStart()));
+    const QStringList lines = text.mid(1).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 10);
+    QString rest;
+    QVERIFY(splitLine(lines.at(7), &rest));
+    QCOMPARE(rest, QStringLiteral("WARNING    | outer, view (L:120, M:void f())"));
+    QVERIFY(splitLine(lines.at(8), &rest));
+    QCOMPARE(rest, QStringLiteral("DEBUG      | after, view (L:120, M:void f())"));
 }
 
 void TestLogger::concurrentMessages()
