@@ -424,9 +424,15 @@ void TestWidgets::iconMessageKeepsOtherWidgets()
     bar->showWarningMessage(QStringLiteral("Achtung"), 0);
     QVERIFY(selection->isVisible());
     QVERIFY(iconLabel(*bar)->isVisible());
+    const QImage warning = QPixmap(QStringLiteral(":/icons/resources/warning16.png")).toImage();
+    QVERIFY(!warning.isNull());
+    QCOMPARE(iconLabel(*bar)->pixmap(Qt::ReturnByValue).toImage(), warning);
     bar->showInfoMessage(QStringLiteral("Info"), 0);
     QVERIFY(selection->isVisible());
     QCOMPARE(messageLabel(*bar)->text(), QStringLiteral("Info"));
+    const QImage information = QPixmap(QStringLiteral(":/icons/resources/information.png")).toImage();
+    QVERIFY(!information.isNull());
+    QCOMPARE(iconLabel(*bar)->pixmap(Qt::ReturnByValue).toImage(), information);
 }
 
 void TestWidgets::sizeGripStaysVisible()
