@@ -54,6 +54,7 @@ private slots:
     void okAccepts();
     void tableRowsInOrder();
     void rowValues();
+    void everyRowValue();
     void header();
     void valuesShowAsWritten();
     void noPasswordShown();
@@ -72,6 +73,8 @@ void TestDiagnostics::cleanup()
 {
     Ve::customWorkspaceDir.clear();
     Ve::customLibraryDir.clear();
+    Ve::customTemplateDir.clear();
+    Ve::customDemoDir.clear();
     qputenv("USER", "tester");
 }
 
@@ -141,6 +144,46 @@ void TestDiagnostics::rowValues()
     // Opening the window creates the backup and preview folders.
     QVERIFY(QFileInfo(Ve::backupDir()).isDir());
     QVERIFY(QFileInfo(Ve::previewDir()).isDir());
+}
+
+void TestDiagnostics::everyRowValue()
+{
+    // Chosen folders differ from their defaults, so that each pair of rows tells them apart.
+    Ve::customLibraryDir = QStringLiteral("/srv/symbols");
+    Ve::customTemplateDir = QStringLiteral("/srv/templates");
+    Ve::customDemoDir = QStringLiteral("/srv/demo");
+    Ve::customWorkspaceDir = QStringLiteral("/srv/work");
+    PathInformationDialog dialog(nullptr);
+    const QList<Row> rows = tableRows(dialog.collectPaths());
+
+    const QStringList expected = {Ve::binDir(),
+                                  Ve::pluginsDir(),
+                                  Ve::translationsDir(),
+                                  Ve::installDir(),
+                                  QStringLiteral("/srv/symbols"),
+                                  Ve::libraryDir(true),
+                                  QStringLiteral("/srv/templates"),
+                                  Ve::templateDir(true),
+                                  QStringLiteral("/srv/demo"),
+                                  Ve::demoDir(true),
+                                  QStringLiteral("/srv/work"),
+                                  Ve::workspaceDir(true),
+                                  Ve::helpDir(),
+                                  Ve::documentsDir(),
+                                  Ve::downloadsDir(),
+                                  Ve::dataDir(),
+                                  Ve::backupDir(),
+                                  Ve::previewDir(),
+                                  Ve::fontsDir(),
+                                  Ve::exportDir(),
+                                  LoggerConfig().outputFilePath(),
+                                  VeSettings().fileName()};
+    QStringList values;
+    for (const Row &row : rows)
+        values.append(row.value);
+    QCOMPARE(values, expected);
+    for (int i = 4; i < 12; i += 2)
+        QVERIFY(values.at(i) != values.at(i + 1));
 }
 
 void TestDiagnostics::header()
