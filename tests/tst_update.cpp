@@ -12,6 +12,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QWebView>
@@ -51,6 +55,48 @@ QByteArray fileContent(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Speaks TLS with a self-signed certificate that no client trusts.
+class UntrustedTlsServer : public QTcpServer
+{
+public:
+    bool load()
+    {
+        QFile cert(QStringLiteral(VELIN_TEST_DATA "/untrusted-cert.pem"));
+        QFile key(QStringLiteral(VELIN_TEST_DATA "/untrusted-key.pem"));
+        if (!cert.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly))
+            return false;
+        m_certificate = QSslCertificate(cert.readAll());
+        m_key = QSslKey(key.readAll(), QSsl::Rsa);
+        return !m_certificate.isNull() && !m_key.isNull();
+    }
+    int handshakes = 0;
+
+protected:
+    void incomingConnection(qintptr handle) override
+    {
+        auto *socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(handle)) {
+            delete socket;
+            return;
+        }
+        ++handshakes;
+        socket->setLocalCertificate(m_certificate);
+        socket->setPrivateKey(m_key);
+        connect(socket, &QSslSocket::encrypted, socket, [socket] {
+            const QByteArray body = "<velin><version>9.0.0</version></velin>";
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
+                          + "\r\nConnection: close\r\n\r\n" + body);
+            socket->disconnectFromHost();
+        });
+        connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+        socket->startServerEncryption();
+    }
+
+private:
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+};
 
 }
 
@@ -383,6 +429,27 @@ private slots:
         QCOMPARE(available.count(), 0);
     }
 
+    void untrustedCertificateRefused()
+    {
+        if (!QSslSocket::supportsSsl())
+            QSKIP("no TLS support in this build");
+        UntrustedTlsServer server;
+        QVERIFY(server.load());
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        useCheckUrl(QStringLiteral("https://127.0.0.1:") + QString::number(server.serverPort())
+                    + QStringLiteral("/index.php?arch=%1&os=%2&mv=%3"));
+        auto dialog = makeDialog();
+        QSignalSpy available(dialog.get(), &TaUpdateDialog::updateAvailable);
+        QVERIFY(runCheck(*dialog));
+        server.close();
+        QCOMPARE(server.handshakes, 1);
+        QVERIFY(!dialog->isCheckDone());
+        QVERIFY(!dialog->reply().contains(QStringLiteral("version")));
+        QVERIFY(plainText(label(*dialog, "statusLabel"))
+                    .startsWith(QStringLiteral("Bei der Suche nach Aktualisierungen ist ein Fehler aufgetreten (")));
+        QCOMPARE(available.count(), 0);
+    }
+
     // --- Dialog states -----------------------------------------------------------------------
 
     void freshDialog()
@@ -509,6 +576,26 @@ private slots:
         QVERIFY(!status->text().contains(QStringLiteral("<b>bold")));
         if (link)
             QVERIFY(status->text().contains(QStringLiteral("<a href=\"%1\">").arg(address.toHtmlEscaped())));
+    }
+
+    void statusLinksOpenOnlyWebPages_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << "https://x.example/all" << true;
+        QTest::newRow("http") << "http://x.example/all" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+    }
+
+    void statusLinksOpenOnlyWebPages()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, opened);
+        auto dialog = makeDialog();
+        QVERIFY(QMetaObject::invokeMethod(label(*dialog, "statusLabel"), "linkActivated", Q_ARG(QString, link)));
+        QCOMPARE(m_openedUrls.size(), opened ? 1 : 0);
+        if (opened)
+            QCOMPARE(m_openedUrls.at(0), QUrl(link));
     }
 
     void serverTextsShownAsText()
