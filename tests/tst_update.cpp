@@ -1130,6 +1130,13 @@ private slots:
         QVERIFY(view);
         QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(address), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(m_server.requests().contains(QStringLiteral("/changelog.html")), 10000);
+        // Links inside the page lead only to web pages.
+        QVERIFY(QMetaObject::invokeMethod(view, "linkClicked", Q_ARG(QUrl, QUrl(QStringLiteral("file:///etc/passwd")))));
+        QTest::qWait(50);
+        QCOMPARE(view->url(), QUrl(address));
+        const QUrl next(m_server.baseUrl() + QStringLiteral("/next.html"));
+        QVERIFY(QMetaObject::invokeMethod(view, "linkClicked", Q_ARG(QUrl, next)));
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.requests().contains(QStringLiteral("/next.html")), 10000);
         QPushButton *close = window->findChild<QPushButton *>();
         QVERIFY(close);
         QCOMPARE(close->text(), QStringLiteral("Schließen"));

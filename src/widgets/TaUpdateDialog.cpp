@@ -21,6 +21,7 @@
 #include <QSslConfiguration>
 #include <QTemporaryFile>
 #include <QVBoxLayout>
+#include <QWebPage>
 #include <QWebView>
 #include <QXmlStreamReader>
 
@@ -74,6 +75,18 @@ bool isPlainFileName(const QString &name)
             return false;
     }
     return true;
+}
+
+// A plain GET whose server must prove itself: certificate errors end the request.
+QNetworkRequest checkedRequest(const QUrl &url)
+{
+    QNetworkRequest request(url);
+#if QT_CONFIG(ssl)
+    QSslConfiguration tls = request.sslConfiguration();
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    request.setSslConfiguration(tls);
+#endif
+    return request;
 }
 
 // Reply bodies end at their first zero byte.
@@ -223,13 +236,7 @@ void TaUpdateDialog::checkForUpdate()
         return;
     }
 
-    QNetworkRequest request(url);
-#if QT_CONFIG(ssl)
-    QSslConfiguration tls = request.sslConfiguration();
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    request.setSslConfiguration(tls);
-#endif
-    currentReply = networkManager.get(request);
+    currentReply = networkManager.get(checkedRequest(url));
     connect(currentReply, &QNetworkReply::finished, this, &TaUpdateDialog::httpFinishedCheck);
 }
 
@@ -481,13 +488,7 @@ void TaUpdateDialog::downloadFile()
 
 void TaUpdateDialog::startRequest(const QUrl &url)
 {
-    QNetworkRequest request(url);
-#if QT_CONFIG(ssl)
-    QSslConfiguration tls = request.sslConfiguration();
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    request.setSslConfiguration(tls);
-#endif
-    currentReply = networkManager.get(request);
+    currentReply = networkManager.get(checkedRequest(url));
     connect(currentReply, &QNetworkReply::finished, this, &TaUpdateDialog::httpFinished);
     connect(currentReply, &QNetworkReply::readyRead, this, &TaUpdateDialog::httpReadyRead);
     connect(currentReply, &QNetworkReply::downloadProgress, this, &TaUpdateDialog::updateDataReadProgress);
@@ -735,6 +736,12 @@ void TaUpdateDialog::openWebWindow(const QString &key, const QString &objectName
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *view = new QWebView(dialog);
+    // Links in the page may lead only to other web pages as well.
+    view->page()->setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
+    connect(view, &QWebView::linkClicked, view, [view](const QUrl &link) {
+        if (isWebAddress(link))
+            view->load(link);
+    });
     layout->addWidget(view);
     auto *line = new QFrame(dialog);
     line->setFrameShape(QFrame::HLine);
