@@ -863,6 +863,26 @@ private slots:
         QCOMPARE(folderEntries(), QStringList{QLatin1String(downloadName)});
     }
 
+    void replacingFailsCleanly()
+    {
+        // A folder in the way of the final name: the proven download cannot take its place.
+        const QByteArray data = payload(30000);
+        serveCheck(downloadReply("<checksum>" + md5Hex(data) + "</checksum>"));
+        serveDownload(data);
+        QVERIFY(QDir(m_chosenFolder).mkdir(QLatin1String(downloadName)));
+        auto dialog = makeDialog();
+        QVERIFY(runCheck(*dialog));
+        dialog->downloadFile();
+        QCOMPARE(m_boxes.size(), 1);   // the overwrite question
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isRequestRunning(), 10000);
+        const QString text = plainText(label(*dialog, "statusLabel"));
+        QVERIFY2(text.startsWith(QStringLiteral("Download fehlgeschlagen (")), qPrintable(text));
+        QVERIFY(QFileInfo(target()).isDir());
+        QVERIFY(folderEntries().isEmpty());
+        QVERIFY(button(*dialog, "downloadButton")->isEnabled());
+        QVERIFY(button(*dialog, "openButton")->isHidden());
+    }
+
     void downloadRefused_data()
     {
         QTest::addColumn<QByteArray>("elements");
