@@ -87,6 +87,9 @@ bool VeXmlStreamReader::readStartVeLIN(bool documentFile)
 
 bool VeXmlStreamReader::readStartToken(VeXmlTokens::Token token)
 {
+    // An earlier error stays the one reported: it says what went wrong.
+    if (hasError())
+        return false;
     if (readNextStartElement() && xmlTokens.tokenOf(qualifiedName()) == token)
         return true;
     raiseError(QObject::tr("Kein %1 Version 2.0 Format!").arg(appName()));

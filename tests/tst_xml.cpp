@@ -147,6 +147,7 @@ private slots:
     void textConventions();
     void errors_data();
     void errors();
+    void startTokenKeepsEarlierError();
     void colourReading_data();
     void colourReading();
     void attributeReads();
@@ -860,6 +861,30 @@ void TestXml::errors()
     QVERIFY(!r.readNextToken());
     QVERIFY(!r.readNextStartElement());
     QCOMPARE(r.errorString(), message);
+}
+
+void TestXml::startTokenKeepsEarlierError()
+{
+    // Clipboard data whose selection position does not read: the conversion error is what
+    // the user is shown, not a format error raised by the next step.
+    Source source(document("<selectionPos x=\"eins\" y=\"1\"/>\n<items/>"));
+    VeXmlStreamReader r(&source.buffer, QString());
+    QVERIFY(r.readStartVeLIN(false));
+    QVERIFY(r.readStartToken(VeXmlTokens::SelectionPos));
+    r.readPos();
+    QCOMPARE(r.errorString(), QStringLiteral("Fehler beim Konvertieren in eine Gleitkommazahl!"));
+    QVERIFY(!r.readStartToken(VeXmlTokens::Items));
+    QCOMPARE(r.errorString(), QStringLiteral("Fehler beim Konvertieren in eine Gleitkommazahl!"));
+    QCOMPARE(int(r.lineNumber()), 4);
+
+    // Data cut short before the expected element is still the format error.
+    Source cut("<ve-lin version=\"2.0\"><selectionPos x=\"1\" y=\"1\"/>");
+    VeXmlStreamReader r2(&cut.buffer, QString());
+    QVERIFY(r2.readStartVeLIN(false));
+    QVERIFY(r2.readStartToken(VeXmlTokens::SelectionPos));
+    r2.readPos();
+    QVERIFY(!r2.readStartToken(VeXmlTokens::Items));
+    QCOMPARE(r2.errorString(), QStringLiteral("Kein VE-LIN Version 2.0 Format!"));
 }
 
 void TestXml::colourReading_data()
