@@ -12,6 +12,12 @@ namespace {
 
 const QLatin1String DIGEST_ID("pbkdf2-sha256");
 
+// Far beyond what any digest of this program holds; a damaged or crafted string with more
+// work in it would make every password check hang.
+constexpr int MAX_ITERATIONS = 10000000;
+constexpr int MAX_SALT_SIZE = 64;
+constexpr int MAX_KEY_SIZE = 64;
+
 struct Digest {
     int iterations = 0;
     QByteArray salt;
@@ -47,14 +53,18 @@ bool parseDigest(const QString &text, Digest *digest)
     }
     bool ok = false;
     const int iterations = count.mid(2).toInt(&ok);
-    if (!ok || iterations <= 0)
+    if (!ok || iterations <= 0 || iterations > MAX_ITERATIONS)
         return false;
     if (!isBase64Unpadded(parts.at(3)) || !isBase64Unpadded(parts.at(4)))
         return false;
+    const QByteArray salt = QByteArray::fromBase64(parts.at(3).toLatin1());
+    const QByteArray key = QByteArray::fromBase64(parts.at(4).toLatin1());
+    if (salt.size() > MAX_SALT_SIZE || key.size() > MAX_KEY_SIZE)
+        return false;
     if (digest) {
         digest->iterations = iterations;
-        digest->salt = QByteArray::fromBase64(parts.at(3).toLatin1());
-        digest->key = QByteArray::fromBase64(parts.at(4).toLatin1());
+        digest->salt = salt;
+        digest->key = key;
     }
     return true;
 }

@@ -82,6 +82,7 @@ private slots:
     void setPasswordMakesNewSalt();
     void nonAsciiPassword();
     void flagsWithoutPassword();
+    void digestAtTheBounds();
     void damagedDigestIsClearText_data();
     void damagedDigestIsClearText();
     void loadDetails();
@@ -261,6 +262,30 @@ void TestEncrypt::damagedDigestIsClearText_data()
     QTest::newRow("padded Base64") << QStringLiteral("$pbkdf2-sha256$i=1000$%1==$%2").arg(salt, key);
     QTest::newRow("extra part") << QStringLiteral("$pbkdf2-sha256$i=1000$%1$%2$x").arg(salt, key);
     QTest::newRow("no leading dollar") << QStringLiteral("pbkdf2-sha256$i=1000$%1$%2").arg(salt, key);
+    // Work no digest of this program needs: a check would hang on it.
+    QTest::newRow("iteration count too high") << QStringLiteral("$pbkdf2-sha256$i=10000001$%1$%2").arg(salt, key);
+    QTest::newRow("iteration count beyond int") << QStringLiteral("$pbkdf2-sha256$i=99999999999$%1$%2").arg(salt, key);
+    QTest::newRow("key too long")
+        << QStringLiteral("$pbkdf2-sha256$i=1000$%1$%2").arg(salt, QString(QByteArray(65, 'k').toBase64(
+                                                                        QByteArray::OmitTrailingEquals)));
+    QTest::newRow("key of a megabyte")
+        << QStringLiteral("$pbkdf2-sha256$i=1000$%1$%2").arg(salt, QString(QByteArray(1 << 20, 'k').toBase64(
+                                                                        QByteArray::OmitTrailingEquals)));
+    QTest::newRow("salt too long")
+        << QStringLiteral("$pbkdf2-sha256$i=1000$%1$%2").arg(QString(QByteArray(65, 's').toBase64(
+                                                                  QByteArray::OmitTrailingEquals)), key);
+}
+
+void TestEncrypt::digestAtTheBounds()
+{
+    // The most work and the longest salt and key that still count as a digest.
+    const auto base64 = [](int size) {
+        return QString::fromLatin1(QByteArray(size, 'x').toBase64(QByteArray::OmitTrailingEquals));
+    };
+    QVERIFY(VeEncryptProperties::isDigestString(
+        QStringLiteral("$pbkdf2-sha256$i=10000000$%1$%2").arg(base64(16), base64(32))));
+    QVERIFY(VeEncryptProperties::isDigestString(
+        QStringLiteral("$pbkdf2-sha256$i=1$%1$%2").arg(base64(64), base64(64))));
 }
 
 void TestEncrypt::damagedDigestIsClearText()
