@@ -34,23 +34,6 @@ bool isSingleColorMarker(const QColor &c)
     return c.alpha() == 128 && c.red() == c.green() && c.red() == c.blue();
 }
 
-void modifyColor(QColor &color, const QColor &other)
-{
-    if (Ve::isValidColor(other))
-        color.setRgb(other.red(), other.green(), other.blue(), color.alpha());
-    if (other.alpha() != Ve::ALPHA_UNDEF)
-        color.setAlpha(other.alpha());
-}
-
-void combineColor(QColor &color, const QColor &other)
-{
-    if (color.rgb() != other.rgb())
-        color.setRgb(Ve::COLOR_UNDEF.red(), Ve::COLOR_UNDEF.green(), Ve::COLOR_UNDEF.blue(),
-                     color.alpha());
-    if (color.alpha() != other.alpha())
-        color.setAlpha(Ve::ALPHA_UNDEF);
-}
-
 // Scales every pixel's opacity by alpha / 255; fully transparent pixels stay so.
 void multiplyOpacity(QImage &image, int alpha)
 {
@@ -207,7 +190,7 @@ void VeBrush::modify(const VeBrush &other)
         m_GradientStyle = other.m_GradientStyle;
     if (other.m_TextureStyle != TextureUndef)
         m_TextureStyle = other.m_TextureStyle;
-    modifyColor(m_Color, other.m_Color);
+    Ve::modifyColor(m_Color, other.m_Color);
     if (Ve::isValidColor(other.m_BkColor))
         m_BkColor = other.m_BkColor;
     validate();
@@ -234,7 +217,7 @@ void VeBrush::combine(const VeBrush &other)
         m_GradientStyle = GradientUndef;
     if (m_TextureStyle != other.m_TextureStyle)
         m_TextureStyle = TextureUndef;
-    combineColor(m_Color, other.m_Color);
+    Ve::combineColor(m_Color, other.m_Color);
     if (m_BkColor != other.m_BkColor)
         m_BkColor = Ve::COLOR_UNDEF;
 }

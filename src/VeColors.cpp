@@ -209,4 +209,28 @@ QColor toGreyColor(QColor color, int minimum, int maximum)
     return result;
 }
 
+void modifyColor(QColor &color, const QColor &other)
+{
+    if (isValidColor(other))
+        color.setRgb(other.red(), other.green(), other.blue(), color.alpha());
+    if (other.alpha() != ALPHA_UNDEF)
+        color.setAlpha(other.alpha());
+}
+
+void combineColor(QColor &color, const QColor &other)
+{
+    if (color.rgb() != other.rgb())
+        color.setRgb(COLOR_UNDEF.red(), COLOR_UNDEF.green(), COLOR_UNDEF.blue(), color.alpha());
+    if (color.alpha() != other.alpha())
+        color.setAlpha(ALPHA_UNDEF);
+}
+
+void validateColor(QColor &color, const QColor &fallback)
+{
+    if (!isValidColor(color))
+        color.setRgb(fallback.red(), fallback.green(), fallback.blue(), color.alpha());
+    if (color.alpha() == ALPHA_UNDEF)
+        color.setAlpha(255);
+}
+
 } // namespace Ve

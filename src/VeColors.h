@@ -40,6 +40,14 @@ QBrush brushFromColor(const QColor &color);
 QColor defaultColorFromLightness(int lightness);
 QColor toGreyColor(QColor color, int minimum, int maximum);
 
+// Selection colours of pens, brushes and fonts. modifyColor takes the defined parts of
+// other: its rgb when valid, its alpha when not undefined. combineColor marks the parts in
+// which the two colours differ as undefined. validateColor replaces undefined parts: the rgb
+// by the fallback's, the alpha by 255.
+void modifyColor(QColor &color, const QColor &other);
+void combineColor(QColor &color, const QColor &other);
+void validateColor(QColor &color, const QColor &fallback);
+
 } // namespace Ve
 
 #endif

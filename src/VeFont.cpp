@@ -14,31 +14,6 @@ bool isFlag(char value)
     return static_cast<unsigned char>(value) <= 1;
 }
 
-void modifyColor(QColor &color, const QColor &other)
-{
-    if (Ve::isValidColor(other))
-        color.setRgb(other.red(), other.green(), other.blue(), color.alpha());
-    if (other.alpha() != Ve::ALPHA_UNDEF)
-        color.setAlpha(other.alpha());
-}
-
-void combineColor(QColor &color, const QColor &other)
-{
-    if (color.rgb() != other.rgb())
-        color.setRgb(Ve::COLOR_UNDEF.red(), Ve::COLOR_UNDEF.green(), Ve::COLOR_UNDEF.blue(),
-                     color.alpha());
-    if (color.alpha() != other.alpha())
-        color.setAlpha(Ve::ALPHA_UNDEF);
-}
-
-void validateColor(QColor &color, const QColor &fallback)
-{
-    if (!Ve::isValidColor(color))
-        color.setRgb(fallback.red(), fallback.green(), fallback.blue(), color.alpha());
-    if (color.alpha() == Ve::ALPHA_UNDEF)
-        color.setAlpha(255);
-}
-
 } // namespace
 
 VeFont::VeFont()
@@ -152,8 +127,8 @@ void VeFont::validate()
         m_Family = defaultFamily();
     if (std::fabs(m_PixelSize) <= 1e-5f)
         m_PixelSize = DEFAULT_PIXEL_SIZE;
-    validateColor(m_Foreground, QColor(Qt::black));
-    validateColor(m_Background, Ve::COLOR_TRANSPARENT);
+    Ve::validateColor(m_Foreground, QColor(Qt::black));
+    Ve::validateColor(m_Background, Ve::COLOR_TRANSPARENT);
     if (!isFlag(m_Bold))
         m_Bold = 0;
     if (!isFlag(m_Italic))
@@ -178,8 +153,8 @@ void VeFont::modify(const VeFont &other)
         m_Family = other.m_Family;
     if (std::fabs(other.m_PixelSize) > 1e-5f)
         m_PixelSize = other.m_PixelSize;
-    modifyColor(m_Foreground, other.m_Foreground);
-    modifyColor(m_Background, other.m_Background);
+    Ve::modifyColor(m_Foreground, other.m_Foreground);
+    Ve::modifyColor(m_Background, other.m_Background);
     if (isFlag(other.m_Bold))
         m_Bold = other.m_Bold;
     if (isFlag(other.m_Italic))
@@ -207,8 +182,8 @@ void VeFont::combine(const VeFont &other)
     const float b = std::fabs(other.m_PixelSize);
     if (std::fabs(m_PixelSize - other.m_PixelSize) * 100000.0f > std::min(a, b))
         m_PixelSize = 0.0f;
-    combineColor(m_Foreground, other.m_Foreground);
-    combineColor(m_Background, other.m_Background);
+    Ve::combineColor(m_Foreground, other.m_Foreground);
+    Ve::combineColor(m_Background, other.m_Background);
     if (m_Bold != other.m_Bold)
         m_Bold = FLAG_UNDEF;
     if (m_Italic != other.m_Italic)

@@ -19,33 +19,6 @@ bool fuzzyEqual(double a, double b)
     return std::fabs(a - b) * 1e12 <= std::min(std::fabs(a), std::fabs(b));
 }
 
-// Takes the defined parts of a selection colour: its rgb when valid, its alpha when not undefined.
-void modifyColor(QColor &color, const QColor &other)
-{
-    if (Ve::isValidColor(other))
-        color.setRgb(other.red(), other.green(), other.blue(), color.alpha());
-    if (other.alpha() != Ve::ALPHA_UNDEF)
-        color.setAlpha(other.alpha());
-}
-
-// Marks the parts in which two selection colours differ as undefined.
-void combineColor(QColor &color, const QColor &other)
-{
-    if (color.rgb() != other.rgb())
-        color.setRgb(Ve::COLOR_UNDEF.red(), Ve::COLOR_UNDEF.green(), Ve::COLOR_UNDEF.blue(),
-                     color.alpha());
-    if (color.alpha() != other.alpha())
-        color.setAlpha(Ve::ALPHA_UNDEF);
-}
-
-void validateColor(QColor &color)
-{
-    if (!Ve::isValidColor(color))
-        color.setRgb(0, 0, 0, color.alpha());
-    if (color.alpha() == Ve::ALPHA_UNDEF)
-        color.setAlpha(255);
-}
-
 } // namespace
 
 VePen::VePen()
@@ -248,8 +221,8 @@ void VePen::validate()
         m_Style = SolidLine;
     if (fuzzyEqual(m_Width, Ve::LINE_WIDTH_UNDEF))
         m_Width = 0.25 * Ve::PIXEL_MM;
-    validateColor(m_Color);
-    validateColor(m_BkColor);
+    Ve::validateColor(m_Color, Qt::black);
+    Ve::validateColor(m_BkColor, Qt::black);
     if (m_CapStyle == CapUndef)
         m_CapStyle = RoundCap;
     if (m_JoinStyle == JoinUndef)
@@ -264,8 +237,8 @@ void VePen::modify(const VePen &other)
         m_Style = other.m_Style;
     if (other.m_Width != Ve::LINE_WIDTH_UNDEF)
         m_Width = other.m_Width;
-    modifyColor(m_Color, other.m_Color);
-    modifyColor(m_BkColor, other.m_BkColor);
+    Ve::modifyColor(m_Color, other.m_Color);
+    Ve::modifyColor(m_BkColor, other.m_BkColor);
     if (other.m_CapStyle != CapUndef)
         m_CapStyle = other.m_CapStyle;
     if (other.m_JoinStyle != JoinUndef)
@@ -293,8 +266,8 @@ void VePen::combine(const VePen &other)
         m_Style = StyleUndef;
     if (!fuzzyEqual(m_Width, other.m_Width))
         m_Width = Ve::LINE_WIDTH_UNDEF;
-    combineColor(m_Color, other.m_Color);
-    combineColor(m_BkColor, other.m_BkColor);
+    Ve::combineColor(m_Color, other.m_Color);
+    Ve::combineColor(m_BkColor, other.m_BkColor);
     if (m_CapStyle != other.m_CapStyle)
         m_CapStyle = CapUndef;
     if (m_JoinStyle != other.m_JoinStyle)
