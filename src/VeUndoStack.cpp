@@ -126,12 +126,18 @@ bool VeUndoStack::pushCommand(VeCommand *command, bool undoIfUnchanged)
     return true;
 }
 
-bool VeUndoStack::undoCommand()
+// Undo and redo end any gesture in progress: nothing merges into what came before.
+void VeUndoStack::forgetOpenMacros()
 {
     VeCommand::sm_MergeParent = nullptr;
     VeCommand::sm_UndoParent = nullptr;
     m_MergeIndex = 0;
     m_Merging = false;
+}
+
+bool VeUndoStack::undoCommand()
+{
+    forgetOpenMacros();
     if (!m_Stack)
         return false;
     m_Stack->undo();
@@ -140,10 +146,7 @@ bool VeUndoStack::undoCommand()
 
 bool VeUndoStack::redoCommand()
 {
-    VeCommand::sm_MergeParent = nullptr;
-    VeCommand::sm_UndoParent = nullptr;
-    m_MergeIndex = 0;
-    m_Merging = false;
+    forgetOpenMacros();
     if (!m_Stack)
         return false;
     m_Stack->redo();

@@ -39,6 +39,7 @@ public:
 
 private:
     bool redoHidden() const;
+    void forgetOpenMacros();
 
     QUndoStack *m_Stack = nullptr;
     int m_LastCmdId = 0;
