@@ -277,7 +277,7 @@ void TestAttributes::penEquality_data()
     QTest::newRow("zero widths") << makePen(2, 0.0, Qt::black) << makePen(2, 0.0, Qt::black)
                                  << true;
     QTest::newRow("alpha") << base << makePen(2, 1.0, QColor(0, 0, 0, 254)) << false;
-    QTest::newRow("colour spec") << base << makePen(2, 1.0, QColor(Qt::black).toHsv()) << false;
+    QTest::newRow("colour model") << base << makePen(2, 1.0, QColor(Qt::black).toHsv()) << false;
     QTest::newRow("bk colour") << base << makePen(2, 1.0, Qt::black, Qt::white) << false;
     QTest::newRow("style") << base << makePen(3, 1.0, Qt::black) << false;
     QTest::newRow("cap") << base << makePen(2, 1.0, Qt::black, Ve::COLOR_TRANSPARENT, 1) << false;
@@ -523,7 +523,7 @@ void TestAttributes::fontConstructor()
     const VeFont clear2(family, 10, 0, Qt::black, QColor(0, 0, 0, 0), 0, 0, 0, 0, 100,
                         Qt::AlignLeft, Qt::AlignTop, QTextCharFormat::AlignNormal, 0);
     QCOMPARE(clear2.background(), Ve::COLOR_TRANSPARENT);
-    // Black with alpha 0 in another specification is not the toolkit's transparent.
+    // Black with alpha 0 in another colour model is not the toolkit's transparent.
     const QColor hsvClear = QColor::fromHsv(0, 0, 0, 0);
     const VeFont notClear(family, 10, 0, Qt::black, hsvClear, 0, 0, 0, 0, 100, Qt::AlignLeft,
                           Qt::AlignTop, QTextCharFormat::AlignNormal, 0);

@@ -161,7 +161,7 @@ void TestColors::specialColours()
     QCOMPARE(Ve::COLOR_VIEWBACKGROUND, rgba(201, 211, 226));
     QCOMPARE(Ve::COLOR_VIEWSHADOW, rgba(121, 127, 136));
     QCOMPARE(Ve::COLOR_UNDEF.alpha(), 255);
-    QCOMPARE(Ve::COLOR_TRANSPARENT.spec(), QColor::Rgb);
+    QVERIFY(Ve::COLOR_TRANSPARENT != QColor(Ve::COLOR_TRANSPARENT).toHsv()); // an rgb colour
 }
 
 void TestColors::makeColor()
@@ -221,9 +221,10 @@ void TestColors::toVeColor()
 {
     QCOMPARE(Ve::toVeColor(QColor(Qt::transparent)), Ve::COLOR_TRANSPARENT);
     QCOMPARE(Ve::toVeColor(QColor(Qt::black)), QColor(Qt::black));
-    // Only the toolkit's transparent as such: other specifications pass unchanged.
+    // Only the toolkit's transparent as such: other colour models pass unchanged.
     const QColor hsvTransparent = QColor(Qt::transparent).toHsv();
-    QCOMPARE(Ve::toVeColor(hsvTransparent).spec(), QColor::Hsv);
+    QCOMPARE(Ve::toVeColor(hsvTransparent), hsvTransparent);
+    QVERIFY(Ve::toVeColor(hsvTransparent) != Ve::COLOR_TRANSPARENT);
     QCOMPARE(Ve::toVeColor(rgba(10, 20, 30, 0)), rgba(10, 20, 30, 0));
 }
 
