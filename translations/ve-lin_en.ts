@@ -691,7 +691,7 @@
         <translation>The file was saved with a newer version (%1) of %2!</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Kein %1 Version 2.0 Format!</source>
         <translation>Not in %1 version 2.0 format!</translation>
     </message>
