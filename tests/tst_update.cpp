@@ -945,6 +945,35 @@ private slots:
         QVERIFY(m_boxes.isEmpty());
     }
 
+    void folderSpelledDifferently_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("trailing slash") << "/";
+        QTest::newRow("doubled slash") << "//";
+        QTest::newRow("dot") << "/.";
+    }
+
+    void folderSpelledDifferently()
+    {
+        // The chooser may name the same folder in another spelling; the file still goes there.
+        QFETCH(QString, suffix);
+        const QByteArray data = payload(20000);
+        serveCheck(downloadReply("<checksum>" + md5Hex(data) + "</checksum>"));
+        serveDownload(data);
+        auto dialog = makeDialog();
+        QVERIFY(runCheck(*dialog));
+        const QString folder = m_chosenFolder;
+        m_chosenFolder = folder + suffix;
+        dialog->downloadFile();
+        m_chosenFolder = folder;
+        QVERIFY(m_boxes.isEmpty());
+        QVERIFY(dialog->isRequestRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isRequestRunning(), 10000);
+        QCOMPARE(label(*dialog, "statusLabel")->text(), QStringLiteral("Download erfolgreich abgeschlossen."));
+        QCOMPARE(fileContent(target()), data);
+        QCOMPARE(folderEntries(), QStringList{QLatin1String(downloadName)});
+    }
+
     void unwritableFolder()
     {
         serveCheck(downloadReply("<checksum>00</checksum>"));

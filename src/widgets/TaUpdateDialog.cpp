@@ -449,7 +449,8 @@ void TaUpdateDialog::downloadFile()
     if (folder.isEmpty())
         return;
     const QString path = QDir(folder).filePath(fileName);
-    if (QFileInfo(path).absolutePath() != QFileInfo(folder).absoluteFilePath()) {
+    // The chooser may spell the folder with a trailing or doubled slash: compare clean paths.
+    if (QFileInfo(path).absolutePath() != QDir::cleanPath(QFileInfo(folder).absoluteFilePath())) {
         warn(this, errorTitle, errorText.arg(path, tr("Ungültiger Dateiname")), Qt::PlainText,
              QMessageBox::Ok, QMessageBox::Ok);
         return;
