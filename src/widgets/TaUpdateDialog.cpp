@@ -385,7 +385,7 @@ QString TaUpdateDialog::languageKey(const QString &prefix) const
 void TaUpdateDialog::updateLabels()
 {
     ui->downloadButton->setEnabled(newVersionAvailable);
-    ui->installedVersionLabel->setText(QStringLiteral("%1 (%2)").arg(currentVersion, architecture));
+    ui->installedVersionLabel->setText(tr("%1 (%2)").arg(currentVersion, architecture));
     ui->statusLabel->setMargin(6);
     ui->statusLabel->show();
     ui->cancelButton->setText(tr("Schließen"));
@@ -402,7 +402,7 @@ void TaUpdateDialog::updateLabels()
             ui->changelogButton->setVisible(!replyValues.value(languageKey(QStringLiteral("changelog."))).isEmpty());
             ui->infoLabel->setText(tr("Eine neue Version von %1 ist verfügbar.").arg(currentApplicationName));
             ui->newVersionLabel->setText(
-                QStringLiteral("%1 (%2)").arg(replyValues.value(QLatin1String(versionKey)), architecture));
+                tr("%1 (%2)").arg(replyValues.value(QLatin1String(versionKey)), architecture));
         } else {
             ui->changelogButton->hide();
             ui->infoLabel->setText(tr("Ihre Version von %1 ist auf dem aktuellsten Stand.").arg(currentApplicationName));
