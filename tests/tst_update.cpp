@@ -945,6 +945,27 @@ private slots:
         QVERIFY(m_boxes.isEmpty());
     }
 
+    void downloadAddressJoinedAsItStands()
+    {
+        // No separator is put between the two halves: without a closing "/" they run together.
+        const QByteArray data = payload(5000);
+        const QString joined = QStringLiteral("dl") + QLatin1String(downloadName);
+        serveCheck(reply("3.0.0", "<downloadURL>" + m_server.baseUrl().toUtf8() + "/dl</downloadURL><filename>"
+                                      + QByteArray(downloadName) + "</filename><checksum>" + md5Hex(data)
+                                      + "</checksum>"));
+        LoopbackHttpServer::Response response;
+        response.body = data;
+        m_server.setResponse(QLatin1Char('/') + joined, response);
+        auto dialog = makeDialog();
+        QVERIFY(runCheck(*dialog));
+        m_server.clearRequests();
+        dialog->downloadFile();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isRequestRunning(), 10000);
+        QCOMPARE(m_server.requests(), QStringList{QLatin1Char('/') + joined});
+        QCOMPARE(label(*dialog, "statusLabel")->text(), QStringLiteral("Download erfolgreich abgeschlossen."));
+        QCOMPARE(folderEntries(), QStringList{joined});
+    }
+
     void folderSpelledDifferently_data()
     {
         QTest::addColumn<QString>("suffix");
