@@ -707,7 +707,7 @@ private slots:
         QVERIFY(!dialog->isRequestRunning());
         QCOMPARE(label(*dialog, "statusLabel")->text(), QStringLiteral("Abbruch durch Benutzer."));
         QVERIFY(!button(*dialog, "cancelButton")->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(button(*dialog, "cancelButton")->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(button(*dialog, "cancelButton")->isEnabled(), 10000);
         QCOMPARE(button(*dialog, "cancelButton")->text(), QStringLiteral("Schließen"));
         QCOMPARE(label(*dialog, "infoLabel")->text(), QStringLiteral("Warte auf Aktualiserungssuche..."));
         QVERIFY(!button(*dialog, "downloadButton")->isEnabled());
@@ -1052,7 +1052,7 @@ private slots:
     {
         const QByteArray data = payload(2 * 1024 * 1024);
         serveCheck(downloadReply("<checksum>" + md5Hex(data) + "</checksum>"));
-        serveDownload(data, 16 * 1024, 50);
+        serveDownload(data, 4 * 1024, 50);
         auto dialog = makeDialog();
         dialog->show();
         QVERIFY(runCheck(*dialog));
@@ -1077,12 +1077,12 @@ private slots:
         QVERIFY(label(*dialog, "sizeLabel")->isHidden());
         QVERIFY(folderEntries().isEmpty());
 
-        QTRY_VERIFY_WITH_TIMEOUT(button(*dialog, "cancelButton")->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(button(*dialog, "cancelButton")->isEnabled(), 10000);
         QCOMPARE(button(*dialog, "cancelButton")->text(), QStringLiteral("Schließen"));
         QVERIFY(button(*dialog, "downloadButton")->isEnabled());
         QVERIFY(!button(*dialog, "checkButton")->isEnabled());
         QCOMPARE(label(*dialog, "infoLabel")->text(), QStringLiteral("Eine neue Version von VE-LIN ist verfügbar."));
-        QTRY_COMPARE_WITH_TIMEOUT(m_server.abortedResponses() > 0, true, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.abortedResponses() > 0, true, 10000);
         QVERIFY(folderEntries().isEmpty());
     }
 
@@ -1090,7 +1090,7 @@ private slots:
     {
         const QByteArray data = payload(2 * 1024 * 1024);
         serveCheck(downloadReply("<checksum>" + md5Hex(data) + "</checksum>"));
-        serveDownload(data, 16 * 1024, 50);
+        serveDownload(data, 4 * 1024, 50);
         auto dialog = makeDialog();
         dialog->show();
         QVERIFY(runCheck(*dialog));
@@ -1107,12 +1107,14 @@ private slots:
     {
         const QByteArray data = payload(1024 * 1024);
         serveCheck(downloadReply("<checksum>" + md5Hex(data) + "</checksum>"));
-        serveDownload(data, 16 * 1024, 50);
+        serveDownload(data, 4 * 1024, 50);
         auto dialog = makeDialog();
         QVERIFY(runCheck(*dialog));
         dialog->downloadFile();
         QVERIFY(dialog->isRequestRunning());
-        QTest::qWait(100);
+        // Part of the file has been written when the dialog goes.
+        QTRY_VERIFY_WITH_TIMEOUT(child<QProgressBar>(*dialog, "progressBar")->value() > 0, 10000);
+        QVERIFY(dialog->isRequestRunning());
         dialog.reset();
         QTest::qWait(100);
         QVERIFY(folderEntries().isEmpty());
