@@ -356,6 +356,9 @@ private slots:
             << "linux" << "<velin><version>3.0.0</version><oops></velin>" << QStringList{"oops=", "version=3.0.0"};
         QTest::newRow("premature end inside a leaf") << "linux" << "<velin><version>3.0" << QStringList{"version="};
         QTest::newRow("not XML") << "linux" << "Service temporarily unavailable" << QStringList{};
+        QTest::newRow("encoding declaration has no effect")
+            << "linux" << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><velin><label>Größer</label></velin>"
+            << QStringList{"label=Größer"};
         QTest::newRow("unknown leaves kept") << "linux" << "<velin><whatever>1</whatever></velin>"
                                              << QStringList{"whatever=1"};
     }
@@ -679,6 +682,28 @@ private slots:
         QVERIFY(!button(*dialog, "downloadButton")->isEnabled());
         QCOMPARE(button(*dialog, "cancelButton")->text(), QStringLiteral("Schließen"));
         QCOMPARE(dialog->updateVersion(), QStringLiteral("-"));
+    }
+
+    void redirectNotFollowed()
+    {
+        LoopbackHttpServer::Response moved;
+        moved.status = 302;
+        moved.contentType = "text/html";
+        moved.location = m_server.baseUrl().toUtf8() + "/moved.php";
+        moved.body = "Umgezogen";
+        m_server.setResponse(QStringLiteral("/index.php"), moved);
+        LoopbackHttpServer::Response target;
+        target.contentType = "text/xml";
+        target.body = reply("3.0.0");
+        m_server.setResponse(QStringLiteral("/moved.php"), target);
+        auto dialog = makeDialog();
+        dialog->show();
+        QVERIFY(runCheck(*dialog));
+        QCOMPARE(m_server.requests().size(), 1);
+        QCOMPARE(plainText(label(*dialog, "statusLabel")),
+                 QStringLiteral("Bei der Suche nach Aktualisierungen ist ein Fehler aufgetreten (Umgezogen)."));
+        QVERIFY(!dialog->isCheckDone());
+        QVERIFY(button(*dialog, "checkButton")->isEnabled());
     }
 
     void cancelWhileIdleCloses()

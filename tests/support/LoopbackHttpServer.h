@@ -23,6 +23,7 @@ public:
         int status = 200;
         QByteArray body;
         QByteArray contentType = "application/octet-stream";
+        QByteArray location;      // not empty: sent as the Location header of a redirect
         bool sendLength = true;   // false: no Content-Length, the end of the connection ends the body
         int chunkSize = 0;        // > 0: the body goes out in chunks of this size ...
         int chunkIntervalMs = 0;  // ... one every this many milliseconds
