@@ -763,12 +763,12 @@
     <message>
         <location line="+23"/>
         <location filename="../src/widgets/TaUpdateDialog.cpp" line="+225"/>
-        <location line="+257"/>
+        <location line="+258"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/widgets/TaUpdateDialog.cpp" line="-377"/>
+        <location filename="../src/widgets/TaUpdateDialog.cpp" line="-378"/>
         <source>Klicken Sie &apos;Herunterladen&apos;, um die neue Version herunterzuladen. </source>
         <translation>Click &apos;Download&apos; to download the new version. </translation>
     </message>
@@ -814,14 +814,14 @@ p, li { white-space: pre-wrap; }
         <location line="+28"/>
         <location line="+8"/>
         <location line="+105"/>
-        <location line="+222"/>
+        <location line="+223"/>
         <location line="+36"/>
         <location line="+104"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location line="-527"/>
+        <location line="-528"/>
         <source>Suche nach Updates für %1...</source>
         <translation>Searching for updates for %1...</translation>
     </message>
@@ -836,7 +836,13 @@ p, li { white-space: pre-wrap; }
         <translation>An error occurred while searching for updates (%1).</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+142"/>
+        <location line="+17"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="-2"/>
         <source>Eine neue Version von %1 ist verfügbar.</source>
         <translation>A new version of %1 is available.</translation>
     </message>
@@ -867,17 +873,17 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+2"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Ungültiger Dateiname</source>
         <translation>Invalid file name</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-6"/>
         <source>Speichern in...</source>
         <translation>Save to...</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Datei ersetzen?</source>
         <translation>Replace file?</translation>
     </message>
