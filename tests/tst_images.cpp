@@ -9,9 +9,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
+#include <QtMath>
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -226,6 +228,8 @@ private slots:
     void paths();
     void cursors_data();
     void cursors();
+    void directions_data();
+    void directions();
     void loaders_data();
     void loaders();
     void counts();
@@ -338,6 +342,67 @@ void TestImages::cursors()
     // The cursor must point where it clicks: the hot spot lies on the drawn shape.
     QVERIFY2(qAlpha(img.pixel(hotSpot)) > 0, qPrintable(QStringLiteral("%1: hot spot (%2, %3) is transparent")
                                                                 .arg(name).arg(hotSpot.x()).arg(hotSpot.y())));
+}
+
+// The double-arrow size cursors and the shear cursors: the arrows lie along the direction that
+// the name gives (degrees clockwise from the vertical on the screen) and are centred on the hot
+// spot. Checked through the alpha-weighted centre and principal axis of the drawn pixels.
+void TestImages::directions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<double>("tolerance");
+    const struct {
+        const char *name;
+        double angle;
+    } rows[] = { { "sizeVert", 0 },      { "sizeDiag22", 22.5 },   { "sizeDiag45", 45 },     { "sizeDiag67", 67.5 },
+                 { "sizeHoriz", 90 },    { "sizeDiag112", 112.5 }, { "sizeDiag135", 135 },   { "sizeDiag157", 157.5 },
+                 { "shearVert", 0 },     { "shearDiag22", 22.5 },  { "shearDiag45", 45 },    { "shearDiag67", 67.5 },
+                 { "shearHoriz", 90 },   { "shearDiag112", 112.5 }, { "shearDiag135", 135 }, { "shearDiag157", 157.5 } };
+    // The two half arrows of a shear cursor stand side by side with their heads at opposite
+    // ends, which tilts the axis of the drawing by some 8 degrees; neighbouring names are
+    // 22.5 degrees apart, so both tolerances still tell every direction from the next.
+    for (const auto &r : rows)
+        QTest::newRow(r.name) << QString::fromLatin1(r.name) << r.angle
+                              << (QLatin1String(r.name).startsWith(QLatin1String("shear")) ? 10.0 : 4.0);
+}
+
+void TestImages::directions()
+{
+    QFETCH(QString, name);
+    QFETCH(double, angle);
+    QFETCH(double, tolerance);
+    const Cursor *cursor = std::find_if(std::begin(CURSORS), std::end(CURSORS),
+                                        [&](const Cursor &c) { return name == QLatin1String(c.name); });
+    QVERIFY(cursor != std::end(CURSORS));
+    const QImage img = QImage(QStringLiteral(":/cursor/%1.png").arg(name)).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!img.isNull());
+    double sum = 0, sx = 0, sy = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const double w = qAlpha(img.pixel(x, y));
+            sum += w;
+            sx += w * x;
+            sy += w * y;
+        }
+    QVERIFY(sum > 0);
+    const double cx = sx / sum, cy = sy / sum;
+    QVERIFY2(std::abs(cx - cursor->x) <= 1.5 && std::abs(cy - cursor->y) <= 1.5,
+             qPrintable(QStringLiteral("centre (%1, %2)").arg(cx).arg(cy)));
+    double xx = 0, yy = 0, xy = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const double w = qAlpha(img.pixel(x, y));
+            xx += w * (x - cx) * (x - cx);
+            yy += w * (y - cy) * (y - cy);
+            xy += w * (x - cx) * (y - cy);
+        }
+    // Axis angle from +x towards +y (down), turned into degrees clockwise from the vertical.
+    const double theta = qRadiansToDegrees(0.5 * std::atan2(2 * xy, xx - yy));
+    const double found = std::fmod(theta + 90 + 360, 180.0);
+    double diff = std::abs(found - angle);
+    diff = std::min(diff, 180 - diff);
+    QVERIFY2(diff <= tolerance, qPrintable(QStringLiteral("arrows along %1 degrees").arg(found)));
 }
 
 // Short names that other parts of the program hand to the loaders.
