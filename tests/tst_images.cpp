@@ -210,6 +210,23 @@ bool hasInk(const QImage &image)
     return false;
 }
 
+// The compiled-in picture at path, loaded; empty (with the reason in error) when the resource
+// is missing, does not load or has another size.
+QPixmap loadChecked(const QString &path, const QSize &size, QString *error)
+{
+    const QPixmap pm(path);
+    if (!QResource(path).isValid())
+        *error = path + QStringLiteral(": no such resource");
+    else if (pm.isNull())
+        *error = path + QStringLiteral(": does not load");
+    else if (pm.size() != size)
+        *error = QStringLiteral("%1: %2 x %3 instead of %4 x %5")
+                     .arg(path).arg(pm.width()).arg(pm.height()).arg(size.width()).arg(size.height());
+    else
+        return pm;
+    return QPixmap();
+}
+
 } // namespace
 
 class TestImages : public QObject
@@ -253,10 +270,9 @@ void TestImages::pairs()
     QFETCH(QString, name);
     for (int size : { 16, 24 }) {
         const QString path = pairPath(name, size);
-        QVERIFY2(QResource(path).isValid(), qPrintable(path));
-        const QPixmap pm(path);
-        QVERIFY2(!pm.isNull(), qPrintable(path));
-        QCOMPARE(pm.size(), QSize(size, size));
+        QString error;
+        const QPixmap pm = loadChecked(path, QSize(size, size), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         // Only the placeholder used for icon-less sub-menus may be blank.
         if (name != QLatin1String("empty"))
             QVERIFY2(hasInk(pm.toImage()), qPrintable(path));
@@ -276,10 +292,9 @@ void TestImages::singles()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
-    QVERIFY2(QResource(path).isValid(), qPrintable(path));
-    const QPixmap pm(path);
-    QVERIFY2(!pm.isNull(), qPrintable(path));
-    QCOMPARE(pm.size(), size);
+    QString error;
+    const QPixmap pm = loadChecked(path, size, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(hasInk(pm.toImage()));
     QCOMPARE(Ve::loadIconPixmap(QFileInfo(path).completeBaseName()).size(), size);
 }
@@ -296,10 +311,9 @@ void TestImages::images()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
-    QVERIFY2(QResource(path).isValid(), qPrintable(path));
-    const QPixmap pm(path);
-    QVERIFY2(!pm.isNull(), qPrintable(path));
-    QCOMPARE(pm.size(), size);
+    QString error;
+    loadChecked(path, size, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(Ve::loadImagePixmap(QFileInfo(path).completeBaseName()).size(), size);
 }
 
@@ -315,10 +329,9 @@ void TestImages::paths()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
-    QVERIFY2(QResource(path).isValid(), qPrintable(path));
-    const QPixmap pm(path);
-    QVERIFY2(!pm.isNull(), qPrintable(path));
-    QCOMPARE(pm.size(), size);
+    QString error;
+    loadChecked(path, size, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TestImages::cursors_data()
