@@ -1,7 +1,7 @@
 // Brushes for a drawing of 10 000 filled items sharing 50 distinct fills: the first pass
 // builds every brush (hatch recolouring, gradients, texture decoding), the second finds
 // them in the caches; at the screen scale 1 and at the print scale 6.
-#include "VeBrush.h"
+#include "core/VeBrush.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

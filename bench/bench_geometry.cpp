@@ -8,7 +8,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "VeGeometry.h"
+#include "core/VeGeometry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Messages per second through the file logger into a scrambled log, with nine old log files
 // in the folder (the clean-up lists the folder before every record).
-#include "FileLogger.h"
-#include "LoggerConfig.h"
+#include "logger/FileLogger.h"
+#include "logger/LoggerConfig.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

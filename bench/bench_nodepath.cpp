@@ -1,6 +1,6 @@
 // Node path hot spots: finishing a freehand line, deleting nodes on a long curve, and the hit
 // tests and snapping queries that run on every mouse press or move.
-#include "VePainterPath.h"
+#include "core/VePainterPath.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,14 +1,14 @@
 // A page with 10 000 top-level items on three layers: how long the layer re-application
 // after a layer command, the rectangle update and a layer toggle with undo take.
 
-#include "VeDocument.h"
-#include "VeGraphicsScene.h"
-#include "VeItem.h"
-#include "VeLayer.h"
-#include "VeLayerPropertiesCommand.h"
-#include "VeLayers.h"
-#include "VeLayersOrderCommand.h"
-#include "VePage.h"
+#include "model/VeDocument.h"
+#include "model/VeGraphicsScene.h"
+#include "items/VeItem.h"
+#include "model/VeLayer.h"
+#include "model/commands/VeLayerPropertiesCommand.h"
+#include "model/VeLayers.h"
+#include "model/commands/VeLayersOrderCommand.h"
+#include "model/VePage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 // Undo history under load: 100 000 small property commands pushed, undone, redone and merged.
 // Prints the time per command and the peak memory of the process.
 
-#include "VeObject.h"
-#include "VeObjectPropertiesCommand.h"
-#include "VeObjects.h"
-#include "VeUndoStack.h"
+#include "model/VeObject.h"
+#include "model/commands/VeObjectPropertiesCommand.h"
+#include "model/VeObjects.h"
+#include "model/VeUndoStack.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // Writes a synthetic drawing of about 20 MB in the native format, reads it back through
 // VeXmlStreamReader and makes a bare QXmlStreamReader pass over the same bytes; prints MB/s.
-#include "VePainterPath.h"
-#include "VeXmlStreamReader.h"
-#include "VeXmlStreamWriter.h"
+#include "core/VePainterPath.h"
+#include "format/VeXmlStreamReader.h"
+#include "format/VeXmlStreamWriter.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

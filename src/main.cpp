@@ -1,6 +1,6 @@
-#include "VeApplication.h"
-#include "VeInstallation.h"
-#include "VeSettingsVariables.h"
+#include "app/VeApplication.h"
+#include "app/VeInstallation.h"
+#include "app/VeSettingsVariables.h"
 
 #include <QMainWindow>
 

@@ -1,6 +1,6 @@
 #include "TestEnvironment.h"
-#include "VeApplication.h"
-#include "VeTypes.h"
+#include "app/VeApplication.h"
+#include "core/VeTypes.h"
 
 #include <QFileOpenEvent>
 #include <QtTest>

@@ -1,10 +1,10 @@
 // The "pen" and "brush" elements of the native format: exact bytes and reading back.
 #include "TestEnvironment.h"
-#include "VeBrush.h"
-#include "VeColors.h"
-#include "VePen.h"
-#include "VeXmlStreamReader.h"
-#include "VeXmlStreamWriter.h"
+#include "core/VeBrush.h"
+#include "core/VeColors.h"
+#include "core/VePen.h"
+#include "format/VeXmlStreamReader.h"
+#include "format/VeXmlStreamWriter.h"
 
 #include <QBuffer>
 #include <QtTest>

@@ -1,9 +1,9 @@
 // Pen and font values: setter ranges, markers, selection operations and toolkit conversion.
 #include "TestEnvironment.h"
-#include "VeColors.h"
-#include "VeFont.h"
-#include "VePen.h"
-#include "VeUnits.h"
+#include "core/VeColors.h"
+#include "core/VeFont.h"
+#include "core/VePen.h"
+#include "core/VeUnits.h"
 
 #include <QFontDatabase>
 #include <QtTest>

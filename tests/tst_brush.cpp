@@ -1,8 +1,8 @@
 // Brush values and their rendering into cached toolkit brushes.
 #include "TestEnvironment.h"
-#include "VeBrush.h"
-#include "VeColors.h"
-#include "VeUnits.h"
+#include "core/VeBrush.h"
+#include "core/VeColors.h"
+#include "core/VeUnits.h"
 
 #include <QPainter>
 #include <QtTest>

@@ -6,8 +6,8 @@
 #include <iterator>
 
 #include "TestEnvironment.h"
-#include "VeColors.h"
-#include "VeUnits.h"
+#include "core/VeColors.h"
+#include "core/VeUnits.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "LoggerConfig.h"
-#include "PathInformationDialog.h"
+#include "logger/LoggerConfig.h"
+#include "dialogs/PathInformationDialog.h"
 #include "TestEnvironment.h"
-#include "VeFolders.h"
-#include "VeInstallation.h"
-#include "VeSettings.h"
-#include "VeSettingsVariables.h"
+#include "app/VeFolders.h"
+#include "app/VeInstallation.h"
+#include "app/VeSettings.h"
+#include "app/VeSettingsVariables.h"
 
 #include <QPushButton>
 #include <QRegularExpression>

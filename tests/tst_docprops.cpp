@@ -1,8 +1,8 @@
 #include "TestEnvironment.h"
-#include "VeDocumentProperties.h"
-#include "VeSettingsVariables.h"
-#include "VeXmlStreamReader.h"
-#include "VeXmlStreamWriter.h"
+#include "docprops/VeDocumentProperties.h"
+#include "app/VeSettingsVariables.h"
+#include "format/VeXmlStreamReader.h"
+#include "format/VeXmlStreamWriter.h"
 
 #include <QBuffer>
 #include <QTranslator>

@@ -1,13 +1,13 @@
 #include "ModelFixtures.h"
 #include "TestEnvironment.h"
 
-#include "VeDocument.h"
-#include "VeDocumentPropertiesCommand.h"
-#include "VeFont.h"
-#include "VeHeaderFooterProps.h"
-#include "VePage.h"
-#include "VePagesOrderCommand.h"
-#include "VeSettingsVariables.h"
+#include "model/VeDocument.h"
+#include "model/commands/VeDocumentPropertiesCommand.h"
+#include "core/VeFont.h"
+#include "model/VeHeaderFooterProps.h"
+#include "model/VePage.h"
+#include "model/commands/VePagesOrderCommand.h"
+#include "app/VeSettingsVariables.h"
 
 #include <QCoreApplication>
 #include <QDate>

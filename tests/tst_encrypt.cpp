@@ -1,7 +1,7 @@
 #include "TestEnvironment.h"
-#include "VeEncryptProperties.h"
-#include "VeXmlStreamReader.h"
-#include "VeXmlStreamWriter.h"
+#include "format/VeEncryptProperties.h"
+#include "format/VeXmlStreamReader.h"
+#include "format/VeXmlStreamWriter.h"
 
 #include <QBuffer>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "FileUtility.h"
+#include "core/FileUtility.h"
 #include "TestEnvironment.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "TestEnvironment.h"
-#include "VeFolders.h"
-#include "VeSettingsVariables.h"
+#include "app/VeFolders.h"
+#include "app/VeSettingsVariables.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "TestEnvironment.h"
-#include "VeGeometry.h"
-#include "VeUnits.h"
+#include "core/VeGeometry.h"
+#include "core/VeUnits.h"
 
 namespace {
 

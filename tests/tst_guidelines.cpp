@@ -1,16 +1,16 @@
 #include "ModelFixtures.h"
 #include "TestEnvironment.h"
 
-#include "VeDocument.h"
-#include "VeGuideLine.h"
-#include "VeGuideLineCreateCommand.h"
-#include "VeGuideLineDeleteCommand.h"
-#include "VeGuideLinePropertiesCommand.h"
-#include "VeGuideLines.h"
-#include "VeGuideLinesOrderCommand.h"
-#include "VeGuideLinesVisibleCommand.h"
-#include "VePage.h"
-#include "VeSettingsVariables.h"
+#include "model/VeDocument.h"
+#include "model/VeGuideLine.h"
+#include "model/commands/VeGuideLineCreateCommand.h"
+#include "model/commands/VeGuideLineDeleteCommand.h"
+#include "model/commands/VeGuideLinePropertiesCommand.h"
+#include "model/VeGuideLines.h"
+#include "model/commands/VeGuideLinesOrderCommand.h"
+#include "model/commands/VeGuideLinesVisibleCommand.h"
+#include "model/VePage.h"
+#include "app/VeSettingsVariables.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "TestEnvironment.h"
-#include "VeIcons.h"
-#include "VeSettingsVariables.h"
+#include "app/VeIcons.h"
+#include "app/VeSettingsVariables.h"
 
 #include <QPainter>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The compiled-in image set: every name the program loads resolves, with the sizes the
 // loaders and widgets rely on. Also writes a contact sheet of the whole set for review.
 #include "TestEnvironment.h"
-#include "VeIcons.h"
+#include "app/VeIcons.h"
 
 #include <QDir>
 #include <QFileInfo>

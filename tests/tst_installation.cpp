@@ -1,5 +1,5 @@
 #include "TestEnvironment.h"
-#include "VeInstallation.h"
+#include "app/VeInstallation.h"
 
 #include <QFile>
 #include <QTemporaryDir>

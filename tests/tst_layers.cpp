@@ -1,15 +1,15 @@
 #include "ModelFixtures.h"
 #include "TestEnvironment.h"
 
-#include "VeDocument.h"
-#include "VeGraphicsScene.h"
-#include "VeLayer.h"
-#include "VeLayerCreateCommand.h"
-#include "VeLayerDeleteCommand.h"
-#include "VeLayerPropertiesCommand.h"
-#include "VeLayers.h"
-#include "VeLayersOrderCommand.h"
-#include "VePage.h"
+#include "model/VeDocument.h"
+#include "model/VeGraphicsScene.h"
+#include "model/VeLayer.h"
+#include "model/commands/VeLayerCreateCommand.h"
+#include "model/commands/VeLayerDeleteCommand.h"
+#include "model/commands/VeLayerPropertiesCommand.h"
+#include "model/VeLayers.h"
+#include "model/commands/VeLayersOrderCommand.h"
+#include "model/VePage.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "nodepath/PathText.h"
 #include "TestEnvironment.h"
-#include "VeBezier.h"
-#include "VePainterPath.h"
+#include "core/VeBezier.h"
+#include "core/VePainterPath.h"
 
 #include <QGraphicsRectItem>
 #include <QtTest>

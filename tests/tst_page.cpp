@@ -1,12 +1,12 @@
 #include "ModelFixtures.h"
 #include "TestEnvironment.h"
 
-#include "VeDocument.h"
-#include "VeGraphicsScene.h"
-#include "VeGuideLines.h"
-#include "VeLayers.h"
-#include "VePage.h"
-#include "VePageProps.h"
+#include "model/VeDocument.h"
+#include "model/VeGraphicsScene.h"
+#include "model/VeGuideLines.h"
+#include "model/VeLayers.h"
+#include "model/VePage.h"
+#include "model/VePageProps.h"
 
 #include <QPageSize>
 #include <QPrinter>

@@ -1,6 +1,6 @@
 #include "TestEnvironment.h"
-#include "VeSettings.h"
-#include "VeSettingsVariables.h"
+#include "app/VeSettings.h"
+#include "app/VeSettingsVariables.h"
 
 #include <QCoreApplication>
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "MessageAndStyle.h"
+#include "splash/MessageAndStyle.h"
 #include "MessageBoxResponder.h"
-#include "MessageStyle.h"
-#include "TaSplashScreen.h"
-#include "TaWidgets.h"
+#include "splash/MessageStyle.h"
+#include "splash/TaSplashScreen.h"
+#include "widgets/TaWidgets.h"
 #include "TestEnvironment.h"
 
 #include <QApplication>

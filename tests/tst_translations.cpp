@@ -9,12 +9,12 @@
 
 #include <iterator>
 
-#include "CustomProperty.h"
-#include "DocumentProperties.h"
+#include "docprops/CustomProperty.h"
+#include "docprops/DocumentProperties.h"
 #include "TestEnvironment.h"
-#include "VeColors.h"
-#include "VeFolders.h"
-#include "VeXmlStreamReader.h"
+#include "core/VeColors.h"
+#include "app/VeFolders.h"
+#include "format/VeXmlStreamReader.h"
 
 namespace {
 

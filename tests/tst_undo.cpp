@@ -1,7 +1,7 @@
 #include "TestEnvironment.h"
 #include "undo/UndoTestObjects.h"
 
-#include "VeUndoStack.h"
+#include "model/VeUndoStack.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>

@@ -5,9 +5,9 @@
 #include <type_traits>
 
 #include "TestEnvironment.h"
-#include "VeFileFilters.h"
-#include "VeTypes.h"
-#include "VeUnits.h"
+#include "core/VeFileFilters.h"
+#include "core/VeTypes.h"
+#include "core/VeUnits.h"
 
 // The values of the shared enums are stored in files and settings and exchanged
 // between views, pickers and the main window: they must never be renumbered.

@@ -1,7 +1,7 @@
 #include "LoopbackHttpServer.h"
-#include "TaUpdateDialog.h"
+#include "widgets/TaUpdateDialog.h"
 #include "TestEnvironment.h"
-#include "VeSettingsVariables.h"
+#include "app/VeSettingsVariables.h"
 
 #include <QCryptographicHash>
 #include <QDesktopServices>

@@ -1,10 +1,10 @@
 #include "MessageBoxResponder.h"
-#include "TaMessageBox.h"
-#include "TaMessageBoxFactory.h"
-#include "TaStatusBar.h"
-#include "TaWidgets.h"
+#include "widgets/TaMessageBox.h"
+#include "widgets/TaMessageBoxFactory.h"
+#include "widgets/TaStatusBar.h"
+#include "widgets/TaWidgets.h"
 #include "TestEnvironment.h"
-#include "VeDialog.h"
+#include "dialogs/VeDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "TestEnvironment.h"
-#include "VeColors.h"
-#include "VeItemText.h"
-#include "VePainterPath.h"
-#include "VeXmlStreamReader.h"
-#include "VeXmlStreamWriter.h"
-#include "VeXmlTokens.h"
+#include "core/VeColors.h"
+#include "items/VeItemText.h"
+#include "core/VePainterPath.h"
+#include "format/VeXmlStreamReader.h"
+#include "format/VeXmlStreamWriter.h"
+#include "format/VeXmlTokens.h"
 
 #include <QBuffer>
 #include <QDateTime>

@@ -125,23 +125,23 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/PathInformationDialog.cpp" line="+32"/>
+        <location filename="../src/dialogs/PathInformationDialog.cpp" line="+32"/>
         <source>Pfadinformationen</source>
         <translation>Path Information</translation>
     </message>
     <message>
-        <location filename="../src/VeColors.cpp" line="+29"/>
+        <location filename="../src/core/VeColors.cpp" line="+29"/>
         <source>Schwarz</source>
         <translation>Black</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../src/VeSettingsVariables.cpp" line="+55"/>
+        <location filename="../src/app/VeSettingsVariables.cpp" line="+55"/>
+        <location filename="../src/core/VeColors.cpp" line="+1"/>
         <source>Weiß</source>
         <translation>White</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/core/VeColors.cpp" line="+1"/>
         <source>Rot</source>
         <translation>Red</translation>
     </message>
@@ -591,7 +591,7 @@
         <translation>Sea Blue</translation>
     </message>
     <message>
-        <location filename="../src/VeDocument.cpp" line="+51"/>
+        <location filename="../src/model/VeDocument.cpp" line="+51"/>
         <source>Seitenreihenfolge ändern</source>
         <translation>Change page order</translation>
     </message>
@@ -601,7 +601,7 @@
         <translation>Change document properties</translation>
     </message>
     <message>
-        <location filename="../src/VeGuideLine.cpp" line="+158"/>
+        <location filename="../src/model/VeGuideLine.cpp" line="+158"/>
         <source>Hilfslinie erzeugen</source>
         <translation>Create guideline</translation>
     </message>
@@ -621,7 +621,7 @@
         <translation>Guideline properties</translation>
     </message>
     <message>
-        <location filename="../src/VeGuideLines.cpp" line="+64"/>
+        <location filename="../src/model/VeGuideLines.cpp" line="+64"/>
         <source>Hilfslinien unsichtbar</source>
         <translation>Hide guidelines</translation>
     </message>
@@ -631,17 +631,17 @@
         <translation>Show guidelines</translation>
     </message>
     <message>
-        <location filename="../src/VeLayer.cpp" line="+28"/>
+        <location filename="../src/model/VeLayer.cpp" line="+28"/>
         <source>Ebene</source>
         <translation>Layer</translation>
     </message>
     <message>
-        <location filename="../src/VeLayers.cpp" line="+80"/>
+        <location filename="../src/model/VeLayers.cpp" line="+80"/>
         <source>Ebenenreihenfolge ändern</source>
         <translation>Change layer order</translation>
     </message>
     <message>
-        <location filename="../src/VePage.cpp" line="+163"/>
+        <location filename="../src/model/VePage.cpp" line="+163"/>
         <source>Anzahl Ebenen</source>
         <translation>Number of layers</translation>
     </message>
@@ -681,7 +681,7 @@
         <translation>Number of elements</translation>
     </message>
     <message>
-        <location filename="../src/VeXmlStreamReader.cpp" line="+57"/>
+        <location filename="../src/format/VeXmlStreamReader.cpp" line="+57"/>
         <source>Kein %1 Format!</source>
         <translation>Not in %1 format!</translation>
     </message>
@@ -931,7 +931,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeGuideLine</name>
     <message>
-        <location filename="../src/VeGuideLine.cpp" line="-107"/>
+        <location filename="../src/model/VeGuideLine.cpp" line="-107"/>
         <source>Hilfslinie</source>
         <translation>Guideline</translation>
     </message>
@@ -939,7 +939,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeLayer</name>
     <message>
-        <location filename="../src/VeLayer.cpp" line="+106"/>
+        <location filename="../src/model/VeLayer.cpp" line="+106"/>
         <source>Ebene anfügen</source>
         <translation>Append layer</translation>
     </message>
@@ -987,7 +987,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VePage</name>
     <message>
-        <location filename="../src/VeHeaderFooterProps.cpp" line="+98"/>
+        <location filename="../src/model/VeHeaderFooterProps.cpp" line="+98"/>
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
     </message>
@@ -997,7 +997,7 @@ p, li { white-space: pre-wrap; }
         <translation>Untitled</translation>
     </message>
     <message>
-        <location filename="../src/VePage.cpp" line="-110"/>
+        <location filename="../src/model/VePage.cpp" line="-110"/>
         <source>Seite</source>
         <translation>Page</translation>
     </message>

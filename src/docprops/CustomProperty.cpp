@@ -1,4 +1,4 @@
-#include "CustomProperty.h"
+#include "docprops/CustomProperty.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "DocumentProperties.h"
+#include "docprops/DocumentProperties.h"
 
 #include <QCoreApplication>
 

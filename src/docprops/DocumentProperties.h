@@ -1,7 +1,7 @@
 #ifndef DOCUMENTPROPERTIES_H
 #define DOCUMENTPROPERTIES_H
 
-#include "CustomProperty.h"
+#include "docprops/CustomProperty.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,8 +1,8 @@
-#include "VeDocumentProperties.h"
+#include "docprops/VeDocumentProperties.h"
 
-#include "VeSettingsVariables.h"
-#include "VeXmlStreamReader.h"
-#include "VeXmlStreamWriter.h"
+#include "app/VeSettingsVariables.h"
+#include "format/VeXmlStreamReader.h"
+#include "format/VeXmlStreamWriter.h"
 
 DocumentProperties::NameTypeMap VeDocumentProperties::defaultNameTypes() const
 {

@@ -1,7 +1,7 @@
 #ifndef VEDOCUMENTPROPERTIES_H
 #define VEDOCUMENTPROPERTIES_H
 
-#include "DocumentProperties.h"
+#include "docprops/DocumentProperties.h"
 
 class VeXmlStreamReader;
 class VeXmlStreamWriter;

@@ -1,4 +1,4 @@
-#include "AbstractConfig.h"
+#include "logger/AbstractConfig.h"
 
 AbstractConfig::AbstractConfig()
     : QObject(nullptr)

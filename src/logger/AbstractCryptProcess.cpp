@@ -1,4 +1,4 @@
-#include "AbstractCryptProcess.h"
+#include "logger/AbstractCryptProcess.h"
 
 QByteArray AbstractCryptProcess::encrypt(const QByteArray &data, const QString &password)
 {

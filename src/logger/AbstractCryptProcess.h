@@ -1,7 +1,7 @@
 #ifndef ABSTRACTCRYPTPROCESS_H
 #define ABSTRACTCRYPTPROCESS_H
 
-#include "CryptProcessInterface.h"
+#include "logger/CryptProcessInterface.h"
 
 // Scrambling and unscrambling are one operation here: both run defaultBehaviour.
 class AbstractCryptProcess : public CryptProcessInterface

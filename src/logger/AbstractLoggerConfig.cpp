@@ -1,4 +1,4 @@
-#include "AbstractLoggerConfig.h"
+#include "logger/AbstractLoggerConfig.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

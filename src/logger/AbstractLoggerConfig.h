@@ -1,7 +1,7 @@
 #ifndef ABSTRACTLOGGERCONFIG_H
 #define ABSTRACTLOGGERCONFIG_H
 
-#include "AbstractConfig.h"
+#include "logger/AbstractConfig.h"
 
 #include <QDataStream>
 #include <QString>

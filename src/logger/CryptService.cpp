@@ -1,7 +1,7 @@
-#include "CryptService.h"
+#include "logger/CryptService.h"
 
-#include "NoneCryptProcess.h"
-#include "XorCryptProcess.h"
+#include "logger/NoneCryptProcess.h"
+#include "logger/XorCryptProcess.h"
 
 CryptService::CryptService()
     : m_CryptProcess(new NoneCryptProcess)

@@ -1,4 +1,4 @@
-#include "FileDataStream.h"
+#include "logger/FileDataStream.h"
 
 #include <QIODevice>
 

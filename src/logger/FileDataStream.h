@@ -1,7 +1,7 @@
 #ifndef FILEDATASTREAM_H
 #define FILEDATASTREAM_H
 
-#include "StreamInterface.h"
+#include "logger/StreamInterface.h"
 
 #include <QDataStream>
 

@@ -1,11 +1,11 @@
-#include "FileLogger.h"
+#include "logger/FileLogger.h"
 
-#include "CryptProcessInterface.h"
-#include "FileDataStream.h"
-#include "FileTextStream.h"
-#include "LoggerConfig.h"
-#include "OsInformationInterface.h"
-#include "OsInformationService.h"
+#include "logger/CryptProcessInterface.h"
+#include "logger/FileDataStream.h"
+#include "logger/FileTextStream.h"
+#include "logger/LoggerConfig.h"
+#include "logger/OsInformationInterface.h"
+#include "logger/OsInformationService.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

@@ -1,7 +1,7 @@
 #ifndef FILELOGGER_H
 #define FILELOGGER_H
 
-#include "CryptService.h"
+#include "logger/CryptService.h"
 
 #include <QMap>
 #include <QString>

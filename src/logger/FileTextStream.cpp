@@ -1,4 +1,4 @@
-#include "FileTextStream.h"
+#include "logger/FileTextStream.h"
 
 #include <QIODevice>
 

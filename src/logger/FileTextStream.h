@@ -1,7 +1,7 @@
 #ifndef FILETEXTSTREAM_H
 #define FILETEXTSTREAM_H
 
-#include "StreamInterface.h"
+#include "logger/StreamInterface.h"
 
 #include <QTextStream>
 

@@ -1,6 +1,6 @@
-#include "LoggerConfig.h"
+#include "logger/LoggerConfig.h"
 
-#include "VeInstallation.h"
+#include "app/VeInstallation.h"
 
 void LoggerConfig::init()
 {

@@ -1,7 +1,7 @@
 #ifndef LOGGERCONFIG_H
 #define LOGGERCONFIG_H
 
-#include "AbstractLoggerConfig.h"
+#include "logger/AbstractLoggerConfig.h"
 
 // The logger configuration of this program: its default password comes from the
 // installation settings.

@@ -1,4 +1,4 @@
-#include "NoneCryptProcess.h"
+#include "logger/NoneCryptProcess.h"
 
 QByteArray NoneCryptProcess::defaultBehaviour(const QByteArray &data, const QString &)
 {

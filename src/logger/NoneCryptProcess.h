@@ -1,7 +1,7 @@
 #ifndef NONECRYPTPROCESS_H
 #define NONECRYPTPROCESS_H
 
-#include "AbstractCryptProcess.h"
+#include "logger/AbstractCryptProcess.h"
 
 // Leaves the data as it is (plain-text log).
 class NoneCryptProcess : public AbstractCryptProcess

@@ -1,4 +1,4 @@
-#include "OsInformationInterface.h"
+#include "logger/OsInformationInterface.h"
 
 #include <QByteArray>
 

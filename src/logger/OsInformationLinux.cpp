@@ -1,4 +1,4 @@
-#include "OsInformationLinux.h"
+#include "logger/OsInformationLinux.h"
 
 #include <QSysInfo>
 

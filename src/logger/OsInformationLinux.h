@@ -1,7 +1,7 @@
 #ifndef OSINFORMATIONLINUX_H
 #define OSINFORMATIONLINUX_H
 
-#include "OsInformationInterface.h"
+#include "logger/OsInformationInterface.h"
 
 class OsInformationLinux : public OsInformationInterface
 {

@@ -1,4 +1,4 @@
-#include "OsInformationMac.h"
+#include "logger/OsInformationMac.h"
 
 #include <QSysInfo>
 

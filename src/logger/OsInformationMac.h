@@ -1,7 +1,7 @@
 #ifndef OSINFORMATIONMAC_H
 #define OSINFORMATIONMAC_H
 
-#include "OsInformationInterface.h"
+#include "logger/OsInformationInterface.h"
 
 class OsInformationMac : public OsInformationInterface
 {

@@ -1,7 +1,7 @@
-#include "OsInformationService.h"
+#include "logger/OsInformationService.h"
 
-#include "OsInformationLinux.h"
-#include "OsInformationMac.h"
+#include "logger/OsInformationLinux.h"
+#include "logger/OsInformationMac.h"
 
 OsInformationInterface *OsInformationService::osInformation()
 {

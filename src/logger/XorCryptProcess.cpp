@@ -1,4 +1,4 @@
-#include "XorCryptProcess.h"
+#include "logger/XorCryptProcess.h"
 
 QByteArray XorCryptProcess::defaultBehaviour(const QByteArray &data, const QString &password)
 {

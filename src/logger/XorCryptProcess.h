@@ -1,7 +1,7 @@
 #ifndef XORCRYPTPROCESS_H
 #define XORCRYPTPROCESS_H
 
-#include "AbstractCryptProcess.h"
+#include "logger/AbstractCryptProcess.h"
 
 // XORs byte i with password character i modulo the password's length; a character above
 // U+00FF leaves its bytes unchanged. Applying it twice gives the data back.

@@ -1,4 +1,4 @@
-#include "MessageAndStyle.h"
+#include "splash/MessageAndStyle.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
 #ifndef MESSAGEANDSTYLE_H
 #define MESSAGEANDSTYLE_H
 
-#include "MessageStyle.h"
+#include "splash/MessageStyle.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "MessageStyle.h"
+#include "splash/MessageStyle.h"
 
 MessageStyle::MessageStyle()
     : m_Color(Qt::black)

@@ -1,6 +1,6 @@
-#include "TaSplashScreen.h"
+#include "splash/TaSplashScreen.h"
 
-#include "TaMessageBox.h"
+#include "widgets/TaMessageBox.h"
 
 #include <QCoreApplication>
 #include <QDebug>

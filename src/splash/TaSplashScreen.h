@@ -1,8 +1,8 @@
 #ifndef TASPLASHSCREEN_H
 #define TASPLASHSCREEN_H
 
-#include "MessageAndStyle.h"
-#include "MessageStyle.h"
+#include "splash/MessageAndStyle.h"
+#include "splash/MessageStyle.h"
 
 #include <QElapsedTimer>
 #include <QFrame>

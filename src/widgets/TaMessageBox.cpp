@@ -1,4 +1,4 @@
-#include "TaMessageBox.h"
+#include "widgets/TaMessageBox.h"
 
 #include <QCoreApplication>
 

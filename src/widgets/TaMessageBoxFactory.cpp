@@ -1,4 +1,4 @@
-#include "TaMessageBoxFactory.h"
+#include "widgets/TaMessageBoxFactory.h"
 
 TaMessageBox *TaMessageBoxFactory::getMessageBox(QWidget *parent, const QString &title, QMessageBox::Icon icon,
                                                  const QString &text, QMessageBox::StandardButtons buttons,

@@ -1,7 +1,7 @@
 #ifndef TAMESSAGEBOXFACTORY_H
 #define TAMESSAGEBOXFACTORY_H
 
-#include "TaMessageBox.h"
+#include "widgets/TaMessageBox.h"
 
 // Builds the program's message boxes with their common look.
 class TaMessageBoxFactory

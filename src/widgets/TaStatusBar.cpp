@@ -1,4 +1,4 @@
-#include "TaStatusBar.h"
+#include "widgets/TaStatusBar.h"
 
 #include <QLabel>
 #include <QSizeGrip>

@@ -1,9 +1,9 @@
-#include "TaUpdateDialog.h"
+#include "widgets/TaUpdateDialog.h"
 #include "ui_TaUpdateDialog.h"
 
-#include "VeFolders.h"
-#include "VeInstallation.h"
-#include "VeSettingsVariables.h"
+#include "app/VeFolders.h"
+#include "app/VeInstallation.h"
+#include "app/VeSettingsVariables.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "TaWidgets.h"
+#include "widgets/TaWidgets.h"
 
-#include "TaMessageBox.h"
-#include "TaMessageBoxFactory.h"
+#include "widgets/TaMessageBox.h"
+#include "widgets/TaMessageBoxFactory.h"
 
 #include <QCoreApplication>
 

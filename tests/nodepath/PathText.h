@@ -1,7 +1,7 @@
 #ifndef PATHTEXT_H
 #define PATHTEXT_H
 
-#include "VePainterPath.h"
+#include "core/VePainterPath.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "MessageBoxResponder.h"
 
-#include "TaMessageBox.h"
+#include "widgets/TaMessageBox.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #ifndef MESSAGEBOXRESPONDER_H
 #define MESSAGEBOXRESPONDER_H
 
-#include "TaWidgets.h"
+#include "widgets/TaWidgets.h"
 
 #include <QList>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
 #ifndef MODELFIXTURES_H
 #define MODELFIXTURES_H
 
-#include "VeItem.h"
-#include "VeXmlStreamReader.h"
-#include "VeXmlStreamWriter.h"
+#include "items/VeItem.h"
+#include "format/VeXmlStreamReader.h"
+#include "format/VeXmlStreamWriter.h"
 
 #include <QBuffer>
 #include <QByteArray>

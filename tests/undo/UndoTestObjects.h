@@ -1,13 +1,13 @@
 #ifndef UNDOTESTOBJECTS_H
 #define UNDOTESTOBJECTS_H
 
-#include "VeDocument.h"
-#include "VeObject.h"
-#include "VeObjects.h"
-#include "VeObjectCreateCommand.h"
-#include "VeObjectPropertiesCommand.h"
-#include "VeObjectsOrderCommand.h"
-#include "VePage.h"
+#include "model/VeDocument.h"
+#include "model/VeObject.h"
+#include "model/VeObjects.h"
+#include "model/commands/VeObjectCreateCommand.h"
+#include "model/commands/VeObjectPropertiesCommand.h"
+#include "model/commands/VeObjectsOrderCommand.h"
+#include "model/VePage.h"
 
 // A small member kind with one property record (an int and a switch), named like layers.
 class TestMember : public VeObject

@@ -1,9 +1,0 @@
-#include "VeGuideLineProps.h"
-
-#include "VeSettingsVariables.h"
-
-VeGuideLineProps::VeGuideLineProps()
-    : color(Qt::blue)
-    , colorName(Ve::language == QLatin1String("de") ? QStringLiteral("Blau") : QStringLiteral("Blue"))
-{
-}

@@ -1,7 +1,0 @@
-#include "VeLayerDeleteCommand.h"
-
-VeLayerDeleteCommand::VeLayerDeleteCommand(const VeLayer *layer, const QString &text)
-    : VeLayerCreateCommand(layer, text)
-{
-    m_Delete = true;
-}

@@ -1,0 +1,59 @@
+#include "app/VeApplication.h"
+
+#include "core/VeTypes.h"
+
+#include <QFileOpenEvent>
+
+VeApplication *veApp = nullptr;
+
+VeApplication::VeApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    veApp = this;
+    // The edit view's queued signals carry these.
+    qRegisterMetaType<Ve::ToolState>("Ve::ToolState");
+    qRegisterMetaType<Ve::StyleState>("Ve::StyleState");
+}
+
+VeApplication::~VeApplication()
+{
+    veApp = nullptr;
+}
+
+QString VeApplication::applicationDisplayVersion() const
+{
+    return QStringLiteral("%1%2").arg(QCoreApplication::applicationVersion(), m_versionHint);
+}
+
+void VeApplication::setWaitCursor()
+{
+    const int depth = m_waitCursorDepth++;
+    if (depth == 0) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        // Show the cursor before the long operation blocks the event loop.
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+void VeApplication::releaseWaitCursor(bool all)
+{
+    if (all) {
+        if (m_waitCursorDepth > 0)
+            QGuiApplication::restoreOverrideCursor();
+        m_waitCursorDepth = 0;
+        return;
+    }
+    if (m_waitCursorDepth == 0)
+        return;
+    if (--m_waitCursorDepth == 0)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+bool VeApplication::event(QEvent *e)
+{
+    if (e->type() == QEvent::FileOpen) {
+        m_FileName = static_cast<QFileOpenEvent *>(e)->file();
+        return true;
+    }
+    return QApplication::event(e);
+}

@@ -1,0 +1,63 @@
+#include "core/FileUtility.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+bool FileUtility::removeDir(const QString &path)
+{
+    // "link/" would resolve to the link's target; the cleaned path names the link itself.
+    const QString clean = QDir::cleanPath(path);
+    QDir dir(clean);
+    // A link to a folder is never walked into: remove the link itself.
+    const QFileInfo self(clean);
+    if (self.isSymLink())
+        return QFile::remove(clean);
+    if (!dir.exists())
+        return true;
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::Files | QDir::AllDirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
+    for (const QFileInfo &entry : entries) {
+        const bool removed = entry.isDir() && !entry.isSymLink() ? removeDir(entry.absoluteFilePath())
+                                                                 : QFile::remove(entry.absoluteFilePath());
+        if (!removed)
+            return false;
+    }
+    return dir.rmdir(dir.absolutePath());
+}
+
+bool FileUtility::isValidFileName(const QString &name)
+{
+    // A name: none of \ / : * ? | < >, neither starting nor ending with a dot or a blank.
+    // Folders are separated by backslashes; "." and ".." are allowed as folders.
+    static const QRegularExpression pattern(QStringLiteral(
+        "\\A(?:(?:[a-zA-Z]:|\\\\)\\\\)?"
+        "(?:(?:\\.|\\.\\.|[^\\\\/:*?|<>. ](?:[^\\\\/:*?|<>. ]|[^\\\\/:*?|<>]*[^\\\\/:*?|<>. ])?)\\\\)*"
+        "[^\\\\/:*?|<>. ](?:[^\\\\/:*?|<>. ]|[^\\\\/:*?|<>]*[^\\\\/:*?|<>. ])?\\z"));
+    return pattern.match(name).hasMatch();
+}
+
+QString FileUtility::makeValidFileName(const QString &name)
+{
+    QString result = name;
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    for (QChar &c : result) {
+        if (forbidden.contains(c))
+            c = QLatin1Char('_');
+    }
+    if (isValidFileName(result))
+        return result;
+    return QLatin1Char('_') + result;
+}
+
+bool FileUtility::fileInUse(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return true;
+    file.close();
+    return false;
+}

@@ -1,0 +1,102 @@
+#ifndef VEXMLSTREAMREADER_H
+#define VEXMLSTREAMREADER_H
+
+#include "format/VeXmlTokens.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <QTransform>
+#include <QXmlStreamReader>
+
+class QDateTime;
+class QPixmap;
+class VeBrush;
+class VePainterPath;
+class VePen;
+
+// Reads the native "vln" format. Persistent classes walk their children with
+// readNextToken, dispatch on token() and consume each child with one of the value reads.
+// Every problem is raised on the stream with a German text; from then on every move
+// fails, so all reading loops end and the caller reports errorString() with line and
+// column.
+class VeXmlStreamReader : public QXmlStreamReader
+{
+public:
+    VeXmlStreamReader(QIODevice *device, const QString &fileName);
+
+    const QString &fileName() const { return m_fileName; }
+    // The root's "creater-version", valid after a successful readStartVeLIN.
+    const QString &creatorVersion() const { return m_creatorVersion; }
+    VeXmlTokens::Token token() const { return m_token; }
+
+    // Added by readPos to every position it returns (text items of older data use it).
+    QPointF posOffset() const { return m_posOffset; }
+    void setPosOffset(const QPointF &offset) { m_posOffset = offset; }
+
+    // Checks the root element and sets the text conventions of the data: drawing files
+    // pass true, clipboard, duplicate and drag data false.
+    bool readStartVeLIN(bool documentFile);
+    // The next start element within the current one must carry the token.
+    bool readStartToken(VeXmlTokens::Token token);
+    // Enters the next child of the current element; false when the element ends first.
+    bool readNextToken();
+    void readDocInfo(int &version, QString &templateName);
+    void readRecovery(QString &fileName, QDateTime &time);
+
+    int attributesCount() const { return attributes().size(); }
+    VeXmlTokens::Token attributesToken(int index) const;
+    int readIntAttribute(int index);
+    double readFloatAttribute(int index);
+    bool readBoolAttribute(int index);
+    QString readStringAttribute(int index);
+    double readMMAttribute(int index);
+    QColor readColorAttribute(int index);
+
+    // By name; the default when the attribute is absent or empty.
+    int readIntAttribute(VeXmlTokens::Token token, int defaultValue);
+    bool readBoolAttribute(VeXmlTokens::Token token, bool defaultValue);
+    QString readStringAttribute(VeXmlTokens::Token token, const QString &defaultValue);
+
+    // Typed value elements: the first attribute by position, whatever its name; the rest of
+    // the element is skipped.
+    int readInt();
+    double readFloat();
+    bool readBool();
+    QString readString();
+    double readMM();
+    QColor readColor();
+    QPointF readPos();
+    QSizeF readSize();
+    QPointF readPoint();
+
+    QTransform readTransform();
+    // The "point" children of the current "points" element; the path built so far when
+    // a point of an unknown type raises the error.
+    VePainterPath readPath(bool closed);
+    // One "point" of a path; returns its type. Absent coordinates keep the given values.
+    int readPoint(QPointF &point, int &flags);
+    QString readCDATA();
+    QPixmap readPixmap();
+    // Attribute elements: start from the values a file leaves out, apply the setters' ranges
+    // and return the value unvalidated; the reader stands after the element's end.
+    VePen readPen();
+    VeBrush readBrush();
+
+    // The attribute's value as a view into the parser's data; empty, with an error, when
+    // the index is out of range.
+    QStringRef value(int index);
+    int toInt(const QStringRef &text);
+    double toFloat(const QStringRef &text);
+    double toMM(const QStringRef &text);
+    QColor toColor(const QStringRef &text);
+
+private:
+    QString m_fileName;
+    QString m_creatorVersion;
+    VeXmlTokens::Token m_token = VeXmlTokens::Undef;
+    QPointF m_posOffset;
+};
+
+#endif

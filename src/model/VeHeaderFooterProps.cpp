@@ -1,0 +1,127 @@
+#include "model/VeHeaderFooterProps.h"
+
+#include "model/VeDocument.h"
+#include "core/VeFont.h"
+#include "model/VePage.h"
+#include "app/VeSettingsVariables.h"
+#include "format/VeXmlStreamReader.h"
+#include "format/VeXmlStreamWriter.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+
+VeHeaderFooterProps::VeHeaderFooterProps(bool isFooter)
+    : footer(isFooter)
+    , fontName(VeFont::defaultFamily())
+    , fontColor(Qt::gray)
+    , fontColorName(Ve::language == QLatin1String("de") ? QStringLiteral("Grau") : QStringLiteral("Grey"))
+{
+}
+
+bool VeHeaderFooterProps::isEmpty() const
+{
+    return entireLeft == Empty && left == Empty && center == Empty && right == Empty && entireRight == Empty;
+}
+
+bool VeHeaderFooterProps::operator==(const VeHeaderFooterProps &other) const
+{
+    return entireLeft == other.entireLeft && left == other.left && center == other.center
+        && right == other.right && entireRight == other.entireRight && fontName == other.fontName
+        && fontColor == other.fontColor && qFuzzyCompare(fontSize, other.fontSize);
+}
+
+void VeHeaderFooterProps::save(VeXmlStreamWriter &writer) const
+{
+    if (isEmpty())
+        return;
+    writer.writeStartItem(footer ? VeXmlTokens::Footer : VeXmlTokens::Header, QString());
+    writer.writeIntAttribute(VeXmlTokens::EntireLeft, entireLeft);
+    writer.writeIntAttribute(VeXmlTokens::Left, left);
+    writer.writeIntAttribute(VeXmlTokens::Center, center);
+    writer.writeIntAttribute(VeXmlTokens::Right, right);
+    writer.writeIntAttribute(VeXmlTokens::EntireRight, entireRight);
+    writer.writeStringAttribute(VeXmlTokens::FontName, fontName);
+    writer.writeFloatAttribute(VeXmlTokens::FontSize, fontSize);
+    writer.writeColorAttribute(VeXmlTokens::FontColor, fontColor);
+    writer.writeEndItem();
+}
+
+void VeHeaderFooterProps::load(VeXmlStreamReader &reader)
+{
+    const int count = reader.attributesCount();
+    for (int i = 0; i < count; ++i) {
+        switch (reader.attributesToken(i)) {
+        case VeXmlTokens::EntireLeft:
+            entireLeft = reader.readIntAttribute(i);
+            break;
+        case VeXmlTokens::Left:
+            left = reader.readIntAttribute(i);
+            break;
+        case VeXmlTokens::Center:
+            center = reader.readIntAttribute(i);
+            break;
+        case VeXmlTokens::Right:
+            right = reader.readIntAttribute(i);
+            break;
+        case VeXmlTokens::EntireRight:
+            entireRight = reader.readIntAttribute(i);
+            break;
+        case VeXmlTokens::FontName:
+            fontName = reader.readStringAttribute(i);
+            break;
+        case VeXmlTokens::FontSize:
+            fontSize = reader.readFloatAttribute(i);
+            break;
+        case VeXmlTokens::FontColor:
+            fontColor = reader.readColorAttribute(i);
+            break;
+        default:
+            break;
+        }
+    }
+    reader.skipCurrentElement();
+}
+
+QString VeHeaderFooterProps::toString(const VePage *page, Type type)
+{
+    const VeDocument *document = page ? page->document() : nullptr;
+    switch (type) {
+    case ProductLine:
+        return QStringLiteral("%1 %2").arg(QCoreApplication::applicationName(),
+                                           QCoreApplication::applicationVersion());
+    case MakerNotice:
+        return QStringLiteral("© %1").arg(QCoreApplication::organizationName());
+    case PageNumber:
+        if (!document)
+            return QString();
+        return QCoreApplication::translate("VePage", "Seite %1 von %2")
+            .arg(page->index() + 1)
+            .arg(document->count());
+    case FileName:
+    case FilePath:
+        if (!document)
+            return QString();
+        if (document->m_FileName.isEmpty())
+            return QCoreApplication::translate("VePage", "Unbenannt");
+        return type == FileName ? QFileInfo(document->m_FileName).fileName() : document->m_FileName;
+    case Date:
+        return QDate::currentDate().toString(Qt::ISODate);
+    case DateTime:
+        return QDateTime::currentDateTime().toString(Qt::ISODate);
+    case Author:
+        return document ? document->m_Properties.author : QString();
+    case Initials:
+        return document ? document->m_Properties.initials : QString();
+    case Address:
+        return document ? document->m_Properties.address : QString();
+    case EMail:
+        return document ? document->m_Properties.eMail : QString();
+    case Company:
+        return document ? document->m_Properties.company : QString();
+    case Title:
+        return document ? document->m_Properties.title : QString();
+    default:
+        return QString();
+    }
+}

@@ -1,0 +1,123 @@
+#ifndef VEPAGE_H
+#define VEPAGE_H
+
+#include "model/VeObject.h"
+#include "model/VePageProps.h"
+#include "core/VeTypes.h"
+#include "core/VeUnits.h"
+#include "model/VeZoomProps.h"
+
+#include <QList>
+#include <QPagedPaintDevice>
+#include <QPrinter>
+#include <QRectF>
+
+class QGraphicsItem;
+class VeDocument;
+class VeGraphicsScene;
+class VeGuideLines;
+class VeItem;
+class VeLayers;
+
+// One sheet of a drawing document: its property record, guide lines, layers and the scene
+// that holds its items. The modified state is the document's; the page only forwards it.
+class VePage : public VeObject
+{
+    Q_OBJECT
+
+public:
+    // Kinds of items counted by the page, in the order of their type ids.
+    static constexpr int KIND_COUNT = 6;
+    // The zoom history keeps at most this many states in each direction.
+    static constexpr int ZOOM_HISTORY_MAX = 10;
+
+    // id 0 takes fresh ids. The page takes the ids id, id + 1 (guide lines), id + 2
+    // (layers) and id + 3 (first layer), so a page rebuilt under its old id gets all back.
+    VePage(VeDocument *document, int id);
+    ~VePage() override;
+
+    QString defaultName() const override;
+    VePage *cmdPage(VeCommand::CmdId id) const override;
+    // No item registered with the page.
+    bool isEmpty() const override;
+
+    VeDocument *document() const;
+    VeGraphicsScene *scene() const { return m_Scene; }
+    VeGuideLines *guideLines() const { return m_GuideLines; }
+    VeLayers *layers() const { return m_Layers; }
+
+    void setDescription(const QString &description) { m_Props.description = description; }
+
+    void setModified();
+    void clearModified();
+    bool isModified() const;
+    int modifyId() const;
+
+    // Items count themselves in and out as they enter and leave the page's scene.
+    void registerItem(int type);
+    void unRegisterItem(int type);
+    int itemCount() const { return m_ItemCount; }
+    // One of the six kinds; any other value gives the sum of all kinds.
+    int itemTypeCount(int type) const;
+    // An HTML table of the counts.
+    QString statistic() const;
+
+    // Custom (30) takes the millimetres, clamped to the page size limits; any other size
+    // takes its lengths from the paper table.
+    void setPaperSize(QPagedPaintDevice::PageSize size, const QSizeF &mm);
+    void setPaperOrientation(QPrinter::Orientation orientation);
+    // The smallest A size, in the fitting orientation, for a drawing of this size.
+    void setPaperSize(const QSizeF &size);
+    static QPagedPaintDevice::PageSize nearestPaperSize(const QSizeF &size, QPrinter::Orientation &orientation);
+    QSizeF pageSize(Ve::Unit unit, double factor) const;
+    // True when the printer keeps the page's paper; otherwise the fallback is set.
+    bool setPrinterPaperSize(QPrinter &printer, QPagedPaintDevice::PageSize fallback) const;
+    // Re-derives the paper lengths after the record was replaced.
+    void initProperties();
+
+    void setGridBase(const QSizeF &base);
+    void setDocGrid(Ve::DocGridType grid);
+    void updateGridInterval();
+    void setGridOrigin(const QPointF &origin) { m_Props.grid.gridOrigin = origin; }
+    void setGridColor(const QColor &color) { m_Props.grid.gridColor = color; }
+    // The nearest grid node; the point itself when the grid has no usable interval.
+    QPointF catchGrid(const QPointF &p) const;
+    void setSnapPoint(Ve::SnapPoint point, bool on);
+
+    Ve::Unit unit() const { return static_cast<Ve::Unit>(m_Props.unit); }
+    double pixelFactor() const;
+    double fromPixel(double v) const;
+    double toPixel(double v) const;
+    int decimals() const;
+
+    QRectF boundsRect() const { return m_BoundsRect; }
+    QRectF itemsRect() const { return m_ItemsRect; }
+    QRectF itemsBoundingRect() const { return m_ItemsBoundingRect; }
+    void updateItemsRect();
+    void updateBoundsRect();
+
+    QList<VeItem *> topLevelItems(Qt::SortOrder order) const;
+    QList<QGraphicsItem *> topLevelGraphicsItems(Qt::SortOrder order) const;
+    // Makes the layer at the index current and re-applies the layers to the items.
+    void setLayer(int index);
+    void updateLayer();
+
+    VePageProps m_Props;
+
+private:
+    // Lengths of a standard paper from the table; an unknown size id counts as A4.
+    void derivePaperLengths();
+
+    VeGuideLines *m_GuideLines = nullptr;
+    VeLayers *m_Layers = nullptr;
+    VeGraphicsScene *m_Scene = nullptr;
+    QList<VeZoomProps> m_PrevZoom;
+    QList<VeZoomProps> m_NextZoom;
+    QRectF m_BoundsRect;
+    QRectF m_ItemsRect;
+    QRectF m_ItemsBoundingRect;
+    int m_ItemCount = 0;
+    int m_TypeCount[KIND_COUNT] = {};
+};
+
+#endif
