@@ -641,7 +641,7 @@
         <translation>Change layer order</translation>
     </message>
     <message>
-        <location filename="../src/model/VePage.cpp" line="+163"/>
+        <location filename="../src/model/VePage.cpp" line="+164"/>
         <source>Anzahl Ebenen</source>
         <translation>Number of layers</translation>
     </message>
@@ -720,6 +720,56 @@
         <location line="+8"/>
         <source>Fehler beim Konvertieren in einen Farbwert!</source>
         <translation>Error converting to a colour value!</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/BrushCommand.cpp" line="+12"/>
+        <source>Füllattribute ändern</source>
+        <translation>Change fill attributes</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/LayerCommand.cpp" line="+12"/>
+        <source>Ebenenzuordnung ändern</source>
+        <translation>Change layer assignment</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/OriginCommand.cpp" line="+6"/>
+        <source>Ursprung verschieben</source>
+        <translation>Move origin</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/PenCommand.cpp" line="+12"/>
+        <source>Linienattribute ändern</source>
+        <translation>Change line attributes</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/PosCommand.cpp" line="+12"/>
+        <source>Position ändern</source>
+        <translation>Change position</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/TransformCommand.cpp" line="+6"/>
+        <source>Transformation ändern</source>
+        <translation>Change transformation</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/VeItemCreateCommand.cpp" line="+20"/>
+        <source>%1 löschen</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 erzeugen</source>
+        <translation>Create %1</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/VeItemPropertiesCommand.cpp" line="+12"/>
+        <source>Eigenschaften von Element ändern</source>
+        <translation>Change item properties</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/ZOrderCommand.cpp" line="+13"/>
+        <source>Zeichenreihenfolge ändern</source>
+        <translation>Change drawing order</translation>
     </message>
 </context>
 <context>

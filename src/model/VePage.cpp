@@ -5,6 +5,7 @@
 #include "model/VeGraphicsScene.h"
 #include "model/VeGuideLines.h"
 #include "items/VeItem.h"
+#include "items/VeItemGroup.h"
 #include "model/VeLayers.h"
 
 #include <QCoreApplication>
@@ -390,6 +391,26 @@ void VePage::updateBoundsRect()
     const double w = m_Props.paperWidth;
     const double h = m_Props.paperHeight;
     m_BoundsRect = QRectF(-w / 2, -h / 2, 2 * w, 2 * h) | m_ItemsRect;
+}
+
+bool VePage::insertItem(VeItem *item, VeItemGroup *group, int layer, double z, const QPointF &pos, bool selectable,
+                        bool selected)
+{
+    if (!item || item->scene())
+        return false;
+    if (group) {
+        item->setParentItem(group);
+        item->setFlag(QGraphicsItem::ItemIsSelectable, selectable);
+        item->setZValue(z);
+    } else {
+        m_Scene->addItem(item);
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        item->setLayer(layer);
+        item->setLayerZValue(z);
+    }
+    item->setPos(pos);
+    item->setSelected(selected);
+    return true;
 }
 
 QList<QGraphicsItem *> VePage::topLevelGraphicsItems(Qt::SortOrder order) const

@@ -17,6 +17,7 @@ class VeDocument;
 class VeGraphicsScene;
 class VeGuideLines;
 class VeItem;
+class VeItemGroup;
 class VeLayers;
 
 // One sheet of a drawing document: its property record, guide lines, layers and the scene
@@ -95,6 +96,11 @@ public:
     QRectF itemsBoundingRect() const { return m_ItemsBoundingRect; }
     void updateItemsRect();
     void updateBoundsRect();
+
+    // Puts back an item that undo re-creates or that the edit view places: into the group,
+    // or onto the layer at the top level. False when the item already lies in a scene.
+    bool insertItem(VeItem *item, VeItemGroup *group, int layer, double z, const QPointF &pos, bool selectable,
+                    bool selected);
 
     QList<VeItem *> topLevelItems(Qt::SortOrder order) const;
     QList<QGraphicsItem *> topLevelGraphicsItems(Qt::SortOrder order) const;
