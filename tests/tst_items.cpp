@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 
 #include "app/VeSettingsVariables.h"
+#include "items/VeItemGroup.h"
 #include "items/commands/LayerCommand.h"
 #include "items/commands/PenCommand.h"
 #include "items/commands/PosCommand.h"
@@ -56,6 +57,26 @@ bool near(const QPointF &a, const QPointF &b, double tolerance = 1e-6)
 {
     return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance;
 }
+
+// A group stand-in that counts its shape updates.
+class TestGroup : public VeItemGroup
+{
+public:
+    TestGroup() : VeItemGroup(0) { m_Kind = TypeGroup; }
+
+    QRectF boundingRect() const override { return childrenBoundingRect(); }
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
+    VeItem *clone(VeItemGroup *) const override { return nullptr; }
+    QString typeName() const override { return QStringLiteral("group"); }
+    QString typeInfo() const override { return QStringLiteral("Gruppe"); }
+    bool isValid() const override { return true; }
+    void deleteCommand() override {}
+    void createCommand() override {}
+    QRectF transformRect() const override { return childrenBoundingRect(); }
+    void updateShape() override { ++m_ShapeUpdates; }
+
+    int m_ShapeUpdates = 0;
+};
 
 // The outline of an item in the scene, corner by corner.
 QPolygonF outline(const VeItem *item)
@@ -120,6 +141,7 @@ private slots:
     void propertiesCommand();
     void createCommandRebuildsItem();
     void deleteCommandUndoOnPage();
+    void deleteMemberOfGroup();
 
     // painting and scene queries
     void paintSelectedOnly();
@@ -545,6 +567,39 @@ void TestItems::deleteCommandUndoOnPage()
     QVERIFY(!back->isSelected());
     QVERIFY(d.document->redoCommand());
     QVERIFY(!VeItem::sm_Items.contains(id));
+}
+
+void TestItems::deleteMemberOfGroup()
+{
+    Drawing d;
+    auto *group = new TestGroup;
+    d.page->scene()->addItem(group);
+    auto *member = new TestItem(VeItem::TypeRect, 0, QRectF(0, 0, 10, 10));
+    member->setParentItem(group);
+    member->setPos(3, 4);
+    member->setZValue(2);
+    QCOMPARE(member->parentGroup(), group);
+    const int id = member->id();
+
+    d.push(new TestItemCreateCommand(true, member));
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    QCOMPARE(group->m_ShapeUpdates, 1);
+    QVERIFY(d.document->undoCommand());
+    VeItem *back = VeItem::sm_Items.value(id);
+    QVERIFY(back);
+    QCOMPARE(back->parentGroup(), group);
+    QCOMPARE(back->pos(), QPointF(3, 4));
+    QCOMPARE(back->zValue(), 2.0);
+    QCOMPARE(group->m_ShapeUpdates, 2);
+
+    // With the group gone the member comes back at the top level.
+    QVERIFY(d.document->redoCommand());
+    delete group;
+    QVERIFY(d.document->undoCommand());
+    back = VeItem::sm_Items.value(id);
+    QVERIFY(back);
+    QVERIFY(!back->parentItem());
+    QCOMPARE(back->page(), d.page);
 }
 
 void TestItems::paintSelectedOnly()
