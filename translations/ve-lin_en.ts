@@ -1052,4 +1052,73 @@ p, li { white-space: pre-wrap; }
         <translation>Page</translation>
     </message>
 </context>
+<context>
+    <name>VeViewEdit</name>
+    <message>
+        <location filename="../src/views/VeViewEditItems.cpp" line="+31"/>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Wiederherstellen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Wiederherstellen</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>Elemente löschen</source>
+        <translation>Delete items</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Auswahl auf andere Ebene verschieben</source>
+        <translation>Move selection to another layer</translation>
+    </message>
+    <message>
+        <location filename="../src/views/VeViewEditPage.cpp" line="+169"/>
+        <source>Ebene löschen</source>
+        <translation>Delete layer</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 ist gesperrt!</source>
+        <translation>%1 is locked!</translation>
+    </message>
+    <message>
+        <location filename="../src/views/VeViewEditReadouts.cpp" line="+35"/>
+        <location line="+2"/>
+        <source>%1 Elemente</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> in unterschiedlichen Ebenen</source>
+        <translation> on different layers</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> in </source>
+        <translation> on </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> in Ebene %1</source>
+        <translation> on layer %1</translation>
+    </message>
+</context>
 </TS>

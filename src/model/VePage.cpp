@@ -304,7 +304,7 @@ bool VePage::setPrinterPaperSize(QPrinter &printer, QPagedPaintDevice::PageSize 
 void VePage::initProperties()
 {
     derivePaperLengths();
-    // The edit view refits its zoom here once it exists.
+    emit propertiesChanged();
 }
 
 void VePage::setGridBase(const QSizeF &base)
@@ -445,4 +445,66 @@ void VePage::updateLayer()
 {
     for (VeItem *item : topLevelItems(Qt::AscendingOrder))
         item->updateLayer();
+}
+
+void VePage::initPage()
+{
+    for (VeItem *item : topLevelItems(Qt::AscendingOrder))
+        item->initPage();
+}
+
+void VePage::donePage()
+{
+    disconnect();
+    for (VeItem *item : topLevelItems(Qt::AscendingOrder))
+        item->donePage();
+}
+
+void VePage::setSaveZoomProps(double dpi, int h, int v)
+{
+    m_Props.zoom.dpi = dpi;
+    m_Props.zoom.horizScrollPos = h;
+    m_Props.zoom.vertScrollPos = v;
+}
+
+void VePage::pushZoomProps(double dpi, int h, int v)
+{
+    if (qAbs(m_Props.zoom.dpi) <= 1e-12) {
+        setSaveZoomProps(dpi, h, v);
+        return;
+    }
+    m_PrevZoom.append(VeZoomProps{dpi, h, v});
+    if (m_PrevZoom.size() > ZOOM_HISTORY_MAX)
+        m_PrevZoom.removeFirst();
+    m_NextZoom.clear();
+}
+
+bool VePage::prevZoomProps(double &dpi, int &h, int &v)
+{
+    if (m_PrevZoom.isEmpty())
+        return false;
+    const VeZoomProps current{dpi, h, v};
+    const VeZoomProps stored = m_PrevZoom.takeLast();
+    dpi = stored.dpi;
+    h = stored.horizScrollPos;
+    v = stored.vertScrollPos;
+    m_NextZoom.prepend(current);
+    if (m_NextZoom.size() > ZOOM_HISTORY_MAX)
+        m_NextZoom.removeLast();
+    return true;
+}
+
+bool VePage::nextZoomProps(double &dpi, int &h, int &v)
+{
+    if (m_NextZoom.isEmpty())
+        return false;
+    const VeZoomProps current{dpi, h, v};
+    const VeZoomProps stored = m_NextZoom.takeFirst();
+    dpi = stored.dpi;
+    h = stored.horizScrollPos;
+    v = stored.vertScrollPos;
+    m_PrevZoom.append(current);
+    if (m_PrevZoom.size() > ZOOM_HISTORY_MAX)
+        m_PrevZoom.removeFirst();
+    return true;
 }

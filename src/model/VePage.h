@@ -108,7 +108,23 @@ public:
     void setLayer(int index);
     void updateLayer();
 
+    // A view starts or stops showing the page.
+    void initPage();
+    void donePage();
+
+    // The stored view state and the zoom history that the views step through.
+    void setSaveZoomProps(double dpi, int h, int v);
+    void pushZoomProps(double dpi, int h, int v);
+    bool prevZoomProps(double &dpi, int &h, int &v);
+    bool nextZoomProps(double &dpi, int &h, int &v);
+    bool hasPrevZoom() const { return !m_PrevZoom.isEmpty(); }
+    bool hasNextZoom() const { return !m_NextZoom.isEmpty(); }
+
     VePageProps m_Props;
+
+signals:
+    // The paper or the restored properties changed; the view showing the page refits its zoom.
+    void propertiesChanged();
 
 private:
     // Lengths of a standard paper from the table; an unknown size id counts as A4.
