@@ -11,6 +11,8 @@
 #include "items/commands/ZOrderCommand.h"
 #include "model/VeDocument.h"
 #include "model/VeUndoStack.h"
+#include "views/VeView.h"
+#include "views/VeViewEdit.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VeLayer.h"
 #include "model/VeLayers.h"
@@ -22,6 +24,8 @@
 #include <QtTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(QPainterPath)
 
 using ModelFixtures::TestItem;
 using ModelFixtures::TestItemCreateCommand;
@@ -57,6 +61,25 @@ bool near(const QPointF &a, const QPointF &b, double tolerance = 1e-6)
 {
     return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance;
 }
+
+// An edit view showing the drawing's first page and current for the items while it lives.
+struct EditDrawing : Drawing
+{
+    EditDrawing()
+        : view(new VeViewEdit(nullptr))
+    {
+        view->resize(400, 300);
+        view->setPage(page);
+        view->setView();
+    }
+    ~EditDrawing()
+    {
+        view->clearView();
+        view->setPage(nullptr);
+    }
+
+    std::unique_ptr<VeViewEdit> view;
+};
 
 // A group stand-in that counts its shape updates.
 class TestGroup : public VeItemGroup
@@ -143,7 +166,17 @@ private slots:
     void deleteCommandUndoOnPage();
     void deleteMemberOfGroup();
 
+    // through the edit view
+    void editMoveGesture();
+    void editFactoriesSkipUnchanged();
+    void editCreateRebuildsSelection();
+    void editInvalidNewItemLeavesNoTrace();
+    void editSnapOriginRecords();
+    void editConvertWithoutPathKind();
+
     // painting and scene queries
+    void hintedPath_data();
+    void hintedPath();
     void paintSelectedOnly();
     void paintSkipsNonPrintableLayer();
     void sceneShapeRectExact();
@@ -600,6 +633,191 @@ void TestItems::deleteMemberOfGroup()
     QVERIFY(back);
     QVERIFY(!back->parentItem());
     QCOMPARE(back->page(), d.page);
+}
+
+void TestItems::editMoveGesture()
+{
+    EditDrawing d;
+    TestItem *item = d.add();
+    item->transformInit();
+    for (int step = 1; step <= 10; ++step)
+        item->moveItem(QPointF(step, 2 * step), true);
+    item->transformDone(true);
+    QCOMPARE(item->pos(), QPointF(110, 120));
+    QCOMPARE(d.steps(), 1);
+    QCOMPARE(d.document->undoText(), QStringLiteral("Position ändern"));
+    QVERIFY(d.page->isModified());
+    QVERIFY(d.document->undoCommand());
+    QCOMPARE(item->pos(), QPointF(100, 100));
+
+    // A gesture that moved nothing records nothing.
+    item->transformInit();
+    item->transformDone(true);
+    QCOMPARE(d.steps(), 1);
+}
+
+void TestItems::editFactoriesSkipUnchanged()
+{
+    EditDrawing d;
+    d.page->layers()->add(0);
+    TestItem *item = d.add();
+    item->setLayerZValue(3);
+    item->zOrderCommand(item->zValue());
+    item->layerCommand(item->topLevelLayerIndex());
+    QCOMPARE(d.steps(), 0);
+
+    item->zOrderCommand(VeItem::layerZValue(0, 8));
+    QCOMPARE(d.steps(), 1);
+    QCOMPARE(item->zValue(), 8.0);
+    item->layerCommand(1);
+    QCOMPARE(d.steps(), 2);
+    QCOMPARE(item->layer(), d.page->layers()->at(1));
+
+    ++VeCommand::sm_CmdId;
+    VePen pen;
+    pen.setDefaults();
+    item->penCommand(pen);
+    pen.setWidth(6);
+    item->penCommand(pen);
+    QCOMPARE(d.steps(), 3);
+    QCOMPARE(item->pen().width(), 6.0);
+}
+
+void TestItems::editCreateRebuildsSelection()
+{
+    EditDrawing d;
+    d.page->layers()->add(0);
+    d.page->setLayer(1);
+    auto *item = new TestItem(VeItem::TypeRect, 0, QRectF(0, 0, 12, 8));
+    item->newInit(QPointF(30, 40));
+    QVERIFY(VeItem::sm_Inserted);
+    QCOMPARE(item->page(), d.page);
+    QVERIFY(item->isSelected());
+    item->setTransform(QTransform().rotate(45));
+    QVERIFY(item->newDone());
+    QCOMPARE(d.steps(), 1);
+    QCOMPARE(d.document->undoText(), QStringLiteral("Testelement erzeugen"));
+    const int id = item->id();
+    const double z = item->zValue();
+
+    QVERIFY(d.document->undoCommand());
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    QVERIFY(d.document->redoCommand());
+    VeItem *rebuilt = VeItem::sm_Items.value(id);
+    QVERIFY(rebuilt);
+    QVERIFY(rebuilt->isSelected());
+    QCOMPARE(rebuilt->layer(), d.page->layers()->at(1));
+    QCOMPARE(rebuilt->zValue(), z);
+    QCOMPARE(rebuilt->transform(), QTransform().rotate(45));
+    QCOMPARE(rebuilt->pos(), QPointF(30, 40));
+}
+
+void TestItems::editInvalidNewItemLeavesNoTrace()
+{
+    EditDrawing d;
+    auto *item = new TestItem;
+    item->m_Valid = false;
+    const int id = item->id();
+    item->newInit(QPointF(5, 5));
+    QVERIFY(!item->newDone());
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    QCOMPARE(d.steps(), 0);
+    QCOMPARE(d.page->itemCount(), 0);
+
+    // An existing item that became invalid goes undoably.
+    TestItem *existing = d.add();
+    const int existingId = existing->id();
+    existing->newInit(QPointF(5, 5));
+    QVERIFY(!VeItem::sm_Inserted);
+    existing->m_Valid = false;
+    QVERIFY(!existing->newDone());
+    QVERIFY(!VeItem::sm_Items.contains(existingId));
+    QCOMPARE(d.steps(), 1);
+    QVERIFY(d.document->undoCommand());
+    QVERIFY(VeItem::sm_Items.contains(existingId));
+}
+
+void TestItems::editSnapOriginRecords()
+{
+    EditDrawing d;
+    TestItem *item = d.add();
+    item->setTransform(QTransform().rotate(10));
+    const QTransform transform = item->transform();
+    const QPolygonF before = outline(item);
+    item->snapOrigin(QPointF(20, 10), true);
+    QCOMPARE(item->originState(), Ve::OriginCenter);
+    QCOMPARE(d.steps(), 1);
+    QCOMPARE(d.document->undoText(), QStringLiteral("Ursprung verschieben"));
+    QVERIFY(d.document->undoCommand());
+    QCOMPARE(item->pos(), QPointF(100, 100));
+    QCOMPARE(item->transform(), transform);
+    QVERIFY(sameOutline(outline(item), before));
+
+    // Setting the origin state directly is not recorded.
+    item->setOriginState(Ve::OriginBottomRight);
+    QCOMPARE(d.steps(), 1);
+    QCOMPARE(d.document->canRedo(), true);
+}
+
+void TestItems::editConvertWithoutPathKind()
+{
+    EditDrawing d;
+    TestItem *item = d.add();
+    // No path kind to convert into: nothing happens.
+    QVERIFY(!item->convertToPath());
+    QCOMPARE(d.steps(), 0);
+    QCOMPARE(VeItem::sm_Items.value(item->id()), item);
+}
+
+void TestItems::hintedPath_data()
+{
+    QTest::addColumn<QPainterPath>("path");
+    QTest::addColumn<bool>("snapped");
+    QPainterPath horizontal(QPointF(0.3, 0.37));
+    horizontal.lineTo(50.6, 0.41);
+    QTest::newRow("horizontal line") << horizontal << true;
+    QPainterPath slanted(QPointF(0.3, 0.37));
+    slanted.lineTo(50.6, 30.41);
+    QTest::newRow("slanted line") << slanted << false;
+    QPainterPath rect;
+    rect.addRect(QRectF(0.3, 0.37, 20.2, 10.1));
+    QTest::newRow("closed rectangle") << rect << true;
+}
+
+void TestItems::hintedPath()
+{
+    QFETCH(QPainterPath, path);
+    QFETCH(bool, snapped);
+    Drawing d;
+    TestItem *item = d.add(QRectF(0, 0, 60, 40), QPointF(10.25, 20.15));
+    VeView view(nullptr);
+    view.setHinting(true);
+    view.setDPI(2.5 * Ve::DPI_100);
+    view.setView();
+    const QPainterPath hinted = item->mapToPixel(path, false);
+    view.clearView();
+
+    QCOMPARE(hinted.elementCount(), path.elementCount());
+    const QTransform toDevice = item->sceneTransform() * view.transform();
+    auto device = [&](int i) { return toDevice.map(QPointF(hinted.elementAt(i))); };
+    if (!snapped) {
+        for (int i = 0; i < path.elementCount(); ++i)
+            QCOMPARE(QPointF(hinted.elementAt(i)), QPointF(path.elementAt(i)));
+        return;
+    }
+    // Both ends of a horizontal segment lie on one pixel row.
+    QVERIFY(qAbs(device(0).y() - device(1).y()) < 1e-9);
+    QVERIFY(qAbs(device(0).y() - qRound(device(0).y())) < 1e-6);
+    // A closed subpath keeps its closing point on its snapped start.
+    const int last = hinted.elementCount() - 1;
+    if (QPointF(path.elementAt(last)) == QPointF(path.elementAt(0)))
+        QVERIFY(near(QPointF(hinted.elementAt(last)), QPointF(hinted.elementAt(0)), 1e-9));
+
+    // Without hinting the path comes back as it was.
+    VeView plain(nullptr);
+    plain.setView();
+    QCOMPARE(item->mapToPixel(path, false), path);
+    plain.clearView();
 }
 
 void TestItems::paintSelectedOnly()
