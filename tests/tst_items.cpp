@@ -101,6 +101,24 @@ public:
     int m_ShapeUpdates = 0;
 };
 
+// A view whose flag word a test sets.
+class FlagView : public VeView
+{
+public:
+    FlagView() : VeView(nullptr) {}
+    void setFlags(int flags) { m_Flags = flags; }
+};
+
+// Renders the page's scene 1:1 from the scene origin.
+QImage renderPage(VePage *page, const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    page->scene()->render(&painter, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
+    return image;
+}
+
 // The outline of an item in the scene, corner by corner.
 QPolygonF outline(const VeItem *item)
 {
@@ -132,6 +150,7 @@ class TestItems : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
 
     // interface defaults
     void baseKindHasNoNodes();
@@ -173,12 +192,16 @@ private slots:
     void editInvalidNewItemLeavesNoTrace();
     void editSnapOriginRecords();
     void editConvertWithoutPathKind();
+    void editConvertKeepsLayerAndZ();
+    void editPaintDimsOutsideGroupAndGrey();
 
     // painting and scene queries
     void hintedPath_data();
     void hintedPath();
     void paintSelectedOnly();
     void paintSkipsNonPrintableLayer();
+    void libraryDescription();
+    void containsDuringSnapQuery();
     void sceneShapeRectExact();
     void thinItemBoundingRect();
 };
@@ -186,6 +209,12 @@ private slots:
 void TestItems::initTestCase()
 {
     TestEnvironment::init();
+}
+
+void TestItems::cleanup()
+{
+    QCOMPARE(VeItem::sm_View, nullptr);
+    QCOMPARE(VeItem::sm_ViewEdit, nullptr);
 }
 
 void TestItems::init()
@@ -342,6 +371,8 @@ void TestItems::scaleAboutCorner()
     item->transformInit();
     QVERIFY(item->transformItem(quad(start), quad(QRectF(90, 95, 50, 25))));
     QVERIFY(item->transformItem(quad(start), quad(QRectF(60, 80, 80, 40))));
+    // Where the origin goes when the gesture ends.
+    QVERIFY(near(item->sceneOrigin(), QPointF(60, 80)));
     item->transformDone(false);
 
     const QPolygonF corners = outline(item);
@@ -769,6 +800,69 @@ void TestItems::editConvertWithoutPathKind()
     QCOMPARE(VeItem::sm_Items.value(item->id()), item);
 }
 
+void TestItems::editConvertKeepsLayerAndZ()
+{
+    EditDrawing d;
+    d.page->layers()->add(0);
+    VeItem::sm_NewPathItem = [](const QPainterPath &path, bool) -> VeItem * {
+        return new TestItem(VeItem::TypePolygon, 0, path.boundingRect());
+    };
+    TestItem *item = d.add(QRectF(0, 0, 30, 10), QPointF(50, 60));
+    item->setLayer(0);
+    item->setLayerZValue(6.5);
+    d.page->setLayer(1);
+    const int id = item->id();
+    QVERIFY(item->convertToPath());
+    VeItem::sm_NewPathItem = nullptr;
+
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    const QList<VeItem *> items = d.page->topLevelItems(Qt::AscendingOrder);
+    QCOMPARE(items.size(), 1);
+    VeItem *path = items.first();
+    QCOMPARE(path->type(), int(VeItem::TypePolygon));
+    QCOMPARE(path->layer(), d.page->layers()->at(0));
+    QCOMPARE(path->zValue(), 6.5);
+    QVERIFY(near(path->sceneShapeRect(false).topLeft(), QPointF(50, 60)));
+    QCOMPARE(path->originState(), Ve::OriginTopLeft);
+    QCOMPARE(d.steps(), 2);
+    QVERIFY(d.document->undoCommand());
+    QVERIFY(d.document->undoCommand());
+    QVERIFY(VeItem::sm_Items.contains(id));
+    QCOMPARE(d.page->topLevelItems(Qt::AscendingOrder).size(), 1);
+}
+
+void TestItems::editPaintDimsOutsideGroupAndGrey()
+{
+    EditDrawing d;
+    VeLayer *grey = qobject_cast<VeLayer *>(d.page->layers()->add(0));
+    grey->setAutoGray(true);
+    grey->setLocked(true);
+    TestItem *plain = d.add(QRectF(0, 0, 10, 10), QPointF(0, 0));
+    TestItem *greyed = d.add(QRectF(0, 0, 10, 10), QPointF(20, 0));
+    greyed->setLayer(1);
+    auto *group = new TestGroup;
+    d.page->scene()->addItem(group);
+    group->setLayer(0);
+    auto *member = new TestItem(VeItem::TypeRect, 0, QRectF(0, 0, 10, 10));
+    member->setParentItem(group);
+    member->setPos(40, 0);
+
+    renderPage(d.page, QSize(60, 10));
+    QCOMPARE(plain->m_PaintOpacity, 1.0);
+    QVERIFY(qAbs(greyed->m_PaintOpacity - 0.4) < 1e-6);
+    QCOMPARE(member->m_PaintOpacity, 1.0);
+
+    // With the group open, everything outside it is dimmed.
+    d.view->m_CurGroup = group;
+    renderPage(d.page, QSize(60, 10));
+    d.view->m_CurGroup = nullptr;
+    QVERIFY(qAbs(plain->m_PaintOpacity - 0.4) < 1e-6);
+    QCOMPARE(member->m_PaintOpacity, 1.0);
+    QVERIFY(!VeItem::sm_OpacityChanged);
+    QVERIFY(VeItem::sm_ChildOfGroup);
+    QVERIFY(!VeItem::sm_LayerGray);
+}
+
 void TestItems::hintedPath_data()
 {
     QTest::addColumn<QPainterPath>("path");
@@ -859,6 +953,56 @@ void TestItems::paintSkipsNonPrintableLayer()
     // An item outside any page has no layer and is not painted without an edit view.
     TestItem loose;
     QVERIFY(!loose.testPaint());
+}
+
+void TestItems::libraryDescription()
+{
+    Drawing d;
+    TestItem *item = d.add(QRectF(0, 0, 40, 20), QPointF(30, 10));
+    item->m_Props.info = QStringLiteral("Pumpe");
+    item->m_Props.flags = VeItemProps::LibraryDescription;
+    QVERIFY(!item->mustDrawLibraryInfo());
+
+    // The library view paints it under the item.
+    VeView library(nullptr);
+    library.setPage(d.page);
+    library.resize(300, 300);
+    library.setView();
+    QVERIFY(item->mustDrawLibraryInfo());
+    QRectF bounds = item->m_Rect;
+    item->adjustBoundingRect(bounds, 0);
+    QVERIFY(bounds.bottom() > 30);
+    const QImage image = library.grab().toImage();
+    bool blue = false;
+    for (int y = 0; y < image.height() && !blue; ++y) {
+        for (int x = 0; x < image.width() && !blue; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            blue = c.blue() > 150 && c.red() < 100 && c.green() < 100;
+        }
+    }
+    QVERIFY(blue);
+    item->m_Props.flags = 0;
+    QVERIFY(!item->mustDrawLibraryInfo());
+    library.clearView();
+    item->m_Props.flags = VeItemProps::LibraryDescription;
+    // The edit view shows no descriptions.
+    EditDrawing edit;
+    QVERIFY(!item->mustDrawLibraryInfo());
+}
+
+void TestItems::containsDuringSnapQuery()
+{
+    Drawing d;
+    TestItem *item = d.add(QRectF(0, 0, 40, 20), QPointF(0, 0));
+    item->setTransform(QTransform().rotate(45));
+    // A point inside the scene bounding rectangle but outside the rotated frame.
+    const QPointF outside = item->mapFromScene(QPointF(-12, 2));
+    QVERIFY(!item->contains(outside));
+    FlagView view;
+    view.setFlags(Ve::FlagSnapQuery);
+    view.setView();
+    QVERIFY(item->contains(outside));
+    view.clearView();
 }
 
 void TestItems::sceneShapeRectExact()
