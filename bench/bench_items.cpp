@@ -60,43 +60,41 @@ int main(int argc, char **argv)
     });
     std::printf("insert %d items: %.1f ms\n", N, insert);
 
-    // A drag of the whole selection: every mouse move moves every item from the gesture's
+    // A drag of the whole selection: every mouse move changes every item from the gesture's
     // start; the release records one command per item in one macro.
-    const double move = ms([&] {
-        ++VeCommand::sm_CmdId;
-        for (VeItem *item : items)
-            item->transformInit();
-        for (int step = 1; step <= DRAG_STEPS; ++step) {
+    auto drag = [&](const QString &text, const std::function<void(VeItem *, int)> &step,
+                    const std::function<VeCommand *(VeItem *)> &record) {
+        return ms([&] {
+            ++VeCommand::sm_CmdId;
             for (VeItem *item : items)
-                item->moveItem(QPointF(step * 3.0, step * 2.0), false);
-        }
-        document.beginMacro(page, QStringLiteral("Position ändern"), false);
-        for (VeItem *item : items) {
-            document.pushCommand(new PosCommand(item), false);
-            item->transformDone(false);
-        }
-        document.endMacro();
-    });
+                item->transformInit();
+            for (int i = 1; i <= DRAG_STEPS; ++i) {
+                for (VeItem *item : items)
+                    step(item, i);
+            }
+            document.beginMacro(page, text, false);
+            for (VeItem *item : items) {
+                document.pushCommand(record(item), false);
+                item->transformDone(false);
+            }
+            document.endMacro();
+        });
+    };
+
+    const double move = drag(
+        QStringLiteral("Position ändern"),
+        [](VeItem *item, int i) { item->moveItem(QPointF(i * 3.0, i * 2.0), false); },
+        [](VeItem *item) -> VeCommand * { return new PosCommand(item); });
     std::printf("move %d items, %d drag steps, record: %.1f ms\n", N, DRAG_STEPS, move);
 
-    // Scaling the selection about its top-left corner in the same way.
+    // Scaling the selection about its top-left corner.
     const QRectF selection = page->scene()->itemsBoundingRect();
-    const double transform = ms([&] {
-        ++VeCommand::sm_CmdId;
-        for (VeItem *item : items)
-            item->transformInit();
-        for (int step = 1; step <= DRAG_STEPS; ++step) {
-            const QRectF to(selection.topLeft(), selection.size() * (1.0 + step * 0.05));
-            for (VeItem *item : items)
-                item->transformItem(corners(selection), corners(to));
-        }
-        document.beginMacro(page, QStringLiteral("Transformation ändern"), false);
-        for (VeItem *item : items) {
-            document.pushCommand(new TransformCommand(item), false);
-            item->transformDone(false);
-        }
-        document.endMacro();
-    });
+    const double transform = drag(
+        QStringLiteral("Transformation ändern"),
+        [&](VeItem *item, int i) {
+            item->transformItem(corners(selection), corners(QRectF(selection.topLeft(), selection.size() * (1.0 + i * 0.05))));
+        },
+        [](VeItem *item) -> VeCommand * { return new TransformCommand(item); });
     std::printf("scale %d items, %d drag steps, record: %.1f ms\n", N, DRAG_STEPS, transform);
 
     const double undo = ms([&] {

@@ -101,6 +101,18 @@ public:
     int m_ShapeUpdates = 0;
 };
 
+// A test item with free nodes, given in scene coordinates.
+class NodeItem : public TestItem
+{
+public:
+    QPointF nodePos(int index) const override { return m_Nodes.value(index); }
+    void setNodeXPos(int index, double x) override { m_Nodes[index].setX(x); }
+    void setNodeYPos(int index, double y) override { m_Nodes[index].setY(y); }
+    int nodeCount() const override { return m_Nodes.size(); }
+
+    QPolygonF m_Nodes;
+};
+
 // A view whose flag word a test sets.
 class FlagView : public VeView
 {
@@ -194,6 +206,7 @@ private slots:
     void editConvertWithoutPathKind();
     void editConvertKeepsLayerAndZ();
     void editPaintDimsOutsideGroupAndGrey();
+    void editNodeDeltas();
 
     // painting and scene queries
     void hintedPath_data();
@@ -861,6 +874,33 @@ void TestItems::editPaintDimsOutsideGroupAndGrey()
     QVERIFY(!VeItem::sm_OpacityChanged);
     QVERIFY(VeItem::sm_ChildOfGroup);
     QVERIFY(!VeItem::sm_LayerGray);
+}
+
+void TestItems::editNodeDeltas()
+{
+    EditDrawing d;
+    auto *item = new NodeItem;
+    d.page->scene()->addItem(item);
+    item->m_Nodes << QPointF(10, 10) << QPointF(30, 25);
+    QCOMPARE(item->nodeDeltaX(), Ve::VALUE_UNDEF);
+    d.view->m_NodeItem = item;
+    d.view->m_SelNodeIdx = 1;
+    d.view->m_RefNodeItem = item;
+    d.view->m_RefNodeIdx = 0;
+    QCOMPARE(item->nodeDeltaX(), 20.0);
+    QCOMPARE(item->nodeDeltaY(), 15.0);
+
+    // Only inside a node gesture.
+    item->setNodesDeltaX(5);
+    QCOMPARE(item->m_Nodes.at(1), QPointF(30, 25));
+    item->transformInit();
+    item->setNodesDeltaX(5);
+    item->setNodesDeltaY(-5);
+    QCOMPARE(item->m_Nodes.at(1), QPointF(15, 5));
+    QCOMPARE(item->itemSave()->commandId, VeCommand::CmdPolygonNode);
+    item->transformDone(true);
+    QCOMPARE(d.steps(), 0);
+    d.view->m_NodeItem = d.view->m_RefNodeItem = nullptr;
 }
 
 void TestItems::hintedPath_data()

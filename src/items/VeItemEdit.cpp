@@ -161,46 +161,54 @@ bool nodeDeltaItems(const VeItem *&nodeItem, int &nodeIndex, const VeItem *&refI
     return true;
 }
 
+// The node-edit item's selected node relative to the reference node; false without both.
+bool nodeDelta(QPointF &delta)
+{
+    const VeItem *nodeItem, *refItem;
+    int nodeIndex, refIndex;
+    if (!nodeDeltaItems(nodeItem, nodeIndex, refItem, refIndex))
+        return false;
+    delta = nodeItem->nodePos(nodeIndex) - refItem->nodePos(refIndex);
+    return true;
+}
+
 } // namespace
 
-void VeItem::setNodesDeltaX(double dx)
+void VeItem::setNodesDelta(Qt::Orientation axis, double delta)
 {
     const VeItem *nodeItem, *refItem;
     int nodeIndex, refIndex;
     if (!m_Save || !nodeDeltaItems(nodeItem, nodeIndex, refItem, refIndex))
         return;
-    setNodeXPos(nodeIndex, refItem->nodePos(refIndex).x() + dx);
+    const QPointF ref = refItem->nodePos(refIndex);
+    if (axis == Qt::Horizontal)
+        setNodeXPos(nodeIndex, ref.x() + delta);
+    else
+        setNodeYPos(nodeIndex, ref.y() + delta);
     setCommandId(VeCommand::CmdPolygonNode);
     setModified();
+}
+
+void VeItem::setNodesDeltaX(double dx)
+{
+    setNodesDelta(Qt::Horizontal, dx);
 }
 
 void VeItem::setNodesDeltaY(double dy)
 {
-    const VeItem *nodeItem, *refItem;
-    int nodeIndex, refIndex;
-    if (!m_Save || !nodeDeltaItems(nodeItem, nodeIndex, refItem, refIndex))
-        return;
-    setNodeYPos(nodeIndex, refItem->nodePos(refIndex).y() + dy);
-    setCommandId(VeCommand::CmdPolygonNode);
-    setModified();
+    setNodesDelta(Qt::Vertical, dy);
 }
 
 double VeItem::nodeDeltaX() const
 {
-    const VeItem *nodeItem, *refItem;
-    int nodeIndex, refIndex;
-    if (!nodeDeltaItems(nodeItem, nodeIndex, refItem, refIndex))
-        return Ve::VALUE_UNDEF;
-    return nodeItem->nodePos(nodeIndex).x() - refItem->nodePos(refIndex).x();
+    QPointF delta;
+    return nodeDelta(delta) ? delta.x() : Ve::VALUE_UNDEF;
 }
 
 double VeItem::nodeDeltaY() const
 {
-    const VeItem *nodeItem, *refItem;
-    int nodeIndex, refIndex;
-    if (!nodeDeltaItems(nodeItem, nodeIndex, refItem, refIndex))
-        return Ve::VALUE_UNDEF;
-    return nodeItem->nodePos(nodeIndex).y() - refItem->nodePos(refIndex).y();
+    QPointF delta;
+    return nodeDelta(delta) ? delta.y() : Ve::VALUE_UNDEF;
 }
 
 QPointF VeItem::snapPoint(const QPointF &p) const
