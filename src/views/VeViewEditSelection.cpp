@@ -8,6 +8,8 @@
 #include "model/commands/VeCommand.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 bool zValueLessThan(VeItem *a, VeItem *b)
 {
@@ -94,19 +96,25 @@ void VeViewEdit::updateSelection(VeSelectionChangeFlags flags, bool emitStyle)
     const bool membership = flags.testFlag(Ve::SelectionMembership);
     if (membership) {
         const QGraphicsItem *level = m_CurGroup;
-        QList<VeItem *> list;
         const QList<QGraphicsItem *> selected = m_Page->scene()->selectedItems();
-        list.reserve(selected.size());
+        // Ascending z; a stable sort keeps the scene's order among equal z values, as an
+        // insertion after every lower or equal item would, without its quadratic cost.
+        std::vector<std::pair<double, VeItem *>> ordered;
+        ordered.reserve(selected.size());
         for (QGraphicsItem *graphicsItem : selected) {
             if (graphicsItem->parentItem() != level)
                 continue;
-            VeItem *item = dynamic_cast<VeItem *>(graphicsItem);
-            if (!item)
-                continue;
-            // After every item of lower or equal z: equal z values keep the scene's order.
-            const auto at = std::upper_bound(list.begin(), list.end(), item, zValueLessThan);
-            list.insert(at, item);
+            if (VeItem *item = dynamic_cast<VeItem *>(graphicsItem))
+                ordered.emplace_back(item->zValue(), item);
         }
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const std::pair<double, VeItem *> &a, const std::pair<double, VeItem *> &b) {
+                             return a.first < b.first;
+                         });
+        QList<VeItem *> list;
+        list.reserve(int(ordered.size()));
+        for (const auto &entry : ordered)
+            list.append(entry.second);
         if (list != m_Selection) {
             // A changed selection starts a new merge sequence.
             ++VeCommand::sm_CmdId;
