@@ -60,8 +60,7 @@ VePage *VeItem::page() const
 
 VeItemGroup *VeItem::parentGroup() const
 {
-    QGraphicsItem *parent = parentItem();
-    return parent && parent->type() == TypeGroup ? static_cast<VeItemGroup *>(parent) : nullptr;
+    return dynamic_cast<VeItemGroup *>(parentItem());
 }
 
 QVariant VeItem::itemChange(GraphicsItemChange change, const QVariant &value)
@@ -267,7 +266,8 @@ void VeItem::originCommand()
 
 void VeItem::zOrderCommand(double z)
 {
-    if (qFuzzyCompare(1.0 + z, 1.0 + zValue()))
+    const double current = zValue();
+    if (qAbs(z - current) <= 1e-12 * qMax(qAbs(z), qAbs(current)))
         return;
     pushCommand(new ZOrderCommand(this, z));
 }

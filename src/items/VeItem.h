@@ -352,6 +352,9 @@ private:
     void moveOriginTo(const QPointF &scenePos);
     // Translates the transform so that the item point at pos() becomes target, in place.
     void shiftOrigin(const QPointF &target, const QPointF &current);
+    void setNodesDelta(Qt::Orientation axis, double delta);
+    // Length of the scene-mapped frame edge from corner to corner + 1 over the frame's extent.
+    double sceneScale(int corner, double extent) const;
     // The common end of resetItemTransform and setItemTransform.
     bool replaceTransform(const QTransform &transform);
     // A snapshot for an operation that may have to take its own; true when it did.

@@ -2,16 +2,13 @@
 #include "items/VeItem.h"
 
 #include "core/VeFont.h"
+#include "core/VeTypes.h"
 #include "model/VeLayer.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
 namespace {
-
-// View flags the items read.
-constexpr int FLAG_HINTING = 0x2000;
-constexpr int FLAG_SNAP_QUERY = 0x20000;
 
 // A segment counts as axis-parallel when its ends differ by less than this in x or y.
 constexpr double AXIS_TOLERANCE = 0.1;
@@ -25,7 +22,7 @@ bool axisParallel(const QPointF &a, const QPointF &b)
 
 bool VeItem::contains(const QPointF &point) const
 {
-    if (viewFlags() & FLAG_SNAP_QUERY)
+    if (viewFlags() & Ve::FlagSnapQuery)
         return sceneTransform().mapRect(boundingRect()).contains(mapToScene(point));
     return QGraphicsItem::contains(point);
 }
@@ -65,14 +62,14 @@ QPointF VeItem::sceneCenter() const
 
 QPointF VeItem::mapToPixel(const QPointF &p, bool centre) const
 {
-    if (!(viewFlags() & FLAG_HINTING))
+    if (!(viewFlags() & Ve::FlagHinting))
         return p;
     return mapFromScene(viewSnapToPixel(mapToScene(p), centre));
 }
 
 QPolygonF VeItem::mapToPixel(const QPolygonF &polygon, bool centre) const
 {
-    if (!(viewFlags() & FLAG_HINTING))
+    if (!(viewFlags() & Ve::FlagHinting))
         return polygon;
     QPolygonF result;
     result.reserve(polygon.size());
@@ -90,7 +87,7 @@ QPolygonF VeItem::mapToPixel(const QRectF &rect, bool centre) const
 
 QPainterPath VeItem::mapToPixel(const QPainterPath &path, bool centre) const
 {
-    if (!(viewFlags() & FLAG_HINTING))
+    if (!(viewFlags() & Ve::FlagHinting))
         return path;
     const QTransform toScene = sceneTransform();
     const QTransform fromScene = toScene.inverted();

@@ -356,20 +356,21 @@ double VeItem::sceneRotation(bool normalise) const
     return Ve::polygonRotation(sceneTransformRect(), normalise);
 }
 
-double VeItem::sceneHScale() const
+double VeItem::sceneScale(int corner, double extent) const
 {
     const QPolygonF polygon = sceneTransformRect();
-    const double width = transformRect().width();
-    if (polygon.size() < 4 || width == 0)
+    // A frame without extent keeps its scale.
+    if (polygon.size() < 4 || extent == 0)
         return 1;
-    return QLineF(polygon.at(0), polygon.at(1)).length() / width;
+    return QLineF(polygon.at(corner), polygon.at(corner + 1)).length() / extent;
+}
+
+double VeItem::sceneHScale() const
+{
+    return sceneScale(0, transformRect().width());
 }
 
 double VeItem::sceneVScale() const
 {
-    const QPolygonF polygon = sceneTransformRect();
-    const double height = transformRect().height();
-    if (polygon.size() < 4 || height == 0)
-        return 1;
-    return QLineF(polygon.at(1), polygon.at(2)).length() / height;
+    return sceneScale(1, transformRect().height());
 }

@@ -45,6 +45,7 @@ void TestItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, 
         return;
     initPaint(painter, option);
     ++m_Painted;
+    m_PaintOpacity = painter->opacity();
     painter->fillRect(m_Rect, Qt::black);
     donePaint(painter);
 }

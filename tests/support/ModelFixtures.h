@@ -70,6 +70,7 @@ public:
     VeBrush m_Brush;
     bool m_Valid = true;
     int m_Painted = 0;
+    double m_PaintOpacity = 0.0; // the painter's opacity while the frame was filled
 };
 
 // Builds a TestItem again with its frame, pen and brush.

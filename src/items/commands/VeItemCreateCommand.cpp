@@ -49,8 +49,8 @@ VeItem *VeItemCreateCommand::createItem(VeItem *item) const
     VePage *p = page();
     if (!p)
         return item;
-    VeItem *parent = m_ParentId != 0 ? VeItem::sm_Items.value(m_ParentId, nullptr) : nullptr;
-    VeItemGroup *group = parent && parent->type() == VeItem::TypeGroup ? static_cast<VeItemGroup *>(parent) : nullptr;
+    VeItemGroup *group = m_ParentId != 0 ? dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(m_ParentId, nullptr))
+                                          : nullptr;
     item->setTransform(m_Transform);
     item->initPage();
     if (!VeItem::viewEditInsertItem(item, group, m_Layer, m_Z, m_Pos, m_Selected, p))
