@@ -377,6 +377,7 @@ private:
     // The common frame of a zoom change up to the new resolution.
     void beginZoomChange(int zoomState, double dpi, bool refreshSceneRect);
     void endZoomChange(bool keepSelectionVisible);
+    void stepZoomHistory(bool forward);
     QPointF visibleCentre() const;
     void centreOn(const QPointF &scenePoint);
     // The four corners of the selection rectangle, repaired, in view coordinates.
@@ -388,6 +389,7 @@ private:
     const VeItem *valueItem() const;
     // The style tab that suits the current style better, -1 to stay.
     int proposeStyleTab() const;
+    void undoOrRedo(bool redo);
 };
 
 #endif

@@ -47,51 +47,44 @@ QString VeViewEdit::redoText(bool toolTip) const
     return base + QStringLiteral(": ") + text;
 }
 
-void VeViewEdit::undoCommand()
+void VeViewEdit::undoOrRedo(bool redo)
 {
     if (!m_Page || !m_Page->document())
         return;
-    if (m_EditItem && m_EditItem->canUndo()) {
+    if (m_EditItem && (redo ? m_EditItem->canRedo() : m_EditItem->canUndo())) {
         setView();
-        m_EditItem->undo();
+        if (redo)
+            m_EditItem->redo();
+        else
+            m_EditItem->undo();
         updateStyle(false);
         clearView();
         return;
     }
     VeDocument *doc = m_Page->document();
-    if (!doc->canUndo())
+    if (!(redo ? doc->canRedo() : doc->canUndo()))
         return;
     clearCurItem();
     lockSelection(false);
-    doc->undoCommand();
+    if (redo)
+        doc->redoCommand();
+    else
+        doc->undoCommand();
     unlockSelection(true, true);
-    // Nothing after an undo merges with what came before it.
+    // Nothing done after an undo or redo merges with what came before it.
     ++VeCommand::sm_CmdId;
     invalidate();
     setModified();
 }
 
+void VeViewEdit::undoCommand()
+{
+    undoOrRedo(false);
+}
+
 void VeViewEdit::redoCommand()
 {
-    if (!m_Page || !m_Page->document())
-        return;
-    if (m_EditItem && m_EditItem->canRedo()) {
-        setView();
-        m_EditItem->redo();
-        updateStyle(false);
-        clearView();
-        return;
-    }
-    VeDocument *doc = m_Page->document();
-    if (!doc->canRedo())
-        return;
-    clearCurItem();
-    lockSelection(false);
-    doc->redoCommand();
-    unlockSelection(true, true);
-    ++VeCommand::sm_CmdId;
-    invalidate();
-    setModified();
+    undoOrRedo(true);
 }
 
 double VeViewEdit::nextZValue() const
