@@ -4,6 +4,7 @@
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
+#include "model/commands/VeCommand.h"
 #include "views/VeView.h"
 #include "views/VeViewEdit.h"
 
@@ -32,6 +33,7 @@ private slots:
     void setDpiIgnoresZeroAndUnchanged();
     void freshView();
     void initFollowsSettings();
+    void pendingGuideLineCommandDeleted();
     void nestedCurrentViews();
     void hiddenViewClick();
     void snapWithoutHintingIsIdentity();
@@ -167,6 +169,30 @@ void TestView::initFollowsSettings()
     view.init();
     QVERIFY(!view.testFlag(Ve::FlagOutline));
     QVERIFY(view.testFlag(Ve::FlagHinting));
+}
+
+namespace {
+
+struct CountedCommand : VeCommand {
+    CountedCommand()
+        : VeCommand(nullptr)
+    {
+    }
+    ~CountedCommand() override { ++sm_Deleted; }
+    static int sm_Deleted;
+};
+
+int CountedCommand::sm_Deleted = 0;
+
+} // namespace
+
+void TestView::pendingGuideLineCommandDeleted()
+{
+    CountedCommand::sm_Deleted = 0;
+    auto *view = new VeViewEdit(nullptr);
+    view->m_GuideLineCommand = new CountedCommand;
+    delete view;
+    QCOMPARE(CountedCommand::sm_Deleted, 1);
 }
 
 void TestView::nestedCurrentViews()

@@ -50,6 +50,7 @@ private slots:
 
     void insertItem();
     void deleteItemForgetsIt();
+    void deleteWaitsForTextBeingWritten();
     void selectAll();
     void queries();
 
@@ -180,7 +181,10 @@ void TestViewSelection::nestedLocksRebuildOnce()
 void TestViewSelection::readOnlyDocumentSelectsNothing()
 {
     ViewTestItem *a = addItem();
+    a->setSelected(true);
+    QCOMPARE(m_View->m_Selection.size(), 1);
     m_View->setPage(nullptr);
+    QVERIFY(m_View->m_Selection.isEmpty());
     // A file name without an open file: the drawing is read-only.
     m_Doc->m_FileName = QStringLiteral("/nonexistent/drawing.vln");
     m_View->setPage(m_Page);
@@ -461,6 +465,19 @@ void TestViewSelection::deleteItemForgetsIt()
     QCOMPARE(m_Page->itemCount(), 0);
     // No command is recorded.
     QVERIFY(!m_Doc->canUndo());
+}
+
+void TestViewSelection::deleteWaitsForTextBeingWritten()
+{
+    ViewTestItem *a = addItem();
+    a->setSelected(true);
+    ViewTestItem text(VeItem::TypeText);
+    // The Delete key belongs to the text being written.
+    m_View->m_CurItem = &text;
+    m_View->deleteSelection();
+    QCOMPARE(m_Page->itemCount(), 1);
+    QVERIFY(!m_Doc->canUndo());
+    m_View->m_CurItem = nullptr;
 }
 
 void TestViewSelection::selectAll()
