@@ -49,6 +49,8 @@ private slots:
     void zoomModeSurvivesResize();
 
     void modificationPoll();
+    void autoScrollTick_data();
+    void autoScrollTick();
     void scrollBars();
 
     void scaleMarkAngles_data();
@@ -142,6 +144,9 @@ void TestView::freshView()
     QCOMPARE(view.m_Origin, QPointF(Ve::ITEM_SIZE_INF, Ve::ITEM_SIZE_INF));
     QCOMPARE(view.m_RotateRadius, 30.0);
     QVERIFY(view.m_PollTimer != 0);
+    QVERIFY(!view.m_CursorArrow.pixmap().isNull());
+    QCOMPARE(view.m_CursorRotate.hotSpot(), QPoint(15, 15));
+    QCOMPARE(view.m_CursorFontSet.hotSpot(), QPoint(1, 30));
     QVERIFY(view.curHasPen() && view.curHasBrush() && view.curHasFont());
     QVERIFY(!view.hasPage());
     QCOMPARE(view.unit(), Ve::UnitMM);
@@ -453,6 +458,59 @@ void TestView::modificationPoll()
     m_View->m_MouseDown = false;
     QVERIFY(changed.wait(1000));
     QCOMPARE(changed.count(), 2);
+}
+
+void TestView::autoScrollTick_data()
+{
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::newRow("above") << QPoint(100, -20) << 0 << -1;
+    QTest::newRow("below") << QPoint(100, 2000) << 0 << 1;
+    QTest::newRow("left") << QPoint(-20, 100) << -1 << 0;
+    // Beyond a corner only the vertical bar moves.
+    QTest::newRow("above and left") << QPoint(-20, -20) << 0 << -1;
+    QTest::newRow("inside") << QPoint(100, 100) << 0 << 0;
+}
+
+void TestView::autoScrollTick()
+{
+    QFETCH(QPoint, pointer);
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    showView();
+    m_View->zoomDpi(600.0);
+    QScrollBar *h = m_View->horizontalScrollBar();
+    QScrollBar *v = m_View->verticalScrollBar();
+    h->setValue((h->minimum() + h->maximum()) / 2);
+    v->setValue((v->minimum() + v->maximum()) / 2);
+    const int h0 = h->value();
+    const int v0 = v->value();
+    QCursor::setPos(m_View->viewport()->mapToGlobal(pointer));
+    if (QCursor::pos() != m_View->viewport()->mapToGlobal(pointer))
+        QSKIP("the platform does not place the cursor");
+    m_View->m_MouseDown = true;
+    m_View->m_PressPos = QPoint(50, 50);
+    m_View->m_ScrollTimer = m_View->startTimer(100000);
+    QTimerEvent tick(m_View->m_ScrollTimer);
+    QCoreApplication::sendEvent(m_View.get(), &tick);
+    QCOMPARE(m_View->m_ScrollTimer, 0);
+    QVERIFY(m_View->testFlag(Ve::FlagAutoScrolled));
+    QCOMPARE(h->value(), h0 + dx * (h->singleStep() / 2));
+    QCOMPARE(v->value(), v0 + dy * (v->singleStep() / 2));
+    QCOMPARE(m_View->m_PressPos, QPoint(50 - dx * (h->singleStep() / 2), 50 - dy * (v->singleStep() / 2)));
+
+    // At the end of the bar the ticks stop scrolling.
+    v->setValue(dy < 0 ? v->minimum() : v->maximum());
+    h->setValue(dx < 0 ? h->minimum() : h->maximum());
+    const int hEnd = h->value();
+    const int vEnd = v->value();
+    m_View->m_ScrollTimer = m_View->startTimer(100000);
+    QTimerEvent again(m_View->m_ScrollTimer);
+    QCoreApplication::sendEvent(m_View.get(), &again);
+    QCOMPARE(h->value(), hEnd);
+    QCOMPARE(v->value(), vEnd);
+    m_View->m_MouseDown = false;
 }
 
 void TestView::scrollBars()

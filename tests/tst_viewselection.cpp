@@ -8,6 +8,7 @@
 #include "model/VeLayers.h"
 #include "model/VePage.h"
 #include "model/commands/VeCommand.h"
+#include "model/commands/VeLayerPropertiesCommand.h"
 #include "views/VeViewEdit.h"
 
 #include "MessageBoxResponder.h"
@@ -40,6 +41,9 @@ private slots:
     void pageOperations();
 
     void frameGivesOneStep();
+    void frameClosingOrders_data();
+    void frameClosingOrders();
+    void layerOperations();
     void deleteLayerInOneStep();
     void undoRouting();
     void editedItemUndo();
@@ -270,6 +274,82 @@ void TestViewSelection::frameGivesOneStep()
     QCOMPARE(m_Page->itemCount(), 2);
     QVERIFY(VeItem::sm_Items.value(idA) && VeItem::sm_Items.value(idB));
     QVERIFY(!m_Doc->canUndo());
+}
+
+void TestViewSelection::frameClosingOrders_data()
+{
+    QTest::addColumn<int>("closing");
+    QTest::addColumn<QStringList>("emitted");
+    QTest::newRow("close only") << int(VeViewEdit::CloseOnly) << QStringList{QStringLiteral("selection")};
+    QTest::newRow("close, then mark") << int(VeViewEdit::CloseThenMark)
+                                      << QStringList{QStringLiteral("selection"), QStringLiteral("modified")};
+    QTest::newRow("mark, then close") << int(VeViewEdit::MarkThenClose)
+                                      << QStringList{QStringLiteral("modified"), QStringLiteral("selection")};
+}
+
+void TestViewSelection::frameClosingOrders()
+{
+    QFETCH(int, closing);
+    QFETCH(QStringList, emitted);
+    m_Page->layers()->add(0);
+    const auto frame = [this, closing] {
+        return m_View->selectionCommand(QStringLiteral("Testrahmen"), false,
+                                        static_cast<VeViewEdit::FrameClosing>(closing),
+                                        [](VeItem *item) { item->layerCommand(1); });
+    };
+    QStringList seen;
+    QObject listener;
+    connect(m_View.get(), &VeViewEdit::modified, &listener, [&seen] { seen << QStringLiteral("modified"); });
+    connect(m_View.get(), &VeViewEdit::selectionChanged, &listener, [&seen] { seen << QStringLiteral("selection"); });
+    // Without a selection the frame does nothing at all.
+    QVERIFY(!frame());
+    QVERIFY(seen.isEmpty());
+    QVERIFY(!m_Doc->canUndo());
+
+    ViewTestItem *a = addItem();
+    ViewTestItem *b = addItem();
+    select({a, b});
+    seen.clear();
+    QVERIFY(frame());
+    QCOMPARE(seen, emitted);
+    QCOMPARE(m_Page->isModified(), closing != VeViewEdit::CloseOnly);
+    QCOMPARE(m_View->m_LockCount, 0);
+    QCOMPARE(VeItem::sm_ViewEdit, nullptr);
+    QCOMPARE(m_Doc->undoText(), QStringLiteral("Testrahmen"));
+    m_View->undoCommand();
+    QCOMPARE(a->layerIndex(), 0);
+    QCOMPARE(b->layerIndex(), 0);
+    QVERIFY(!m_Doc->canUndo());
+}
+
+void TestViewSelection::layerOperations()
+{
+    VeLayers *layers = m_Page->layers();
+    // Toggled twice within one gesture: the merged command changed nothing and leaves no entry.
+    VeLayer *first = layers->current();
+    for (int i = 0; i < 2; ++i) {
+        VeCommand *command = first->visibleCommand();
+        first->setVisible(!first->m_Props.visible);
+        m_View->setLayerProperties(command);
+    }
+    QVERIFY(first->m_Props.visible);
+    QVERIFY(!m_Doc->canUndo());
+    VeLayer *second = layers->add(0);
+    m_View->addLayer(second);
+    QVERIFY(m_Doc->canUndo());
+    QVERIFY(m_Page->isModified());
+    m_View->undoCommand();
+    QCOMPARE(layers->count(), 1);
+    m_View->redoCommand();
+    QCOMPARE(layers->count(), 2);
+
+    ViewTestItem *item = addItem();
+    item->setSelected(true);
+    m_View->setLayer(1);
+    QCOMPARE(layers->currentIndex(), 1);
+    // Changing the layer clears the selection.
+    QVERIFY(m_View->m_Selection.isEmpty());
+    QVERIFY(!item->isSelected());
 }
 
 void TestViewSelection::deleteLayerInOneStep()

@@ -1055,7 +1055,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeViewEdit</name>
     <message>
-        <location filename="../src/views/VeViewEditItems.cpp" line="+31"/>
+        <location filename="../src/views/VeViewEditItems.cpp" line="+34"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
@@ -1075,12 +1075,12 @@ p, li { white-space: pre-wrap; }
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+113"/>
         <source>Elemente löschen</source>
         <translation>Delete items</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+25"/>
         <source>Auswahl auf andere Ebene verschieben</source>
         <translation>Move selection to another layer</translation>
     </message>

@@ -178,9 +178,14 @@ void VeViewEdit::init()
     m_CurHasPen = true;
     m_CurHasBrush = true;
     m_CurHasFont = true;
+    // A timer whose id is forgotten would keep firing unheard.
+    if (m_ScrollTimer)
+        killTimer(m_ScrollTimer);
     m_ScrollTimer = 0;
     m_WaitCursor = false;
     m_MacroDepth = 0;
+    if (m_FastPaintTimer)
+        killTimer(m_FastPaintTimer);
     m_FastPaintTimer = 0;
     m_ModifyId = 0;
     m_HoverGuideLine = nullptr;

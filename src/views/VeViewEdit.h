@@ -17,6 +17,8 @@
 #include <QSet>
 #include <QTransform>
 
+#include <functional>
+
 class QRubberBand;
 class VeCommand;
 class VeGuideLine;
@@ -79,6 +81,16 @@ public:
     static bool isTextItem(const VeItem *item);
     void setSelNodeIdx(int index);
     void setRefNodeIdx(int index);
+
+    // How a command on the selection ends: the page marked modified after the unlock, before
+    // it (then the style is derived once, at the unlock), or not at all.
+    enum FrameClosing { CloseOnly, CloseThenMark, MarkThenClose };
+    // The frame of every command on the selection: nothing without a page, an editable
+    // document and a selection; else one undo macro titled `title` around `operation` on each
+    // selected item, and one rebuild of the selection at the end. False when the guard failed.
+    bool selectionCommand(const QString &title, bool merge, FrameClosing closing,
+                          const std::function<void(VeItem *)> &operation, bool geometry = true,
+                          bool switchTab = true);
 
     // Selection state that items and painting use.
     void invalidateSelection() const;

@@ -8,6 +8,9 @@
 #include "model/VePage.h"
 #include "model/commands/VeCommand.h"
 
+#include <algorithm>
+#include <iterator>
+
 bool VeViewEdit::canUndo() const
 {
     if (!m_Page)
@@ -127,14 +130,20 @@ VeItem *VeViewEdit::deleteItem(VeItem *item)
 {
     if (!item)
         return nullptr;
+    // The members of a deleted group go with it: no pointer may be left to them either.
+    const auto goes = [item](const VeItem *other) { return other && (other == item || item->isAncestorOf(other)); };
     for (VeItem **pointer : {&m_HoverItem, &m_CurItem, &m_NodeItem, &m_RefNodeItem, &m_PressItem, &m_PickItem,
                              &m_DropItem, &m_EditItem}) {
-        if (*pointer == item)
+        if (goes(*pointer))
             *pointer = nullptr;
     }
-    m_Selection.removeAll(item);
-    m_BandItems.removeAll(item);
-    m_OldSelection.remove(item);
+    const auto removeFrom = [&goes](QList<VeItem *> &list) {
+        list.erase(std::remove_if(list.begin(), list.end(), goes), list.end());
+    };
+    removeFrom(m_Selection);
+    removeFrom(m_BandItems);
+    for (auto it = m_OldSelection.begin(); it != m_OldSelection.end();)
+        it = goes(*it) ? m_OldSelection.erase(it) : std::next(it);
     VeItem *parent = item->parentGroup();
     delete item;
     return parent;
@@ -144,14 +153,7 @@ void VeViewEdit::deleteSelection()
 {
     if (isTextItem(m_CurItem) || !m_Page || !m_Editable || m_Selection.isEmpty())
         return;
-    lockSelection(true);
-    beginMacro(tr("Elemente löschen"), false);
-    const QList<VeItem *> items = m_Selection;
-    for (VeItem *item : items)
-        item->deleteCommand();
-    endMacro();
-    unlockSelection(true, true);
-    setModified();
+    selectionCommand(tr("Elemente löschen"), false, CloseThenMark, [](VeItem *item) { item->deleteCommand(); });
 }
 
 void VeViewEdit::selectAll()
@@ -176,17 +178,9 @@ void VeViewEdit::selectAll()
 
 void VeViewEdit::setSelectionLayer(int layer)
 {
-    if (!m_Page || !m_Editable || m_Selection.isEmpty())
-        return;
-    lockSelection(true);
-    beginMacro(tr("Auswahl auf andere Ebene verschieben"), true);
-    const QList<VeItem *> items = m_Selection;
-    for (VeItem *item : items)
-        item->layerCommand(layer);
-    endMacro();
-    unlockSelection(true, true);
-    invalidate();
-    setModified();
+    if (selectionCommand(tr("Auswahl auf andere Ebene verschieben"), true, CloseThenMark,
+                         [layer](VeItem *item) { item->layerCommand(layer); }))
+        invalidate();
 }
 
 bool VeViewEdit::hasEditSelection() const

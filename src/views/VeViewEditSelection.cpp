@@ -38,6 +38,26 @@ void VeViewEdit::unlockSelection(bool geometry, bool emitStyle)
     clearView();
 }
 
+bool VeViewEdit::selectionCommand(const QString &title, bool merge, FrameClosing closing,
+                                  const std::function<void(VeItem *)> &operation, bool geometry, bool switchTab)
+{
+    if (!m_Page || !m_Editable || m_Selection.isEmpty())
+        return false;
+    lockSelection(true);
+    beginMacro(title, merge);
+    // Finishing the item being drawn may have changed the selection: walk it as it is now.
+    const QList<VeItem *> items = m_Selection;
+    for (VeItem *item : items)
+        operation(item);
+    endMacro();
+    if (closing == MarkThenClose)
+        setModified();
+    unlockSelection(geometry, switchTab);
+    if (closing == CloseThenMark)
+        setModified();
+    return true;
+}
+
 void VeViewEdit::clearCurItem()
 {
     setView();

@@ -309,8 +309,10 @@ void VeViewEdit::resizeEvent(QResizeEvent *event)
 
 void VeViewEdit::wheelEvent(QWheelEvent *event)
 {
-    if (!veApp || !veApp->isStarted())
+    if (!veApp || !veApp->isStarted()) {
+        event->ignore();
         return;
+    }
     if (!(event->modifiers() & Qt::ControlModifier)) {
         VeView::wheelEvent(event);
         invalidate();
