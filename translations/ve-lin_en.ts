@@ -929,6 +929,86 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>VeAntialiasingComboBox</name>
+    <message>
+        <location filename="../src/controls/VeAntialiasingComboBox.cpp" line="+4"/>
+        <location line="+6"/>
+        <source>Kantenglättung automatisch</source>
+        <translation>Automatic antialiasing</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Kantenglättung einschalten</source>
+        <translation>Antialiasing on</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kantenglättung ausschalten</source>
+        <translation>Antialiasing off</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Linie immer mit Kantenglättung zeichnen</source>
+        <translation>Always draw the line antialiased</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Senkrechte und waagerechte Linien ohne Kantenglättung zeichnen, schräge Linien und Kurven mit Kantenglättung zeichnen</source>
+        <translation>Draw vertical and horizontal lines without antialiasing, oblique lines and curves with antialiasing</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Linie immer ohne Kantenglättung zeichnen</source>
+        <translation>Never draw the line antialiased</translation>
+    </message>
+</context>
+<context>
+    <name>VeColorComboBox</name>
+    <message>
+        <location filename="../src/controls/VeColorComboBox.cpp" line="+37"/>
+        <source>Dunkelgrün XXX</source>
+        <translation>Dark green XXX</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> Bearbeiten...</source>
+        <translation> Edit...</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>Farbe %1</source>
+        <translation>Colour %1</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Benutzerdefinierte Farben bearbeiten</source>
+        <translation>Edit custom colours</translation>
+    </message>
+</context>
+<context>
+    <name>VeFontComboBox</name>
+    <message>
+        <location filename="../src/controls/VeFontComboBoxDelegate.cpp" line="+38"/>
+        <source>VE-LIN Schriften</source>
+        <translation>VE-LIN fonts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System Schriften</source>
+        <translation>System fonts</translation>
+    </message>
+</context>
+<context>
     <name>VeGuideLine</name>
     <message>
         <location filename="../src/model/VeGuideLine.cpp" line="-107"/>
@@ -1000,6 +1080,52 @@ p, li { white-space: pre-wrap; }
         <location filename="../src/model/VePage.cpp" line="-110"/>
         <source>Seite</source>
         <translation>Page</translation>
+    </message>
+</context>
+<context>
+    <name>VePenCapComboBox</name>
+    <message>
+        <location filename="../src/controls/VePenCapComboBox.cpp" line="+4"/>
+        <location line="+3"/>
+        <source>Rechteckig</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flach</source>
+        <translation>Flat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rund</source>
+        <translation>Round</translation>
+    </message>
+</context>
+<context>
+    <name>VePenJoinComboBox</name>
+    <message>
+        <location filename="../src/controls/VePenJoinComboBox.cpp" line="+4"/>
+        <location line="+3"/>
+        <source>Schräg</source>
+        <translation>Bevel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spitz</source>
+        <translation>Miter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rund</source>
+        <translation>Round</translation>
+    </message>
+</context>
+<context>
+    <name>VePenStyleComboBox</name>
+    <message>
+        <location filename="../src/controls/VePenStyleComboBox.cpp" line="+31"/>
+        <source>Keine</source>
+        <translation>None</translation>
     </message>
 </context>
 </TS>
