@@ -3,6 +3,7 @@
 #include "app/VeIcons.h"
 #include "controls/VeComboBoxDelegate.h"
 #include "controls/VeComboBoxStyle.h"
+#include "core/VeBrush.h"
 
 #include <QAbstractItemView>
 #include <QFontMetricsF>
@@ -180,6 +181,21 @@ void VeComboBox::insertIconItem(int index, const QString &iconName, const QStrin
         painter.drawPixmap((size.width() - icon.width()) / 2, (size.height() - icon.height()) / 2, icon);
     }
     insertItem(index, QIcon(pixmap), text, value);
+}
+
+QIcon VeComboBox::brushSampleIcon(const QSize &size, const QRect &fill, const VeBrush &brush, bool antialiasingOff)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        if (antialiasingOff)
+            painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(fill, brush.brush());
+    }
+    QIcon icon(pixmap);
+    icon.addPixmap(pixmap, QIcon::Selected, QIcon::Off);
+    return icon;
 }
 
 QRect VeComboBox::editRect(const QStyleOptionComboBox &option) const

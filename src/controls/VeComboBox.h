@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+class VeBrush;
 class VeComboBoxStyle;
 
 // Height in pixels of every picker that uses its own size hint; icon heights derive from it.
@@ -50,6 +51,9 @@ protected:
     // Inserts a row whose picture is the named icon centred on a transparent pixmap of the
     // box's icon size.
     void insertIconItem(int index, const QString &iconName, const QString &text, int value);
+    // A sample of a fill: the rectangle filled with the brush on a transparent pixmap; the
+    // icon shows the same picture when its row is selected.
+    static QIcon brushSampleIcon(const QSize &size, const QRect &fill, const VeBrush &brush, bool antialiasingOff);
 
     // The edit area of the face; a box without arrow also takes the arrow button's place.
     QRect editRect(const QStyleOptionComboBox &option) const;
