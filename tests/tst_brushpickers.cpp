@@ -1,3 +1,4 @@
+#include "PickerProbes.h"
 #include "TestEnvironment.h"
 #include "controls/VeBrushGradientComboBox.h"
 #include "controls/VeBrushPatternComboBox.h"
@@ -11,13 +12,7 @@
 
 namespace {
 
-QList<int> rowValues(const QComboBox &box)
-{
-    QList<int> values;
-    for (int i = 0; i < box.count(); ++i)
-        values.append(box.itemData(i).toInt());
-    return values;
-}
+using PickerProbes::rowValues;
 
 QImage sample(const QComboBox &box, int row)
 {

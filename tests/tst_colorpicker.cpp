@@ -1,4 +1,5 @@
 #include "ColorDialogResponder.h"
+#include "PickerProbes.h"
 #include "TestEnvironment.h"
 #include "controls/VeColorComboBox.h"
 #include "core/VeColors.h"
@@ -11,6 +12,8 @@
 #include <memory>
 
 namespace {
+
+using PickerProbes::face;
 
 constexpr int DEFAULTS = 92;
 
@@ -28,11 +31,6 @@ QColor userColor(int i)
     return QColor(10 + i, 200 - i, 77);
 }
 
-QImage face(QWidget &widget)
-{
-    widget.adjustSize();
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 int countColor(const QImage &image, QColor color)
 {

@@ -1,3 +1,4 @@
+#include "PickerProbes.h"
 #include "TestEnvironment.h"
 #include "controls/VeComboBox.h"
 #include "controls/VeComboBoxDelegate.h"
@@ -12,6 +13,8 @@
 #include <QtTest>
 
 namespace {
+
+using PickerProbes::face;
 
 // A picker whose undefined face shows a marker picture and text.
 class UndefBox : public VeComboBox
@@ -57,11 +60,6 @@ void addRows(QComboBox &box, const QList<int> &values)
         box.addItem(QString::number(value), value);
 }
 
-QImage face(QWidget &widget)
-{
-    widget.adjustSize();
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 int countPixels(const QImage &image, const std::function<bool(QColor)> &test, QRect area = QRect())
 {

@@ -1,3 +1,4 @@
+#include "PickerProbes.h"
 #include "TestEnvironment.h"
 #include "controls/VeAntialiasingComboBox.h"
 #include "controls/VeComboBoxDelegate.h"
@@ -13,21 +14,10 @@
 
 namespace {
 
-QList<int> rowValues(const QComboBox &box)
-{
-    QList<int> values;
-    for (int i = 0; i < box.count(); ++i)
-        values.append(box.itemData(i).toInt());
-    return values;
-}
+using PickerProbes::rowTexts;
+using PickerProbes::rowValues;
 
-QStringList rowTexts(const QComboBox &box)
-{
-    QStringList texts;
-    for (int i = 0; i < box.count(); ++i)
-        texts.append(box.itemText(i));
-    return texts;
-}
+
 
 // Coverage of a pixmap column: the summed alpha of its pixels in units of one full pixel.
 double columnInk(const QPixmap &pixmap, int x)

@@ -1,3 +1,4 @@
+#include "PickerProbes.h"
 #include "TestEnvironment.h"
 #include "controls/VeGeometryComboBox.h"
 #include "controls/VeOriginComboBox.h"
@@ -14,8 +15,7 @@ namespace {
 
 QImage face(QWidget &widget)
 {
-    widget.adjustSize();
-    return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    return PickerProbes::face(widget, QImage::Format_ARGB32);
 }
 
 } // namespace
