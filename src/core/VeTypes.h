@@ -33,6 +33,15 @@ enum ZoomState : int {
     ZoomAll = 6         // all items
 };
 
+// Page of the geometry tool bar.
+enum GeometryState : int {
+    GeometryPosSize = 0,   // position and size
+    GeometryAngle = 1,
+    GeometryOrigin = 2,    // reference point
+    GeometryTransform = 3,
+    GeometryNodes = 4
+};
+
 // Editing tool.
 enum ToolState : int {
     ToolSelect = 0,     // select and transform
