@@ -19,7 +19,8 @@ test: deps
 	cmake -S . -B $(TBUILD) -DCMAKE_BUILD_TYPE=Debug -DVELIN_SANITIZE=ON -DVELIN_BUILD_BENCH=ON \
 	      -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
 	cmake --build $(TBUILD) --parallel $(JOBS)
-	cd $(TBUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+	cd $(TBUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+	      LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	      ctest --parallel $(JOBS) --output-on-failure
 
 clean:

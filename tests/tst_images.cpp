@@ -1,5 +1,6 @@
 // The compiled-in image set: every name the program loads resolves, with the sizes the
 // loaders and widgets rely on. Also writes a contact sheet of the whole set for review.
+#include "ImageSet.h"
 #include "TestEnvironment.h"
 #include "app/VeIcons.h"
 
@@ -250,6 +251,8 @@ private slots:
     void loaders_data();
     void loaders();
     void counts();
+    void drawnInside_data();
+    void drawnInside();
     void contactSheet();
 };
 
@@ -456,6 +459,26 @@ void TestImages::counts()
     QCOMPARE(int(std::size(CURSORS)), 64);
 }
 
+// Every drawing of the generator stays within its picture: what reaches beyond would be cut off.
+void TestImages::drawnInside_data()
+{
+    QTest::addColumn<int>("index");
+    const ImageSet set;
+    for (size_t i = 0; i < set.entries().size(); ++i)
+        QTest::newRow(qPrintable(set.entries()[i].path)) << int(i);
+}
+
+void TestImages::drawnInside()
+{
+    QFETCH(int, index);
+    const ImageSet set;
+    const ImageSet::Entry &entry = set.entries().at(size_t(index));
+    QString error;
+    const QImage image = ImageSet::render(entry, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(image.size(), QSize(entry.width, entry.height));
+}
+
 // Renders every icon (pairs at 16 and 24 px), picture and cursor with its name into one PNG.
 // Written to $VELIN_CONTACT_SHEET, else to contact-sheet.png in the build folder.
 void TestImages::contactSheet()
@@ -465,9 +488,13 @@ void TestImages::contactSheet()
         QList<QPixmap> pixmaps;
         QPoint hotSpot = QPoint(-1, -1);
     };
+    // Pictures are shown whole up to `maxPic` pixels; every label is shown whole, on two lines
+    // where it needs them.
     struct Section {
         QString title;
         QList<Cell> cells;
+        int cellW = 120;
+        int maxPic = 56;
     };
     QList<Section> sections;
     Section pairs { "icons: pairs 16 / 24 px", {} };
@@ -481,38 +508,43 @@ void TestImages::contactSheet()
     Section cursors { "cursors (red dot: hot spot)", {} };
     for (const Cursor &c : CURSORS)
         cursors.cells.append({ c.name, { QPixmap(QStringLiteral(":/cursor/%1.png").arg(c.name)) }, QPoint(c.x, c.y) });
-    Section images { "images (scaled down)", {} };
+    Section images { "images (larger than 220 px: scaled down)", {}, 240, 220 };
     for (const Sized &s : IMAGES)
         images.cells.append({ s.name, { QPixmap(QStringLiteral(":/images/%1.png").arg(s.name)) } });
     sections << pairs << singles << cursors << images;
 
-    const int cellW = 120, cellH = 76, cols = 12, titleH = 24, maxPic = 56;
+    const int sheetW = 1440, titleH = 24, labelH = 28;
+    auto cellH = [&](const Section &s) { return 6 + s.maxPic + 4 + labelH; };
+    auto rows = [&](const Section &s) { return (int(s.cells.size()) + sheetW / s.cellW - 1) / (sheetW / s.cellW); };
     int height = 0;
     for (const Section &s : sections)
-        height += titleH + (int(s.cells.size()) + cols - 1) / cols * cellH;
-    QImage sheet(cols * cellW, height, QImage::Format_ARGB32);
+        height += titleH + rows(s) * cellH(s);
+    QImage sheet(sheetW, height, QImage::Format_ARGB32);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
     QFont font("DejaVu Sans");
     font.setPixelSize(10);
     p.setFont(font);
+    const int labelFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    QStringList cutLabels;
     int y = 0;
     for (const Section &s : sections) {
         p.fillRect(0, y, sheet.width(), titleH, QColor(0xdd, 0xe3, 0xea));
         p.setPen(Qt::black);
         p.drawText(QRect(6, y, sheet.width(), titleH), Qt::AlignVCenter, s.title);
         y += titleH;
+        const int cols = sheetW / s.cellW;
         for (int i = 0; i < s.cells.size(); ++i) {
             const Cell &c = s.cells.at(i);
-            const QRect cell((i % cols) * cellW, y + (i / cols) * cellH, cellW, cellH);
+            const QRect cell((i % cols) * s.cellW, y + (i / cols) * cellH(s), s.cellW, cellH(s));
             p.setPen(QColor(0xee, 0xee, 0xee));
             p.drawRect(cell.adjusted(0, 0, -1, -1));
             int x = cell.left() + 8;
             for (const QPixmap &pm : c.pixmaps) {
                 QPixmap shown = pm;
-                if (pm.width() > maxPic || pm.height() > maxPic)
-                    shown = pm.scaled(maxPic, maxPic, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-                const QPoint at(x, cell.top() + 6 + (maxPic - shown.height()) / 2);
+                if (pm.width() > s.maxPic || pm.height() > s.maxPic)
+                    shown = pm.scaled(s.maxPic, s.maxPic, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                const QPoint at(x, cell.top() + 6 + (s.maxPic - shown.height()) / 2);
                 if (c.hotSpot.x() >= 0)
                     p.fillRect(QRect(at, shown.size()), QColor(0xcc, 0xd6, 0xe0));
                 p.drawPixmap(at, shown);
@@ -520,11 +552,17 @@ void TestImages::contactSheet()
                     p.fillRect(QRect(at + c.hotSpot, QSize(1, 1)), Qt::red);
                 x += shown.width() + 10;
             }
+            const QRect label(cell.left() + 2, cell.bottom() - labelH, s.cellW - 4, labelH);
+            // Long names may break after "/" and, through a zero-width space, after "_".
+            QString text = c.label;
+            text.replace('_', QStringLiteral("_\u200b"));
+            const QRect needed = p.fontMetrics().boundingRect(label, labelFlags, text);
+            if (!label.contains(needed))
+                cutLabels.append(c.label);
             p.setPen(Qt::black);
-            p.drawText(QRect(cell.left() + 2, cell.bottom() - 14, cellW - 4, 14), Qt::AlignCenter,
-                       p.fontMetrics().elidedText(c.label, Qt::ElideMiddle, cellW - 4));
+            p.drawText(label, labelFlags, text);
         }
-        y += (int(s.cells.size()) + cols - 1) / cols * cellH;
+        y += rows(s) * cellH(s);
     }
     p.end();
     QString out = qEnvironmentVariable("VELIN_CONTACT_SHEET");
@@ -533,6 +571,7 @@ void TestImages::contactSheet()
     QVERIFY2(sheet.save(out), qPrintable(out));
     qInfo("contact sheet: %s", qPrintable(QFileInfo(out).absoluteFilePath()));
     QCOMPARE(QImage(out).size(), sheet.size());
+    QVERIFY2(cutLabels.isEmpty(), qPrintable("labels cut: " + cutLabels.join(", ")));
 }
 
 QTEST_MAIN(TestImages)

@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QNetworkProxy>
@@ -18,6 +19,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QWebElement>
+#include <QWebFrame>
 #include <QWebView>
 #include <QtTest>
 
@@ -48,6 +51,28 @@ QString plainText(const QLabel *label)
     QTextDocument document;
     document.setHtml(label->text());
     return document.toPlainText();
+}
+
+// Every file below the test's HOME and XDG folders, with its size and time of change.
+QStringList userFiles()
+{
+    QStringList files;
+    for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        const QString root = qEnvironmentVariable(variable);
+        if (root.isEmpty())
+            continue;
+        QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            const QFileInfo info = it.fileInfo();
+            files << QStringLiteral("%1 %2 %3").arg(info.absoluteFilePath()).arg(info.size())
+                         .arg(info.lastModified().toMSecsSinceEpoch());
+        }
+    }
+    files.sort();
+    files.removeDuplicates();
+    return files;
 }
 
 QByteArray fileContent(const QString &path)
@@ -1261,6 +1286,81 @@ private slots:
         third->findChild<QPushButton *>()->click();
         QVERIFY(!changelog->isChecked());
         QTRY_VERIFY(third.isNull());
+    }
+
+    void webWindowsRunNoScript_data()
+    {
+        QTest::addColumn<QByteArray>("buttonName");
+        QTest::addColumn<QString>("windowName");
+        QTest::newRow("change log") << QByteArray("changelogButton") << QStringLiteral("ChangelogDlg");
+        QTest::newRow("announcement") << QByteArray("newsButton") << QStringLiteral("AnnounceDlg");
+    }
+
+    // The windows show the server's static HTML only: a script neither changes the page nor
+    // opens a window, and a link meant for a new window loads in the same one.
+    void webWindowsRunNoScript()
+    {
+        QFETCH(QByteArray, buttonName);
+        QFETCH(QString, windowName);
+        LoopbackHttpServer::Response page;
+        page.contentType = "text/html";
+        page.body = "<html><head><title>Neu in 3.0</title><script>"
+                    "document.title = 'Skript';"
+                    "window.open('/popup.html');"
+                    "try { localStorage.setItem('velin', 'x'); } catch (e) {}"
+                    "try { openDatabase('velin', '1', 'velin', 4096)"
+                    ".transaction(function (t) { t.executeSql('CREATE TABLE t (a)'); }); } catch (e) {}"
+                    "</script></head><body><p>Neu in 3.0</p>"
+                    "<a id=\"next\" href=\"/next.html\" target=\"_blank\""
+                    " style=\"display: block; width: 200px; height: 40px\">Weiter</a>"
+                    "<script>document.body.appendChild(document.createTextNode('Skript'));</script>"
+                    "</body></html>";
+        m_server.setResponse(QStringLiteral("/page.html"), page);
+        LoopbackHttpServer::Response next;
+        next.contentType = "text/html";
+        next.body = "<html><head><title>Weiter</title></head><body>Weiter</body></html>";
+        m_server.setResponse(QStringLiteral("/next.html"), next);
+        const QByteArray address = (m_server.baseUrl() + QStringLiteral("/page.html")).toUtf8();
+        serveCheck(reply("3.0.0", "<latestVersion>2.5.0</latestVersion><changelog><de>" + address
+                                      + "</de></changelog><announcement><de>" + address
+                                      + "</de></announcement>"));
+        const QStringList filesBefore = userFiles();
+
+        auto dialog = makeDialog();
+        dialog->show();
+        QVERIFY(runCheck(*dialog));
+        const QWidgetList windowsBefore = QApplication::topLevelWidgets();
+        QPushButton *opener = button(*dialog, buttonName.constData());
+        QVERIFY(!opener->isHidden());
+        opener->click();
+        QDialog *window = dialog->findChild<QDialog *>(windowName);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QWebView *view = window->findChild<QWebView *>();
+        QVERIFY(view);
+        QSignalSpy loaded(view, &QWebView::loadFinished);
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
+        QWebFrame *frame = view->page()->mainFrame();
+        QCOMPARE(frame->toPlainText().simplified(), QStringLiteral("Neu in 3.0 Weiter"));
+        QCOMPARE(view->title(), QStringLiteral("Neu in 3.0"));
+
+        // A click on the link that asks for a new window.
+        const QWebElement link = frame->findFirstElement(QStringLiteral("#next"));
+        QVERIFY(!link.isNull());
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, link.geometry().center());
+        QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl(m_server.baseUrl() + QStringLiteral("/next.html")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Weiter"), 10000);
+        QVERIFY(!m_server.requests().contains(QStringLiteral("/popup.html")));
+        QWidgetList windowsAfter = QApplication::topLevelWidgets();
+        windowsAfter.removeOne(window);
+        QCOMPARE(windowsAfter.size(), windowsBefore.size());
+        for (QWidget *widget : qAsConst(windowsAfter))
+            QVERIFY(windowsBefore.contains(widget));
+        QCOMPARE(dialog->findChildren<QWebView *>().size(), 1);
+
+        window->close();
+        dialog.reset();
+        QCOMPARE(userFiles(), filesBefore);
     }
 
     void webWindowsOnlyForWebPages_data()

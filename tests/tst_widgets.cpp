@@ -15,8 +15,6 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include <functional>
-
 namespace {
 
 // Counts the events of type 2002 that reach the application object.
@@ -44,17 +42,20 @@ TaMessageBox *visibleBox()
     return nullptr;
 }
 
-// Presses a key in the next box that runs, as a user would.
+// Presses a key in the next box that runs, as a user would. The polling timer belongs to the
+// application, so it is freed even when no box ever comes.
 void pressInNextBox(Qt::Key key)
 {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [key, poll]() {
-        if (TaMessageBox *box = visibleBox())
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, key]() {
+        if (TaMessageBox *box = visibleBox()) {
+            poll->stop();
+            poll->deleteLater();
             QTest::keyClick(box, key);
-        else
-            QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+        }
+    });
+    poll->start();
 }
 
 enum BoxCall {

@@ -21,10 +21,11 @@ QBrush makeBrush(const QColor &c)
 }
 }
 
-Canvas::Canvas(QImage &image, double unit)
+Canvas::Canvas(QImage &image, double unit, const QPoint &origin)
     : u(unit)
 {
     p.begin(&image);
+    p.translate(origin);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -257,8 +258,9 @@ void Canvas::floppy(double x, double y, double s)
 
 void Canvas::magnifier(double cx, double cy, double r, const QColor &glass)
 {
+    // The handle's flat end reaches 0.92 past its end point on both axes.
     const double k = 0.70710678;
-    line(cx + r * k, cy + r * k, cx + r * 1.9, cy + r * 1.9, Pal::ink, 2.6, Qt::RoundCap);
+    line(cx + r * k, cy + r * k, cx + r * 1.65, cy + r * 1.65, Pal::ink, 2.6);
     ellipse(cx, cy, r, r, glass, Pal::ink, 1.3);
 }
 
@@ -271,24 +273,18 @@ void Canvas::node(double cx, double cy, bool selected, double s)
 
 void Canvas::lock(double x, double y, double w, double h, bool open)
 {
-    const double bodyTop = y + h * 0.45;
-    QPainterPath shackle;
-    const double l = x + w * 0.22, r = x + w * 0.78, top = y + 0.8;
+    // The open shackle stands higher by `lift`: its free leg ends that far above the body, a gap
+    // that shows at 16 px. The closed one sits lower so that both fit in the same height.
+    const double bodyTop = y + h * 0.5;
+    const double lift = h * 0.2;
+    const double l = x + w * 0.22, r = x + w * 0.78;
     const double rr = (r - l) / 2;
-    if (open) {
-        shackle.moveTo(l, bodyTop);
-        shackle.lineTo(l, top + rr);
-        shackle.arcTo(QRectF(l, top, 2 * rr, 2 * rr), 180, -180);
-        shackle.lineTo(r, top + rr + h * 0.08);
-        QTransform t;
-        t.translate(w * 0.22, -h * 0.05);
-        shackle = t.map(shackle);
-    } else {
-        shackle.moveTo(l, bodyTop);
-        shackle.lineTo(l, top + rr);
-        shackle.arcTo(QRectF(l, top, 2 * rr, 2 * rr), 180, -180);
-        shackle.lineTo(r, bodyTop);
-    }
+    const double top = y + 0.8 + (open ? 0 : lift);
+    QPainterPath shackle;
+    shackle.moveTo(l, open ? bodyTop - lift : bodyTop);
+    shackle.lineTo(l, top + rr);
+    shackle.arcTo(QRectF(l, top, 2 * rr, 2 * rr), 180, -180);
+    shackle.lineTo(r, bodyTop);
     path(shackle, Pal::ink, std::max(1.2, w * 0.14));
     frame(x, bodyTop, w, y + h - bodyTop, Pal::folderDark, Pal::yellow);
     vbar(x + w / 2 - 0.5, bodyTop + (y + h - bodyTop) * 0.3, bodyTop + (y + h - bodyTop) * 0.75, Pal::ink);
@@ -312,11 +308,12 @@ void Canvas::badgeMinus(double cx, double cy, double s)
 
 void Canvas::badgeCross(double cx, double cy, double s)
 {
-    const double a = s / 2 - 0.6;
-    line(cx - a, cy - a, cx + a, cy + a, Pal::paper, 3.6, Qt::SquareCap);
-    line(cx - a, cy + a, cx + a, cy - a, Pal::paper, 3.6, Qt::SquareCap);
-    line(cx - a, cy - a, cx + a, cy + a, Pal::red, 2, Qt::SquareCap);
-    line(cx - a, cy + a, cx + a, cy - a, Pal::red, 2, Qt::SquareCap);
+    // Round ends keep the white rim, and so the whole badge, within the s x s square.
+    const double a = s / 2 - 1.5;
+    line(cx - a, cy - a, cx + a, cy + a, Pal::paper, 3, Qt::RoundCap);
+    line(cx - a, cy + a, cx + a, cy - a, Pal::paper, 3, Qt::RoundCap);
+    line(cx - a, cy - a, cx + a, cy + a, Pal::red, 2, Qt::RoundCap);
+    line(cx - a, cy + a, cx + a, cy - a, Pal::red, 2, Qt::RoundCap);
 }
 
 void Canvas::badgeCheck(double cx, double cy, double s)
@@ -329,8 +326,10 @@ void Canvas::badgeCheck(double cx, double cy, double s)
     path(pp, Pal::green, 2.1);
 }
 
-void Canvas::badgeGear(double cx, double cy, double r)
+void Canvas::badgeGear(double cx, double cy, double outer)
 {
+    // The corners of the teeth lie at 1.14 r, the white rim adds 0.6 beyond them.
+    const double r = (outer - 0.6) / 1.141;
     QPainterPath teeth;
     for (int i = 0; i < 8; ++i) {
         const double a = i * M_PI / 4;
@@ -345,7 +344,7 @@ void Canvas::badgeGear(double cx, double cy, double r)
     QPainterPath hole;
     hole.addEllipse(QPointF(cx, cy), r * 0.32, r * 0.32);
     teeth = teeth.simplified().subtracted(hole);
-    path(teeth, Pal::paper, 1.6);
+    path(teeth, Pal::paper, 1.2);
     path(teeth, Qt::transparent, 0, Pal::grey.darker(130));
 }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPoint>
 #include <QPolygonF>
 #include <QString>
 
@@ -36,7 +37,8 @@ const QColor select(0xe0, 0x4f, 0xb0);
 class Canvas
 {
 public:
-    Canvas(QImage &image, double unit);
+    // `origin` is the device pixel where the drawing's (0, 0) lies.
+    Canvas(QImage &image, double unit, const QPoint &origin = QPoint());
     ~Canvas();
 
     QPainter p;
@@ -73,11 +75,13 @@ public:
     void magnifier(double cx, double cy, double r, const QColor &glass = Pal::lightBlue);
     void node(double cx, double cy, bool selected = false, double s = 3);
     void lock(double x, double y, double w, double h, bool open = false);
+    // The cross fits, white rim included, in the s x s square around its centre, the gear in the
+    // circle of radius `outer`.
     void badgePlus(double cx, double cy, double s = 7);
     void badgeMinus(double cx, double cy, double s = 7);
     void badgeCross(double cx, double cy, double s = 7);
     void badgeCheck(double cx, double cy, double s = 7);
-    void badgeGear(double cx, double cy, double r = 3.5);
+    void badgeGear(double cx, double cy, double outer = 4.5);
     void guideH(double x0, double x1, double y);
     void guideV(double x, double y0, double y1);
     void pencil(double x0, double y0, double x1, double y1, double w = 3);

@@ -43,7 +43,8 @@ QPolygonF pointerShape(double k = 1)
 
 void pointer(C &c, bool black = true, double k = 1)
 {
-    QPainterPath p = polyPath(pointerShape(k).translated(0.6, 0.6));
+    // The rim reaches 1.1 beyond the shape: the tip of the rim is pixel (0, 0).
+    QPainterPath p = polyPath(pointerShape(k).translated(1.1, 1.1));
     if (black)
         solid(c, p);
     else
@@ -51,7 +52,7 @@ void pointer(C &c, bool black = true, double k = 1)
 }
 
 // Double arrow through (cx, cy); the angle is measured clockwise from the vertical.
-QPainterPath doubleArrow(double cx, double cy, double angle, double half = 11, double headLen = 5, double headW = 4.5)
+QPainterPath doubleArrow(double cx, double cy, double angle, double half = 11, double headLen = 5, double headW = 4.3)
 {
     const double s = 1.0;
     QPolygonF a({ QPointF(0, -half), QPointF(headW, -half + headLen), QPointF(s, -half + headLen), QPointF(s, half - headLen),
@@ -63,10 +64,10 @@ QPainterPath doubleArrow(double cx, double cy, double angle, double half = 11, d
     return polyPath(t.map(a));
 }
 
-// Two opposed half arrows side by side: the shear cursor.
-QPainterPath shearArrows(double cx, double cy, double angle)
+// Two opposed half arrows side by side: the shear cursor, scaled by k.
+QPainterPath shearArrows(double cx, double cy, double angle, double k = 1)
 {
-    const double half = 8, hl = 4.5, hw = 3.5, off = 3;
+    const double half = 8 * k, hl = 4.5 * k, hw = 3.5 * k, off = 3 * k;
     QPolygonF up({ QPointF(off, -half), QPointF(off + hw, -half + hl), QPointF(off + 0.9, -half + hl), QPointF(off + 0.9, half),
                    QPointF(off - 0.9, half), QPointF(off - 0.9, -half + hl), QPointF(off - hw, -half + hl) });
     QTransform flip;
@@ -81,7 +82,7 @@ QPainterPath shearArrows(double cx, double cy, double angle)
     return p;
 }
 
-void crosshair(C &c, double x, double y, double arm = 4)
+void crosshair(C &c, double x, double y, double arm = 3)
 {
     QPainterPath p;
     p.moveTo(x + 0.5 - arm, y + 0.5);
@@ -94,9 +95,9 @@ void crosshair(C &c, double x, double y, double arm = 4)
 void cornerMark(C &c)
 {
     QPainterPath p;
-    p.moveTo(0.5, 8);
-    p.lineTo(0.5, 0.5);
-    p.lineTo(8, 0.5);
+    p.moveTo(1.6, 8);
+    p.lineTo(1.6, 1.6);
+    p.lineTo(8, 1.6);
     stroke(c, p, 1.2);
 }
 
@@ -132,7 +133,7 @@ void magnifierBadge(C &c, double cx, double cy, double r)
 {
     QPainterPath h;
     h.moveTo(cx + r * 0.7, cy + r * 0.7);
-    h.lineTo(cx + r * 1.8, cy + r * 1.8);
+    h.lineTo(cx + r * 1.5, cy + r * 1.5);
     c.path(h, Qt::white, 5);
     c.path(h, Qt::black, 3);
     c.ellipse(cx, cy, r, r, QColor(255, 255, 255, 230), Qt::white, 3);
@@ -143,11 +144,12 @@ void magnifierBadge(C &c, double cx, double cy, double r)
 void pipette(C &c)
 {
     QPainterPath tube;
-    tube.moveTo(1.5, 30.5);
+    tube.moveTo(4.5, 27.5);
     tube.lineTo(11, 21);
     c.path(tube, Qt::white, 6);
     c.path(tube, Qt::black, 4);
     c.path(tube, Qt::white, 1.6);
+    solid(c, polyPath(QPolygonF({ QPointF(1.2, 30.8), QPointF(2.6, 26.4), QPointF(5.6, 29.4) })));
     QPainterPath collar;
     collar.moveTo(8.5, 18.5);
     collar.lineTo(13.5, 23.5);
@@ -228,12 +230,12 @@ void guideBadge(C &c, bool fixed)
     c.p.restore();
     if (fixed) {
         QPainterPath body;
-        body.addRect(QRectF(24.5, 23.5, 7, 6));
+        body.addRect(QRectF(23.5, 23.5, 7, 6));
         QPainterPath shackle;
-        shackle.moveTo(26, 23.5);
-        shackle.lineTo(26, 21.5);
-        shackle.arcTo(QRectF(26, 19.5, 4, 4), 180, -180);
-        shackle.lineTo(30, 23.5);
+        shackle.moveTo(25, 23.5);
+        shackle.lineTo(25, 21.5);
+        shackle.arcTo(QRectF(25, 19.5, 4, 4), 180, -180);
+        shackle.lineTo(29, 23.5);
         stroke(c, shackle, 1.2);
         solid(c, body);
     }
@@ -264,8 +266,9 @@ void ImageSet::addCursors()
     const Dir shears[] = { { "shearVert", 8, 10, 0 },     { "shearDiag22", 8, 10, 22.5 }, { "shearDiag45", 8, 8, 45 },
                            { "shearDiag67", 10, 8, 67.5 }, { "shearHoriz", 10, 8, 90 },    { "shearDiag112", 10, 8, 112.5 },
                            { "shearDiag135", 8, 8, 135 },  { "shearDiag157", 8, 10, 157.5 } };
+    // The diagonal ones, with their hot spot near the corner, are drawn smaller to fit.
     for (const Dir &d : shears)
-        cursor(d.name, [d](C &c) { solid(c, shearArrows(d.x, d.y, d.angle)); });
+        cursor(d.name, [d](C &c) { solid(c, shearArrows(d.x, d.y, d.angle, d.x == d.y ? 0.85 : 1)); });
 
     // Node cursors point with the arrow tip at (0, 0).
     cursor("node", [](C &c) {
@@ -278,7 +281,7 @@ void ImageSet::addCursors()
     });
     cursor("moveNode", [](C &c) {
         pointer(c);
-        solid(c, doubleArrow(22, 22, 0, 9.5, 4.5, 4).united(doubleArrow(22, 22, 90, 9.5, 4.5, 4)));
+        solid(c, doubleArrow(22, 22, 0, 8.3, 4.5, 4).united(doubleArrow(22, 22, 90, 8.3, 4.5, 4)));
         QPainterPath n;
         n.addRect(QRectF(20.5, 20.5, 4, 4));
         solid(c, n, Qt::white, Qt::black);
@@ -289,7 +292,7 @@ void ImageSet::addCursors()
     for (const Dir &d : moves)
         cursor(d.name, [d](C &c) {
             pointer(c);
-            solid(c, doubleArrow(22, 22, d.angle, 9.5, 4.5, 4));
+            solid(c, doubleArrow(22, 22, d.angle, 8.3, 4.5, 4));
             QPainterPath n;
             n.addRect(QRectF(20.5, 20.5, 4, 4));
             solid(c, n, Qt::white, Qt::black);
@@ -298,19 +301,19 @@ void ImageSet::addCursors()
         pointer(c);
         QPainterPath p;
         p.moveTo(12.5, 29.5);
-        p.cubicTo(14, 18, 24, 28, 30.5, 16.5);
+        p.cubicTo(14, 18, 24, 28, 30, 16.5);
         stroke(c, p, 1.6);
     });
 
     // Text cursors.
     auto ibeam = [](C &c) {
         QPainterPath p;
-        p.moveTo(1.5, 0.5);
-        p.lineTo(7.5, 0.5);
-        p.moveTo(4.5, 0.5);
+        p.moveTo(1.6, 1.6);
+        p.lineTo(7.4, 1.6);
+        p.moveTo(4.5, 1.6);
         p.lineTo(4.5, 16.5);
-        p.moveTo(1.5, 16.5);
-        p.lineTo(7.5, 16.5);
+        p.moveTo(1.6, 16.5);
+        p.lineTo(7.4, 16.5);
         stroke(c, p, 1.2);
     };
     cursor("edit", ibeam);
@@ -329,13 +332,13 @@ void ImageSet::addCursors()
     // Drawing cursors: a pencil pointing at (0, 0) and what it draws.
     auto pencilCursor = [](C &c) {
         QPainterPath body;
-        body.addPolygon(QPolygonF({ QPointF(0.5, 0.5), QPointF(6.5, 2.5), QPointF(15.5, 11.5), QPointF(11.5, 15.5), QPointF(2.5, 6.5) }));
+        body.addPolygon(QPolygonF({ QPointF(1.5, 1.5), QPointF(7.5, 3.5), QPointF(16.5, 12.5), QPointF(12.5, 16.5), QPointF(3.5, 7.5) }));
         body.closeSubpath();
         solid(c, body, Qt::white, Qt::black);
         c.path(body, Qt::black, 1);
-        c.line(2.5, 6.5, 6.5, 2.5, Qt::black, 1);
+        c.line(3.5, 7.5, 7.5, 3.5, Qt::black, 1);
         QPainterPath tip;
-        tip.addPolygon(QPolygonF({ QPointF(0, 0), QPointF(3.4, 1.2), QPointF(1.2, 3.4) }));
+        tip.addPolygon(QPolygonF({ QPointF(0.8, 0.8), QPointF(4.2, 2), QPointF(2, 4.2) }));
         c.path(tip, Qt::black, 0.6, Qt::black);
     };
     cursor("drawLine", [pencilCursor](C &c) {
@@ -349,7 +352,7 @@ void ImageSet::addCursors()
         pencilCursor(c);
         QPainterPath p;
         p.moveTo(13.5, 29.5);
-        p.cubicTo(15, 18, 26, 28, 30.5, 17.5);
+        p.cubicTo(15, 18, 26, 28, 30.2, 17.5);
         stroke(c, p);
     });
     cursor("drawFreeline", [pencilCursor](C &c) {
@@ -358,7 +361,7 @@ void ImageSet::addCursors()
         p.moveTo(12.5, 27.5);
         p.cubicTo(14, 19, 17, 19, 18.5, 24);
         p.cubicTo(20, 30, 23, 29, 24.5, 22);
-        p.cubicTo(26, 17, 29, 18, 30.5, 21);
+        p.cubicTo(26, 17, 29, 18, 30.2, 21);
         stroke(c, p);
     });
 

@@ -59,6 +59,21 @@ void twoSquares(C &c, bool blueOnTop)
     }
 }
 
+// "All the way" stacks three squares where one step stacks two, so that the pairs differ in
+// outline, not only in a bar at the arrow.
+void threeSquares(C &c, bool blueOnTop)
+{
+    if (blueOnTop) {
+        c.frame(1, 1, 7, 7, Pal::grey, Pal::lightGrey);
+        c.frame(4.5, 4.5, 7, 7, Pal::grey, Pal::lightGrey);
+        c.frame(8, 8, 7, 7, Pal::ink, Pal::blue);
+    } else {
+        c.frame(8, 8, 7, 7, Pal::ink, Pal::blue);
+        c.frame(4.5, 4.5, 7, 7, Pal::grey, Pal::lightGrey);
+        c.frame(1, 1, 7, 7, Pal::grey, Pal::lightGrey);
+    }
+}
+
 void snapRing(C &c, double x, double y)
 {
     c.ellipse(x, y, 2.6, 2.6, Qt::transparent, Pal::paper, 2.6);
@@ -75,7 +90,7 @@ QPainterPath basePath()
 
 void smallMagnifier(C &c)
 {
-    c.magnifier(10.8, 10.8, 2.9, Pal::paper);
+    c.magnifier(10.3, 10.3, 2.8, Pal::paper);
 }
 
 void lines(C &c, const std::vector<std::pair<double, double>> &xs, double y0, double step)
@@ -110,12 +125,11 @@ void eye(C &c, bool open)
         c.ellipse(8, 8, 3, 3, Pal::blue);
         c.ellipse(8, 8, 1.2, 1.2, Pal::ink);
     } else {
-        QPainterPath closed;
-        closed.moveTo(1, 7);
-        closed.quadTo(8, 14, 15, 7);
-        c.path(closed, Pal::grey, 1.3);
-        for (double x : { 4.0, 8.0, 12.0 })
-            c.line(x, 10 + (x == 8.0 ? 0.8 : 0), x + (x - 8) * 0.2, 13, Pal::grey, 1);
+        c.path(lid, Pal::ink, 1.1, Pal::paper);
+        c.ellipse(8, 8, 3, 3, Pal::lightGrey);
+        c.ellipse(8, 8, 1.2, 1.2, Pal::grey);
+        c.line(2.5, 14, 13.5, 2, Pal::paper, 3.4, Qt::RoundCap);
+        c.line(2.5, 14, 13.5, 2, Pal::red, 1.8, Qt::RoundCap);
     }
 }
 
@@ -145,7 +159,7 @@ void ruler(C &c, double y)
 {
     c.frame(0, y, 16, 6, Pal::ink, QColor(0xf6, 0xe7, 0xa8));
     for (int i = 0; i < 8; ++i)
-        c.vbar(1 + 2 * i, y + 1, y + (i % 2 ? 2.5 : 4), Pal::ink);
+        c.vbar(1 + 2 * i, y + 1, y + (i % 2 ? 2.5 : 4), Pal::ink, 0.66); // one pixel at 16 and 24 px
 }
 
 void star(C &c, double cx, double cy, double r)
@@ -206,18 +220,18 @@ void ImageSet::addIcons()
 
     // ---- arrange
     pair("arrangeToFront", [](C &c) {
-        twoSquares(c, true);
-        c.hbar(1, 6, 11, Pal::ink);
-        c.arrow(3.5, 16, 3.5, 12, Pal::green, 1.6, 3.2);
+        threeSquares(c, true);
+        c.hbar(0, 5, 9.5, Pal::ink);
+        c.arrow(2.5, 16, 2.5, 11, Pal::green, 1.6, 3.2);
     });
     pair("arrangeForward", [](C &c) {
         twoSquares(c, true);
         c.arrow(3.5, 16, 3.5, 11, Pal::green, 1.6, 3.2);
     });
     pair("arrangeToBack", [](C &c) {
-        twoSquares(c, false);
-        c.hbar(10, 15, 4, Pal::ink);
-        c.arrow(12.5, 0, 12.5, 4, Pal::red, 1.6, 3.2);
+        threeSquares(c, false);
+        c.hbar(11, 16, 5.5, Pal::ink);
+        c.arrow(13.5, 0, 13.5, 5, Pal::red, 1.6, 3.2);
     });
     pair("arrangeBackward", [](C &c) {
         twoSquares(c, false);
@@ -259,7 +273,7 @@ void ImageSet::addIcons()
         c.p.restore();
     });
     pair("fontStyle", [](C &c) {
-        c.text(QRectF(-1, -2, 12, 16), "A", 13, Pal::ink, true, false, false, "DejaVu Serif");
+        c.text(QRectF(0, -2, 12, 16), "A", 13, Pal::ink, true, false, false, "DejaVu Serif");
         c.text(QRectF(7, 3, 9, 13), "a", 10, Pal::blue, false, true, false, "DejaVu Serif");
     });
 
@@ -286,21 +300,24 @@ void ImageSet::addIcons()
         c.path(p, Pal::ink, 1.2);
         handles(c, QPointF(8, 7.5), QPointF(3, 2.5), QPointF(13, 2.5));
     });
+    // Smooth: the handles lie on one line but differ in length; symmetric: equal handles on
+    // a round arch (the cusp's handles form a V).
     pair("curveSmooth", [handles](C &c) {
+        const QPointF n(6, 10), a(3.4, 11.9), b(12.4, 5.2);
         QPainterPath p;
-        p.moveTo(1, 14);
-        p.cubicTo(3, 13, 5, 10, 8, 8);
-        p.cubicTo(11, 6, 13, 6, 15, 7);
+        p.moveTo(1.5, 14.5);
+        p.cubicTo(1.5, 13, a.x(), a.y(), n.x(), n.y());
+        p.cubicTo(b.x(), b.y(), 14.5, 5, 14.5, 1.5);
         c.path(p, Pal::ink, 1.2);
-        handles(c, QPointF(8, 8), QPointF(2.5, 12), QPointF(11, 5.8));
+        handles(c, n, a, b);
     });
     pair("curveSymetric", [handles](C &c) {
         QPainterPath p;
-        p.moveTo(1, 14);
-        p.cubicTo(3, 13, 5, 10, 8, 8);
-        p.cubicTo(11, 6, 13, 6, 15, 7);
+        p.moveTo(1.5, 15);
+        p.cubicTo(1.5, 8.5, 4, 5.5, 8, 5.5);
+        p.cubicTo(12, 5.5, 14.5, 8.5, 14.5, 15);
         c.path(p, Pal::ink, 1.2);
-        handles(c, QPointF(8, 8), QPointF(3, 11.6), QPointF(13, 4.4));
+        handles(c, QPointF(8, 5.5), QPointF(2.5, 5.5), QPointF(13.5, 5.5));
     });
     pair("curveToLine", [](C &c) {
         QPainterPath p;
@@ -365,7 +382,7 @@ void ImageSet::addIcons()
     };
     pair("nodeBreakLine", [segLine](C &c) {
         segLine(c, Pal::red, true);
-        c.badgeCross(8, 11, 5);
+        c.badgeCross(8, 11, 6.5);
     });
     pair("nodeJoin", [](C &c) {
         QPainterPath a;
@@ -380,20 +397,22 @@ void ImageSet::addIcons()
         c.arrow(13, 1.5, 10.5, 3.5, Pal::green, 1, 2.2);
     });
     pair("nodeJoinLine", [segLine](C &c) { segLine(c, Pal::green, false); });
-    pair("nodeMerge", [](C &c) {
-        QPainterPath a, b;
-        a.addEllipse(QRectF(1.5, 3.5, 8, 8));
-        b.addEllipse(QRectF(6.5, 4.5, 8, 8));
-        c.path(a.united(b), Pal::ink, 1.1, Pal::lightBlue);
-        c.node(5.5, 3.5);
-        c.node(13.7, 6.5);
-        c.node(10.5, 12.5);
+    // Combining pushes a triangle and a square together into one item (one colour); taking them
+    // apart pushes them to the sides as two items.
+    auto twoPolygons = [](C &c, bool apart) {
+        const double dx = apart ? 1 : 0;
+        c.poly(QPolygonF({ QPointF(2 - dx, 14.5), QPointF(5.2 - dx, 6.5), QPointF(8.5 - dx, 14.5) }), Pal::blue, Pal::ink, 1);
+        c.frame(8 + dx, 7, 7 - dx, 8, Pal::ink, apart ? Pal::lightBlue : Pal::blue);
+    };
+    pair("nodeMerge", [twoPolygons](C &c) {
+        twoPolygons(c, false);
+        c.arrow(0.5, 2.5, 7, 2.5, Pal::green, 1.6, 3.4);
+        c.arrow(15.5, 2.5, 9, 2.5, Pal::green, 1.6, 3.4);
     });
-    pair("nodeResolve", [](C &c) {
-        c.shapeEllipse(0.5, 3, 7, 7);
-        c.shapeEllipse(8.5, 6, 7, 7);
-        c.arrow(4, 12.5, 1, 15, Pal::ink, 1, 2.2);
-        c.arrow(12, 3.5, 15, 1, Pal::ink, 1, 2.2);
+    pair("nodeResolve", [twoPolygons](C &c) {
+        twoPolygons(c, true);
+        c.arrow(6.5, 2.5, 0.5, 2.5, Pal::ink, 1.6, 3.4);
+        c.arrow(9.5, 2.5, 15.5, 2.5, Pal::ink, 1.6, 3.4);
     });
 
     // ---- edit
@@ -421,7 +440,7 @@ void ImageSet::addIcons()
     pair("editDuplicate", [](C &c) {
         c.frame(1, 1, 9, 9, Pal::grey, Pal::lightGrey);
         c.frame(5, 5, 9, 9, Pal::ink, Pal::lightBlue);
-        c.badgePlus(12.5, 12.5);
+        c.badgePlus(11.5, 11.5);
     });
     pair("editFind", [](C &c) { c.magnifier(6.5, 6.5, 4.6); });
     pair("editPaste", [](C &c) {
@@ -443,17 +462,21 @@ void ImageSet::addIcons()
     pair("fileApply", [](C &c) {
         c.page(2, 1, 11, 14);
         c.pageLines(4, 5, 6, 5);
-        c.badgeCheck(11, 11.5, 8);
+        c.badgeCheck(10.5, 11, 7);
     });
+    // Encrypted text shows as scrambled dark blocks, plain text as lines; the open lock's
+    // shackle stands clear of its body.
     pair("fileDecrypt", [](C &c) {
         c.page(1, 1, 10, 13);
         c.pageLines(3, 5, 5, 6);
-        c.lock(8, 6, 7, 9, true);
+        c.lock(8, 3.5, 7, 11.5, true);
     });
     pair("fileEncrypt", [](C &c) {
         c.page(1, 1, 10, 13);
-        c.pageLines(3, 5, 5, 6);
-        c.lock(8, 6, 7, 9, false);
+        for (int row = 0; row < 3; ++row)
+            for (int i = 0; i < 3; ++i)
+                c.fill(3 + 2 * i + (row % 2), 5 + 2 * row, 1, 1, Pal::ink);
+        c.lock(8, 3.5, 7, 11.5, false);
     });
     pair("fileExport", [](C &c) {
         c.page(1, 1, 10, 14);
@@ -464,14 +487,14 @@ void ImageSet::addIcons()
     pair("fileNew", [](C &c) {
         c.page(2, 2, 11, 13);
         c.pageLines(4, 7, 6, 6);
-        star(c, 12, 4, 4);
+        star(c, 11.4, 5, 3.6);
     });
     pair("fileOpen", [](C &c) { c.folder(0.5, 2, 14, 12, true); });
     pair("filePrint", [](C &c) { printer(c); });
     pair("fileSave", [](C &c) { c.floppy(1, 1, 14); });
     pair("fileSaveAs", [](C &c) {
         c.floppy(0, 0, 12);
-        c.pencil(8, 15.5, 15.5, 8, 2.6);
+        c.pencil(7.5, 15, 14.3, 7.2, 2.6);
     });
     pair("fullscreen", [](C &c) {
         c.frame(4, 4, 8, 8, Pal::grey, Pal::paperShade);
@@ -569,15 +592,29 @@ void ImageSet::addIcons()
         c.arrow(6, 10, 2.5, 13.5, Pal::red, 1.2, 2.6);
         c.arrow(10, 6, 13.5, 2.5, Pal::red, 1.2, 2.6);
     });
-    pair("groupOpen", [groupFrame](C &c) {
-        groupFrame(c);
-        c.shapeEllipse(8, 8, 5.5, 5.5, Pal::lightBlue);
-        c.arrow(3, 3, 8.5, 8.5, Pal::green, 1.5, 3.4);
+    // Opening lifts the group's lid so that the members can be reached; closing puts it back
+    // and leaves the group.
+    auto groupBox = [](C &c) {
+        c.shapeRect(3, 9, 4, 4, Pal::blue);
+        c.shapeEllipse(8, 8.5, 5, 5, Pal::lightBlue);
+        c.vbar(1, 6, 15, Pal::ink);
+        c.vbar(14, 6, 15, Pal::ink);
+        c.hbar(1, 15, 14, Pal::ink);
+        c.fill(0, 13, 3, 3, Pal::ink);
+        c.fill(13, 13, 3, 3, Pal::ink);
+    };
+    pair("groupOpen", [groupBox](C &c) {
+        groupBox(c);
+        c.line(1.5, 6.5, 12.5, 1, Pal::ink, 1.2, Qt::RoundCap);
+        c.fill(0, 5, 3, 3, Pal::ink);
+        c.arrow(13, 0.5, 11, 8, Pal::green, 1.4, 3);
     });
-    pair("groupClose", [groupFrame](C &c) {
-        groupFrame(c);
-        c.shapeEllipse(8, 8, 5.5, 5.5, Pal::lightBlue);
-        c.arrow(8.5, 8.5, 3, 3, Pal::red, 1.5, 3.4);
+    pair("groupClose", [groupBox](C &c) {
+        groupBox(c);
+        c.hbar(1, 15, 6, Pal::ink);
+        c.fill(0, 5, 3, 3, Pal::ink);
+        c.fill(13, 5, 3, 3, Pal::ink);
+        c.arrow(8, 4.5, 8, 0, Pal::red, 1.4, 3);
     });
 
     // ---- guide lines
@@ -600,7 +637,7 @@ void ImageSet::addIcons()
     });
     pair("guideLineProperties", [guides](C &c) {
         guides(c);
-        c.badgeGear(11.5, 11.5, 4);
+        c.badgeGear(11.5, 11.5);
     });
     pair("guideLinesDeleteAll", [](C &c) {
         c.guideH(0, 16, 2);
@@ -621,16 +658,16 @@ void ImageSet::addIcons()
     pair("reflectHoriz", [](C &c) {
         c.dashV(8, 0, 16, Pal::ink, 1.5);
         c.poly(QPolygonF({ QPointF(7, 3), QPointF(7, 13), QPointF(1, 13) }), Pal::blue, Pal::ink, 1);
-        c.poly(QPolygonF({ QPointF(9.5, 3), QPointF(9.5, 13), QPointF(15.5, 13) }), Qt::transparent, Pal::grey, 1);
+        c.poly(QPolygonF({ QPointF(9.5, 3), QPointF(9.5, 13), QPointF(15, 13) }), Qt::transparent, Pal::grey, 1);
     });
     pair("reflectVert", [](C &c) {
         c.dashH(0, 16, 8, Pal::ink, 1.5);
         c.poly(QPolygonF({ QPointF(3, 7), QPointF(13, 7), QPointF(13, 1) }), Pal::blue, Pal::ink, 1);
-        c.poly(QPolygonF({ QPointF(3, 9.5), QPointF(13, 9.5), QPointF(13, 15.5) }), Qt::transparent, Pal::grey, 1);
+        c.poly(QPolygonF({ QPointF(3, 9.5), QPointF(13, 9.5), QPointF(13, 15) }), Qt::transparent, Pal::grey, 1);
     });
     pair("resetTransform", [](C &c) {
         c.frame(4, 4, 8, 8, Pal::ink, Pal::lightBlue);
-        c.arcArrow(8, 8, 6.5, 100, 280, Pal::green, 1.4, 3.4);
+        c.arcArrow(8, 8, 6, 100, 280, Pal::green, 1.4, 3);
     });
     auto appIcon = [](C &c) {
         QPainterPath bg;
@@ -677,15 +714,23 @@ void ImageSet::addIcons()
         c.frame(1, 9, 6, 6, Pal::ink, Pal::lightBlue);
         c.arrow(14, 2, 7.5, 8.5, Pal::red, 1.5, 3.6);
     });
-    pair("sizeUp", [](C &c) {
-        c.frame(4, 4, 8, 8, Pal::ink, Pal::lightBlue);
-        c.arrow(11, 5, 15.5, 0.5, Pal::green, 1.3, 3);
-        c.arrow(5, 11, 0.5, 15.5, Pal::green, 1.3, 3);
-    });
-    pair("sizeDown", [](C &c) {
+    // By a factor: arrows on all four sides (halving and doubling have one diagonal arrow).
+    auto fourArrows = [](C &c, bool out, const QColor &col) {
+        const double e = 0.5, s = 4.5;
+        for (int i = 0; i < 4; ++i) {
+            const double dx = i == 0 ? -1 : i == 1 ? 1 : 0, dy = i == 2 ? -1 : i == 3 ? 1 : 0;
+            const QPointF edge(8 + dx * (8 - e), 8 + dy * (8 - e)), inner(8 + dx * (8 - s), 8 + dy * (8 - s));
+            const QPointF from = out ? inner : edge, to = out ? edge : inner;
+            c.arrow(from.x(), from.y(), to.x(), to.y(), col, 2, 3.4);
+        }
+    };
+    pair("sizeUp", [fourArrows](C &c) {
         c.frame(5, 5, 6, 6, Pal::ink, Pal::lightBlue);
-        c.arrow(15.5, 0.5, 11, 5, Pal::red, 1.3, 3);
-        c.arrow(0.5, 15.5, 5, 11, Pal::red, 1.3, 3);
+        fourArrows(c, true, Pal::green);
+    });
+    pair("sizeDown", [fourArrows](C &c) {
+        c.frame(5, 5, 6, 6, Pal::ink, Pal::lightBlue);
+        fourArrows(c, false, Pal::red);
     });
 
     // ---- snapping
@@ -702,17 +747,17 @@ void ImageSet::addIcons()
         c.frame(10, 1, 4, 3, Pal::grey);
     });
     pair("snapToBoundingNode", [](C &c) {
-        c.shapeEllipse(3, 4, 11, 9, Pal::lightBlue);
-        c.dashRect(3, 4, 11, 9, Pal::grey);
-        c.node(3.5, 4.5);
-        c.node(13.5, 12.5);
-        c.node(13.5, 4.5);
-        snapRing(c, 3.5, 12.5);
+        c.shapeEllipse(4, 3, 11, 9, Pal::lightBlue);
+        c.dashRect(4, 3, 11, 9, Pal::grey);
+        c.node(4.5, 3.5);
+        c.node(14.5, 11.5);
+        c.node(14.5, 3.5);
+        snapRing(c, 4.5, 11.5);
     });
     pair("snapToBoundingRect", [](C &c) {
-        c.shapeEllipse(3, 4, 11, 9, Pal::lightBlue);
-        c.frame(3, 4, 11, 9, Pal::grey);
-        snapRing(c, 3.5, 8.5);
+        c.shapeEllipse(4, 4, 11, 9, Pal::lightBlue);
+        c.frame(4, 4, 11, 9, Pal::grey);
+        snapRing(c, 4.5, 8.5);
     });
     pair("snapToCenter", [](C &c) {
         c.shapeEllipse(1, 1, 14, 14, Pal::lightBlue);
@@ -735,10 +780,13 @@ void ImageSet::addIcons()
         snapRing(c, 8.3, 8.4);
     });
     pair("snapToNode", [](C &c) {
-        c.path(basePath(), Pal::ink, 1.2);
-        c.node(1.5, 12.5);
-        c.node(14.5, 5.5);
-        snapRing(c, 14.5, 5.5);
+        QPainterPath p;
+        p.moveTo(1.5, 13.5);
+        p.cubicTo(3, 5, 7, 3.5, 11.5, 5.5);
+        c.path(p, Pal::ink, 1.2);
+        c.node(1.5, 13.5);
+        c.node(11.5, 5.5);
+        snapRing(c, 11.5, 5.5);
     });
     pair("snapToPath", [](C &c) {
         c.path(basePath(), Pal::ink, 1.2);
@@ -851,8 +899,8 @@ void ImageSet::addIcons()
     });
     pair("toolShear", [](C &c) {
         c.poly(QPolygonF({ QPointF(5.5, 4.5), QPointF(14.5, 4.5), QPointF(10.5, 11.5), QPointF(1.5, 11.5) }), Pal::lightBlue, Pal::ink, 1);
-        c.arrow(5, 1.5, 13.5, 1.5, Pal::blue, 1.1, 2.6);
-        c.arrow(11, 14.5, 2.5, 14.5, Pal::blue, 1.1, 2.6);
+        c.arrow(5, 1.75, 13.5, 1.75, Pal::blue, 1.1, 2.6);
+        c.arrow(11, 14.25, 2.5, 14.25, Pal::blue, 1.1, 2.6);
     });
     pair("toolText", [](C &c) { c.text(QRectF(0, -1, 16, 17), "A", 15, Pal::ink, false, false, false, "DejaVu Serif"); });
     auto handles8 = [](C &c, double x, double y, double w, double h) {
@@ -861,20 +909,26 @@ void ImageSet::addIcons()
                 if (hx != x + w / 2 || hy != y + h / 2)
                     c.fill(hx - 1, hy - 1, 2, 2, Pal::ink);
     };
-    pair("toolTransform", [handles8](C &c) {
-        c.shapeEllipse(3, 3, 10, 10);
-        c.dashRect(2, 2, 12, 12, Pal::grey);
-        handles8(c, 2, 2, 12, 12);
+    // The tool: the pointer on an upright box of handles; the transformed rectangle: handles on
+    // the tilted outline of the item itself.
+    pair("toolTransform", [handles8, pointer](C &c) {
+        c.shapeEllipse(3, 3, 6, 6);
+        c.dashRect(1.5, 1.5, 9, 9, Pal::grey);
+        handles8(c, 2, 2, 8, 8);
+        pointer(c, 8.5, 6, 0.72, Pal::paper);
     });
     pair("toolTransRect", [](C &c) {
         QTransform t;
         t.translate(8, 8);
-        t.rotate(-25);
-        const QPolygonF r = t.map(QPolygonF(QRectF(-5.5, -3.8, 11, 7.6)));
-        c.poly(r, Pal::lightBlue, Pal::ink, 1);
-        for (int i = 0; i < 4; ++i)
-            c.fill(r[i].x() - 1, r[i].y() - 1, 2, 2, Pal::ink);
-        c.arcArrow(8, 8, 7, 60, 40, Pal::blue, 1, 2.4);
+        t.rotate(-30);
+        const QRectF box(-5.5, -3.2, 11, 6.4);
+        c.poly(t.map(QPolygonF(box)), Pal::lightBlue, Pal::ink, 1);
+        const QPointF mid = box.center();
+        for (const QPointF &h : { box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft(), QPointF(mid.x(), box.top()),
+                                  QPointF(box.right(), mid.y()), QPointF(mid.x(), box.bottom()), QPointF(box.left(), mid.y()) }) {
+            const QPointF d = t.map(h);
+            c.fill(d.x() - 1, d.y() - 1, 2, 2, Pal::ink);
+        }
     });
     pair("toolZoom", [](C &c) { c.magnifier(6.5, 6.5, 4.6); });
 
@@ -883,8 +937,8 @@ void ImageSet::addIcons()
         c.frame(1, 2, 3, 13, Pal::ink, Pal::blue);
         c.frame(4, 1, 3, 14, Pal::ink, Pal::green);
         c.frame(7, 3, 3, 12, Pal::ink, Pal::red);
-        c.poly(QPolygonF({ QPointF(10.5, 4), QPointF(13, 3.2), QPointF(15.5, 14.2), QPointF(13, 15) }), Pal::yellow, Pal::ink, 1);
-        c.hbar(0, 16, 15, Pal::ink);
+        c.poly(QPolygonF({ QPointF(10.5, 4), QPointF(13, 3.2), QPointF(15, 14), QPointF(12.8, 14.6) }), Pal::yellow, Pal::ink, 1);
+        c.hbar(0, 16, 14.5, Pal::ink);
     });
     pair("viewOutline", [](C &c) {
         c.frame(1, 1, 9, 9, Pal::ink);
@@ -921,7 +975,12 @@ void ImageSet::addIcons()
         smallMagnifier(c);
     });
     pair("zoomOriginal", [](C &c) {
-        c.text(QRectF(0, 0, 16, 9), "1:1", 8, Pal::ink, true);
+        for (double x : { 1.0, 8.0 }) {
+            c.fill(x + 1, 0, 2, 6, Pal::ink);
+            c.fill(x, 1, 1, 1, Pal::ink);
+        }
+        c.fill(5, 1, 2, 2, Pal::ink);
+        c.fill(5, 4, 2, 2, Pal::ink);
         smallMagnifier(c);
     });
     pair("zoomPage", [](C &c) {
@@ -935,7 +994,7 @@ void ImageSet::addIcons()
     });
     pair("zoomWidth", [](C &c) {
         c.vbar(0, 1, 9, Pal::ink);
-        c.vbar(15, 1, 9, Pal::ink);
+        c.vbar(14.5, 1, 9, Pal::ink);
         c.arrow(7.5, 5, 1.5, 5, Pal::blue, 1.4, 3.2);
         c.arrow(8.5, 5, 14.5, 5, Pal::blue, 1.4, 3.2);
         smallMagnifier(c);
@@ -989,27 +1048,36 @@ void ImageSet::addIcons()
         for (int i = 0; i < 4; ++i)
             c.fill(5 - i, 4 - i, 1, 2 * i + 1, Pal::ink);
     });
-    auto cap = [](C &c, Qt::PenCapStyle s) {
-        c.line(-2, 8, 9, 8, Pal::ink, 7, s);
-        c.line(-2, 8, 9, 8, Pal::paper, 1);
-        c.vbar(9, 2, 14, Pal::blue);
+    // A wide stroke drawn as its outline with the centre line: what the cap does to the ends,
+    // or the join to the corner, is the shape of the icon.
+    auto wideStroke = [](C &c, const QPainterPath &centre, double w, Qt::PenCapStyle cap, Qt::PenJoinStyle join) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(w);
+        stroker.setCapStyle(cap);
+        stroker.setJoinStyle(join);
+        stroker.setMiterLimit(4);
+        for (const QPolygonF &outline : stroker.createStroke(centre).simplified().toFillPolygons())
+            c.poly(outline, Pal::lightBlue, Pal::ink, 1);
+        c.path(centre, Pal::ink, 1);
+    };
+    auto cap = [wideStroke](C &c, Qt::PenCapStyle s) {
+        QPainterPath centre;
+        centre.moveTo(5.5, 7.5);
+        centre.lineTo(10.5, 7.5);
+        wideStroke(c, centre, 8, s, Qt::MiterJoin);
+        // The line's end points: a flat cap stops at them, the others reach beyond.
+        c.vbar(5, 2, 14, Pal::blue);
+        c.vbar(10, 2, 14, Pal::blue);
     };
     single("capFlat", 16, [cap](C &c) { cap(c, Qt::FlatCap); });
     single("capRound", 16, [cap](C &c) { cap(c, Qt::RoundCap); });
     single("capSquare", 16, [cap](C &c) { cap(c, Qt::SquareCap); });
-    auto join = [](C &c, Qt::PenJoinStyle s) {
-        QPainterPath p;
-        p.moveTo(6, 16);
-        p.lineTo(6, 6);
-        p.lineTo(16, 6);
-        c.p.save();
-        c.p.scale(c.u, c.u);
-        QPen pen(Pal::ink, 8, Qt::SolidLine, Qt::FlatCap, s);
-        c.p.setPen(pen);
-        c.p.drawPath(p);
-        c.p.setPen(QPen(Pal::paper, 1));
-        c.p.drawPath(p);
-        c.p.restore();
+    auto join = [wideStroke](C &c, Qt::PenJoinStyle s) {
+        QPainterPath centre;
+        centre.moveTo(6.5, 14.5);
+        centre.lineTo(6.5, 6.5);
+        centre.lineTo(14.5, 6.5);
+        wideStroke(c, centre, 10, Qt::FlatCap, s);
     };
     single("joinMiter", 16, [join](C &c) { join(c, Qt::MiterJoin); });
     single("joinBevel", 16, [join](C &c) { join(c, Qt::BevelJoin); });
@@ -1022,9 +1090,9 @@ void ImageSet::addIcons()
         c.path(p, Pal::ink, 2);
     });
     // The colour picker draws its colour bar below these, so they keep their lower rows free.
-    single("colorPen", 16, [](C &c) { c.pencil(2, 12.5, 13, 1.5, 3); });
+    single("colorPen", 16, [](C &c) { c.pencil(2, 12.5, 12.8, 1.8, 3); });
     single("colorBrush", 16, [](C &c) {
-        c.line(8.5, 5.5, 14, 0.5, QColor(0x9a, 0x6a, 0x3a), 2.2, Qt::RoundCap);
+        c.line(8.5, 5.5, 13.6, 1.3, QColor(0x9a, 0x6a, 0x3a), 2.2, Qt::RoundCap);
         c.fill(6, 5, 3, 3, Pal::grey);
         QPainterPath tuft;
         tuft.moveTo(6.5, 6.5);
@@ -1111,7 +1179,7 @@ void ImageSet::addIcons()
     single("itemProperties", 16, [](C &c) {
         c.shapeRect(0.5, 0.5, 8, 8, Pal::lightBlue);
         c.shapeEllipse(4, 4, 7, 7, Pal::blue);
-        c.badgeGear(11.5, 11.5, 4);
+        c.badgeGear(11.5, 11.5);
     });
     auto sheet = [](C &c, bool landscape) {
         if (landscape) {
@@ -1156,7 +1224,7 @@ void ImageSet::addIcons()
     });
     single("layerProperties", 16, [](C &c) {
         layers(c);
-        c.badgeGear(12, 12, 4);
+        c.badgeGear(11.5, 11.5);
     });
     single("layersOrder", 16, [](C &c) {
         c.layer(0.5, 9, 10, Pal::lightGrey);
@@ -1199,7 +1267,7 @@ void ImageSet::addIcons()
     });
     single("pageProperties", 16, [page](C &c) {
         page(c);
-        c.badgeGear(12, 12, 4);
+        c.badgeGear(11.5, 11.5);
     });
     single("pagesOrder", 16, [](C &c) {
         c.page(0.5, 0.5, 8, 10);
@@ -1246,7 +1314,7 @@ void ImageSet::addIcons()
         c.hbar(3, 7, 5, Pal::blue);
         c.hbar(3, 9, 8, Pal::lightGrey);
         c.hbar(3, 7, 11, Pal::blue);
-        c.badgeGear(12, 12, 3.8);
+        c.badgeGear(11.5, 11.5);
     };
     for (int s : { 16, 20, 22, 24 })
         image(QStringLiteral("dp_images/properties%1").arg(s), s, s, s / 16.0, properties);

@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QTextStream>
 
+#include <algorithm>
+
 ImageSet::ImageSet()
 {
     addIcons();
@@ -44,15 +46,38 @@ void ImageSet::image(const QString &path, int width, int height, double unit, co
     m_Entries.push_back({ path, width, height, unit, draw });
 }
 
-QImage ImageSet::render(const Entry &entry)
+QImage ImageSet::render(const Entry &entry, QString *error)
 {
-    QImage img(entry.width, entry.height, QImage::Format_ARGB32_Premultiplied);
+    // Drawn with a margin as wide as the picture on every side, so that what falls outside the
+    // picture is still there to be seen.
+    const int margin = std::max(entry.width, entry.height);
+    const QRect inside(margin, margin, entry.width, entry.height);
+    QImage img(entry.width + 2 * margin, entry.height + 2 * margin, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     {
-        Canvas c(img, entry.unit);
+        Canvas c(img, entry.unit, inside.topLeft());
         entry.draw(c);
     }
-    return img.convertToFormat(QImage::Format_ARGB32);
+    QRect outside;
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(row[x]) != 0 && !inside.contains(x, y))
+                outside |= QRect(x, y, 1, 1);
+    }
+    error->clear();
+    if (!outside.isNull()) {
+        outside.translate(-inside.topLeft());
+        *error = QStringLiteral("%1: drawn outside its %2 x %3 pixels, from (%4, %5) to (%6, %7)")
+                     .arg(entry.path)
+                     .arg(entry.width)
+                     .arg(entry.height)
+                     .arg(outside.left())
+                     .arg(outside.top())
+                     .arg(outside.right())
+                     .arg(outside.bottom());
+    }
+    return img.copy(inside).convertToFormat(QImage::Format_ARGB32);
 }
 
 namespace {
@@ -72,15 +97,31 @@ const QrcFile QRC_FILES[] = {
 
 int ImageSet::write(const QString &resourceDir, QStringList *errors) const
 {
+    std::vector<QImage> images;
+    images.reserve(m_Entries.size());
+    bool clipped = false;
+    for (const Entry &e : m_Entries) {
+        QString error;
+        images.push_back(render(e, &error));
+        if (!error.isEmpty()) {
+            errors->append(error);
+            clipped = true;
+        }
+    }
+    // A clipped drawing is a fault of the generator: the committed set stays as it is.
+    if (clipped)
+        return 0;
+
     QDir root(resourceDir);
     int written = 0;
     QMap<QString, QStringList> filesByFolder;
-    for (const Entry &e : m_Entries) {
+    for (size_t i = 0; i < m_Entries.size(); ++i) {
+        const Entry &e = m_Entries[i];
         const QString file = e.path + ".png";
         const QString full = root.filePath(file);
         QDir().mkpath(QFileInfo(full).absolutePath());
         // Highest compression keeps the compiled-in data small; PNG stays lossless.
-        if (!render(e).save(full, "PNG", 0)) {
+        if (!images[i].save(full, "PNG", 0)) {
             errors->append("cannot write " + full);
             continue;
         }

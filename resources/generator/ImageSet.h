@@ -25,9 +25,12 @@ public:
     const std::vector<Entry> &entries() const { return m_Entries; }
 
     // Writes the PNGs and the .qrc files below `resourceDir`; returns the number of files written.
+    // Writes nothing when any drawing reaches outside its picture.
     int write(const QString &resourceDir, QStringList *errors) const;
 
-    static QImage render(const Entry &entry);
+    // The entry's picture. Ink that a drawing puts outside the picture would be cut off without
+    // a word; it is reported in `error` (empty when the drawing fits).
+    static QImage render(const Entry &entry, QString *error);
 
 private:
     void addIcons();

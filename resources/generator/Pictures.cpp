@@ -73,12 +73,14 @@ void flowSketch(C &c)
     c.p.restore();
 }
 
+// The paper reaches nearly to the picture's edge, so that a frame drawn where the dialog puts the
+// logo (from pixel 11 on) stands visibly inside it, apart from the paper's own edge.
 void sheet(C &c)
 {
     c.fill(0, 0, 220, 166, QColor(0xe6, 0xe9, 0xed));
-    c.fill(13, 13, 202, 146, QColor(0xb8, 0xbf, 0xc8));
-    c.fill(10, 10, 202, 146, Pal::paper);
-    c.frame(10, 10, 202, 146, Pal::grey);
+    c.fill(6, 6, 211, 157, QColor(0xb8, 0xbf, 0xc8));
+    c.fill(3, 3, 211, 157, Pal::paper);
+    c.frame(3, 3, 211, 157, Pal::lightGrey);
 }
 
 void lineRect(C &c, int l, int t, int r, int b, const QColor &col)
@@ -139,6 +141,7 @@ void ImageSet::addPictures()
     picture("noFrame", 220, 166, [](C &c) { sheet(c); });
     picture("simpleFrame", 220, 166, [](C &c) {
         sheet(c);
+        lineRect(c, 10, 10, 211, 155, Pal::ink);
         lineRect(c, 11, 11, 210, 154, Pal::ink);
     });
     picture("sectorFrame", 220, 166, [](C &c) { sectorFrame(c, false); });

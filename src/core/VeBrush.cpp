@@ -15,7 +15,7 @@ const int VeBrush::BDiagGradients[8] = {13, 113, 14, 114, 15, 115, 16, 116};
 const int VeBrush::RadialGradients[8] = {17, 117, 18, 118, 19, 119, 20, 120};
 const int VeBrush::ConicalGradients[8] = {21, 121, 22, 122, 23, 123, 24, 124};
 
-QHash<VeBrush::CacheKey, QBrush *> VeBrush::sm_BrushCache[4];
+QHash<VeBrush::CacheKey, QSharedPointer<QBrush>> VeBrush::sm_BrushCache[4];
 
 namespace {
 
@@ -264,10 +264,9 @@ QBrush *VeBrush::backgroundBrush() const
 QBrush *VeBrush::colorBrush(const QColor &color) const
 {
     const CacheKey key{color.rgba(), 0, 0};
-    QBrush *&brush = sm_BrushCache[0][key];
-    if (!brush)
-        brush = new QBrush(color, Qt::SolidPattern);
-    return brush;
+    if (QBrush *brush = cached(0, key))
+        return brush;
+    return store(0, key, QBrush(color, Qt::SolidPattern));
 }
 
 QBrush *VeBrush::patternBrush(int scale) const
@@ -275,10 +274,8 @@ QBrush *VeBrush::patternBrush(int scale) const
     if (m_PatternStyle == PatternUndef)
         return nullptr;
     const CacheKey key{static_cast<quint32>(m_PatternStyle), m_Color.rgba(), m_BkColor.rgba()};
-    QHash<CacheKey, QBrush *> &cache = sm_BrushCache[1];
-    const auto it = cache.constFind(key);
-    if (it != cache.constEnd())
-        return it.value();
+    if (QBrush *brush = cached(1, key))
+        return brush;
 
     const QImage pattern = patternImage();
     QImage image(pattern.size(), QImage::Format_ARGB32_Premultiplied);
@@ -300,9 +297,7 @@ QBrush *VeBrush::patternBrush(int scale) const
     if (m_Color.alpha() != 255)
         multiplyOpacity(image, m_Color.alpha());
 
-    QBrush *brush = new QBrush(image);
-    cache.insert(key, brush);
-    return brush;
+    return store(1, key, QBrush(image));
 }
 
 QBrush *VeBrush::gradientBrush() const
@@ -320,10 +315,8 @@ QBrush *VeBrush::gradientBrush() const
         std::swap(first, second);
 
     const CacheKey key{static_cast<quint32>(number), first.rgba(), second.rgba()};
-    QHash<CacheKey, QBrush *> &cache = sm_BrushCache[2];
-    const auto it = cache.constFind(key);
-    if (it != cache.constEnd())
-        return it.value();
+    if (QBrush *brush = cached(2, key))
+        return brush;
     if (!isGradientNumber(number))
         return nullptr;
 
@@ -367,9 +360,7 @@ QBrush *VeBrush::gradientBrush() const
     gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
     gradient.setStops(stops);
 
-    QBrush *brush = new QBrush(gradient);
-    cache.insert(key, brush);
-    return brush;
+    return store(2, key, QBrush(gradient));
 }
 
 QBrush *VeBrush::textureBrush(int scale) const
@@ -378,10 +369,8 @@ QBrush *VeBrush::textureBrush(int scale) const
         return nullptr;
     const CacheKey key{static_cast<quint32>(m_TextureStyle), static_cast<quint32>(m_Color.alpha()),
                        0};
-    QHash<CacheKey, QBrush *> &cache = sm_BrushCache[3];
-    const auto it = cache.constFind(key);
-    if (it != cache.constEnd())
-        return it.value();
+    if (QBrush *brush = cached(3, key))
+        return brush;
 
     QImage image = textureImage();
     if (scale >= 2)
@@ -391,9 +380,21 @@ QBrush *VeBrush::textureBrush(int scale) const
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         multiplyOpacity(image, m_Color.alpha());
     }
-    QBrush *brush = new QBrush(image);
-    cache.insert(key, brush);
-    return brush;
+    return store(3, key, QBrush(image));
+}
+
+QBrush *VeBrush::cached(int cache, const CacheKey &key)
+{
+    const QHash<CacheKey, QSharedPointer<QBrush>> &table = sm_BrushCache[cache];
+    const auto it = table.constFind(key);
+    return it == table.constEnd() ? nullptr : it.value().data();
+}
+
+QBrush *VeBrush::store(int cache, const CacheKey &key, const QBrush &brush)
+{
+    const QSharedPointer<QBrush> owned = QSharedPointer<QBrush>::create(brush);
+    sm_BrushCache[cache].insert(key, owned);
+    return owned.data();
 }
 
 QImage VeBrush::patternImage() const
@@ -461,9 +462,6 @@ QColor VeBrush::gradientColor() const
 
 void VeBrush::resetCache()
 {
-    for (QHash<CacheKey, QBrush *> &cache : sm_BrushCache) {
-        for (QBrush *brush : qAsConst(cache))
-            delete brush;
+    for (QHash<CacheKey, QSharedPointer<QBrush>> &cache : sm_BrushCache)
         cache.clear();
-    }
 }

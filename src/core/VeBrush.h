@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QSharedPointer>
 
 // Fill attributes of a drawing item: no fill, a colour, a hatch pattern, a gradient or a
 // texture. Like VePen every field has an undefined value for multi-selections.
@@ -112,6 +113,8 @@ private:
     QBrush *patternBrush(int scale) const;
     QBrush *gradientBrush() const;
     QBrush *textureBrush(int scale) const;
+    static QBrush *cached(int cache, const CacheKey &key);
+    static QBrush *store(int cache, const CacheKey &key, const QBrush &brush);
 
     BrushStyle m_Style;
     PatternStyle m_PatternStyle;
@@ -121,7 +124,8 @@ private:
     QColor m_BkColor;
 
     // 0 solid colours, 1 hatches, 2 gradients, 3 textures; valid for one rendering pass.
-    static QHash<CacheKey, QBrush *> sm_BrushCache[4];
+    // The caches own their brushes: resetCache frees them, and so does the end of the program.
+    static QHash<CacheKey, QSharedPointer<QBrush>> sm_BrushCache[4];
 };
 
 inline uint qHash(const VeBrush::CacheKey &key, uint seed = 0)

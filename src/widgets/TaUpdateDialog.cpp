@@ -22,6 +22,7 @@
 #include <QTemporaryFile>
 #include <QVBoxLayout>
 #include <QWebPage>
+#include <QWebSettings>
 #include <QWebView>
 #include <QXmlStreamReader>
 
@@ -724,6 +725,33 @@ void TaUpdateDialog::openFolder()
 // ---------------------------------------------------------------------------------------------
 // Change log and announcement
 
+namespace {
+
+// The pages come from the update server and are only read: the engine runs no script, Java or
+// plug-in, stores nothing, opens no window, keeps local and remote content apart, and leaves
+// nothing behind in the user's folders.
+void restrictWebSettings(QWebSettings *settings)
+{
+    static const QWebSettings::WebAttribute switchedOff[] = {
+        QWebSettings::JavascriptEnabled,
+        QWebSettings::JavaEnabled,
+        QWebSettings::PluginsEnabled,
+        QWebSettings::LocalStorageEnabled,
+        QWebSettings::OfflineStorageDatabaseEnabled,
+        QWebSettings::OfflineWebApplicationCacheEnabled,
+        QWebSettings::JavascriptCanOpenWindows,
+        QWebSettings::LocalContentCanAccessRemoteUrls,
+        QWebSettings::LocalContentCanAccessFileUrls,
+    };
+    for (QWebSettings::WebAttribute attribute : switchedOff)
+        settings->setAttribute(attribute, false);
+    // Remote pages never reach local content.
+    settings->setAttribute(QWebSettings::WebSecurityEnabled, true);
+    settings->setAttribute(QWebSettings::PrivateBrowsingEnabled, true);
+}
+
+}
+
 void TaUpdateDialog::openWebWindow(const QString &key, const QString &objectName, QPointer<QDialog> &window,
                                    void (TaUpdateDialog::*closeSlot)())
 {
@@ -737,6 +765,7 @@ void TaUpdateDialog::openWebWindow(const QString &key, const QString &objectName
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *view = new QWebView(dialog);
+    restrictWebSettings(view->page()->settings());
     // Links in the page may lead only to other web pages as well.
     view->page()->setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
     connect(view, &QWebView::linkClicked, view, [view](const QUrl &link) {
