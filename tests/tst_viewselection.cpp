@@ -33,6 +33,7 @@ private slots:
 
     void originOfEmptyAndClearedSelection();
     void selectionInZOrder();
+    void singleSelection();
     void reselectingKeepsMergeSequence();
     void nestedLocksRebuildOnce();
     void readOnlyDocumentSelectsNothing();
@@ -142,6 +143,36 @@ void TestViewSelection::selectionInZOrder()
     m_View->m_PressItem = top;
     m_View->updateSelection(Ve::SelectionGeometry, true);
     QCOMPARE(m_View->m_Origin, top->sceneOrigin());
+}
+
+void TestViewSelection::singleSelection()
+{
+    ViewTestItem *a = addItem();
+    ViewTestItem *b = addItem();
+    select({a, b});
+    QVERIFY(m_View->setSelection(a));
+    QCOMPARE(m_View->m_Selection, QList<VeItem *>{a});
+    QVERIFY(a->isSelected() && !b->isSelected());
+    QSignalSpy changed(m_View.get(), &VeViewEdit::selectionChanged);
+    QVERIFY(m_View->setSelection(a));
+    QCOMPARE(changed.count(), 0);
+
+    // The list decides; the scene's flag is repaired without a rebuild.
+    m_View->lockSelection(false);
+    a->setSelected(false);
+    b->setSelected(true);
+    m_View->m_LockCount = 0;
+    QVERIFY(m_View->isSelected(a));
+    QVERIFY(a->isSelected());
+    QVERIFY(!m_View->isSelected(b));
+    QVERIFY(!b->isSelected());
+    QCOMPARE(changed.count(), 0);
+    m_View->clearView();
+    QVERIFY(!m_View->isSelected(nullptr));
+
+    QVERIFY(!m_View->setSelection(nullptr));
+    QVERIFY(m_View->m_Selection.isEmpty());
+    QVERIFY(!a->isSelected());
 }
 
 void TestViewSelection::reselectingKeepsMergeSequence()

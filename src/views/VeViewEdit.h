@@ -95,8 +95,9 @@ public:
     // Selection state that items and painting use.
     void invalidateSelection() const;
     bool hasSelection() const { return m_Page && m_Editable && !m_Selection.isEmpty(); }
-    void setSelection(VeItem *item);
-    bool isSelected(VeItem *item) const;
+    bool setSelection(VeItem *item);
+    // Not const: it repairs the item's scene selection flag to match the list.
+    bool isSelected(VeItem *item);
     QPolygonF selTransRect() const;
     QRectF selectionRect() const { return m_SelShapeRect; }
 
