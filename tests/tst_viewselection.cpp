@@ -57,6 +57,7 @@ private slots:
 
     void selectionType_data();
     void selectionType();
+    void selectionTypeOfGroup();
     void readOuts();
 
     void styleOfMixedSelection();
@@ -589,6 +590,22 @@ void TestViewSelection::selectionType()
         list.append(addItem(QRectF(0, 0, 10, 10), spread ? i : 0));
     select(list);
     QCOMPARE(m_View->selectionType(), expected);
+}
+
+void TestViewSelection::selectionTypeOfGroup()
+{
+    auto *group = new ViewTestItem(VeItem::TypeGroup, QRectF(0, 0, 30, 30));
+    m_Page->scene()->addItem(group);
+    group->setLayer(0);
+    for (int i = 0; i < 3; ++i) {
+        auto *member = new ViewTestItem(VeItem::TypeRect, QRectF(0, 0, 5, 5));
+        member->setParentItem(group);
+        member->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    }
+    group->setSelected(true);
+    QCOMPARE(m_View->selectionType(), QStringLiteral("Testelement: 3 Elemente"));
+    m_Page->layers()->add(0);
+    QCOMPARE(m_View->selectionType(), QStringLiteral("Testelement: 3 Elemente in Ebene 1"));
 }
 
 void TestViewSelection::readOuts()
