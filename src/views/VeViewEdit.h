@@ -71,7 +71,8 @@ public:
     void pushCommand(VeCommand *command, bool undoIfUnchanged);
     void setModified();
     void beginMacro(const QString &text, bool merge);
-    void endMacro(bool unused = false);
+    // The flag is not used.
+    void endMacro(bool = false);
     void lockSelection(bool finish);
     void unlockSelection(bool geometry, bool emitStyle);
     void clearSelection(bool emitSignal);
