@@ -375,6 +375,9 @@ protected:
 
 private:
     void loadCursors();
+    void pollModification();
+    void autoScrollTick();
+    void endFastPaint();
     void finishModified(bool wasModified);
     // The common frame of a zoom change up to the new resolution.
     void beginZoomChange(int zoomState, double dpi, bool refreshSceneRect);
