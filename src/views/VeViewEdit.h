@@ -383,6 +383,7 @@ private:
     void beginZoomChange(int zoomState, double dpi, bool refreshSceneRect);
     void endZoomChange(bool keepSelectionVisible);
     void stepZoomHistory(bool forward);
+    void fitZoom(int zoomState, double dpi, Qt::Orientations centre, bool keepSelectionVisible);
     QPointF visibleCentre() const;
     void centreOn(const QPointF &scenePoint);
     // The four corners of the selection rectangle, repaired, in view coordinates.
