@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 using NameTypes = QMap<QString, CustomProperty::Type>;
@@ -69,6 +71,21 @@ QStringList column(QTableWidget *table, int column)
     for (int row = 0; row < table->rowCount(); ++row)
         texts.append(table->item(row, column) ? table->item(row, column)->text() : QStringLiteral("<none>"));
     return texts;
+}
+
+// A dialog on screen with these custom properties, so that editors open and take keys.
+std::unique_ptr<DocumentPropertiesDialog> shownDialog(const QList<CustomProperty> &properties,
+                                                      const NameTypes &names = DocumentProperties().nameTypes)
+{
+    DocumentProperties record;
+    record.customProperties = properties;
+    record.nameTypes = names;
+    auto dialog = std::make_unique<DocumentPropertiesDialog>(record);
+    dialog->tabWidget->setCurrentWidget(dialog->customPropertiesTab);
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog.get()))
+        return nullptr;
+    return dialog;
 }
 
 // Runs code inside the next modal dialog that opens.
@@ -408,15 +425,13 @@ void TestDocPropsDialog::remembersTabAndSize()
 
 void TestDocPropsDialog::nameEditorFollowsTheType()
 {
-    DocumentProperties record;
-    record.nameTypes = {{QStringLiteral("Projekt"), CustomProperty::Text},
-                        {QStringLiteral("Kunde"), CustomProperty::Text},
-                        {QStringLiteral("Freigabe"), CustomProperty::YesNo}};
-    record.customProperties = {CustomProperty(QStringLiteral("Projekt"), CustomProperty::Text, QStringLiteral("abc"))};
-    DocumentPropertiesDialog dialog(record);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    CustomPropertiesTable *table = dialog.customProprtiesTable;
+    const NameTypes names{{QStringLiteral("Projekt"), CustomProperty::Text},
+                          {QStringLiteral("Kunde"), CustomProperty::Text},
+                          {QStringLiteral("Freigabe"), CustomProperty::YesNo}};
+    const auto dialog = shownDialog(
+        {CustomProperty(QStringLiteral("Projekt"), CustomProperty::Text, QStringLiteral("abc"))}, names);
+    QVERIFY(dialog);
+    CustomPropertiesTable *table = dialog->customProprtiesTable;
 
     auto *combo = editorAt<QComboBox>(table, 0, 0);
     QVERIFY(combo);
@@ -428,21 +443,19 @@ void TestDocPropsDialog::nameEditorFollowsTheType()
     QCOMPARE(column(table, 1), QStringList{"Ja/Nein"});
     QCOMPARE(column(table, 2), QStringList{"Nein"});
 
-    dialog.addRow();   // commits the name and closes the editor
+    dialog->addRow();   // commits the name and closes the editor
     settle();
-    const CustomProperty first = dialog.properties().customProperties.at(0);
+    const CustomProperty first = dialog->properties().customProperties.at(0);
     QVERIFY(first == CustomProperty(QStringLiteral("Freigabe"), CustomProperty::YesNo, QStringLiteral("Nein")));
 }
 
 void TestDocPropsDialog::nameEditorEmptyNameKeepsTypeAndValue()
 {
-    DocumentProperties record;
-    record.customProperties = {CustomProperty(QStringLiteral("Projekt"), CustomProperty::Text, QStringLiteral("abc")),
-                               CustomProperty(QStringLiteral("Kunde"), CustomProperty::Text, QStringLiteral("K"))};
-    DocumentPropertiesDialog dialog(record);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    CustomPropertiesTable *table = dialog.customProprtiesTable;
+    const auto dialog = shownDialog({
+        CustomProperty(QStringLiteral("Projekt"), CustomProperty::Text, QStringLiteral("abc")),
+        CustomProperty(QStringLiteral("Kunde"), CustomProperty::Text, QStringLiteral("K"))});
+    QVERIFY(dialog);
+    CustomPropertiesTable *table = dialog->customProprtiesTable;
 
     auto *combo = editorAt<QComboBox>(table, 0, 0);
     QVERIFY(combo);
@@ -459,12 +472,10 @@ void TestDocPropsDialog::nameEditorEmptyNameKeepsTypeAndValue()
 
 void TestDocPropsDialog::nameEditorKeepsUndefinedName()
 {
-    DocumentProperties record;
-    record.customProperties = {CustomProperty(QStringLiteral("Alt"), CustomProperty::Number, QStringLiteral("2,00"))};
-    DocumentPropertiesDialog dialog(record);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    CustomPropertiesTable *table = dialog.customProprtiesTable;
+    const auto dialog = shownDialog({
+        CustomProperty(QStringLiteral("Alt"), CustomProperty::Number, QStringLiteral("2,00"))});
+    QVERIFY(dialog);
+    CustomPropertiesTable *table = dialog->customProprtiesTable;
 
     auto *combo = editorAt<QComboBox>(table, 0, 0);
     QVERIFY(combo);
@@ -492,12 +503,10 @@ void TestDocPropsDialog::yesNoEditor()
 {
     QFETCH(QString, value);
     QFETCH(int, index);
-    DocumentProperties record;
-    record.customProperties = {CustomProperty(QStringLiteral("Freigabe"), CustomProperty::YesNo, value)};
-    DocumentPropertiesDialog dialog(record);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    auto *combo = editorAt<QComboBox>(dialog.customProprtiesTable, 0, 2);
+    const auto dialog = shownDialog({
+        CustomProperty(QStringLiteral("Freigabe"), CustomProperty::YesNo, value)});
+    QVERIFY(dialog);
+    auto *combo = editorAt<QComboBox>(dialog->customProprtiesTable, 0, 2);
     QVERIFY(combo);
     QCOMPARE(combo->count(), 2);
     QCOMPARE(combo->itemText(0), QStringLiteral("Ja"));
@@ -506,12 +515,10 @@ void TestDocPropsDialog::yesNoEditor()
 
 void TestDocPropsDialog::numberEditor()
 {
-    DocumentProperties record;
-    record.customProperties = {CustomProperty(QStringLiteral("Menge"), CustomProperty::Number, QStringLiteral("12,5"))};
-    DocumentPropertiesDialog dialog(record);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    CustomPropertiesTable *table = dialog.customProprtiesTable;
+    const auto dialog = shownDialog({
+        CustomProperty(QStringLiteral("Menge"), CustomProperty::Number, QStringLiteral("12,5"))});
+    QVERIFY(dialog);
+    CustomPropertiesTable *table = dialog->customProprtiesTable;
     auto *spin = editorAt<QDoubleSpinBox>(table, 0, 2);
     QVERIFY(spin);
     QCOMPARE(spin->decimals(), 2);
@@ -536,7 +543,8 @@ void TestDocPropsDialog::keyboardCommits_data()
     QTest::addColumn<QString>("committed");
     QTest::newRow("number") << int(CustomProperty::Number) << 2 << "3,25";
     QTest::newRow("yes/no") << int(CustomProperty::YesNo) << 2 << "Ja";
-    QTest::newRow("date") << int(CustomProperty::Date) << 2 << QLocale().toString(QDate(2027, 2, 3), QLocale::ShortFormat);
+    QTest::newRow("date") << int(CustomProperty::Date) << 2
+                          << QLocale().toString(QDate(2027, 2, 3), QLocale::ShortFormat);
     QTest::newRow("name") << int(CustomProperty::Text) << 0 << "Kunde";
 }
 
@@ -546,14 +554,11 @@ void TestDocPropsDialog::keyboardCommits()
     QFETCH(int, column);
     QFETCH(QString, committed);
     const auto valueType = CustomProperty::Type(type);
-    DocumentProperties record;
-    record.customProperties = {CustomProperty(QStringLiteral("Projekt"), valueType, QString()),
-                               CustomProperty(QStringLiteral("Projekt"), valueType, QString())};
-    DocumentPropertiesDialog dialog(record);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    CustomPropertiesTable *table = dialog.customProprtiesTable;
-    dialog.tabWidget->setCurrentWidget(dialog.customPropertiesTab);
+    const auto dialog = shownDialog({
+        CustomProperty(QStringLiteral("Projekt"), valueType, QString()),
+        CustomProperty(QStringLiteral("Projekt"), valueType, QString())});
+    QVERIFY(dialog);
+    CustomPropertiesTable *table = dialog->customProprtiesTable;
 
     QWidget *editor = nullptr;
     if (column == 0) {
@@ -588,12 +593,10 @@ void TestDocPropsDialog::keyboardCommits()
 
 void TestDocPropsDialog::downOnLastRowStaysInEditor()
 {
-    DocumentProperties record;
-    record.customProperties = {CustomProperty(QStringLiteral("Freigabe"), CustomProperty::YesNo, QStringLiteral("Ja"))};
-    DocumentPropertiesDialog dialog(record);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    CustomPropertiesTable *table = dialog.customProprtiesTable;
+    const auto dialog = shownDialog({
+        CustomProperty(QStringLiteral("Freigabe"), CustomProperty::YesNo, QStringLiteral("Ja"))});
+    QVERIFY(dialog);
+    CustomPropertiesTable *table = dialog->customProprtiesTable;
     auto *combo = editorAt<QComboBox>(table, 0, 2);
     QVERIFY(combo);
     QTest::keyClick(combo, Qt::Key_Down);
@@ -608,13 +611,11 @@ void TestDocPropsDialog::twoDigitYearsStayNearToday()
     QCOMPARE(CustomProperties_ValueDelegate::readDateTime(QStringLiteral("24.12.26 17:30")),
              QDateTime(QDate(2026, 12, 24), QTime(17, 30)));
 
-    DocumentProperties record;
-    record.customProperties = {CustomProperty(QStringLiteral("Datum"), CustomProperty::Date, QStringLiteral("03.02.27")),
-                               CustomProperty(QStringLiteral("Kunde"), CustomProperty::Text, QString())};
-    DocumentPropertiesDialog dialog(record);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    CustomPropertiesTable *table = dialog.customProprtiesTable;
+    const auto dialog = shownDialog({
+        CustomProperty(QStringLiteral("Datum"), CustomProperty::Date, QStringLiteral("03.02.27")),
+        CustomProperty(QStringLiteral("Kunde"), CustomProperty::Text, QString())});
+    QVERIFY(dialog);
+    CustomPropertiesTable *table = dialog->customProprtiesTable;
     auto *date = editorAt<QDateEdit>(table, 0, 2);
     QVERIFY(date);
     QCOMPARE(date->date(), QDate(2027, 2, 3));

@@ -1,11 +1,11 @@
 #include "MessageBoxResponder.h"
+#include "ModelFixtures.h"
 #include "TestEnvironment.h"
 #include "dialogs/VeDecryptDialog.h"
 #include "dialogs/VeEncryptDialog.h"
 #include "format/VeEncryptProperties.h"
 #include "format/VeXmlStreamWriter.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -19,17 +19,10 @@ const QString TOO_SHORT = QStringLiteral("Das Passwort muss mindestens 4 Zeichen
 const QString TOO_LONG = QStringLiteral("Das Passwort darf maximal 32 Zeichen lang sein!");
 const QString WRONG = QStringLiteral("Das Passwort ist falsch!");
 
-// The "encrypted" element as the document writes it: equal bytes mean an equal digest.
-QByteArray saved(const VeEncryptProperties &record)
+// The "encrypted" element as the document writes it: equal texts mean an equal digest.
+QString saved(const VeEncryptProperties &record)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    VeXmlStreamWriter writer(&buffer);
-    writer.writeStartElement(QStringLiteral("r"));
-    record.save(writer);
-    writer.writeEndElement();
-    return bytes;
+    return ModelFixtures::written([&record](VeXmlStreamWriter &writer) { record.save(writer); });
 }
 
 template <typename T>
