@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
+    <name>CustomPropertiesTable</name>
+    <message>
+        <location filename="../src/docprops/CustomPropertiesTable.cpp" line="+28"/>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>DocumentPropertiesDialog</name>
     <message>
         <location filename="../src/docprops/CustomProperty.cpp" line="+14"/>
@@ -107,6 +120,237 @@
         <location line="+1"/>
         <source>Url</source>
         <translation>URL</translation>
+    </message>
+    <message>
+        <location filename="../forms/DocumentPropertiesDialog.ui" line="+20"/>
+        <source>Eigenschaften von Dokument</source>
+        <translation>Document Properties</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Ort:</source>
+        <translation>Location:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Erstellungsdatum:</source>
+        <translation>Created:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Änderungsdatum:</source>
+        <translation>Modified:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Größe:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Vorlage:</source>
+        <translation>Template:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Dateityp:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Gespeichert mit Version:</source>
+        <translation>Saved with version:</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Schlüsselwörter</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Initialen</source>
+        <translation>Initials</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Benutzerdefiniert</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Eigenschaft</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Eigenschaft anfügen</source>
+        <translation>Append property</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Eigenschaft einfügen</source>
+        <translation>Insert property</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Markierte Eigenschaft löschen</source>
+        <translation>Delete selected property</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Markierte Eigenschaft eine Position nach oben schieben</source>
+        <translation>Move selected property up one position</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Markierte Eigenschaft eine Position nach unten schieben</source>
+        <translation>Move selected property down one position</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Name und Werttyp von Eigenschaften definieren</source>
+        <translation>Define the names and value types of properties</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Eigenschaften definieren...</source>
+        <translation>Define properties...</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <location filename="../src/docprops/DocumentPropertiesDialog.cpp" line="+57"/>
+        <source> Bytes</source>
+        <translation> bytes</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Maximal %1 benutzerdefinierte Eigenschaften!</source>
+        <translation>At most %1 custom properties!</translation>
+    </message>
+</context>
+<context>
+    <name>EditNamesDialog</name>
+    <message>
+        <location filename="../forms/EditNamesDialog.ui" line="+20"/>
+        <source>Eigenschaften definieren</source>
+        <translation>Define Properties</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Eigenschaft</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Werttyp</source>
+        <translation>Value type</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Zurücksetzen auf Standardeigenschaften</source>
+        <translation>Reset to the default properties</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Aktuelle Eigenschaft löschen</source>
+        <translation>Delete current property</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Eigenschaft hinzufügen</source>
+        <translation>Add property</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hinzufügen</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../src/docprops/EditNamesDialog.cpp" line="+46"/>
+        <source>Auf Standardnamen zurücksetzen?</source>
+        <translation>Reset to the default names?</translation>
+    </message>
+</context>
+<context>
+    <name>NameTypeTable</name>
+    <message>
+        <location filename="../src/docprops/NameTypeTable.cpp" line="+33"/>
+        <source>Maximal %1 Namen!</source>
+        <translation>At most %1 names!</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1511,112 @@ p, li { white-space: pre-wrap; }
         <location line="+15"/>
         <source>Benutzerdefinierte Farben bearbeiten</source>
         <translation>Edit custom colours</translation>
+    </message>
+</context>
+<context>
+    <name>VeDecryptDialog</name>
+    <message>
+        <location filename="../forms/VeDecryptDialog.ui" line="+6"/>
+        <source>Entschlüsseln</source>
+        <translation>Decrypt</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/VeDecryptDialog.cpp" line="+28"/>
+        <source>Das Passwort ist falsch!</source>
+        <translation>The password is wrong!</translation>
+    </message>
+</context>
+<context>
+    <name>VeEncryptDialog</name>
+    <message>
+        <location filename="../forms/VeEncryptDialog.ui" line="+6"/>
+        <source>Datei verschlüsseln</source>
+        <translation>Encrypt File</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Mit Passwort geschützte Dateien werden komprimiert und verschlüsselt gespeichert.</source>
+        <translation>Password-protected files are saved compressed and encrypted.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Passwort bestätigen</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>(minimal 4, maximal 32 Zeichen)</source>
+        <translation>(at least 4, at most 32 characters)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Folgende Aktionen können bei verschlüsselten Dateien nur nach Eingabe des Passwortes durchgeführt werden:</source>
+        <translation>For encrypted files, the following actions can only be carried out after entering the password:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Anzeigen</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ausdrucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Übernehmen und verschlüsseln</source>
+        <translation>Apply and encrypt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Verschlüsseln</source>
+        <translation>Encrypt</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/VeEncryptDialog.cpp" line="+22"/>
+        <source>Übernehmen ohne zu verschlüsseln</source>
+        <translation>Apply without encrypting</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>(unverändert)</source>
+        <translation>(unchanged)</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Passwort und bestätigtes Passwort stimmen nicht überein!</source>
+        <translation>Password and confirmed password do not match!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Das Passwort muss mindestens 4 Zeichen lang sein!</source>
+        <translation>The password must be at least 4 characters long!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Das Passwort darf maximal 32 Zeichen lang sein!</source>
+        <translation>The password may be at most 32 characters long!</translation>
     </message>
 </context>
 <context>

@@ -97,7 +97,6 @@ enum SelectionChangeFlag : int {
     SelectionSize = 4
 };
 
-
 // Bits of a view's flag word. The view base owns outline and hinting; the edit view keeps
 // the state of its gestures in the same word.
 enum ViewFlag : int {
