@@ -55,6 +55,7 @@ private slots:
     void autoScrollTick_data();
     void autoScrollTick();
     void scrollBars();
+    void queuedSignals();
 
     void scaleMarkAngles_data();
     void scaleMarkAngles();
@@ -593,6 +594,28 @@ void TestView::scrollBars()
     m_View->setFocus();
     QTest::mouseClick(h, Qt::LeftButton, Qt::NoModifier, QPoint(h->width() / 2, h->height() / 2));
     QVERIFY(!h->hasFocus());
+}
+
+void TestView::queuedSignals()
+{
+    VeViewEdit view(nullptr);
+    QObject window;
+    QPoint *received = nullptr;
+    int calls = 0;
+    connect(&view, &VeViewEdit::selectionSizeChanged, &window,
+            [&](bool, QPoint *pos) {
+                received = pos;
+                ++calls;
+            },
+            Qt::QueuedConnection);
+    Ve::ToolState tool = Ve::ToolSelect;
+    connect(&view, &VeViewEdit::toolChanged, &window, [&](Ve::ToolState state) { tool = state; }, Qt::QueuedConnection);
+    emit view.selectionSizeChanged(false, &view.m_MousePos);
+    emit view.toolChanged(Ve::ToolZoom);
+    QCoreApplication::processEvents();
+    QCOMPARE(calls, 1);
+    QCOMPARE(received, &view.m_MousePos);
+    QCOMPARE(tool, Ve::ToolZoom);
 }
 
 void TestView::scaleMarkAngles_data()
