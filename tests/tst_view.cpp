@@ -37,6 +37,8 @@ private slots:
     void nestedCurrentViews();
     void hiddenViewClick();
     void snapWithoutHintingIsIdentity();
+    void snapWithHinting_data();
+    void snapWithHinting();
     void pickItems();
     void pageZoomTravelsWithPage();
 
@@ -250,6 +252,32 @@ void TestView::snapWithoutHintingIsIdentity()
     // A whole-pixel position in the view.
     const QPointF d = view.m_Matrix.map(snapped);
     QVERIFY(qAbs(d.x() - qRound(d.x())) < 1e-9);
+}
+
+void TestView::snapWithHinting_data()
+{
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<bool>("centre");
+    QTest::addColumn<QPointF>("snapped");
+    QTest::newRow("centred, after the pixel") << QPointF(10.3, 20.2) << true << QPointF(10.4, 20.4);
+    QTest::newRow("centred, before the pixel") << QPointF(10.7, 20.6) << true << QPointF(10.6, 20.6);
+    // Halves round upward, also below zero: -3.5 lies on pixel -3's lower side.
+    QTest::newRow("centred, negative half") << QPointF(-3.5, 0.0) << true << QPointF(-3.4, 0.4);
+    QTest::newRow("boundary, after") << QPointF(10.3, 20.2) << false << QPointF(10.0, 20.0);
+    QTest::newRow("boundary, before") << QPointF(10.7, -3.5) << false << QPointF(10.0, -4.0);
+}
+
+void TestView::snapWithHinting()
+{
+    QFETCH(QPointF, point);
+    QFETCH(bool, centre);
+    QFETCH(QPointF, snapped);
+    VeView view(nullptr);
+    view.setHinting(true);
+    view.setDPI(Ve::DPI_100);
+    const QPointF result = view.snapToPixel(point, centre);
+    QVERIFY2(qAbs(result.x() - snapped.x()) < 1e-9 && qAbs(result.y() - snapped.y()) < 1e-9,
+             qPrintable(QStringLiteral("%1, %2").arg(result.x()).arg(result.y())));
 }
 
 void TestView::pickItems()
