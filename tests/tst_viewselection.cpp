@@ -646,6 +646,11 @@ void TestViewSelection::styleOfMixedSelection()
     QSignalSpy pen(m_View.get(), &VeViewEdit::penChanged);
     QSignalSpy brush(m_View.get(), &VeViewEdit::brushChanged);
     QSignalSpy font(m_View.get(), &VeViewEdit::fontChanged);
+    // One rectangle without fill still offers a brush: its own.
+    select({thick});
+    QVERIFY(m_View->curHasBrush());
+    QCOMPARE(m_View->curBrush().style(), VeBrush::NoBrush);
+    QCOMPARE(m_View->curPen(), thick->m_Pen);
     select({thin, thick});
     QVERIFY(m_View->curHasPen());
     QCOMPARE(m_View->curPen().width(), Ve::LINE_WIDTH_UNDEF);
