@@ -9,6 +9,7 @@
 #include "model/VeLayers.h"
 #include "model/commands/VeLayersOrderCommand.h"
 #include "model/VePage.h"
+#include "ModelFixtures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,17 +21,6 @@ namespace {
 
 const int N = 10000;
 const int ROUNDS = 20;
-
-class BoxItem : public VeItem
-{
-public:
-    explicit BoxItem(const QRectF &rect) : VeItem(0), m_Rect(rect) { m_Kind = TypeRect; }
-    QRectF boundingRect() const override { return m_Rect; }
-    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
-
-private:
-    QRectF m_Rect;
-};
 
 template <typename F>
 double msPerRound(F f)
@@ -58,7 +48,7 @@ int main(int argc, char **argv)
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < N; ++i) {
-        auto *item = new BoxItem(QRectF(0, 0, 20, 10));
+        auto *item = new ModelFixtures::TestItem(VeItem::TypeRect, 0, QRectF(0, 0, 20, 10));
         page->scene()->addItem(item);
         item->setPos((i % 100) * 12, (i / 100) * 8);
         item->setZValue(i);

@@ -641,7 +641,7 @@
         <translation>Change layer order</translation>
     </message>
     <message>
-        <location filename="../src/model/VePage.cpp" line="+163"/>
+        <location filename="../src/model/VePage.cpp" line="+164"/>
         <source>Anzahl Ebenen</source>
         <translation>Number of layers</translation>
     </message>
@@ -720,6 +720,56 @@
         <location line="+8"/>
         <source>Fehler beim Konvertieren in einen Farbwert!</source>
         <translation>Error converting to a colour value!</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/BrushCommand.cpp" line="+12"/>
+        <source>Füllattribute ändern</source>
+        <translation>Change fill attributes</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/LayerCommand.cpp" line="+12"/>
+        <source>Ebenenzuordnung ändern</source>
+        <translation>Change layer assignment</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/OriginCommand.cpp" line="+6"/>
+        <source>Ursprung verschieben</source>
+        <translation>Move origin</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/PenCommand.cpp" line="+12"/>
+        <source>Linienattribute ändern</source>
+        <translation>Change line attributes</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/PosCommand.cpp" line="+12"/>
+        <source>Position ändern</source>
+        <translation>Change position</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/TransformCommand.cpp" line="+6"/>
+        <source>Transformation ändern</source>
+        <translation>Change transformation</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/VeItemCreateCommand.cpp" line="+20"/>
+        <source>%1 löschen</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 erzeugen</source>
+        <translation>Create %1</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/VeItemPropertiesCommand.cpp" line="+12"/>
+        <source>Eigenschaften von Element ändern</source>
+        <translation>Change item properties</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/ZOrderCommand.cpp" line="+13"/>
+        <source>Zeichenreihenfolge ändern</source>
+        <translation>Change drawing order</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1050,75 @@ p, li { white-space: pre-wrap; }
         <location filename="../src/model/VePage.cpp" line="-110"/>
         <source>Seite</source>
         <translation>Page</translation>
+    </message>
+</context>
+<context>
+    <name>VeViewEdit</name>
+    <message>
+        <location filename="../src/views/VeViewEditItems.cpp" line="+34"/>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Wiederherstellen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Wiederherstellen</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Elemente löschen</source>
+        <translation>Delete items</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Auswahl auf andere Ebene verschieben</source>
+        <translation>Move selection to another layer</translation>
+    </message>
+    <message>
+        <location filename="../src/views/VeViewEditPage.cpp" line="+169"/>
+        <source>Ebene löschen</source>
+        <translation>Delete layer</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 ist gesperrt!</source>
+        <translation>%1 is locked!</translation>
+    </message>
+    <message>
+        <location filename="../src/views/VeViewEditReadouts.cpp" line="+35"/>
+        <location line="+2"/>
+        <source>%1 Elemente</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> in unterschiedlichen Ebenen</source>
+        <translation> on different layers</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> in </source>
+        <translation> on </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> in Ebene %1</source>
+        <translation> on layer %1</translation>
     </message>
 </context>
 </TS>

@@ -88,10 +88,46 @@ enum SelectionChangeFlag : int {
     SelectionSize = 4
 };
 
+
+// Mode of the geometry tool bar.
+enum GeometryState : int {
+    GeometryPosSize = 0,
+    GeometryAngle = 1,
+    GeometryOrigin = 2,
+    GeometryTransform = 3,
+    GeometryNodes = 4
+};
+
+// Bits of a view's flag word. The view base owns outline and hinting; the edit view keeps
+// the state of its gestures in the same word.
+enum ViewFlag : int {
+    FlagBandItems = 0x1,        // a rubber band selects items
+    FlagBandNodes = 0x2,        // a rubber band selects nodes
+    FlagNodeDrag = 0x4,         // the pressed node is selected: a node drag runs
+    FlagCurveDrag = 0x8,        // a curve segment was hit: a curve drag runs
+    FlagNodeNewSel = 0x10,      // the pressed node was newly selected
+    FlagNodesSelected = 0x20,   // nodes were selected when the press came
+    FlagShift = 0x40,
+    FlagCtrl = 0x80,
+    FlagMoved = 0x100,          // the mouse moved since the press
+    FlagDoubleClick = 0x200,
+    FlagMultiNodes = 0x400,     // two or more nodes are selected
+    FlagDrawDragged = 0x800,    // the item being drawn has been dragged
+    FlagOutline = 0x1000,
+    FlagHinting = 0x2000,
+    FlagTextEditor = 0x4000,    // the press went to a text item's editor
+    FlagAutoScrolled = 0x8000,
+    FlagDragging = 0x10000,     // moving, transforming, rubber-banding or previewing a drop
+    FlagSnapQuery = 0x20000,    // items answer hit tests with their bounding rectangle
+    FlagFastPaint = 0x80000
+};
+
 } // namespace Ve
 
 // Carried by queued signals of the edit view.
 Q_DECLARE_METATYPE(Ve::ToolState)
 Q_DECLARE_METATYPE(Ve::StyleState)
+Q_DECLARE_METATYPE(Ve::GeometryState)
+Q_DECLARE_METATYPE(Ve::PageArea)
 
 #endif

@@ -1,9 +1,20 @@
 #include "items/VeItem.h"
 
+#include "items/VeItemGroup.h"
+#include "items/commands/BrushCommand.h"
+#include "items/commands/LayerCommand.h"
+#include "items/commands/OriginCommand.h"
+#include "items/commands/PenCommand.h"
+#include "items/commands/PosCommand.h"
+#include "items/commands/TransformCommand.h"
+#include "items/commands/VeItemPropertiesCommand.h"
+#include "items/commands/ZOrderCommand.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VeLayer.h"
 #include "model/VeLayers.h"
 #include "model/VePage.h"
+
+#include <QtMath>
 
 int VeItem::sm_Id = 0;
 QHash<int, VeItem *> VeItem::sm_Items;
@@ -17,6 +28,7 @@ bool VeItem::sm_Inserted = false;
 bool VeItem::sm_ChildOfGroup = true;
 bool VeItem::sm_LayerGray = false;
 bool VeItem::sm_OpacityChanged = false;
+VeItem *(*VeItem::sm_NewPathItem)(const QPainterPath &, bool) = nullptr;
 
 VeItem::VeItem(int id)
     : m_Id(id != 0 ? id : ++sm_Id)
@@ -44,6 +56,11 @@ VePage *VeItem::pageOf(const QGraphicsScene *scene)
 VePage *VeItem::page() const
 {
     return pageOf(scene());
+}
+
+VeItemGroup *VeItem::parentGroup() const
+{
+    return dynamic_cast<VeItemGroup *>(parentItem());
 }
 
 QVariant VeItem::itemChange(GraphicsItemChange change, const QVariant &value)
@@ -92,6 +109,18 @@ void VeItem::setLayer(int index)
     updateLayer();
 }
 
+int VeItem::topLevelLayerIndex() const
+{
+    return topLevelVeItem()->m_LayerIndex;
+}
+
+void VeItem::swapTopLevelLayerIndex(int &index)
+{
+    VeItem *top = topLevelVeItem();
+    std::swap(top->m_LayerIndex, index);
+    top->m_CachedLayer = nullptr;
+}
+
 VeLayer *VeItem::updateLayer()
 {
     VeLayer *l = layer();
@@ -121,11 +150,6 @@ void VeItem::setLayerZValue(double z)
     setLayerZValue(layer(), z);
 }
 
-QRectF VeItem::sceneShapeRect(bool) const
-{
-    return sceneBoundingRect();
-}
-
 QPointF VeItem::sceneBoundPos(const QPointF &pos, bool) const
 {
     return pos;
@@ -134,4 +158,511 @@ QPointF VeItem::sceneBoundPos(const QPointF &pos, bool) const
 QPointF VeItem::sceneBoundPoint(const QPointF &point) const
 {
     return point;
+}
+
+// ---- persistence, kind and validity ----
+
+void VeItem::initClone(const VeItem *source, VeItemGroup *group)
+{
+    if (group)
+        setParentItem(group);
+    setPos(source->pos());
+    setTransform(source->transform());
+    setZValue(source->zValue());
+    setFlag(QGraphicsItem::ItemIsSelectable, group == nullptr);
+}
+
+void VeItem::saveProps(VeXmlStreamWriter &) const
+{
+}
+
+bool VeItem::loadProps(VeXmlStreamReader &)
+{
+    return false;
+}
+
+void VeItem::initPage()
+{
+}
+
+void VeItem::donePage()
+{
+}
+
+// ---- text editing: only texts have an editor ----
+
+void VeItem::undo()
+{
+}
+
+bool VeItem::canUndo()
+{
+    return false;
+}
+
+QString VeItem::undoText()
+{
+    return QString();
+}
+
+void VeItem::redo()
+{
+}
+
+bool VeItem::canRedo()
+{
+    return false;
+}
+
+QString VeItem::redoText()
+{
+    return QString();
+}
+
+bool VeItem::hasSelection()
+{
+    return false;
+}
+
+void VeItem::selectAll()
+{
+}
+
+void VeItem::clearSelection()
+{
+}
+
+void VeItem::copy()
+{
+}
+
+void VeItem::paste()
+{
+}
+
+void VeItem::cut()
+{
+}
+
+// ---- command factories ----
+
+void VeItem::posCommand()
+{
+    if (m_Save)
+        pushCommand(new PosCommand(this));
+}
+
+void VeItem::transformCommand()
+{
+    if (m_Save)
+        pushCommand(new TransformCommand(this));
+}
+
+void VeItem::originCommand()
+{
+    if (m_Save)
+        pushCommand(new OriginCommand(this));
+}
+
+void VeItem::zOrderCommand(double z)
+{
+    const double current = zValue();
+    if (qAbs(z - current) <= 1e-12 * qMax(qAbs(z), qAbs(current)))
+        return;
+    pushCommand(new ZOrderCommand(this, z));
+}
+
+void VeItem::layerCommand(int layer)
+{
+    if (layer == topLevelLayerIndex())
+        return;
+    pushCommand(new LayerCommand(this, layer));
+}
+
+void VeItem::nodeCommand()
+{
+}
+
+void VeItem::penCommand(const VePen &pen)
+{
+    pushCommand(new PenCommand(this, pen));
+    update();
+}
+
+void VeItem::brushCommand(const VeBrush &brush)
+{
+    pushCommand(new BrushCommand(this, brush));
+    update();
+}
+
+void VeItem::fontCommand(const VeFont &)
+{
+}
+
+VeItemPropertiesCommand *VeItem::propertiesCommand()
+{
+    return new VeItemPropertiesCommand(this);
+}
+
+// ---- geometry, shapes and marks ----
+
+QPainterPath VeItem::transformShape() const
+{
+    QPainterPath path;
+    path.addRect(transformRect());
+    return path;
+}
+
+QPointF VeItem::selectionPoint() const
+{
+    const QPainterPath path = transformShape();
+    return path.elementCount() > 0 ? QPointF(path.elementAt(0)) : QPointF(0, 0);
+}
+
+void VeItem::updateShape()
+{
+}
+
+VePainterPath VeItem::scenePath() const
+{
+    return VePainterPath(sceneTransform().map(itemPath()), isPolygon(), true);
+}
+
+VePainterPath VeItem::sceneShapeRectPath() const
+{
+    QPainterPath path;
+    path.addRect(sceneShapeRect(false));
+    return VePainterPath(path, true, true);
+}
+
+void VeItem::paintNodes(QPainter *painter) const
+{
+    paintSelected(painter);
+}
+
+// ---- node hits and node selection ----
+
+bool VeItem::hitNode(const QPoint &) const
+{
+    return false;
+}
+
+void VeItem::selNodes(const QRect &)
+{
+}
+
+void VeItem::clearNodeSel(bool)
+{
+}
+
+void VeItem::testNodeSel(int &, int &, int &, int &, int &, int &, int &, int &, int &)
+{
+}
+
+bool VeItem::hitCurve(const QPoint &) const
+{
+    return false;
+}
+
+// ---- interactive creation: see VeItemEdit.cpp for newInit and newDone ----
+
+void VeItem::newAddNode(const QPointF *, int)
+{
+}
+
+void VeItem::newMoveNode(const QPointF &)
+{
+}
+
+// ---- node moves and value entry ----
+
+void VeItem::moveNodesInit(const QPoint &)
+{
+}
+
+void VeItem::moveNodesDone()
+{
+}
+
+bool VeItem::moveNodesDo(const QPointF &)
+{
+    return true;
+}
+
+void VeItem::setNodesXPos(double)
+{
+}
+
+void VeItem::setNodesYPos(double)
+{
+}
+
+void VeItem::setNodeXPos(int, double)
+{
+}
+
+void VeItem::setNodeYPos(int, double)
+{
+}
+
+int VeItem::nodeMoveDirection(int, bool) const
+{
+    return 0;
+}
+
+// ---- geometry panel ----
+
+double VeItem::rectWidth() const
+{
+    return Ve::VALUE_UNDEF;
+}
+
+void VeItem::setRectWidth(double)
+{
+}
+
+double VeItem::rectHeight() const
+{
+    return Ve::VALUE_UNDEF;
+}
+
+void VeItem::setRectHeight(double)
+{
+}
+
+double VeItem::roundRectRadius() const
+{
+    return Ve::VALUE_UNDEF;
+}
+
+void VeItem::setRoundRectRadius(double)
+{
+}
+
+double VeItem::ellipseStartAngle() const
+{
+    return Ve::VALUE_UNDEF;
+}
+
+void VeItem::setEllipseStartAngle(double)
+{
+}
+
+double VeItem::ellipseStopAngle() const
+{
+    return Ve::VALUE_UNDEF;
+}
+
+void VeItem::setEllipseStopAngle(double)
+{
+}
+
+// ---- transform protocol: see VeItemTransform.cpp ----
+
+void VeItem::applyTransform()
+{
+}
+
+// ---- node queries ----
+
+bool VeItem::isNodeSelected(int) const
+{
+    return false;
+}
+
+bool VeItem::isRectNode(int) const
+{
+    return true;
+}
+
+QPointF VeItem::nodePos(int) const
+{
+    return QPointF(0, 0);
+}
+
+void VeItem::setNodePos(int, const QPointF &)
+{
+}
+
+int VeItem::defSelNodeIndex() const
+{
+    return 0;
+}
+
+int VeItem::refNodeIndex(int) const
+{
+    return 0;
+}
+
+int VeItem::nodeCount() const
+{
+    return 0;
+}
+
+// ---- node editing ----
+
+bool VeItem::deleteNodes()
+{
+    return false;
+}
+
+bool VeItem::insertNodes()
+{
+    return false;
+}
+
+bool VeItem::joinNodes(bool)
+{
+    return false;
+}
+
+bool VeItem::breakAtNodes(bool)
+{
+    return false;
+}
+
+bool VeItem::appendNodes(VeItem *, bool)
+{
+    return false;
+}
+
+bool VeItem::mergeNodes(VeItem *)
+{
+    return false;
+}
+
+bool VeItem::resolveNodes()
+{
+    return false;
+}
+
+bool VeItem::makePolygon()
+{
+    return false;
+}
+
+bool VeItem::lineToCurve()
+{
+    return false;
+}
+
+bool VeItem::curveToLine()
+{
+    return false;
+}
+
+bool VeItem::curveCusp()
+{
+    return false;
+}
+
+bool VeItem::curveSmooth()
+{
+    return false;
+}
+
+bool VeItem::curveSymetric()
+{
+    return false;
+}
+
+bool VeItem::canConvertToPath() const
+{
+    return false;
+}
+
+bool VeItem::insertChar(QChar)
+{
+    return false;
+}
+
+QChar VeItem::currentChar() const
+{
+    return QChar();
+}
+
+// ---- style: an item without pen, brush or font ----
+
+VePen VeItem::pen() const
+{
+    return VePen();
+}
+
+void VeItem::setPen(const VePen &)
+{
+}
+
+bool VeItem::hasPen() const
+{
+    return false;
+}
+
+bool VeItem::canHavePen() const
+{
+    return false;
+}
+
+VeBrush VeItem::brush() const
+{
+    return VeBrush();
+}
+
+void VeItem::setBrush(const VeBrush &)
+{
+}
+
+bool VeItem::hasBrush() const
+{
+    return false;
+}
+
+bool VeItem::canHaveBrush() const
+{
+    return false;
+}
+
+VeFont VeItem::font() const
+{
+    return VeFont();
+}
+
+void VeItem::setFont(const VeFont &)
+{
+}
+
+bool VeItem::hasFont() const
+{
+    return false;
+}
+
+bool VeItem::canHaveFont() const
+{
+    return false;
+}
+
+// ---- outline queries ----
+
+bool VeItem::isPolygon() const
+{
+    return true;
+}
+
+bool VeItem::isFilled(bool) const
+{
+    return true;
+}
+
+bool VeItem::isRect() const
+{
+    return false;
+}
+
+QPainterPath VeItem::itemPath() const
+{
+    return QPainterPath();
+}
+
+QPainterPath VeItem::itemShapePath(bool) const
+{
+    return itemPath();
 }

@@ -5,6 +5,7 @@
 #include "model/VeGraphicsScene.h"
 #include "model/VeGuideLines.h"
 #include "items/VeItem.h"
+#include "items/VeItemGroup.h"
 #include "model/VeLayers.h"
 
 #include <QCoreApplication>
@@ -303,7 +304,7 @@ bool VePage::setPrinterPaperSize(QPrinter &printer, QPagedPaintDevice::PageSize 
 void VePage::initProperties()
 {
     derivePaperLengths();
-    // The edit view refits its zoom here once it exists.
+    emit propertiesChanged();
 }
 
 void VePage::setGridBase(const QSizeF &base)
@@ -392,6 +393,26 @@ void VePage::updateBoundsRect()
     m_BoundsRect = QRectF(-w / 2, -h / 2, 2 * w, 2 * h) | m_ItemsRect;
 }
 
+bool VePage::insertItem(VeItem *item, VeItemGroup *group, int layer, double z, const QPointF &pos, bool selectable,
+                        bool selected)
+{
+    if (!item || item->scene())
+        return false;
+    if (group) {
+        item->setParentItem(group);
+        item->setFlag(QGraphicsItem::ItemIsSelectable, selectable);
+        item->setZValue(z);
+    } else {
+        m_Scene->addItem(item);
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        item->setLayer(layer);
+        item->setLayerZValue(z);
+    }
+    item->setPos(pos);
+    item->setSelected(selected);
+    return true;
+}
+
 QList<QGraphicsItem *> VePage::topLevelGraphicsItems(Qt::SortOrder order) const
 {
     QList<QGraphicsItem *> list;
@@ -424,4 +445,70 @@ void VePage::updateLayer()
 {
     for (VeItem *item : topLevelItems(Qt::AscendingOrder))
         item->updateLayer();
+}
+
+void VePage::initPage()
+{
+    for (VeItem *item : topLevelItems(Qt::AscendingOrder))
+        item->initPage();
+}
+
+void VePage::donePage()
+{
+    disconnect();
+    for (VeItem *item : topLevelItems(Qt::AscendingOrder))
+        item->donePage();
+}
+
+void VePage::setSaveZoomProps(double dpi, int h, int v)
+{
+    m_Props.zoom.dpi = dpi;
+    m_Props.zoom.horizScrollPos = h;
+    m_Props.zoom.vertScrollPos = v;
+}
+
+void VePage::pushZoomProps(double dpi, int h, int v)
+{
+    if (qAbs(m_Props.zoom.dpi) <= 1e-12) {
+        setSaveZoomProps(dpi, h, v);
+        return;
+    }
+    m_PrevZoom.append(VeZoomProps{dpi, h, v});
+    if (m_PrevZoom.size() > ZOOM_HISTORY_MAX)
+        m_PrevZoom.removeFirst();
+    m_NextZoom.clear();
+}
+
+namespace {
+
+// Hands a stored state out through the arguments.
+void exchangeZoom(const VeZoomProps &stored, double &dpi, int &h, int &v)
+{
+    dpi = stored.dpi;
+    h = stored.horizScrollPos;
+    v = stored.vertScrollPos;
+}
+
+} // namespace
+
+bool VePage::prevZoomProps(double &dpi, int &h, int &v)
+{
+    if (m_PrevZoom.isEmpty())
+        return false;
+    m_NextZoom.prepend(VeZoomProps{dpi, h, v});
+    if (m_NextZoom.size() > ZOOM_HISTORY_MAX)
+        m_NextZoom.removeLast();
+    exchangeZoom(m_PrevZoom.takeLast(), dpi, h, v);
+    return true;
+}
+
+bool VePage::nextZoomProps(double &dpi, int &h, int &v)
+{
+    if (m_NextZoom.isEmpty())
+        return false;
+    m_PrevZoom.append(VeZoomProps{dpi, h, v});
+    if (m_PrevZoom.size() > ZOOM_HISTORY_MAX)
+        m_PrevZoom.removeFirst();
+    exchangeZoom(m_NextZoom.takeFirst(), dpi, h, v);
+    return true;
 }

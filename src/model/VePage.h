@@ -17,6 +17,7 @@ class VeDocument;
 class VeGraphicsScene;
 class VeGuideLines;
 class VeItem;
+class VeItemGroup;
 class VeLayers;
 
 // One sheet of a drawing document: its property record, guide lines, layers and the scene
@@ -96,13 +97,34 @@ public:
     void updateItemsRect();
     void updateBoundsRect();
 
+    // Puts back an item that undo re-creates or that the edit view places: into the group,
+    // or onto the layer at the top level. False when the item already lies in a scene.
+    bool insertItem(VeItem *item, VeItemGroup *group, int layer, double z, const QPointF &pos, bool selectable,
+                    bool selected);
+
     QList<VeItem *> topLevelItems(Qt::SortOrder order) const;
     QList<QGraphicsItem *> topLevelGraphicsItems(Qt::SortOrder order) const;
     // Makes the layer at the index current and re-applies the layers to the items.
     void setLayer(int index);
     void updateLayer();
 
+    // A view starts or stops showing the page.
+    void initPage();
+    void donePage();
+
+    // The stored view state and the zoom history that the views step through.
+    void setSaveZoomProps(double dpi, int h, int v);
+    void pushZoomProps(double dpi, int h, int v);
+    bool prevZoomProps(double &dpi, int &h, int &v);
+    bool nextZoomProps(double &dpi, int &h, int &v);
+    bool hasPrevZoom() const { return !m_PrevZoom.isEmpty(); }
+    bool hasNextZoom() const { return !m_NextZoom.isEmpty(); }
+
     VePageProps m_Props;
+
+signals:
+    // The paper or the restored properties changed; the view showing the page refits its zoom.
+    void propertiesChanged();
 
 private:
     // Lengths of a standard paper from the table; an unknown size id counts as A4.

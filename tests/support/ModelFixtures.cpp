@@ -1,5 +1,7 @@
 #include "ModelFixtures.h"
 
+#include <QPainter>
+
 namespace ModelFixtures {
 
 QString written(const std::function<void(VeXmlStreamWriter &)> &write)
@@ -35,6 +37,63 @@ TestItem::TestItem(int kind, int id, const QRectF &rect)
     , m_Rect(rect)
 {
     m_Kind = kind;
+}
+
+void TestItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
+{
+    if (!testPaint())
+        return;
+    initPaint(painter, option);
+    ++m_Painted;
+    m_PaintOpacity = painter->opacity();
+    painter->fillRect(m_Rect, Qt::black);
+    donePaint(painter);
+}
+
+VeItem *TestItem::clone(VeItemGroup *group) const
+{
+    TestItem *item = new TestItem(m_Kind, 0, m_Rect);
+    item->initClone(this, group);
+    item->m_Pen = m_Pen;
+    item->m_Brush = m_Brush;
+    return item;
+}
+
+void TestItem::deleteCommand()
+{
+    pushCommand(new TestItemCreateCommand(true, this));
+}
+
+void TestItem::createCommand()
+{
+    pushCommand(new TestItemCreateCommand(false, this));
+}
+
+QPainterPath TestItem::itemPath() const
+{
+    QPainterPath path;
+    path.addRect(m_Rect);
+    return path;
+}
+
+TestItemCreateCommand::TestItemCreateCommand(bool deleteCommand, const TestItem *item)
+    : VeItemCreateCommand(deleteCommand, item)
+    , m_Kind(item->type())
+    , m_Rect(item->m_Rect)
+    , m_Pen(item->m_Pen)
+    , m_Brush(item->m_Brush)
+{
+}
+
+VeItem *TestItemCreateCommand::createItem(VeItem *item) const
+{
+    if (!item) {
+        TestItem *created = new TestItem(m_Kind, m_ItemId, m_Rect);
+        created->m_Pen = m_Pen;
+        created->m_Brush = m_Brush;
+        item = created;
+    }
+    return VeItemCreateCommand::createItem(item);
 }
 
 } // namespace ModelFixtures

@@ -2,6 +2,7 @@
 #define MODELFIXTURES_H
 
 #include "items/VeItem.h"
+#include "items/commands/VeItemCreateCommand.h"
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlStreamWriter.h"
 
@@ -36,16 +37,55 @@ private:
     bool m_Entered = false;
 };
 
-// A plain item of a chosen kind with a fixed size, for tests of the item base and the page.
+// A plain item of a chosen kind with a fixed frame, pen and brush, for tests of the item
+// base, the item commands and the page. It paints its frame filled black.
 class TestItem : public VeItem
 {
 public:
     explicit TestItem(int kind = VeItem::TypeRect, int id = 0, const QRectF &rect = QRectF(0, 0, 10, 10));
 
     QRectF boundingRect() const override { return m_Rect; }
-    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *) override;
+
+    VeItem *clone(VeItemGroup *group) const override;
+    QString typeName() const override { return QStringLiteral("test"); }
+    QString typeInfo() const override { return QStringLiteral("Testelement"); }
+    bool isValid() const override { return m_Valid; }
+    void deleteCommand() override;
+    void createCommand() override;
+    QRectF transformRect() const override { return m_Rect; }
+    QPainterPath itemPath() const override;
+
+    VePen pen() const override { return m_Pen; }
+    void setPen(const VePen &pen) override { m_Pen.modify(pen); }
+    bool hasPen() const override { return m_Pen.style() != VePen::NoLine; }
+    bool canHavePen() const override { return true; }
+    VeBrush brush() const override { return m_Brush; }
+    void setBrush(const VeBrush &brush) override { m_Brush.modify(brush); }
+    bool hasBrush() const override { return m_Brush.style() != VeBrush::NoBrush; }
+    bool canHaveBrush() const override { return true; }
 
     QRectF m_Rect;
+    VePen m_Pen;
+    VeBrush m_Brush;
+    bool m_Valid = true;
+    int m_Painted = 0;
+    double m_PaintOpacity = 0.0; // the painter's opacity while the frame was filled
+};
+
+// Builds a TestItem again with its frame, pen and brush.
+class TestItemCreateCommand : public VeItemCreateCommand
+{
+public:
+    TestItemCreateCommand(bool deleteCommand, const TestItem *item);
+
+    VeItem *createItem(VeItem *item) const override;
+
+private:
+    int m_Kind;
+    QRectF m_Rect;
+    VePen m_Pen;
+    VeBrush m_Brush;
 };
 
 } // namespace ModelFixtures

@@ -1,0 +1,287 @@
+// Where items call into the views: creation, commands, node deltas and the view state that
+// painting reads. The one place of the item layer that knows the views.
+#include "items/VeItem.h"
+
+#include "core/VeFont.h"
+#include "items/VeItemGroup.h"
+#include "model/VeGraphicsScene.h"
+#include "model/VeLayer.h"
+#include "model/VePage.h"
+#include "views/VeViewEdit.h"
+
+#include <QPainter>
+
+// ---- the views' state ----
+
+bool VeItem::editViewShift()
+{
+    return sm_ViewEdit && sm_ViewEdit->testFlag(Ve::FlagShift);
+}
+
+QPointF VeItem::editViewSnap(const QPointF &scenePoint)
+{
+    // The edit view's snapping comes with its snap targets; until then points stay put.
+    return scenePoint;
+}
+
+double VeItem::editViewSelMargin()
+{
+    const double scale = sm_ViewEdit ? sm_ViewEdit->scale() : 0.0;
+    return scale > 0 ? sm_ViewEdit->adjustSelDelta() / scale : 0.0;
+}
+
+int VeItem::viewFlags()
+{
+    return sm_View ? sm_View->flags() : 0;
+}
+
+double VeItem::viewScale()
+{
+    return sm_View ? sm_View->scale() : 0.0;
+}
+
+QPointF VeItem::viewSnapToPixel(const QPointF &scenePoint, bool centre)
+{
+    return sm_View ? sm_View->snapToPixel(scenePoint, centre) : scenePoint;
+}
+
+// ---- commands and modification ----
+
+void VeItem::pushCommand(VeCommand *command) const
+{
+    if (sm_ViewEdit) {
+        sm_ViewEdit->pushCommand(command, false);
+        return;
+    }
+    // A command built inside an open macro belongs to the macro.
+    if (!command->parentMacro())
+        delete command;
+}
+
+void VeItem::setModified() const
+{
+    if (sm_ViewEdit)
+        sm_ViewEdit->setModified();
+}
+
+bool VeItem::viewEditInsertItem(VeItem *item, VeItemGroup *group, int layer, double z, const QPointF &pos,
+                                bool selected, const VePage *page)
+{
+    if (!sm_ViewEdit || sm_ViewEdit->page() != page)
+        return false;
+    sm_ViewEdit->clearSelection(true);
+    sm_ViewEdit->insertItem(item, group, layer, z, pos, selected);
+    return true;
+}
+
+bool VeItem::viewEditDeleteItem(VeItem *item, const VePage *page, VeItemGroup **group)
+{
+    if (!sm_ViewEdit || sm_ViewEdit->page() != page)
+        return false;
+    *group = dynamic_cast<VeItemGroup *>(sm_ViewEdit->deleteItem(item));
+    return true;
+}
+
+// ---- interactive creation ----
+
+void VeItem::newInit(const QPointF &pos)
+{
+    if (!sm_ViewEdit)
+        return;
+    sm_Inserted = sm_ViewEdit->insertItem(this, pos);
+    sm_ViewEdit->setSelection(this);
+}
+
+bool VeItem::newDone()
+{
+    if (!sm_ViewEdit)
+        return false;
+    if (isValid()) {
+        if (sm_Inserted)
+            createCommand();
+        return true;
+    }
+    // Never recorded: it goes at once. An existing item that became invalid goes undoably.
+    if (sm_Inserted)
+        sm_ViewEdit->deleteItem(this);
+    else
+        deleteCommand();
+    return false;
+}
+
+bool VeItem::convertToPath()
+{
+    if (!sm_ViewEdit || !sm_NewPathItem)
+        return false;
+    VeItem *path = sm_NewPathItem(itemPath(), isPolygon());
+    path->setSelected(true);
+    path->setPen(pen());
+    path->setBrush(brush());
+    path->setTransform(transform());
+    if (!path->isValid()) {
+        delete path;
+        return false;
+    }
+    const double z = zValue();
+    const QPointF position = pos();
+    const int layerIndex = topLevelLayerIndex();
+    VePage *itemPage = page();
+    QGraphicsItem *parent = parentItem();
+    // The delete command's push removes this item: only the values above are used after it.
+    deleteCommand();
+    if (parent)
+        path->setParentItem(parent);
+    else if (itemPage)
+        itemPage->scene()->addItem(path);
+    path->setPos(position);
+    path->snapOrigin(QPointF(0, 0), false);
+    if (!parent)
+        path->setLayer(layerIndex);
+    if (VeLayer *l = path->layer())
+        path->setLayerZValue(l, z);
+    path->createCommand();
+    sm_ViewEdit->setModified();
+    return true;
+}
+
+// ---- node deltas and snapping ----
+
+namespace {
+
+// The node-edit item's selected node and the reference node, when the edit view has both.
+bool nodeDeltaItems(const VeItem *&nodeItem, int &nodeIndex, const VeItem *&refItem, int &refIndex)
+{
+    const VeViewEdit *view = VeItem::sm_ViewEdit;
+    if (!view || !view->m_RefNodeItem || view->m_RefNodeIdx < 0 || !view->m_NodeItem || view->m_SelNodeIdx < 0)
+        return false;
+    nodeItem = view->m_NodeItem;
+    nodeIndex = view->m_SelNodeIdx;
+    refItem = view->m_RefNodeItem;
+    refIndex = view->m_RefNodeIdx;
+    return true;
+}
+
+// The node-edit item's selected node relative to the reference node; false without both.
+bool nodeDelta(QPointF &delta)
+{
+    const VeItem *nodeItem, *refItem;
+    int nodeIndex, refIndex;
+    if (!nodeDeltaItems(nodeItem, nodeIndex, refItem, refIndex))
+        return false;
+    delta = nodeItem->nodePos(nodeIndex) - refItem->nodePos(refIndex);
+    return true;
+}
+
+} // namespace
+
+void VeItem::setNodesDelta(Qt::Orientation axis, double delta)
+{
+    const VeItem *nodeItem, *refItem;
+    int nodeIndex, refIndex;
+    if (!m_Save || !nodeDeltaItems(nodeItem, nodeIndex, refItem, refIndex))
+        return;
+    const QPointF ref = refItem->nodePos(refIndex);
+    if (axis == Qt::Horizontal)
+        setNodeXPos(nodeIndex, ref.x() + delta);
+    else
+        setNodeYPos(nodeIndex, ref.y() + delta);
+    setCommandId(VeCommand::CmdPolygonNode);
+    setModified();
+}
+
+void VeItem::setNodesDeltaX(double dx)
+{
+    setNodesDelta(Qt::Horizontal, dx);
+}
+
+void VeItem::setNodesDeltaY(double dy)
+{
+    setNodesDelta(Qt::Vertical, dy);
+}
+
+double VeItem::nodeDeltaX() const
+{
+    QPointF delta;
+    return nodeDelta(delta) ? delta.x() : Ve::VALUE_UNDEF;
+}
+
+double VeItem::nodeDeltaY() const
+{
+    QPointF delta;
+    return nodeDelta(delta) ? delta.y() : Ve::VALUE_UNDEF;
+}
+
+QPointF VeItem::snapPoint(const QPointF &p) const
+{
+    if (!sm_ViewEdit)
+        return p;
+    return mapFromScene(editViewSnap(mapToScene(p)));
+}
+
+QPointF VeItem::snapPoint(double x, double y) const
+{
+    return snapPoint(QPointF(x, y));
+}
+
+// ---- painting with the views ----
+
+void VeItem::initPaint(QPainter *painter, const QStyleOptionGraphicsItem *)
+{
+    if (!sm_ViewEdit) {
+        sm_OpacityChanged = false;
+        sm_ChildOfGroup = true;
+        sm_LayerGray = false;
+        return;
+    }
+    sm_ChildOfGroup = isChildOfCurGroup();
+    const VeLayer *l = layer();
+    sm_LayerGray = l && l->isLayerGray();
+    sm_OpacityChanged = !sm_ChildOfGroup || sm_LayerGray;
+    if (sm_OpacityChanged)
+        painter->setOpacity(0.4);
+}
+
+bool VeItem::isChildOfCurGroup() const
+{
+    if (!sm_ViewEdit || sm_View != sm_ViewEdit || !sm_ViewEdit->m_CurGroup)
+        return true;
+    return sm_ViewEdit->m_CurGroup->isAncestorOf(this);
+}
+
+void VeItem::drawLibraryInfo(QPainter *painter) const
+{
+    QRectF rect = sceneShapeRect(false);
+    rect.moveTop(rect.bottom() + 2.5);
+    QFont font(VeFont::defaultFamily());
+    font.setPixelSize(qMax(1, qRound(13 * sm_View->scale())));
+    painter->setViewTransformEnabled(false);
+    painter->setWorldMatrixEnabled(false);
+    painter->setPen(Qt::blue);
+    painter->setFont(font);
+    const QRect viewRect = sm_View->mapFromScene(rect).boundingRect();
+    painter->drawText(QRectF(viewRect), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, m_Props.info);
+    painter->setViewTransformEnabled(true);
+    painter->setWorldMatrixEnabled(true);
+}
+
+void VeItem::paintSelected(QPainter *painter) const
+{
+    if (!sm_ViewEdit)
+        return;
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(Qt::blue);
+    const QPoint v = sm_ViewEdit->mapFromScene(mapToScene(mapToPixel(selectionPoint(), false)));
+    painter->drawRect(QRect(QPoint(v.x() - 2, v.y() - 2), QPoint(v.x() + 1, v.y() + 1)));
+}
+
+void VeItem::setNodeStyle(QPainter *painter, int index, double angle) const
+{
+    const bool current = sm_ViewEdit && sm_ViewEdit->m_NodeItem == this && sm_ViewEdit->m_SelNodeIdx == index;
+    bool square = false;
+    for (double right : {0.0, 90.0, 180.0, 270.0})
+        square = square || qAbs(angle - right) <= 1e-12 * qMax(1.0, qAbs(right));
+    painter->setPen(QPen(current ? Qt::red : Qt::blue, square ? 1.0 : 0.75, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    QColor fill = isNodeSelected(index) ? QColor(0, 170, 255) : QColor(Qt::white);
+    fill.setAlpha(sm_Outline ? 128 : 220);
+    painter->setBrush(fill);
+}

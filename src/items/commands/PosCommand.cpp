@@ -1,0 +1,19 @@
+#include "items/commands/PosCommand.h"
+
+#include "items/VeItem.h"
+
+#include <QCoreApplication>
+
+PosCommand::PosCommand(const VeItem *item)
+    : VeItemDelayedCommand(item)
+    , m_Pos(item->itemSave()->position)
+{
+    if (!parentMacro())
+        setText(QCoreApplication::translate("QObject", "Position ändern"));
+}
+
+void PosCommand::swap()
+{
+    if (VeItem *item = fromItemId())
+        item->setPos(swapProp(m_Pos, item->pos()));
+}

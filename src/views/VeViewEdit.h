@@ -1,0 +1,395 @@
+#ifndef VEVIEWEDIT_H
+#define VEVIEWEDIT_H
+
+#include "core/VeBrush.h"
+#include "core/VeFont.h"
+#include "core/VePen.h"
+#include "core/VeTypes.h"
+#include "views/VeView.h"
+
+#include <QBuffer>
+#include <QCursor>
+#include <QFlags>
+#include <QList>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QSet>
+#include <QTransform>
+
+#include <functional>
+
+class QRubberBand;
+class VeCommand;
+class VeGuideLine;
+class VeItem;
+class VeItemGroup;
+class VeLayer;
+
+using VeSelectionChangeFlags = QFlags<Ve::SelectionChangeFlag>;
+
+// True when the first item lies below the second (smaller z value).
+bool zValueLessThan(VeItem *a, VeItem *b);
+
+// The main window's one editing view: the page in which the user draws, selects,
+// transforms, edits nodes and texts, places guide lines, zooms and scrolls. One header;
+// the implementation is split by concern into files named after the class.
+//
+// Items reach the view through VeItem::sm_ViewEdit and read several of its members
+// directly, so the state below is public.
+class VeViewEdit : public VeView
+{
+    Q_OBJECT
+
+public:
+    explicit VeViewEdit(QWidget *parent);
+    ~VeViewEdit() override;
+
+    // Overrides of the view base.
+    void init() override;
+    void setDPI(double dpi) override;
+    void setView() override;
+    void clearView() override;
+    void updateSceneRect(bool recompute) override;
+    Ve::Unit unit() const override;
+
+    void initalizeRubberBand();
+
+    // Pages, layers and selection.
+    void setPage(VePage *page);
+    void setPageIndex(int index);
+    void setPagesOrder(VeCommand *command);
+    void setPageProperties(VeCommand *command);
+    void setLayer(int index);
+    void addLayer(VeLayer *layer);
+    void insertLayer(VeLayer *layer);
+    void deleteLayer(VeLayer *layer);
+    void setLayersOrder(VeCommand *command);
+    void setLayerProperties(VeCommand *command);
+    void updateLayer();
+    bool isLayerAccessible(bool message);
+    void pushCommand(VeCommand *command, bool undoIfUnchanged);
+    void setModified();
+    void beginMacro(const QString &text, bool merge);
+    void endMacro(bool unused = false);
+    void lockSelection(bool finish);
+    void unlockSelection(bool geometry, bool emitStyle);
+    void clearSelection(bool emitSignal);
+    void clearCurItem();
+    void updateSelection(VeSelectionChangeFlags flags, bool emitStyle);
+    void reset();
+    static bool isTextItem(const VeItem *item);
+    void setSelNodeIdx(int index);
+    void setRefNodeIdx(int index);
+
+    // How a command on the selection ends: the page marked modified after the unlock, before
+    // it (then the style is derived once, at the unlock), or not at all.
+    enum FrameClosing { CloseOnly, CloseThenMark, MarkThenClose };
+    // The frame of every command on the selection: nothing without a page, an editable
+    // document and a selection; else one undo macro titled `title` around `operation` on each
+    // selected item, and one rebuild of the selection at the end. False when the guard failed.
+    bool selectionCommand(const QString &title, bool merge, FrameClosing closing,
+                          const std::function<void(VeItem *)> &operation, bool geometry = true,
+                          bool switchTab = true);
+
+    // Selection state that items and painting use.
+    void invalidateSelection() const;
+    bool hasSelection() const { return m_Page && m_Editable && !m_Selection.isEmpty(); }
+    void setSelection(VeItem *item);
+    bool isSelected(VeItem *item) const;
+    QPolygonF selTransRect() const;
+    QRectF selectionRect() const { return m_SelShapeRect; }
+
+    // Undo routing, insertion and deletion, queries.
+    bool canUndo() const;
+    bool canRedo() const;
+    QString undoText(bool toolTip) const;
+    QString redoText(bool toolTip) const;
+    void setEditMode(VeItem *item);
+    bool isEditMode() const { return m_EditItem != nullptr; }
+    bool insertItem(VeItem *item, const QPointF &pos);
+    void insertItem(VeItem *item, VeItemGroup *group, int layer, double z, const QPointF &pos, bool selected);
+    VeItem *deleteItem(VeItem *item);
+    double nextZValue() const;
+    bool hasPage() const { return m_Page != nullptr; }
+    bool hasEditSelection() const;
+    bool hasMultiSelection() const;
+    bool hasTypeSelection(int type) const;
+    int typeOfSelection() const;
+    int selectionLayer() const;
+    bool hasTransformation() const;
+    bool insideGroup() const;
+    bool isExclusiveSelected(const VeItem *item) const;
+    bool canInsertPage() const;
+    bool canDeletePage() const;
+    bool canInsertLayer() const;
+    bool canDeleteLayer() const;
+
+    // Zoom.
+    void updateZoom();
+    void updateBkImage();
+
+    // Handle geometry, view pixels.
+    double getScaleRectAngle(const QPointF &corner, const QPointF &next, const QPointF &prev) const;
+    double getShearRectAngle(const QPointF &a, const QPointF &b, const QPointF &d) const;
+    QPolygonF getScaleRectPoly(const QPoint &centre, double angle, int size) const;
+    QPolygonF getShearRectPoly(const QPoint &centre, double angle, int size) const;
+    QList<QPolygonF> getScaleRects(int size, int distance) const;
+    QList<QPolygonF> getShearRects(int size, int distance) const;
+    int adjustSelDelta() const;
+    QRect originAndRotateRect() const;
+    void initRotateDrag();
+    void setRotateDrag(double angle);
+
+    // Page units and selection read-outs.
+    double pixelFactor() const;
+    int unitDecimals() const;
+    QString unitName() const;
+    double fromPixel(double value) const;
+    double toPixel(double value) const;
+    VeItem *selectionItem() const;
+    bool hasSingleSelection() const;
+    bool hasMultiLayerSelection() const;
+    QString selectionType() const;
+    double selectionXPos() const;
+    double selectionYPos() const;
+    double selectionXOrigin() const { return selectionXPos(); }
+    double selectionYOrigin() const { return selectionYPos(); }
+    double selectionWidth() const;
+    double selectionHeight() const;
+    double selectionAngle() const;
+    int selectionOriginState() const;
+    double selectionM11() const;
+    double selectionM12() const;
+    double selectionM21() const;
+    double selectionM22() const;
+    double selectionNodeXPos() const;
+    double selectionNodeYPos() const;
+    double selectionNodeDeltaX() const;
+    double selectionNodeDeltaY() const;
+    double selectionRectWidth() const;
+    double selectionRectHeight() const;
+    double selectionRoundRectRadius() const;
+    double selectionEllipseStartAngle() const;
+    double selectionEllipseStopAngle() const;
+
+    // Current style. The references let new items and the text editor use them in place.
+    VePen &curPen() { return m_CurPen; }
+    VeBrush &curBrush() { return m_CurBrush; }
+    VeFont &curFont() { return m_CurFont; }
+    bool curHasPen() const { return m_CurHasPen; }
+    bool curHasBrush() const { return m_CurHasBrush; }
+    bool curHasFont() const { return m_CurHasFont; }
+    void updateStyle(bool switchTab);
+    // The style tab in use; the exporters and the main window read it.
+    Ve::StyleState styleState() const { return static_cast<Ve::StyleState>(m_StyleState); }
+
+    // The edit views made current before the present one, innermost last.
+    static QList<VeViewEdit *> sm_ItemEditViews;
+
+    // State. Items read, and some write, these directly.
+    bool m_Editable = false;
+    bool m_MouseDown = false;
+    bool m_DragStarted = false;
+    QPoint m_PressPos;
+    QPoint m_MousePos;
+    QPointF m_MoveStart;
+    QList<VeItem *> m_Selection;
+    QList<VeItem *> m_BandItems;
+    QSet<VeItem *> m_OldSelection;
+    QRectF m_SelShapeRect;
+    QRectF m_SelBoundRect;
+    QPolygonF m_SelTransRect;
+    QRectF m_OldShapeRect;
+    QRectF m_OldBoundRect;
+    QRectF m_StartRect;
+    QPolygonF m_StartPolygon;
+    QPolygonF m_DragPolygon;
+    QPointF m_Origin;
+    int m_OriginState = Ve::OriginFree;
+    QPolygonF m_OriginSnapPoints;
+    QPointF m_RotateHandle;
+    QPointF m_RotateDragPos;
+    double m_RotateAngle = 0.0;
+    double m_RotateRadius = 30.0;
+    QRubberBand *m_RubberBand = nullptr;
+    const QCursor *m_Cursor = nullptr;
+
+    QCursor m_CursorArrow;
+    QCursor m_CursorBlackArrow;
+    QCursor m_CursorSizeVert;
+    QCursor m_CursorSizeDiag22;
+    QCursor m_CursorSizeDiag45;
+    QCursor m_CursorSizeDiag67;
+    QCursor m_CursorSizeHoriz;
+    QCursor m_CursorSizeDiag112;
+    QCursor m_CursorSizeDiag135;
+    QCursor m_CursorSizeDiag157;
+    QCursor m_CursorSizeDiag;
+    QCursor m_CursorSizeAll;
+    QCursor m_CursorShearVert;
+    QCursor m_CursorShearDiag22;
+    QCursor m_CursorShearDiag45;
+    QCursor m_CursorShearDiag67;
+    QCursor m_CursorShearHoriz;
+    QCursor m_CursorShearDiag112;
+    QCursor m_CursorShearDiag135;
+    QCursor m_CursorShearDiag157;
+    QCursor m_CursorNode;
+    QCursor m_CursorNoNode;
+    QCursor m_CursorMoveNode;
+    QCursor m_CursorMoveNodeDiag;
+    QCursor m_CursorMoveNodeVert;
+    QCursor m_CursorMoveCurve;
+    QCursor m_CursorMoveNodeDiag22;
+    QCursor m_CursorMoveNodeDiag45;
+    QCursor m_CursorMoveNodeDiag67;
+    QCursor m_CursorMoveNodeHoriz;
+    QCursor m_CursorMoveNodeDiag112;
+    QCursor m_CursorMoveNodeDiag135;
+    QCursor m_CursorMoveNodeDiag157;
+    QCursor m_CursorEdit;
+    QCursor m_CursorNoEdit;
+    QCursor m_CursorText;
+    QCursor m_CursorDrawLine;
+    QCursor m_CursorDrawCurve;
+    QCursor m_CursorDrawFreeline;
+    QCursor m_CursorCreateSquare;
+    QCursor m_CursorCreateRect;
+    QCursor m_CursorCreateCircle;
+    QCursor m_CursorCreateEllipse;
+    QCursor m_CursorCreatePixmap;
+    QCursor m_CursorZoomSquare;
+    QCursor m_CursorZoomRect;
+    QCursor m_CursorZoomCircle;
+    QCursor m_CursorZoomEllipse;
+    QCursor m_CursorClipboard;
+    QCursor m_CursorMoveOrigin;
+    QCursor m_CursorRotate;
+    QCursor m_CursorZoom;
+    QCursor m_CursorMoveGuideline;
+    QCursor m_CursorFixedGuideline;
+    QCursor m_CursorPenGet;
+    QCursor m_CursorPenSet;
+    QCursor m_CursorBrushGet;
+    QCursor m_CursorBrushSet;
+    QCursor m_CursorFontGet;
+    QCursor m_CursorFontSet;
+
+    int m_LockCount = 0;
+    int m_MoveNodeIdx = -1;
+    int m_HitNodeIdx = -1;
+    int m_HitCurveIdx = -1;
+    int m_SelNodeIdx = 0;
+    int m_RefNodeIdx = -1;
+    int m_NodeStats[10] = {};
+    int m_ToolState = Ve::ToolSelect;
+    int m_TransformMark = 0;
+    int m_MarkDirection = 0;
+    int m_StyleState = Ve::StylePen;
+    int m_UserStyleState = Ve::StylePen;
+    int m_GeometryState = Ve::GeometryPosSize;
+    VeItem *m_HoverItem = nullptr;
+    VeItem *m_CurItem = nullptr;
+    VeItem *m_NodeItem = nullptr;
+    VeItem *m_RefNodeItem = nullptr;
+    VeItem *m_PressItem = nullptr;
+    VeItem *m_PickItem = nullptr;
+    VeItem *m_DropItem = nullptr;
+    VeItem *m_EditItem = nullptr;
+    VeItemGroup *m_CurGroup = nullptr;
+    VePen m_CurPen;
+    VeBrush m_CurBrush;
+    VeFont m_CurFont;
+    bool m_CurHasPen = true;
+    bool m_CurHasBrush = true;
+    bool m_CurHasFont = true;
+    int m_ScrollTimer = 0;
+    bool m_WaitCursor = false;
+    int m_MacroDepth = 0;
+    QBuffer m_DuplicateBuffer;
+    bool m_Placed = false;
+    int m_PollTimer = 0;
+    int m_FastPaintTimer = 0;
+    int m_ModifyId = 0;
+    QTransform m_PaintTransform;
+    VeGuideLine *m_HoverGuideLine = nullptr;
+    VeGuideLine *m_GuideLine = nullptr;
+    QPointF m_GuideLinePos;
+    VeCommand *m_GuideLineCommand = nullptr;
+
+signals:
+    void modified();
+    void changed();
+    void zoomChanged();
+    void scaleChanged();
+    void selectionChanged();
+    void guidelineChanged();
+    void selectionSizeChanged(bool pressFlag, QPoint *pos);
+    void penChanged();
+    void brushChanged();
+    void fontChanged();
+    void toolChanged(Ve::ToolState state);
+    void styleChanged(Ve::StyleState state);
+    void geometryChanged(Ve::GeometryState state);
+    void undoRedoChanged();
+    void setEditMode();
+    void showContextNodeMenu();
+    void showContextItemMenu();
+    void showContextEditMenu();
+    void showContextGuideLineMenu();
+    void showContextDefaultMenu(Ve::PageArea area);
+    void editGuideLine(VeGuideLine *guideLine);
+    void editPageProperties(Ve::PageArea area);
+
+public slots:
+    void updateSelection();
+    void zoomMinus();
+    void zoomPlus();
+    void zoomMinusCursor();
+    void zoomPlusCursor();
+    void zoomDpi(double dpi, QPointF *pos = nullptr);
+    void zoomRect(QRectF rect);
+    void zoomWheel(QPoint pos, int steps);
+    void zoomPrev();
+    void zoomNext();
+    void zoom1_1() override;
+    void zoomPage() override;
+    void zoomPageWidth();
+    void zoomPageHeight();
+    void zoomSelection();
+    void zoomAll();
+    void undoCommand();
+    void redoCommand();
+    void deleteSelection();
+    void selectAll();
+    void setSelectionLayer(int layer);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void loadCursors();
+    void finishModified(bool wasModified);
+    // The common frame of a zoom change up to the new resolution.
+    void beginZoomChange(int zoomState, double dpi, bool refreshSceneRect);
+    void endZoomChange(bool keepSelectionVisible);
+    void stepZoomHistory(bool forward);
+    QPointF visibleCentre() const;
+    void centreOn(const QPointF &scenePoint);
+    // The four corners of the selection rectangle, repaired, in view coordinates.
+    QPolygonF markCorners() const;
+    QPointF markCentre(const QPointF &anchor, double angle, double distance) const;
+    // The node item whose current node the geometry fields show; null when there is none.
+    const VeItem *currentNodeItem() const;
+    // The item whose rectangle and arc values the geometry fields show.
+    const VeItem *valueItem() const;
+    // The style tab that suits the current style better, -1 to stay.
+    int proposeStyleTab() const;
+    void undoOrRedo(bool redo);
+};
+
+#endif

@@ -1,0 +1,229 @@
+#include "views/VeViewEdit.h"
+
+#include "app/VeApplication.h"
+#include "items/VeItem.h"
+#include "items/VeItemGroup.h"
+#include "model/VeGraphicsScene.h"
+#include "model/VePage.h"
+#include "model/commands/VeCommand.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+bool zValueLessThan(VeItem *a, VeItem *b)
+{
+    return a->zValue() < b->zValue();
+}
+
+void VeViewEdit::lockSelection(bool finish)
+{
+    // Left open here; unlockSelection closes it.
+    setView();
+    if (finish)
+        clearCurItem();
+    if (m_LockCount == 0)
+        invalidateSelection();
+    ++m_LockCount;
+    m_PressItem = nullptr;
+}
+
+void VeViewEdit::unlockSelection(bool geometry, bool emitStyle)
+{
+    --m_LockCount;
+    if (m_LockCount == 0)
+        updateSelection(geometry ? VeSelectionChangeFlags(Ve::SelectionMembership | Ve::SelectionGeometry)
+                                 : VeSelectionChangeFlags(Ve::SelectionMembership),
+                        emitStyle);
+    clearView();
+}
+
+bool VeViewEdit::selectionCommand(const QString &title, bool merge, FrameClosing closing,
+                                  const std::function<void(VeItem *)> &operation, bool geometry, bool switchTab)
+{
+    if (!m_Page || !m_Editable || m_Selection.isEmpty())
+        return false;
+    lockSelection(true);
+    beginMacro(title, merge);
+    // Finishing the item being drawn may have changed the selection: walk it as it is now.
+    const QList<VeItem *> items = m_Selection;
+    for (VeItem *item : items)
+        operation(item);
+    endMacro();
+    if (closing == MarkThenClose)
+        setModified();
+    unlockSelection(geometry, switchTab);
+    if (closing == CloseThenMark)
+        setModified();
+    return true;
+}
+
+void VeViewEdit::clearCurItem()
+{
+    setView();
+    if (m_CurItem) {
+        VeItem *item = m_CurItem;
+        item->newDone();
+        m_CurItem = nullptr;
+        updateSelection(Ve::SelectionMembership, true);
+        emit undoRedoChanged();
+    }
+    if (m_WaitCursor) {
+        m_WaitCursor = false;
+        if (veApp)
+            veApp->releaseWaitCursor(true);
+    }
+    clearView();
+}
+
+void VeViewEdit::clearSelection(bool emitSignal)
+{
+    if (!m_Page || !m_Editable || m_Selection.isEmpty())
+        return;
+    invalidateSelection();
+    ++m_LockCount;
+    m_Page->scene()->clearSelection();
+    m_Selection.clear();
+    m_OldSelection.clear();
+    m_BandItems.clear();
+    m_OldShapeRect = QRectF();
+    m_OldBoundRect = QRectF();
+    m_SelShapeRect = QRectF();
+    m_SelBoundRect = QRectF();
+    m_Origin = QPointF(Ve::ITEM_SIZE_INF, Ve::ITEM_SIZE_INF);
+    m_OriginState = Ve::OriginFree;
+    m_Flags &= ~Ve::FlagMultiNodes;
+    --m_LockCount;
+    if (emitSignal) {
+        updateStyle(true);
+        emit selectionChanged();
+    }
+}
+
+void VeViewEdit::updateSelection()
+{
+    if (m_LockCount == 0)
+        updateSelection(VeSelectionChangeFlags(Ve::SelectionMembership | Ve::SelectionGeometry), true);
+}
+
+void VeViewEdit::updateSelection(VeSelectionChangeFlags flags, bool emitStyle)
+{
+    if (!m_Page || !m_Editable || m_LockCount > 0)
+        return;
+    setView();
+    invalidateSelection();
+
+    const bool membership = flags.testFlag(Ve::SelectionMembership);
+    if (membership) {
+        const QGraphicsItem *level = m_CurGroup;
+        const QList<QGraphicsItem *> selected = m_Page->scene()->selectedItems();
+        // Ascending z; a stable sort keeps the scene's order among equal z values, as an
+        // insertion after every lower or equal item would, without its quadratic cost.
+        std::vector<std::pair<double, VeItem *>> ordered;
+        ordered.reserve(selected.size());
+        for (QGraphicsItem *graphicsItem : selected) {
+            if (graphicsItem->parentItem() != level)
+                continue;
+            if (VeItem *item = dynamic_cast<VeItem *>(graphicsItem))
+                ordered.emplace_back(item->zValue(), item);
+        }
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const std::pair<double, VeItem *> &a, const std::pair<double, VeItem *> &b) {
+                             return a.first < b.first;
+                         });
+        QList<VeItem *> list;
+        list.reserve(int(ordered.size()));
+        for (const auto &entry : ordered)
+            list.append(entry.second);
+        if (list != m_Selection) {
+            // A changed selection starts a new merge sequence.
+            ++VeCommand::sm_CmdId;
+            m_Selection = list;
+        }
+    }
+
+    m_SelShapeRect = QRectF();
+    m_SelBoundRect = QRectF();
+    m_SelTransRect = QPolygonF();
+    if (membership)
+        std::fill(std::begin(m_NodeStats), std::end(m_NodeStats), 0);
+    if (m_Selection.size() == 1)
+        m_SelTransRect = m_Selection.first()->sceneTransformRect();
+    for (VeItem *item : qAsConst(m_Selection)) {
+        m_SelShapeRect |= item->sceneShapeRect(false);
+        m_SelBoundRect |= item->sceneBoundingRect();
+        if (membership) {
+            int *s = m_NodeStats;
+            item->testNodeSel(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8]);
+            if (item->canConvertToPath())
+                ++s[9];
+        }
+    }
+    if (membership) {
+        if (m_NodeStats[0] >= 2)
+            m_Flags |= Ve::FlagMultiNodes;
+        else
+            m_Flags &= ~Ve::FlagMultiNodes;
+    }
+
+    if (flags.testFlag(Ve::SelectionGeometry)) {
+        VeItem *reference = m_Selection.size() == 1 ? m_Selection.first() : m_PressItem;
+        if (reference) {
+            m_Origin = reference->sceneOrigin();
+            m_OriginState = reference->originState();
+        } else {
+            m_Origin = m_SelShapeRect.center();
+            m_OriginState = Ve::OriginCenter;
+        }
+        m_OriginSnapPoints.clear();
+        initRotateDrag();
+    }
+
+    if (membership) {
+        updateStyle(emitStyle);
+        emit selectionChanged();
+    } else if (flags.testFlag(Ve::SelectionSize)) {
+        emit selectionSizeChanged(true, nullptr);
+    }
+    invalidateSelection();
+    clearView();
+}
+
+void VeViewEdit::initRotateDrag()
+{
+    setRotateDrag(m_Selection.size() == 1 ? m_Selection.first()->sceneRotation(true) : 0.0);
+}
+
+bool VeViewEdit::isTextItem(const VeItem *item)
+{
+    return item && item->type() == VeItem::TypeText;
+}
+
+void VeViewEdit::setSelNodeIdx(int index)
+{
+    m_SelNodeIdx = index;
+    m_HitNodeIdx = index;
+    m_MoveNodeIdx = index;
+}
+
+void VeViewEdit::setRefNodeIdx(int index)
+{
+    m_RefNodeIdx = index;
+}
+
+void VeViewEdit::setSelection(VeItem *item)
+{
+    if (!m_Page)
+        return;
+    lockSelection(false);
+    m_Page->scene()->clearSelection();
+    if (item)
+        item->setSelected(true);
+    unlockSelection(true, true);
+}
+
+bool VeViewEdit::isSelected(VeItem *item) const
+{
+    return item && item->isSelected();
+}
+
