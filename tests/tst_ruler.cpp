@@ -80,6 +80,21 @@ void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseB
     QCoreApplication::sendEvent(widget, &event);
 }
 
+// The four signals a ruler gives while the mouse works on it.
+struct DragSpies {
+    explicit DragSpies(VeRuler *ruler)
+        : init(ruler, &VeRuler::initDrag)
+        , move(ruler, &VeRuler::moveDrag)
+        , done(ruler, &VeRuler::doneDrag)
+        , clicked(ruler, &VeRuler::clicked)
+    {
+    }
+    QSignalSpy init;
+    QSignalSpy move;
+    QSignalSpy done;
+    QSignalSpy clicked;
+};
+
 } // namespace
 
 void TestRuler::init()
@@ -440,10 +455,11 @@ void TestRuler::dragOutCreates()
 {
     showView(Ve::DPI_100);
     VeRuler *r = ruler(VeRuler::Horizontal, 400);
-    QSignalSpy init(r, &VeRuler::initDrag);
-    QSignalSpy move(r, &VeRuler::moveDrag);
-    QSignalSpy done(r, &VeRuler::doneDrag);
-    QSignalSpy clicked(r, &VeRuler::clicked);
+    DragSpies spies(r);
+    QSignalSpy &init = spies.init;
+    QSignalSpy &move = spies.move;
+    QSignalSpy &done = spies.done;
+    QSignalSpy &clicked = spies.clicked;
 
     sendMouse(r, QEvent::MouseButtonPress, QPoint(100, 5), Qt::LeftButton);
     sendMouse(r, QEvent::MouseMove, QPoint(110, 6), Qt::LeftButton, Qt::ShiftModifier);
@@ -483,10 +499,11 @@ void TestRuler::clickInside()
 {
     showView(Ve::DPI_100);
     VeRuler *r = ruler(VeRuler::Vertical, 400);
-    QSignalSpy init(r, &VeRuler::initDrag);
-    QSignalSpy move(r, &VeRuler::moveDrag);
-    QSignalSpy done(r, &VeRuler::doneDrag);
-    QSignalSpy clicked(r, &VeRuler::clicked);
+    DragSpies spies(r);
+    QSignalSpy &init = spies.init;
+    QSignalSpy &move = spies.move;
+    QSignalSpy &done = spies.done;
+    QSignalSpy &clicked = spies.clicked;
     sendMouse(r, QEvent::MouseButtonPress, QPoint(5, 100), Qt::LeftButton);
     sendMouse(r, QEvent::MouseMove, QPoint(6, 150), Qt::LeftButton);
     sendMouse(r, QEvent::MouseButtonRelease, QPoint(6, 150), Qt::NoButton);
