@@ -6,6 +6,7 @@
 #include "model/VeHeaderFooterProps.h"
 #include "model/VePage.h"
 #include "views/VeView.h"
+#include "views/VeViewEdit.h"
 
 #include "TestEnvironment.h"
 
@@ -26,6 +27,7 @@ private slots:
     void cleanup();
 
     void frameRects();
+    void placedOnGridThenPixel();
     void zoneFrame();
     void zoneLabelsAndMerge_data();
     void zoneLabelsAndMerge();
@@ -150,6 +152,24 @@ void TestPageScene::frameRects()
     frame().type = 0;
     QCOMPARE(scene()->outerFrameRect(true), QRectF(30, 30, 1128, 780));
     QCOMPARE(scene()->innerFrameRect(true), QRectF(30, 30, 1128, 780));
+}
+
+void TestPageScene::placedOnGridThenPixel()
+{
+    // With a view current, a corner goes to the grid node and then to the view's pixel.
+    VeViewEdit edit(nullptr);
+    edit.setHinting(true);
+    edit.setDPI(Ve::DPI_100 * 1.5);
+    frame().borderLeft = 31.2;
+    frame().borderTop = 31.2;
+    edit.setView();
+    const QPointF corner = scene()->outerFrameRect(false).topLeft();
+    const QPointF expected = edit.snapToPixel(QPointF(32, 32), true);
+    edit.clearView();
+    QVERIFY(expected != QPointF(32, 32));
+    QCOMPARE(corner, expected);
+    // Without a view only the grid counts.
+    QCOMPARE(scene()->outerFrameRect(false).topLeft(), QPointF(32, 32));
 }
 
 void TestPageScene::zoneFrame()
@@ -464,6 +484,16 @@ void TestPageScene::otherViewPaintsNoSheet()
     view.clearView();
     QVERIFY(inkBounds(background).isNull());
     QVERIFY(inkBounds(foreground).isNull());
+
+    // The edit view shows the whole sheet.
+    VeViewEdit edit(nullptr);
+    edit.setView();
+    QVERIFY(VeItem::sm_ViewEdit == &edit);
+    const QImage sheet = render();
+    const QImage logo = render(true);
+    edit.clearView();
+    QVERIFY(dark(sheet, 30, 400) && inked(sheet, scene()->headerRect(nullptr).toRect()));
+    QCOMPARE(inkBounds(logo), scene()->logoRect().toRect());
 }
 
 void TestPageScene::iconsPaintNoFrame()
