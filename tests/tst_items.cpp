@@ -960,6 +960,13 @@ void TestItems::paintSelectedOnly()
     TestItem *selected = d.add(QRectF(0, 0, 10, 10), QPointF(0, 0));
     TestItem *plain = d.add(QRectF(0, 0, 10, 10), QPointF(20, 0));
     selected->setSelected(true);
+    auto *group = new TestGroup;
+    d.page->scene()->addItem(group);
+    group->setLayer(-1);
+    auto *member = new TestItem(VeItem::TypeRect, 0, QRectF(0, 0, 10, 10));
+    member->setParentItem(group);
+    member->setPos(30, 0);
+    group->setSelected(true);
 
     QImage image(40, 10, QImage::Format_ARGB32);
     auto render = [&]() {
@@ -973,6 +980,8 @@ void TestItems::paintSelectedOnly()
     QCOMPARE(image.pixelColor(5, 5), QColor(Qt::black));
     QCOMPARE(image.pixelColor(25, 5), QColor(Qt::white));
     QCOMPARE(plain->m_Painted, 0);
+    // A member of a selected group counts as selected.
+    QCOMPARE(image.pixelColor(35, 5), QColor(Qt::black));
 
     render();
     QCOMPARE(image.pixelColor(25, 5), QColor(Qt::black));

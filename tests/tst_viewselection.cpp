@@ -33,6 +33,7 @@ private slots:
 
     void originOfEmptyAndClearedSelection();
     void selectionInZOrder();
+    void singleSelection();
     void reselectingKeepsMergeSequence();
     void nestedLocksRebuildOnce();
     void readOnlyDocumentSelectsNothing();
@@ -56,6 +57,7 @@ private slots:
 
     void selectionType_data();
     void selectionType();
+    void selectionTypeOfGroup();
     void readOuts();
 
     void styleOfMixedSelection();
@@ -142,6 +144,36 @@ void TestViewSelection::selectionInZOrder()
     m_View->m_PressItem = top;
     m_View->updateSelection(Ve::SelectionGeometry, true);
     QCOMPARE(m_View->m_Origin, top->sceneOrigin());
+}
+
+void TestViewSelection::singleSelection()
+{
+    ViewTestItem *a = addItem();
+    ViewTestItem *b = addItem();
+    select({a, b});
+    QVERIFY(m_View->setSelection(a));
+    QCOMPARE(m_View->m_Selection, QList<VeItem *>{a});
+    QVERIFY(a->isSelected() && !b->isSelected());
+    QSignalSpy changed(m_View.get(), &VeViewEdit::selectionChanged);
+    QVERIFY(m_View->setSelection(a));
+    QCOMPARE(changed.count(), 0);
+
+    // The list decides; the scene's flag is repaired without a rebuild.
+    m_View->lockSelection(false);
+    a->setSelected(false);
+    b->setSelected(true);
+    m_View->m_LockCount = 0;
+    QVERIFY(m_View->isSelected(a));
+    QVERIFY(a->isSelected());
+    QVERIFY(!m_View->isSelected(b));
+    QVERIFY(!b->isSelected());
+    QCOMPARE(changed.count(), 0);
+    m_View->clearView();
+    QVERIFY(!m_View->isSelected(nullptr));
+
+    QVERIFY(!m_View->setSelection(nullptr));
+    QVERIFY(m_View->m_Selection.isEmpty());
+    QVERIFY(!a->isSelected());
 }
 
 void TestViewSelection::reselectingKeepsMergeSequence()
@@ -558,6 +590,22 @@ void TestViewSelection::selectionType()
         list.append(addItem(QRectF(0, 0, 10, 10), spread ? i : 0));
     select(list);
     QCOMPARE(m_View->selectionType(), expected);
+}
+
+void TestViewSelection::selectionTypeOfGroup()
+{
+    auto *group = new ViewTestItem(VeItem::TypeGroup, QRectF(0, 0, 30, 30));
+    m_Page->scene()->addItem(group);
+    group->setLayer(0);
+    for (int i = 0; i < 3; ++i) {
+        auto *member = new ViewTestItem(VeItem::TypeRect, QRectF(0, 0, 5, 5));
+        member->setParentItem(group);
+        member->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    }
+    group->setSelected(true);
+    QCOMPARE(m_View->selectionType(), QStringLiteral("Testelement: 3 Elemente"));
+    m_Page->layers()->add(0);
+    QCOMPARE(m_View->selectionType(), QStringLiteral("Testelement: 3 Elemente in Ebene 1"));
 }
 
 void TestViewSelection::readOuts()

@@ -752,7 +752,7 @@
         <translation>Change transformation</translation>
     </message>
     <message>
-        <location filename="../src/items/commands/VeItemCreateCommand.cpp" line="+20"/>
+        <location filename="../src/items/commands/VeItemCreateCommand.cpp" line="+32"/>
         <source>%1 löschen</source>
         <translation>Delete %1</translation>
     </message>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../src/widgets/TaUpdateDialog.cpp" line="+225"/>
+        <location filename="../src/widgets/TaUpdateDialog.cpp" line="+226"/>
         <location line="+258"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
@@ -866,12 +866,12 @@ p, li { white-space: pre-wrap; }
         <location line="+105"/>
         <location line="+223"/>
         <location line="+36"/>
-        <location line="+104"/>
+        <location line="+132"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location line="-528"/>
+        <location line="-556"/>
         <source>Suche nach Updates für %1...</source>
         <translation>Searching for updates for %1...</translation>
     </message>
@@ -979,6 +979,344 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>VeAntialiasingComboBox</name>
+    <message>
+        <location filename="../src/controls/VeAntialiasingComboBox.cpp" line="+4"/>
+        <location line="+6"/>
+        <source>Kantenglättung automatisch</source>
+        <translation>Automatic antialiasing</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Kantenglättung einschalten</source>
+        <translation>Antialiasing on</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kantenglättung ausschalten</source>
+        <translation>Antialiasing off</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Linie immer mit Kantenglättung zeichnen</source>
+        <translation>Always draw the line antialiased</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Senkrechte und waagerechte Linien ohne Kantenglättung zeichnen, schräge Linien und Kurven mit Kantenglättung zeichnen</source>
+        <translation>Draw vertical and horizontal lines without antialiasing, oblique lines and curves with antialiasing</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Linie immer ohne Kantenglättung zeichnen</source>
+        <translation>Never draw the line antialiased</translation>
+    </message>
+</context>
+<context>
+    <name>VeBrushStyleComboBox</name>
+    <message>
+        <location filename="../src/controls/VeBrushStyleComboBox.cpp" line="+4"/>
+        <location line="+7"/>
+        <source>Farbverlauf</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+37"/>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schraffur</source>
+        <translation>Hatch</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Textur</source>
+        <translation>Texture</translation>
+    </message>
+</context>
+<context>
+    <name>VeBrushTextureComboBox</name>
+    <message>
+        <location filename="../src/controls/VeBrushTextureComboBox.cpp" line="+4"/>
+        <source>Rosa Seidenpapier XX</source>
+        <translation>Pink tissue paper XX</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Weißer Marmor</source>
+        <translation>White marble</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Grüner Marmor</source>
+        <translation>Green marble</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Brauner Marmor</source>
+        <translation>Brown marble</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Walnuss</source>
+        <translation>Black walnut</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nussbaum</source>
+        <translation>Walnut</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eiche</source>
+        <translation>Oak</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kork</source>
+        <translation>Cork</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gewebe</source>
+        <translation>Fabric</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Leinen</source>
+        <translation>Linen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blaue Baumwolle</source>
+        <translation>Blue cotton</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Seidenpapier</source>
+        <translation>Tissue paper</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rosa Seidenpapier</source>
+        <translation>Pink tissue paper</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recyclingpapier</source>
+        <translation>Recycled paper</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zeitungspapier</source>
+        <translation>Newsprint</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Briefpapier</source>
+        <translation>Stationery</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Papiertüte</source>
+        <translation>Paper bag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pergament</source>
+        <translation>Parchment</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Papyrus</source>
+        <translation>Papyrus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Glas 1</source>
+        <translation>Glass 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Glas 2</source>
+        <translation>Glass 2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Glas 3</source>
+        <translation>Glass 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sand</source>
+        <translation>Sand</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Granit</source>
+        <translation>Granite</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mauerwerk</source>
+        <translation>Brickwork</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Natursteinmauer</source>
+        <translation>Stone wall</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wassertropfen</source>
+        <translation>Water drops</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gras</source>
+        <translation>Grass</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotes Plastik</source>
+        <translation>Red plastic</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lila Netz</source>
+        <translation>Purple mesh</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Blumenstrauß</source>
+        <translation>Bouquet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fischfossil</source>
+        <translation>Fish fossil</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wellblech</source>
+        <translation>Corrugated iron</translation>
+    </message>
+</context>
+<context>
+    <name>VeCharDialog</name>
+    <message>
+        <location filename="../src/controls/VeCharDialog.cpp" line="+13"/>
+        <source>Nur Zeichen aus aktueller Schrift darstellen</source>
+        <translation>Show only characters of the current font</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Zeichentabelle</source>
+        <translation>Character map</translation>
+    </message>
+</context>
+<context>
+    <name>VeCharWidget</name>
+    <message>
+        <location filename="../src/controls/VeCharWidget.cpp" line="+138"/>
+        <source>&lt;p&gt;Zeichen: &lt;span style=&quot;font-size: 24pt; font-family: %1&quot;&gt;</source>
+        <translation>&lt;p&gt;Character: &lt;span style=&quot;font-size: 24pt; font-family: %1&quot;&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>VeColorComboBox</name>
+    <message>
+        <location filename="../src/controls/VeColorComboBox.cpp" line="+37"/>
+        <source>Dunkelgrün XXX</source>
+        <translation>Dark green XXX</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> Bearbeiten...</source>
+        <translation> Edit...</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>Farbe %1</source>
+        <translation>Colour %1</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Benutzerdefinierte Farben bearbeiten</source>
+        <translation>Edit custom colours</translation>
+    </message>
+</context>
+<context>
+    <name>VeFontComboBox</name>
+    <message>
+        <location filename="../src/controls/VeFontComboBoxDelegate.cpp" line="+38"/>
+        <source>VE-LIN Schriften</source>
+        <translation>VE-LIN fonts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System Schriften</source>
+        <translation>System fonts</translation>
+    </message>
+</context>
+<context>
+    <name>VeGeometryComboBox</name>
+    <message>
+        <location filename="../src/controls/VeGeometryComboBox.cpp" line="+4"/>
+        <location line="+3"/>
+        <source>Position und Größe</source>
+        <translation>Position and size</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bezugspunkt</source>
+        <translation>Reference point</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transformation</source>
+        <translation>Transformation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Knoten</source>
+        <translation>Nodes</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Geometrie</source>
+        <translation>Geometry</translation>
+    </message>
+</context>
+<context>
     <name>VeGuideLine</name>
     <message>
         <location filename="../src/model/VeGuideLine.cpp" line="-107"/>
@@ -1035,6 +1373,60 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>VeOriginComboBox</name>
+    <message>
+        <location filename="../src/controls/VeOriginComboBox.cpp" line="+34"/>
+        <location line="+43"/>
+        <source>Ursprung frei wählbar</source>
+        <translation>Freely chosen origin</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Oben links</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oben rechts</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unten rechts</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unten links</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oben Mitte</source>
+        <translation>Top centre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rechts Mitte</source>
+        <translation>Right centre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unten Mitte</source>
+        <translation>Bottom centre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Links Mitte</source>
+        <translation>Left centre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+</context>
+<context>
     <name>VePage</name>
     <message>
         <location filename="../src/model/VeHeaderFooterProps.cpp" line="+98"/>
@@ -1050,6 +1442,52 @@ p, li { white-space: pre-wrap; }
         <location filename="../src/model/VePage.cpp" line="-110"/>
         <source>Seite</source>
         <translation>Page</translation>
+    </message>
+</context>
+<context>
+    <name>VePenCapComboBox</name>
+    <message>
+        <location filename="../src/controls/VePenCapComboBox.cpp" line="+4"/>
+        <location line="+3"/>
+        <source>Rechteckig</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flach</source>
+        <translation>Flat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rund</source>
+        <translation>Round</translation>
+    </message>
+</context>
+<context>
+    <name>VePenJoinComboBox</name>
+    <message>
+        <location filename="../src/controls/VePenJoinComboBox.cpp" line="+4"/>
+        <location line="+3"/>
+        <source>Schräg</source>
+        <translation>Bevel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spitz</source>
+        <translation>Miter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rund</source>
+        <translation>Round</translation>
+    </message>
+</context>
+<context>
+    <name>VePenStyleComboBox</name>
+    <message>
+        <location filename="../src/controls/VePenStyleComboBox.cpp" line="+31"/>
+        <source>Keine</source>
+        <translation>None</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1557,25 @@ p, li { white-space: pre-wrap; }
         <location line="+0"/>
         <source> in Ebene %1</source>
         <translation> on layer %1</translation>
+    </message>
+</context>
+<context>
+    <name>VeZoomComboBox</name>
+    <message>
+        <location filename="../src/controls/VeZoomComboBox.cpp" line="+18"/>
+        <location line="+2"/>
+        <source>Ausgewählte Elemente</source>
+        <translation>Selected items</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Seitenbreite</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alle Elemente</source>
+        <translation>All items</translation>
     </message>
 </context>
 </TS>

@@ -274,6 +274,7 @@ void VeItem::zOrderCommand(double z)
 
 void VeItem::layerCommand(int layer)
 {
+    this->layer();
     if (layer == topLevelLayerIndex())
         return;
     pushCommand(new LayerCommand(this, layer));

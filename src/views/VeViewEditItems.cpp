@@ -4,6 +4,7 @@
 #include "items/VeItemGroup.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
+#include "model/VeLayer.h"
 #include "model/VeLayers.h"
 #include "model/VePage.h"
 #include "model/commands/VeCommand.h"
@@ -207,9 +208,10 @@ int VeViewEdit::selectionLayer() const
 {
     if (!m_Page || !m_Editable || m_Selection.isEmpty())
         return -1;
+    // The layer lives on the top-level item; layer() finds it and follows reordered layers.
     const auto layerOf = [](const VeItem *item) {
-        const VeItem *top = dynamic_cast<const VeItem *>(item->topLevelItem());
-        return (top ? top : item)->layerIndex();
+        const VeLayer *layer = item->layer();
+        return layer ? layer->index() : -1;
     };
     const int layer = layerOf(m_Selection.first());
     for (const VeItem *item : m_Selection) {

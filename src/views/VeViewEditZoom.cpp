@@ -198,42 +198,35 @@ void VeViewEdit::zoom1_1()
     endZoomChange(true);
 }
 
+void VeViewEdit::fitZoom(int zoomState, double dpi, Qt::Orientations centre, bool keepSelectionVisible)
+{
+    viewport()->setUpdatesEnabled(false);
+    // The page is centred again even when the resolution stays.
+    if (!Ve::fuzzyEqual(dpi, m_Dpi))
+        beginZoomChange(zoomState, dpi, true);
+    if (centre & Qt::Horizontal)
+        setHorizCenter();
+    if (centre & Qt::Vertical)
+        setVertCenter();
+    endZoomChange(keepSelectionVisible);
+}
+
 void VeViewEdit::zoomPage()
 {
-    if (!m_Page)
-        return;
-    viewport()->setUpdatesEnabled(false);
-    const double dpi = qMin(widthDpi(), heightDpi());
-    if (!Ve::fuzzyEqual(dpi, m_Dpi)) {
-        beginZoomChange(Ve::ZoomPage, dpi, true);
-    }
-    setHorizCenter();
-    setVertCenter();
-    endZoomChange(false);
+    if (m_Page)
+        fitZoom(Ve::ZoomPage, qMin(widthDpi(), heightDpi()), Qt::Horizontal | Qt::Vertical, false);
 }
 
 void VeViewEdit::zoomPageWidth()
 {
-    if (!m_Page)
-        return;
-    viewport()->setUpdatesEnabled(false);
-    const double dpi = widthDpi();
-    if (!Ve::fuzzyEqual(dpi, m_Dpi))
-        beginZoomChange(Ve::ZoomPageWidth, dpi, true);
-    setHorizCenter();
-    endZoomChange(true);
+    if (m_Page)
+        fitZoom(Ve::ZoomPageWidth, widthDpi(), Qt::Horizontal, true);
 }
 
 void VeViewEdit::zoomPageHeight()
 {
-    if (!m_Page)
-        return;
-    viewport()->setUpdatesEnabled(false);
-    const double dpi = heightDpi();
-    if (!Ve::fuzzyEqual(dpi, m_Dpi))
-        beginZoomChange(Ve::ZoomPageHeight, dpi, true);
-    setVertCenter();
-    endZoomChange(true);
+    if (m_Page)
+        fitZoom(Ve::ZoomPageHeight, heightDpi(), Qt::Vertical, true);
 }
 
 void VeViewEdit::stepZoomHistory(bool forward)

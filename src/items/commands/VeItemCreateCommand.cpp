@@ -6,12 +6,24 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+// The layer index of the item's top-level item, resolved first so that an item still on
+// "the current layer" comes back on the layer it showed on.
+int resolvedLayerIndex(const VeItem *item)
+{
+    item->layer();
+    return item->topLevelLayerIndex();
+}
+
+} // namespace
+
 VeItemCreateCommand::VeItemCreateCommand(bool deleteCommand, const VeItem *item)
     : VeItemCommand(item)
     , m_Delete(deleteCommand)
     , m_ParentId(parentId(item))
     , m_Pos(item->pos())
-    , m_Layer(item->topLevelLayerIndex())
+    , m_Layer(resolvedLayerIndex(item))
     , m_Z(item->zValue())
     , m_Transform(item->transform())
     , m_Selected(item->isSelected())
