@@ -1,10 +1,10 @@
 #ifndef VERULER_H
 #define VERULER_H
 
+#include "core/VeUnits.h"
+
 #include <QPoint>
 #include <QWidget>
-
-#include "core/VeUnits.h"
 
 class VeViewEdit;
 
