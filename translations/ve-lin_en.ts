@@ -1863,7 +1863,7 @@ p, li { white-space: pre-wrap; }
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+106"/>
         <source>Elemente löschen</source>
         <translation>Delete items</translation>
     </message>
