@@ -315,6 +315,9 @@ public:
                                    bool selected, const VePage *page);
     // True when the edit view shows the page; it then deleted the item and told its group.
     static bool viewEditDeleteItem(VeItem *item, const VePage *page, VeItemGroup **group);
+    // The current view's device pixel of a scene point; the point itself without a view. The
+    // page scene places its frame with it.
+    static QPointF viewSnapToPixel(const QPointF &scenePoint, bool centre);
 
     VeItemProps m_Props;
 
@@ -369,7 +372,6 @@ private:
     static double editViewSelMargin();
     static int viewFlags();
     static double viewScale();
-    static QPointF viewSnapToPixel(const QPointF &scenePoint, bool centre);
 
     int m_Id;
     // Not owned; a deleted layer reads as null.

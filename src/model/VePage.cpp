@@ -447,6 +447,16 @@ void VePage::updateLayer()
         item->updateLayer();
 }
 
+void VePage::drawBackground(QPainter *painter, const QRectF &exposed)
+{
+    m_Scene->drawBackground(painter, exposed);
+}
+
+void VePage::drawForeground(QPainter *painter, const QRectF &exposed)
+{
+    m_Scene->drawForeground(painter, exposed);
+}
+
 void VePage::initPage()
 {
     for (VeItem *item : topLevelItems(Qt::AscendingOrder))
