@@ -1,3 +1,4 @@
+#include "DialogProbes.h"
 #include "TestEnvironment.h"
 
 #include "controls/VeColorComboBox.h"
@@ -10,44 +11,17 @@
 #include "model/commands/VeSnapPropertiesCommand.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
+using DialogProbes::child;
+using DialogProbes::press;
+using DialogProbes::runDialog;
+
 namespace {
-
-template <typename T>
-T *child(QWidget *dialog, const char *name)
-{
-    T *widget = dialog->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("the dialog has no %s", name);
-    return widget;
-}
-
-void press(QDialog &dialog, QDialogButtonBox::StandardButton button)
-{
-    child<QDialogButtonBox>(&dialog, "buttonBox")->button(button)->click();
-}
-
-// The opener's part: take the command first, run the dialog, push only an accepted change.
-// Returns whether a command was pushed.
-template <typename Command>
-bool runDialog(VeDocument &document, Command *command, QDialog &dialog, QDialogButtonBox::StandardButton button)
-{
-    press(dialog, button);
-    if (dialog.result() == QDialog::Accepted && command->changed()) {
-        ++VeCommand::sm_CmdId;
-        document.pushCommand(command, true);
-        return true;
-    }
-    delete command;
-    return false;
-}
 
 bool noticeShown(QDialog &dialog)
 {
