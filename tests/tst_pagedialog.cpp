@@ -12,6 +12,7 @@
 #include "dialogs/VePagePropertiesDialog.h"
 #include "model/VeDocument.h"
 #include "model/VePage.h"
+#include "model/commands/VePageCreateCommand.h"
 #include "model/commands/VePagePropertiesCommand.h"
 
 #include <QCheckBox>
@@ -123,6 +124,7 @@ private slots:
     void unchangedOk();
     void undoRestoresPage();
     void cancelChangesNothing();
+    void newPage();
 };
 
 void TestPageDialog::initTestCase()
@@ -705,6 +707,40 @@ void TestPageDialog::cancelChangesNothing()
     QVERIFY(static_cast<const VePaperProps &>(page->m_Props) == before);
     QVERIFY(page->m_Props.frame == before.frame);
     QVERIFY(document.m_Header.isEmpty());
+}
+
+void TestPageDialog::newPage()
+{
+    VeDocument document(nullptr);
+    // The opener creates the page first and runs the dialog on it.
+    VePage *page = qobject_cast<VePage *>(document.add(0));
+    {
+        VePagePropertiesDialog dialog(nullptr, page, Ve::AreaPage);
+        QCOMPARE(child<QLineEdit>(&dialog, "pageNameEdit")->text(), QStringLiteral("Seite 2"));
+        press(dialog, QDialogButtonBox::Cancel);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+    delete page;
+    QCOMPARE(document.count(), 1);
+
+    page = qobject_cast<VePage *>(document.add(0));
+    const int id = page->id();
+    VePagePropertiesDialog dialog(nullptr, page, Ve::AreaPage);
+    child<QLineEdit>(&dialog, "pageNameEdit")->setText(QStringLiteral("Legende"));
+    child<QRadioButton>(&dialog, "portraitRadio")->click();
+    press(dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    document.pushCommand(page->addCommand(), false);
+    QCOMPARE(document.undoText(), QStringLiteral("Seite anfügen"));
+
+    QVERIFY(document.undoCommand());
+    QCOMPARE(document.count(), 1);
+    QVERIFY(document.redoCommand());
+    page = document.at(1);
+    QCOMPARE(page->id(), id);
+    QCOMPARE(page->name(), QStringLiteral("Legende"));
+    QCOMPARE(page->m_Props.paperOrientation, int(QPrinter::Portrait));
+    QCOMPARE(page->m_Props.paperHeight, 1188.0);
 }
 
 QTEST_MAIN(TestPageDialog)
