@@ -21,7 +21,9 @@ void VeObjectsOrderDialog::initTable(QTableWidget *table, QAbstractButton *up, Q
     VeObjectsTable::setup(table);
     connect(up, &QAbstractButton::clicked, this, &VeObjectsOrderDialog::moveUp);
     connect(down, &QAbstractButton::clicked, this, &VeObjectsOrderDialog::moveDown);
-    // The arrow keys go on working in the list after a button was clicked.
+    // The arrow keys go on working in the list after a button was clicked. A click does not
+    // take the focus from the list (the form gives the buttons tab focus only): losing it
+    // would end the button's auto-repeat at its first step.
     connect(up, &QAbstractButton::released, this, &VeObjectsOrderDialog::focusTable);
     connect(down, &QAbstractButton::released, this, &VeObjectsOrderDialog::focusTable);
     connect(table, &QTableWidget::currentCellChanged, this, &VeObjectsOrderDialog::updateUi);
