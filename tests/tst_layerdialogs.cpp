@@ -636,7 +636,12 @@ void TestLayerDialogs::moveWithoutCurrentRow()
     QVERIFY(!ok->isEnabled());
     QCOMPARE(dialog.currentLayer(), -1);
 
+    // Tabbing into the list picks no row on the user's behalf.
     QTableWidget *table = child<QTableWidget>(dialog, "layersTable");
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(table, &focusIn);
+    QCOMPARE(dialog.currentLayer(), -1);
+
     const QRect cell = table->visualItemRect(table->item(1, 0));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     QCOMPARE(dialog.currentLayer(), 1);
