@@ -1257,6 +1257,24 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>VeBkImageDialog</name>
+    <message>
+        <location filename="../forms/VeBkImageDialog.ui" line="+6"/>
+        <source>Mirvoscan Hintergrundbild</source>
+        <translation>Mirvoscan Background Image</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Mirvoscan Hintergrundbild anzeigen</source>
+        <translation>Show Mirvoscan background image</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Transparenz</source>
+        <translation>Transparency</translation>
+    </message>
+</context>
+<context>
     <name>VeBrushStyleComboBox</name>
     <message>
         <location filename="../src/controls/VeBrushStyleComboBox.cpp" line="+4"/>
@@ -1792,6 +1810,107 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>VeGuideLineDialog</name>
+    <message>
+        <location filename="../forms/VeGuideLineDialog.ui" line="+6"/>
+        <source>Hilfslinie</source>
+        <translation>Guideline</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>X-Position:</source>
+        <translation>X position:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Y-Position:</source>
+        <translation>Y position:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Winkel:</source>
+        <translation>Angle:</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Position fixieren</source>
+        <translation>Fix position</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sichtbarkeit</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vordergrund</source>
+        <translation>Foreground</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>VeItemPropertiesDialog</name>
+    <message>
+        <location filename="../forms/VeItemPropertiesDialog.ui" line="+6"/>
+        <source>Eigenschaften von Element</source>
+        <translation>Item Properties</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Bibliothek</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Element ist ein Bibliothekselement</source>
+        <translation>Item is a library item</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Aus diesem Element Icon für Seitenauswahl erzeugen</source>
+        <translation>Make the page selector icon from this item</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Elementbeschreibung als Hinweis anzeigen</source>
+        <translation>Show item description as a tool tip</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Elementbeschreibung in Bibliothek anzeigen</source>
+        <translation>Show item description in the library</translation>
+    </message>
+</context>
+<context>
     <name>VeLayer</name>
     <message>
         <location filename="../src/model/VeLayer.cpp" line="+106"/>
@@ -1837,6 +1956,123 @@ p, li { white-space: pre-wrap; }
         <location line="+7"/>
         <source>Eigenschaften von %1</source>
         <translation>Properties of %1</translation>
+    </message>
+</context>
+<context>
+    <name>VeLayerMoveSelectionDialog</name>
+    <message>
+        <location filename="../forms/VeLayerMoveSelectionDialog.ui" line="+6"/>
+        <source>Auswahl auf andere Ebene verschieben</source>
+        <translation>Move selection to another layer</translation>
+    </message>
+</context>
+<context>
+    <name>VeLayerPropertiesDialog</name>
+    <message>
+        <location filename="../forms/VeLayerPropertiesDialog.ui" line="+6"/>
+        <source>Eigenschaften von Ebene</source>
+        <translation>Layer Properties</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Attribute</source>
+        <translation>Attributes</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unsichtbar wenn nicht aktiv</source>
+        <translation>Invisible when not active</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sperren wenn nicht aktiv</source>
+        <translation>Lock when not active</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Grau zeichnen wenn gesperrt</source>
+        <translation>Draw grey when locked</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/VeLayerPropertiesDialog.cpp" line="+32"/>
+        <source>Sichtbar</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unsichtbar</source>
+        <translation>Invisible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gesperrt</source>
+        <translation>Locked</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bedienbar</source>
+        <translation>Unlocked</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Druckbar</source>
+        <translation>Printable</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nicht druckbar</source>
+        <translation>Not printable</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Maximal %1 Ebenen!</source>
+        <translation>At most %1 layers!</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Eine Ebene mit dem Namen &apos;%1&apos; existiert bereits!</source>
+        <translation>A layer named &apos;%1&apos; already exists!</translation>
+    </message>
+</context>
+<context>
+    <name>VeLayersOrderDialog</name>
+    <message>
+        <location filename="../forms/VeLayersOrderDialog.ui" line="+6"/>
+        <source>Ebenenreihenfolge ändern</source>
+        <translation>Change layer order</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Ebene eine Position nach vorne</source>
+        <translation>Move layer one position forward</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Ebene eine Position nach hinten</source>
+        <translation>Move layer one position back</translation>
+    </message>
+</context>
+<context>
+    <name>VeObjectsTable</name>
+    <message>
+        <location filename="../src/dialogs/VeObjectsTable.cpp" line="+27"/>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -2325,6 +2561,24 @@ p, li { white-space: pre-wrap; }
         <location line="+1"/>
         <source>Titel</source>
         <translation>Title</translation>
+    </message>
+</context>
+<context>
+    <name>VePagesOrderDialog</name>
+    <message>
+        <location filename="../forms/VePagesOrderDialog.ui" line="+6"/>
+        <source>Seitenreihenfolge ändern</source>
+        <translation>Change page order</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Seite eine Position nach vorne</source>
+        <translation>Move page one position forward</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Seite eine Position nach hinten</source>
+        <translation>Move page one position back</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,12 @@ QList<VeItem *> VePage::topLevelItems(Qt::SortOrder order) const
     return list;
 }
 
+void VePage::clearLibraryIconItem()
+{
+    for (VeItem *item : topLevelItems(Qt::AscendingOrder))
+        item->m_Props.flags &= ~VeItemProps::PageIcon;
+}
+
 void VePage::setLayer(int index)
 {
     m_Layers->setCurrentIndex(index);

@@ -109,6 +109,8 @@ public:
                     bool selected);
 
     QList<VeItem *> topLevelItems(Qt::SortOrder order) const;
+    // No top-level item stands for the page in the page selector any more. Not undoable.
+    void clearLibraryIconItem();
     QList<QGraphicsItem *> topLevelGraphicsItems(Qt::SortOrder order) const;
     // Makes the layer at the index current and re-applies the layers to the items.
     void setLayer(int index);
