@@ -81,9 +81,11 @@ void VeItemRoundRect::nodeCommand()
 
 QPainterPath VeItemRoundRect::itemPath() const
 {
-    // The toolkit limits the radius to half of each side in absolute size mode.
+    // Drawn with the radius the handle shows: the toolkit would limit the two radii of an
+    // oversized corner each to its own side and draw an elliptic corner.
     QPainterPath path;
-    path.addRoundedRect(transformRect(), m_Radius, m_Radius, Qt::AbsoluteSize);
+    const double radius = effectiveRadius();
+    path.addRoundedRect(transformRect(), radius, radius, Qt::AbsoluteSize);
     return path;
 }
 
