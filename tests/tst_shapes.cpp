@@ -91,6 +91,19 @@ void pressHandle(EditDrawing &d, VeItemRect *item, int node)
     d.view->setSelNodeIdx(d.view->m_MoveNodeIdx);
 }
 
+// Presses the handles one after the other, the later ones with Ctrl; the last press stays
+// open for a drag.
+void pressHandles(EditDrawing &d, VeItemRect *item, const QList<int> &nodes)
+{
+    for (int i = 0; i < nodes.size(); ++i) {
+        if (i > 0) {
+            item->moveNodesDone();
+            d.view->m_Flags |= Ve::FlagCtrl;
+        }
+        pressHandle(d, item, nodes.at(i));
+    }
+}
+
 void dragHandle(EditDrawing &d, VeItemRect *item, int node, const QPointF &delta)
 {
     pressHandle(d, item, node);
@@ -591,10 +604,7 @@ void TestShapes::oppositeCornersMoveItem()
     EditDrawing d;
     VeItemRoundRect *item = addRect(d);
     setConstraint(d.view.get(), Aspect);
-    pressHandle(d, item, 0);
-    item->moveNodesDone();
-    d.view->m_Flags |= Ve::FlagCtrl;
-    pressHandle(d, item, 4);
+    pressHandles(d, item, {0, 4});
     QVERIFY(item->isNodeSelected(0));
     QVERIFY(item->isNodeSelected(4));
     QVERIFY(item->moveNodesDo(QPointF(7, 3)));
@@ -617,10 +627,9 @@ void TestShapes::adjacentCornersMoveEdge()
     EditDrawing d;
     VeItemRoundRect *item = addRect(d);
     setConstraint(d.view.get(), Square);
-    pressHandle(d, item, 0);
+    pressHandles(d, item, {0, 2});
+    QVERIFY(item->moveNodesDo(QPointF(10, 5)));
     item->moveNodesDone();
-    d.view->m_Flags |= Ve::FlagCtrl;
-    dragHandle(d, item, 2, QPointF(10, 5));
     QCOMPARE(geometry(item), QRectF(100, 105, 40, 15));
 }
 

@@ -150,32 +150,17 @@ void VeItemRect::setRectHeight(double height)
 
 // ---- placement by the importers ----
 
-void VeItemRect::setAlignment(Qt::Alignment alignment)
+QPointF VeItemRect::alignmentPoint(Qt::Alignment alignment) const
 {
     const QTransform t = transform();
-    double x = pos().x();
-    double y = pos().y();
-    switch (int(alignment) & 0x1f) {
-    case Qt::AlignHCenter:
-        x -= 0.5 * m_Width * t.m11();
-        break;
-    case Qt::AlignRight:
-        x -= m_Width * t.m11();
-        break;
-    default:
-        break;
-    }
-    switch (int(alignment) & 0xe0) {
-    case Qt::AlignVCenter:
-        y -= 0.5 * m_Height * t.m22();
-        break;
-    case Qt::AlignBottom:
-        y -= m_Height * t.m22();
-        break;
-    default:
-        break;
-    }
-    setPos(x, y);
+    auto share = [](int part, int far, int centre) { return part == far ? 1.0 : part == centre ? 0.5 : 0.0; };
+    return QPointF(share(int(alignment) & 0x1f, Qt::AlignRight, Qt::AlignHCenter) * m_Width * t.m11(),
+                   share(int(alignment) & 0xe0, Qt::AlignBottom, Qt::AlignVCenter) * m_Height * t.m22());
+}
+
+void VeItemRect::setAlignment(Qt::Alignment alignment)
+{
+    setPos(pos() - alignmentPoint(alignment));
 }
 
 void VeItemRect::setAngle(double angle, Qt::Alignment alignment)
@@ -183,30 +168,8 @@ void VeItemRect::setAngle(double angle, Qt::Alignment alignment)
     // Importers write tiny angles for straight items.
     if (qAbs(angle) <= 0.1)
         return;
-    const QTransform t = transform();
-    double cx = 0;
-    double cy = 0;
-    switch (int(alignment) & 0x1f) {
-    case Qt::AlignRight:
-        cx = m_Width * t.m11();
-        break;
-    case Qt::AlignHCenter:
-        cx = 0.5 * m_Width * t.m11();
-        break;
-    default:
-        break;
-    }
-    switch (int(alignment) & 0xe0) {
-    case Qt::AlignBottom:
-        cy = m_Height * t.m22();
-        break;
-    case Qt::AlignVCenter:
-        cy = 0.5 * m_Height * t.m22();
-        break;
-    default:
-        break;
-    }
-    setTransform(QTransform().translate(cx, cy).rotate(angle).translate(-cx, -cy));
+    const QPointF anchor = alignmentPoint(alignment);
+    setTransform(QTransform().translate(anchor.x(), anchor.y()).rotate(angle).translate(-anchor.x(), -anchor.y()));
 }
 
 void VeItemRect::scale(double sx, double sy)

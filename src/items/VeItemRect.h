@@ -106,6 +106,9 @@ protected:
     int m_NodeFlags = 0;
 
 private:
+    // The point of the rectangle that an alignment names, relative to the position, measured
+    // with the scale of the transform.
+    QPointF alignmentPoint(Qt::Alignment alignment) const;
     // Square or proportional width and height for a corner drag.
     void constrain(double &width, double &height) const;
     bool moveCornerNodes(int node, const QPointF &d);
