@@ -162,7 +162,9 @@ private slots:
     void penWidthPerPaintMode();
     void outlineViewOutlinesAndNeverFills();
     void hitShapeIsStrokeOrArea();
-    void automaticAntialiasing();
+    void antialiasingModes_data();
+    void antialiasingModes();
+    void printedWithDeviceWidths();
 
     // rectangle geometry and creation
     void drawRectangleInEditView();
@@ -370,29 +372,76 @@ void TestShapes::hitShapeIsStrokeOrArea()
     QVERIFY(!item->shape().contains(QPointF(20, 10)));
 }
 
-void TestShapes::automaticAntialiasing()
+void TestShapes::antialiasingModes_data()
 {
-    // Straight edges come out crisp, rounded corners smooth; always-antialiased lines at
-    // whole coordinates spread over two pixel rows.
-    for (VePen::PenAntialiasing mode : {VePen::AntialiasingAuto, VePen::AntialiasingAlways}) {
-        EditDrawing d;
-        VeItemRoundRect *item = addRect(d, QSizeF(60, 40), QPointF(10, 10));
-        item->setRadius(12);
-        item->setPen(solidPen(1.0, mode));
-        const QImage image = render(d, QRectF(0, 0, 80, 60), true);
-        bool greyEdge = false;
-        for (int y = 7; y <= 13; ++y)
-            greyEdge = greyEdge || isGrey(image.pixelColor(40, y));
-        bool greyCorner = false;
-        for (int y = 10; y < 22; ++y) {
-            for (int x = 10; x < 22; ++x)
-                greyCorner = greyCorner || isGrey(image.pixelColor(x, y));
-        }
-        if (mode == VePen::AntialiasingAuto)
-            QVERIFY(colourNear(image, 40, 10, Qt::black));
-        QCOMPARE(greyEdge, mode == VePen::AntialiasingAlways);
-        QVERIFY(greyCorner);
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<bool>("smoothEdge");
+    QTest::addColumn<bool>("smoothCorner");
+
+    // Lines at whole coordinates spread over two pixel rows when antialiased.
+    QTest::newRow("automatic: crisp edges, smooth corners") << int(VePen::AntialiasingAuto) << 1.0 << false << true;
+    QTest::newRow("always") << int(VePen::AntialiasingAlways) << 1.0 << true << true;
+    QTest::newRow("never") << int(VePen::AntialiasingNever) << 1.0 << false << false;
+    QTest::newRow("never, but thinner than a pixel") << int(VePen::AntialiasingNever) << 0.5 << true << true;
+}
+
+void TestShapes::antialiasingModes()
+{
+    QFETCH(int, mode);
+    QFETCH(double, width);
+    QFETCH(bool, smoothEdge);
+    QFETCH(bool, smoothCorner);
+
+    EditDrawing d;
+    VeItemRoundRect *item = addRect(d, QSizeF(60, 40), QPointF(10, 10));
+    item->setRadius(12);
+    item->setPen(solidPen(width, VePen::PenAntialiasing(mode)));
+    const QImage image = render(d, QRectF(0, 0, 80, 60), true);
+    bool greyEdge = false;
+    for (int y = 7; y <= 13; ++y)
+        greyEdge = greyEdge || isGrey(image.pixelColor(40, y));
+    bool greyCorner = false;
+    for (int y = 10; y < 22; ++y) {
+        for (int x = 10; x < 22; ++x)
+            greyCorner = greyCorner || isGrey(image.pixelColor(x, y));
     }
+    if (!smoothEdge)
+        QVERIFY(colourNear(image, 40, 10, Qt::black));
+    QCOMPARE(greyEdge, smoothEdge);
+    QCOMPARE(greyCorner, smoothCorner);
+}
+
+void TestShapes::printedWithDeviceWidths()
+{
+    EditDrawing d;
+    VeItemRoundRect *item = addRect(d, QSizeF(60, 40), QPointF(10, 10));
+    item->setPen(VePen(VePen::DashLine, 1.0, QColor(Qt::black), QColor(Qt::blue), VePen::FlatCap,
+                       VePen::MiterJoin, VePen::AntialiasingAlways));
+    item->setBrush(VeBrush(QColor(Qt::red)));
+    VeItem::sm_PaintMode = VeItem::PaintPrint;
+    VeItem::sm_ScaleFactor = 2;
+    d.view->clearView();
+    QImage image(160, 120, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        d.page->scene()->render(&painter, QRectF(0, 0, 160, 120), QRectF(0, 0, 80, 60));
+    }
+    d.view->setView();
+    QCOMPARE(image.pixelColor(80, 60), QColor(Qt::red));
+    // The dashed top edge, two device pixels wide, shows its gaps in the background colour.
+    int black = 0;
+    int blue = 0;
+    for (int x = 30; x < 130; ++x) {
+        const QColor c = image.pixelColor(x, 20);
+        black += c == QColor(Qt::black);
+        blue += c == QColor(Qt::blue);
+    }
+    QVERIFY(black > 20);
+    QVERIFY(blue > 20);
+    QCOMPARE(image.pixelColor(80, 16), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(80, 24), QColor(Qt::red));
 }
 
 // ---- rectangle geometry and creation ----
