@@ -726,6 +726,14 @@ void TestShapes::bandSelectsHandles()
     QVERIFY(!item->testNodeFlags(1, VeItemRect::NodeBanded));
     QVERIFY(d.view->testFlag(Ve::FlagNodesSelected));
     item->moveNodesDone();
+
+    // Clearing keeps the pressed node of the node item, unless all go.
+    d.view->m_NodeItem = item;
+    d.view->m_HitNodeIdx = 2;
+    item->clearNodeSel(false);
+    QCOMPARE(selected(), QList<int>({2}));
+    item->clearNodeSel(true);
+    QCOMPARE(selected(), QList<int>());
 }
 
 void TestShapes::laterHandleWinsHit()
@@ -832,6 +840,16 @@ void TestShapes::radiusHandleNeedsStyle()
     QCOMPARE(item->nodeCount(), 9);
     QCOMPARE(item->getNodes().size(), 9);
     QCOMPARE(item->getNodes().at(8), QPointF(90, 0));
+
+    // A rectangle handle within three pixels of the radius handle is not drawn.
+    QPolygon points(9);
+    points[8] = QPoint(50, 50);
+    points[3] = QPoint(52, 52);
+    points[5] = QPoint(53, 50);
+    QVERIFY(!item->isNodeVisible(points, 3));
+    QVERIFY(item->isNodeVisible(points, 5));
+    QVERIFY(item->isNodeVisible(points, 8));
+    QVERIFY(item->isNodeVisible(points.mid(0, 8), 3));
 }
 
 void TestShapes::radiusDrawnClampedStoredAsGiven()
