@@ -315,6 +315,9 @@ public:
                                    bool selected, const VePage *page);
     // True when the edit view shows the page; it then deleted the item and told its group.
     static bool viewEditDeleteItem(VeItem *item, const VePage *page, VeItemGroup **group);
+    // The current view's device pixel of a scene point; the point itself without a view. The
+    // page scene places its frame with it.
+    static QPointF viewSnapToPixel(const QPointF &scenePoint, bool centre);
 
     VeItemProps m_Props;
 
@@ -392,7 +395,6 @@ private:
     static QPointF editViewSnap(const QPointF &scenePoint);
     // The handles around a selection in scene units; 0 while the edit view has no scale.
     static double editViewSelMargin();
-    static QPointF viewSnapToPixel(const QPointF &scenePoint, bool centre);
 
     int m_Id;
     // Not owned; a deleted layer reads as null.

@@ -447,6 +447,16 @@ void VePage::updateLayer()
         item->updateLayer();
 }
 
+void VePage::drawBackground(QPainter *painter, const QRectF &exposed)
+{
+    m_Scene->drawBackground(painter, exposed);
+}
+
+void VePage::drawForeground(QPainter *painter, const QRectF &exposed)
+{
+    m_Scene->drawForeground(painter, exposed);
+}
+
 void VePage::initPage()
 {
     for (VeItem *item : topLevelItems(Qt::AscendingOrder))
@@ -479,18 +489,26 @@ void VePage::pushZoomProps(double dpi, int h, int v)
     m_NextZoom.clear();
 }
 
+namespace {
+
+// Hands a stored state out through the arguments.
+void exchangeZoom(const VeZoomProps &stored, double &dpi, int &h, int &v)
+{
+    dpi = stored.dpi;
+    h = stored.horizScrollPos;
+    v = stored.vertScrollPos;
+}
+
+} // namespace
+
 bool VePage::prevZoomProps(double &dpi, int &h, int &v)
 {
     if (m_PrevZoom.isEmpty())
         return false;
-    const VeZoomProps current{dpi, h, v};
-    const VeZoomProps stored = m_PrevZoom.takeLast();
-    dpi = stored.dpi;
-    h = stored.horizScrollPos;
-    v = stored.vertScrollPos;
-    m_NextZoom.prepend(current);
+    m_NextZoom.prepend(VeZoomProps{dpi, h, v});
     if (m_NextZoom.size() > ZOOM_HISTORY_MAX)
         m_NextZoom.removeLast();
+    exchangeZoom(m_PrevZoom.takeLast(), dpi, h, v);
     return true;
 }
 
@@ -498,13 +516,9 @@ bool VePage::nextZoomProps(double &dpi, int &h, int &v)
 {
     if (m_NextZoom.isEmpty())
         return false;
-    const VeZoomProps current{dpi, h, v};
-    const VeZoomProps stored = m_NextZoom.takeFirst();
-    dpi = stored.dpi;
-    h = stored.horizScrollPos;
-    v = stored.vertScrollPos;
-    m_PrevZoom.append(current);
+    m_PrevZoom.append(VeZoomProps{dpi, h, v});
     if (m_PrevZoom.size() > ZOOM_HISTORY_MAX)
         m_PrevZoom.removeFirst();
+    exchangeZoom(m_NextZoom.takeFirst(), dpi, h, v);
     return true;
 }

@@ -13,6 +13,7 @@
 #include <QRectF>
 
 class QGraphicsItem;
+class QPainter;
 class VeDocument;
 class VeGraphicsScene;
 class VeGuideLines;
@@ -107,6 +108,10 @@ public:
     // Makes the layer at the index current and re-applies the layers to the items.
     void setLayer(int index);
     void updateLayer();
+
+    // The sheet behind the items (frame, header, footer) and in front of them (logo).
+    void drawBackground(QPainter *painter, const QRectF &exposed);
+    void drawForeground(QPainter *painter, const QRectF &exposed);
 
     // A view starts or stops showing the page.
     void initPage();
