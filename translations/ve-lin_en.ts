@@ -1015,6 +1015,26 @@
         <source>Zeichenreihenfolge ändern</source>
         <translation>Change drawing order</translation>
     </message>
+    <message>
+        <location filename="../src/items/commands/RadiusCommand.cpp" line="+22"/>
+        <source>Eckenradius ändern</source>
+        <translation>Change corner radius</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/RectNodeCommand.cpp" line="+14"/>
+        <source>Knoten verschieben</source>
+        <translation>Move nodes</translation>
+    </message>
+    <message>
+        <location filename="../src/items/VeItemRoundRect.cpp" line="+57"/>
+        <source>Quadrat</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
 </context>
 <context>
     <name>TaUpdateDialog</name>
