@@ -2167,7 +2167,7 @@ p, li { white-space: pre-wrap; }
         <translation>Page</translation>
     </message>
     <message>
-        <location line="+444"/>
+        <location line="+464"/>
         <source>Seite anfügen</source>
         <translation>Append page</translation>
     </message>
@@ -2678,7 +2678,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeViewEdit</name>
     <message>
-        <location filename="../src/views/VeViewEditItems.cpp" line="+34"/>
+        <location filename="../src/views/VeViewEditItems.cpp" line="+35"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
@@ -2708,7 +2708,7 @@ p, li { white-space: pre-wrap; }
         <translation>Move selection to another layer</translation>
     </message>
     <message>
-        <location filename="../src/views/VeViewEditPage.cpp" line="+169"/>
+        <location filename="../src/views/VeViewEditPage.cpp" line="+177"/>
         <source>Ebene löschen</source>
         <translation>Delete layer</translation>
     </message>
