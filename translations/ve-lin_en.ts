@@ -885,7 +885,7 @@
         <translation>Change layer order</translation>
     </message>
     <message>
-        <location filename="../src/model/VePage.cpp" line="+164"/>
+        <location filename="../src/model/VePage.cpp" line="+170"/>
         <source>Anzahl Ebenen</source>
         <translation>Number of layers</translation>
     </message>
@@ -1014,6 +1014,26 @@
         <location filename="../src/items/commands/ZOrderCommand.cpp" line="+13"/>
         <source>Zeichenreihenfolge ändern</source>
         <translation>Change drawing order</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/RadiusCommand.cpp" line="+22"/>
+        <source>Eckenradius ändern</source>
+        <translation>Change corner radius</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/RectNodeCommand.cpp" line="+14"/>
+        <source>Knoten verschieben</source>
+        <translation>Move nodes</translation>
+    </message>
+    <message>
+        <location filename="../src/items/VeItemRoundRect.cpp" line="+57"/>
+        <source>Quadrat</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1274,24 @@ p, li { white-space: pre-wrap; }
         <location line="+4"/>
         <source>Linie immer ohne Kantenglättung zeichnen</source>
         <translation>Never draw the line antialiased</translation>
+    </message>
+</context>
+<context>
+    <name>VeBkImageDialog</name>
+    <message>
+        <location filename="../forms/VeBkImageDialog.ui" line="+6"/>
+        <source>Mirvoscan Hintergrundbild</source>
+        <translation>Mirvoscan Background Image</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Mirvoscan Hintergrundbild anzeigen</source>
+        <translation>Show Mirvoscan background image</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Transparenz</source>
+        <translation>Transparency</translation>
     </message>
 </context>
 <context>
@@ -1667,11 +1705,229 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>VeGridDialog</name>
+    <message>
+        <location filename="../forms/VeGridDialog.ui" line="+6"/>
+        <source>Gitter</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Gitterursprung</source>
+        <translation>Grid origin</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+24"/>
+        <location line="+33"/>
+        <location line="+24"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location line="-74"/>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+63"/>
+        <source>Basisgitter</source>
+        <translation>Base grid</translation>
+    </message>
+    <message>
+        <location line="-57"/>
+        <source>Horizontal:</source>
+        <translation>Horizontal:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Vertikal:</source>
+        <translation>Vertical:</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Dokumentengitter</source>
+        <translation>Document grid</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>½ Basisgitter</source>
+        <translation>½ base grid</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>¼ Basisgitter</source>
+        <translation>¼ base grid</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sichtbarkeit</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sichtbar</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vordergrund</source>
+        <translation>Foreground</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Darstellung</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Punkte</source>
+        <translation>Dots</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Kreuze</source>
+        <translation>Crosses</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Linien</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Das Gitter muss bei mehrseitigen Dokumenten für jede Seite konfiguriert werden.</source>
+        <translation>In documents with several pages the grid must be set up for each page.</translation>
+    </message>
+</context>
+<context>
     <name>VeGuideLine</name>
     <message>
         <location filename="../src/model/VeGuideLine.cpp" line="-107"/>
         <source>Hilfslinie</source>
         <translation>Guideline</translation>
+    </message>
+</context>
+<context>
+    <name>VeGuideLineDialog</name>
+    <message>
+        <location filename="../forms/VeGuideLineDialog.ui" line="+6"/>
+        <source>Hilfslinie</source>
+        <translation>Guideline</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>X-Position:</source>
+        <translation>X position:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Y-Position:</source>
+        <translation>Y position:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Winkel:</source>
+        <translation>Angle:</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Position fixieren</source>
+        <translation>Fix position</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sichtbarkeit</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vordergrund</source>
+        <translation>Foreground</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>VeItemPropertiesDialog</name>
+    <message>
+        <location filename="../forms/VeItemPropertiesDialog.ui" line="+6"/>
+        <source>Eigenschaften von Element</source>
+        <translation>Item Properties</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Bibliothek</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Element ist ein Bibliothekselement</source>
+        <translation>Item is a library item</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Aus diesem Element Icon für Seitenauswahl erzeugen</source>
+        <translation>Make the page selector icon from this item</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Elementbeschreibung als Hinweis anzeigen</source>
+        <translation>Show item description as a tool tip</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Elementbeschreibung in Bibliothek anzeigen</source>
+        <translation>Show item description in the library</translation>
     </message>
 </context>
 <context>
@@ -1720,6 +1976,123 @@ p, li { white-space: pre-wrap; }
         <location line="+7"/>
         <source>Eigenschaften von %1</source>
         <translation>Properties of %1</translation>
+    </message>
+</context>
+<context>
+    <name>VeLayerMoveSelectionDialog</name>
+    <message>
+        <location filename="../forms/VeLayerMoveSelectionDialog.ui" line="+6"/>
+        <source>Auswahl auf andere Ebene verschieben</source>
+        <translation>Move selection to another layer</translation>
+    </message>
+</context>
+<context>
+    <name>VeLayerPropertiesDialog</name>
+    <message>
+        <location filename="../forms/VeLayerPropertiesDialog.ui" line="+6"/>
+        <source>Eigenschaften von Ebene</source>
+        <translation>Layer Properties</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Attribute</source>
+        <translation>Attributes</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unsichtbar wenn nicht aktiv</source>
+        <translation>Invisible when not active</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sperren wenn nicht aktiv</source>
+        <translation>Lock when not active</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Grau zeichnen wenn gesperrt</source>
+        <translation>Draw grey when locked</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/VeLayerPropertiesDialog.cpp" line="+32"/>
+        <source>Sichtbar</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unsichtbar</source>
+        <translation>Invisible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gesperrt</source>
+        <translation>Locked</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bedienbar</source>
+        <translation>Unlocked</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Druckbar</source>
+        <translation>Printable</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nicht druckbar</source>
+        <translation>Not printable</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Maximal %1 Ebenen!</source>
+        <translation>At most %1 layers!</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Eine Ebene mit dem Namen &apos;%1&apos; existiert bereits!</source>
+        <translation>A layer named &apos;%1&apos; already exists!</translation>
+    </message>
+</context>
+<context>
+    <name>VeLayersOrderDialog</name>
+    <message>
+        <location filename="../forms/VeLayersOrderDialog.ui" line="+6"/>
+        <source>Ebenenreihenfolge ändern</source>
+        <translation>Change layer order</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Ebene eine Position nach vorne</source>
+        <translation>Move layer one position forward</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Ebene eine Position nach hinten</source>
+        <translation>Move layer one position back</translation>
+    </message>
+</context>
+<context>
+    <name>VeObjectsTable</name>
+    <message>
+        <location filename="../src/dialogs/VeObjectsTable.cpp" line="+27"/>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
@@ -1793,6 +2166,440 @@ p, li { white-space: pre-wrap; }
         <source>Seite</source>
         <translation>Page</translation>
     </message>
+    <message>
+        <location line="+464"/>
+        <source>Seite anfügen</source>
+        <translation>Append page</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Seite einfügen</source>
+        <translation>Insert page</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 löschen</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Einheit ändern</source>
+        <translation>Change unit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Gitter ändern</source>
+        <translation>Change grid</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Einrasten ändern</source>
+        <translation>Change snapping</translation>
+    </message>
+    <message>
+        <location filename="../src/model/commands/VePageDeleteCommand.cpp" line="+6"/>
+        <source>Seite löschen</source>
+        <translation>Delete page</translation>
+    </message>
+    <message>
+        <location filename="../src/model/commands/VePagePropertiesCommand.cpp" line="+31"/>
+        <source>Seiteneigenschaften ändern</source>
+        <translation>Change page properties</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Seitenrahmen ändern</source>
+        <translation>Change page frame</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kopfzeile ändern</source>
+        <translation>Change header</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fußzeile ändern</source>
+        <translation>Change footer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kopf/Fußzeile ändern</source>
+        <translation>Change header/footer</translation>
+    </message>
+</context>
+<context>
+    <name>VePagePropertiesDialog</name>
+    <message>
+        <location filename="../forms/VePagePropertiesDialog.ui" line="+6"/>
+        <source>Eigenschaften von Seite</source>
+        <translation>Page properties</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+352"/>
+        <location line="+214"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="-543"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+306"/>
+        <location line="+214"/>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location line="-514"/>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+30"/>
+        <location line="+592"/>
+        <location line="+24"/>
+        <location line="+37"/>
+        <location line="+21"/>
+        <location line="+34"/>
+        <location line="+21"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location line="-752"/>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Orientierung</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Hochformat</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Querformat</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <location line="+214"/>
+        <location line="+214"/>
+        <location line="+328"/>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="-745"/>
+        <source>Das Seitenformat muss bei mehrseitigen Dokumenten für jede Seite konfiguriert werden.</source>
+        <translation>In documents with several pages the paper format must be set up for each page.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Kopfzeile</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+214"/>
+        <source>Felder</source>
+        <translation>Fields</translation>
+    </message>
+    <message>
+        <location line="-208"/>
+        <location line="+214"/>
+        <source>Links außen</source>
+        <translation>Far left</translation>
+    </message>
+    <message>
+        <location line="-194"/>
+        <location line="+214"/>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <location line="-194"/>
+        <location line="+214"/>
+        <source>Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <location line="-194"/>
+        <location line="+214"/>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <location line="-194"/>
+        <location line="+214"/>
+        <source>Rechts außen</source>
+        <translation>Far right</translation>
+    </message>
+    <message>
+        <location line="-191"/>
+        <location line="+214"/>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <location line="-182"/>
+        <location line="+214"/>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <location line="-174"/>
+        <source>Die Kopfzeile ist bei mehrseitigen Dokumenten für alle Seiten gleich.</source>
+        <translation>In documents with several pages the header is the same on all pages.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Fußzeile</source>
+        <translation>Footer</translation>
+    </message>
+    <message>
+        <location line="+187"/>
+        <source>Die Fußzeile ist bei mehrseitigen Dokumenten für alle Seiten gleich.</source>
+        <translation>In documents with several pages the footer is the same on all pages.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Rahmenart</source>
+        <translation>Frame type</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>kein Rahmen</source>
+        <translation>no frame</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>einfacher Rahmen</source>
+        <translation>simple frame</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Sektorrahmen</source>
+        <translation>Sector frame</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Sektorgröße</source>
+        <translation>Sector size</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Rahmenstärke</source>
+        <translation>Frame width</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Sektorlinien</source>
+        <translation>Sector lines</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Seitenrand</source>
+        <translation>Page margins</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Rand oben</source>
+        <translation>Top margin</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Rand links</source>
+        <translation>Left margin</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Rand rechts</source>
+        <translation>Right margin</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Rand unten</source>
+        <translation>Bottom margin</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Darstellung</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Linenstärke</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Linienfarbe</source>
+        <translation>Line colour</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Tarvo Brek Logo</source>
+        <translation>Tarvo Brek logo</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Der Seitenrahmen muss bei mehrseitigen Dokumenten für jede Seite konfiguriert werden.</source>
+        <translation>In documents with several pages the page frame must be set up for each page.</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/VePagePropertiesDialog.cpp" line="+172"/>
+        <source>Benutzerdefiniert</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>Eine Seite mit dem Namen &apos;%1&apos; existiert bereits!</source>
+        <translation>A page named &apos;%1&apos; already exists!</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/VePagePropertiesDialogFrame.cpp" line="+21"/>
+        <source>&lt;Kein&gt;</source>
+        <translation>&lt;None&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Links oben</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rechts oben</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Links unten</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rechts unten</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/VePagePropertiesDialogHeaderFooter.cpp" line="+18"/>
+        <source>&lt;Leer&gt;</source>
+        <translation>&lt;Empty&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seitennummer</source>
+        <translation>Page number</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dateiname</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dateipfad</source>
+        <translation>File path</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datum (ISO)</source>
+        <translation>Date (ISO)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+42"/>
+        <source>Datum Zeit (ISO)</source>
+        <translation>Date time (ISO)</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Initalen</source>
+        <translation>Initials</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+</context>
+<context>
+    <name>VePagesOrderDialog</name>
+    <message>
+        <location filename="../forms/VePagesOrderDialog.ui" line="+6"/>
+        <source>Seitenreihenfolge ändern</source>
+        <translation>Change page order</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Seite eine Position nach vorne</source>
+        <translation>Move page one position forward</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Seite eine Position nach hinten</source>
+        <translation>Move page one position back</translation>
+    </message>
 </context>
 <context>
     <name>VePenCapComboBox</name>
@@ -1841,9 +2648,37 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>VeSnapToDialog</name>
+    <message>
+        <location filename="../forms/VeSnapToDialog.ui" line="+6"/>
+        <source>Einrasten</source>
+        <translation>Snap to</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Einrasten einschalten</source>
+        <translation>Enable snapping</translation>
+    </message>
+    <message>
+        <location line="+172"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;Die unterschiedlichen Einrastpunkte werden in dieser Reihenfolge abgearbeitet, d.h. Knoten haben die höchste Priorität, das Gitter hat die niedrigste Priorität.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;The snap targets are tried in this order: nodes have the highest priority, the grid the lowest.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Das Einrasten muss bei mehrseitigen Dokumenten für jede Seite konfiguriert werden.</source>
+        <translation>In documents with several pages snapping must be set up for each page.</translation>
+    </message>
+</context>
+<context>
     <name>VeViewEdit</name>
     <message>
-        <location filename="../src/views/VeViewEditItems.cpp" line="+34"/>
+        <location filename="../src/views/VeViewEditItems.cpp" line="+35"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
@@ -1873,7 +2708,7 @@ p, li { white-space: pre-wrap; }
         <translation>Move selection to another layer</translation>
     </message>
     <message>
-        <location filename="../src/views/VeViewEditPage.cpp" line="+169"/>
+        <location filename="../src/views/VeViewEditPage.cpp" line="+177"/>
         <source>Ebene löschen</source>
         <translation>Delete layer</translation>
     </message>

@@ -11,7 +11,8 @@ class VePenWidthComboBox : public VeComboBox
     Q_OBJECT
 
 public:
-    VePenWidthComboBox(QWidget *parent, Ve::Unit unit, float maxWidth);
+    // The defaults serve forms, whose owner sets the unit next.
+    explicit VePenWidthComboBox(QWidget *parent, Ve::Unit unit = Ve::UnitMM, float maxWidth = 5.0f);
 
     Ve::Unit unit() const { return m_Unit; }
     float maxWidth() const { return m_MaxWidth; }

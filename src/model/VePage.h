@@ -16,10 +16,15 @@ class QGraphicsItem;
 class QPainter;
 class VeDocument;
 class VeGraphicsScene;
+class VeGridPropertiesCommand;
 class VeGuideLines;
 class VeItem;
 class VeItemGroup;
 class VeLayers;
+class VePageCreateCommand;
+class VePagePropertiesCommand;
+class VeSnapPropertiesCommand;
+class VeUnitPropertiesCommand;
 
 // One sheet of a drawing document: its property record, guide lines, layers and the scene
 // that holds its items. The modified state is the document's; the page only forwards it.
@@ -104,6 +109,8 @@ public:
                     bool selected);
 
     QList<VeItem *> topLevelItems(Qt::SortOrder order) const;
+    // No top-level item stands for the page in the page selector any more. Not undoable.
+    void clearLibraryIconItem();
     QList<QGraphicsItem *> topLevelGraphicsItems(Qt::SortOrder order) const;
     // Makes the layer at the index current and re-applies the layers to the items.
     void setLayer(int index);
@@ -124,6 +131,17 @@ public:
     bool nextZoomProps(double &dpi, int &h, int &v);
     bool hasPrevZoom() const { return !m_PrevZoom.isEmpty(); }
     bool hasNextZoom() const { return !m_NextZoom.isEmpty(); }
+
+    // Undo commands of the page; the caller pushes or deletes them. The property commands
+    // copy the state before the change: take the command, change the page, then push.
+    VePageCreateCommand *addCommand() const;
+    VePageCreateCommand *insertCommand() const;
+    // A macro that deletes the items, layers and guide lines and then the page itself.
+    VeCommand *deleteCommand() const;
+    VePagePropertiesCommand *pageCommand() const;
+    VeUnitPropertiesCommand *unitCommand() const;
+    VeGridPropertiesCommand *gridCommand() const;
+    VeSnapPropertiesCommand *snapCommand() const;
 
     VePageProps m_Props;
 
