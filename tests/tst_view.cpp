@@ -34,6 +34,7 @@ private slots:
     void freshView();
     void initFollowsSettings();
     void pendingGuideLineCommandDeleted();
+    void commandWithoutPageDeleted();
     void nestedCurrentViews();
     void hiddenViewClick();
     void snapWithoutHintingIsIdentity();
@@ -197,6 +198,25 @@ void TestView::pendingGuideLineCommandDeleted()
     view->m_GuideLineCommand = new CountedCommand;
     delete view;
     QCOMPARE(CountedCommand::sm_Deleted, 1);
+}
+
+void TestView::commandWithoutPageDeleted()
+{
+    // A view that shows no page has nowhere to push: a loose command is freed, one a macro
+    // owns is left to the macro.
+    CountedCommand::sm_Deleted = 0;
+    VeViewEdit view(nullptr);
+    view.pushCommand(new CountedCommand, false);
+    QCOMPARE(CountedCommand::sm_Deleted, 1);
+
+    auto *macro = new CountedCommand;
+    VeCommand::sm_UndoParent = macro;
+    auto *child = new CountedCommand;
+    VeCommand::sm_UndoParent = nullptr;
+    view.pushCommand(child, false);
+    QCOMPARE(CountedCommand::sm_Deleted, 1);
+    delete macro;
+    QCOMPARE(CountedCommand::sm_Deleted, 3);
 }
 
 void TestView::nestedCurrentViews()

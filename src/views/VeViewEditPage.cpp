@@ -14,10 +14,16 @@
 
 void VeViewEdit::pushCommand(VeCommand *command, bool undoIfUnchanged)
 {
-    if (!m_Page || !command)
+    if (!command)
         return;
-    if (VeDocument *doc = m_Page->document())
+    VeDocument *doc = m_Page ? m_Page->document() : nullptr;
+    if (doc) {
         doc->pushCommand(command, undoIfUnchanged);
+        return;
+    }
+    // Nobody takes the command: unless a macro owns it, it would be lost.
+    if (!command->parentMacro())
+        delete command;
 }
 
 void VeViewEdit::setModified()
