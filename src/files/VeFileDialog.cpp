@@ -285,9 +285,10 @@ QString VeFileDialog::getExistingDirectory(QWidget *parent, const QString &capti
     VeFileDialog dialog(parent, places, false);
     dialog.setWindowTitle(caption);
     dialog.setDirectory(dir);
+    // The file mode first: setting it clears the folders-only option.
+    dialog.setFileMode(Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     dialog.setOption(QFileDialog::DontResolveSymlinks, true);
-    dialog.setFileMode(Directory);
     // The suffix is for file names: the toolkit would append it to a typed folder name too.
     dialog.setDefaultSuffix(QString());
     return run(dialog) == QDialog::Accepted ? dialog.selectedFile() : QString();
