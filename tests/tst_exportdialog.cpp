@@ -1,3 +1,4 @@
+#include "DialogChildren.h"
 #include "FileDialogResponder.h"
 #include "MessageBoxResponder.h"
 #include "TestEnvironment.h"
@@ -24,38 +25,29 @@ namespace {
 // An A4 landscape page in scene units.
 const QSize A4_LANDSCAPE(1188, 840);
 
-template <typename T>
-T *child(QWidget *dialog, const char *name)
-{
-    T *widget = dialog->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no child %s", name);
-    return widget;
-}
-
 QLineEdit *edit(QWidget *dialog, const char *name)
 {
-    return child<QLineEdit>(dialog, name);
+    return dialogChild<QLineEdit>(dialog, name);
 }
 
 QComboBox *formatBox(QWidget *dialog)
 {
-    return child<QComboBox>(dialog, "formatCombo");
+    return dialogChild<QComboBox>(dialog, "formatCombo");
 }
 
 VeColorComboBox *backgroundBox(QWidget *dialog)
 {
-    return child<VeColorComboBox>(dialog, "bmpBackgroundCombo");
+    return dialogChild<VeColorComboBox>(dialog, "bmpBackgroundCombo");
 }
 
 int spin(QWidget *dialog, const char *name)
 {
-    return child<QSpinBox>(dialog, name)->value();
+    return dialogChild<QSpinBox>(dialog, name)->value();
 }
 
 double dspin(QWidget *dialog, const char *name)
 {
-    return child<QDoubleSpinBox>(dialog, name)->value();
+    return dialogChild<QDoubleSpinBox>(dialog, name)->value();
 }
 
 // The export settings as a fresh program has them.
@@ -221,10 +213,10 @@ void TestExportDialog::storedValues()
 void TestExportDialog::ranges()
 {
     VeExportDialog dialog(nullptr, m_Drawing, A4_LANDSCAPE);
-    auto *scale = child<QDoubleSpinBox>(&dialog, "bmpScaleEdit");
-    auto *dpi = child<QDoubleSpinBox>(&dialog, "bmpDpiEdit");
-    auto *width = child<QSpinBox>(&dialog, "bmpWidthEdit");
-    auto *height = child<QSpinBox>(&dialog, "bmpHeightEdit");
+    auto *scale = dialogChild<QDoubleSpinBox>(&dialog, "bmpScaleEdit");
+    auto *dpi = dialogChild<QDoubleSpinBox>(&dialog, "bmpDpiEdit");
+    auto *width = dialogChild<QSpinBox>(&dialog, "bmpWidthEdit");
+    auto *height = dialogChild<QSpinBox>(&dialog, "bmpHeightEdit");
     QCOMPARE(scale->minimum(), 1.0);
     QCOMPARE(scale->maximum(), 1181.0);
     QCOMPARE(dpi->minimum(), 1.0);
@@ -239,33 +231,33 @@ void TestExportDialog::coupledBoxes()
 {
     VeExportDialog dialog(nullptr, m_Drawing, A4_LANDSCAPE);
     // A typed width keeps its fractions in the resolution.
-    child<QSpinBox>(&dialog, "bmpWidthEdit")->setValue(2376);
+    dialogChild<QSpinBox>(&dialog, "bmpWidthEdit")->setValue(2376);
     QCOMPARE(dialog.bmpDpi(), 203.2);
     QCOMPARE(dspin(&dialog, "bmpDpiEdit"), 203.0);
     QCOMPARE(dspin(&dialog, "bmpScaleEdit"), 200.0);
     QCOMPARE(spin(&dialog, "bmpWidthEdit"), 2376);
     QCOMPARE(spin(&dialog, "bmpHeightEdit"), 1680);
 
-    child<QDoubleSpinBox>(&dialog, "bmpScaleEdit")->setValue(150);
+    dialogChild<QDoubleSpinBox>(&dialog, "bmpScaleEdit")->setValue(150);
     QCOMPARE(dialog.bmpDpi(), 152.4);
     QCOMPARE(dspin(&dialog, "bmpDpiEdit"), 152.0);
     QCOMPARE(spin(&dialog, "bmpWidthEdit"), 1782);
     QCOMPARE(spin(&dialog, "bmpHeightEdit"), 1260);
 
-    child<QSpinBox>(&dialog, "bmpHeightEdit")->setValue(420);
+    dialogChild<QSpinBox>(&dialog, "bmpHeightEdit")->setValue(420);
     QCOMPARE(dialog.bmpDpi(), 50.8);
     QCOMPARE(dspin(&dialog, "bmpScaleEdit"), 50.0);
     QCOMPARE(spin(&dialog, "bmpWidthEdit"), 594);
 
     // Only a change of the resolution box itself rounds the resolution.
-    child<QDoubleSpinBox>(&dialog, "bmpDpiEdit")->setValue(300);
+    dialogChild<QDoubleSpinBox>(&dialog, "bmpDpiEdit")->setValue(300);
     QCOMPARE(dialog.bmpDpi(), 300.0);
     QCOMPARE(dspin(&dialog, "bmpScaleEdit"), 295.0);
     QCOMPARE(spin(&dialog, "bmpWidthEdit"), 3508);
     QCOMPARE(spin(&dialog, "bmpHeightEdit"), 2480);
 
     MessageBoxResponder responder;
-    child<QSpinBox>(&dialog, "bmpWidthEdit")->setValue(2376);
+    dialogChild<QSpinBox>(&dialog, "bmpWidthEdit")->setValue(2376);
     dialog.accept();
     QCOMPARE(Ve::exportBmpDpi, 203.2);
 }
@@ -322,9 +314,9 @@ void TestExportDialog::optionsPanelPerFormat()
 
     VeExportDialog dialog(nullptr, m_Drawing, A4_LANDSCAPE);
     QVERIFY(dialog.setFormat(format));
-    auto *stack = child<QStackedWidget>(&dialog, "optionStack");
+    auto *stack = dialogChild<QStackedWidget>(&dialog, "optionStack");
     QCOMPARE(stack->isHidden(), page.isEmpty());
-    QCOMPARE(child<QLabel>(&dialog, "optionLabel")->isHidden(), page.isEmpty());
+    QCOMPARE(dialogChild<QLabel>(&dialog, "optionLabel")->isHidden(), page.isEmpty());
     if (!page.isEmpty())
         QCOMPARE(stack->currentWidget()->objectName(), page);
     QCOMPARE(dialog.fileName(), m_Dir.path() + QStringLiteral("/p/plant.") + format);
@@ -399,7 +391,7 @@ void TestExportDialog::overwriteQuestion()
         QCOMPARE(Ve::exportDxfWhiteOrBlack, false);
     }
     VeExportDialog dialog(nullptr, m_Drawing, A4_LANDSCAPE);
-    child<QCheckBox>(&dialog, "dxfWhiteOrBlackCheck")->setChecked(true);
+    dialogChild<QCheckBox>(&dialog, "dxfWhiteOrBlackCheck")->setChecked(true);
     MessageBoxResponder responder({QMessageBox::Yes});
     dialog.accept();
     QCOMPARE(responder.boxes().size(), 1);
@@ -426,9 +418,9 @@ void TestExportDialog::chooseDirectory()
     {
         FileDialogResponder files({FileDialogResponder::choose(m_Dir.path() + QStringLiteral("/p")),
                                    FileDialogResponder::cancel()});
-        child<QPushButton>(&dialog, "directoryButton")->click();
+        dialogChild<QPushButton>(&dialog, "directoryButton")->click();
         QCOMPARE(edit(&dialog, "directoryEdit")->text(), m_Dir.path() + QStringLiteral("/p"));
-        child<QPushButton>(&dialog, "directoryButton")->click();
+        dialogChild<QPushButton>(&dialog, "directoryButton")->click();
         QCOMPARE(edit(&dialog, "directoryEdit")->text(), m_Dir.path() + QStringLiteral("/p"));
         QCOMPARE(files.dialogs().size(), 2);
         const FileDialogResponder::Dialog &shown = files.dialogs().first();

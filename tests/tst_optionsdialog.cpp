@@ -1,3 +1,4 @@
+#include "DialogChildren.h"
 #include "FileDialogResponder.h"
 #include "MessageBoxResponder.h"
 #include "TestEnvironment.h"
@@ -19,23 +20,14 @@
 
 namespace {
 
-template <typename T>
-T *child(QWidget *dialog, const char *name)
-{
-    T *widget = dialog->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no child %s", name);
-    return widget;
-}
-
 QString editText(QWidget *dialog, const char *name)
 {
-    return child<QLineEdit>(dialog, name)->text();
+    return dialogChild<QLineEdit>(dialog, name)->text();
 }
 
 void setEdit(QWidget *dialog, const char *name, const QString &text)
 {
-    child<QLineEdit>(dialog, name)->setText(text);
+    dialogChild<QLineEdit>(dialog, name)->setText(text);
 }
 
 // The option variables as a fresh program has them.
@@ -116,26 +108,26 @@ void TestOptionsDialog::showsTheVariables()
     QCOMPARE(editText(&dialog, "templateDirEdit"), Ve::templateDir(true));
     QCOMPARE(editText(&dialog, "demoDirEdit"), Ve::demoDir(true));
     QCOMPARE(editText(&dialog, "userNameEdit"), QStringLiteral("Erika Muster"));
-    QVERIFY(!child<QCheckBox>(&dialog, "autoBackupCheck")->isChecked());
-    QCOMPARE(child<QSpinBox>(&dialog, "autoBackupIntervalEdit")->value(), 12);
-    QVERIFY(child<QCheckBox>(&dialog, "openRecentFileCheck")->isChecked());
-    QCOMPARE(child<QLabel>(&dialog, "autoUpdateLastCheckLabel")->text(),
+    QVERIFY(!dialogChild<QCheckBox>(&dialog, "autoBackupCheck")->isChecked());
+    QCOMPARE(dialogChild<QSpinBox>(&dialog, "autoBackupIntervalEdit")->value(), 12);
+    QVERIFY(dialogChild<QCheckBox>(&dialog, "openRecentFileCheck")->isChecked());
+    QCOMPARE(dialogChild<QLabel>(&dialog, "autoUpdateLastCheckLabel")->text(),
              QStringLiteral("Letzte Suche nach Updates: 04.03.2026 05:06"));
-    QVERIFY(child<QRadioButton>(&dialog, "langSystemRadio")->isChecked());
+    QVERIFY(dialogChild<QRadioButton>(&dialog, "langSystemRadio")->isChecked());
 
     Ve::updateLastCheck = QDateTime();
     VeOptionsDialog never;
-    QCOMPARE(child<QLabel>(&never, "autoUpdateLastCheckLabel")->text(),
+    QCOMPARE(dialogChild<QLabel>(&never, "autoUpdateLastCheckLabel")->text(),
              QStringLiteral("Letzte Suche nach Updates: Nie"));
 }
 
 void TestOptionsDialog::acceptWritesTheVariables()
 {
     VeOptionsDialog dialog;
-    child<QCheckBox>(&dialog, "useNativeFileDialogCheck")->setChecked(true);
-    child<QCheckBox>(&dialog, "openRecentFileCheck")->setChecked(false);
-    child<QCheckBox>(&dialog, "autoBackupCheck")->setChecked(false);
-    child<QSpinBox>(&dialog, "autoBackupIntervalEdit")->setValue(20);
+    dialogChild<QCheckBox>(&dialog, "useNativeFileDialogCheck")->setChecked(true);
+    dialogChild<QCheckBox>(&dialog, "openRecentFileCheck")->setChecked(false);
+    dialogChild<QCheckBox>(&dialog, "autoBackupCheck")->setChecked(false);
+    dialogChild<QSpinBox>(&dialog, "autoBackupIntervalEdit")->setValue(20);
     setEdit(&dialog, "userNameEdit", QStringLiteral(" Erika "));
     setEdit(&dialog, "userInitialsEdit", QStringLiteral("EM"));
     setEdit(&dialog, "userAddressEdit", QStringLiteral("Weg 1"));
@@ -243,10 +235,10 @@ void TestOptionsDialog::folderChooser()
     setEdit(&dialog, "workspaceDirEdit", work);
     {
         FileDialogResponder files({FileDialogResponder::choose(lib), FileDialogResponder::cancel()});
-        child<QPushButton>(&dialog, "workspaceDirButton")->click();
+        dialogChild<QPushButton>(&dialog, "workspaceDirButton")->click();
         QCOMPARE(editText(&dialog, "workspaceDirEdit"), QDir::toNativeSeparators(lib));
         // Cancelled: the edit stays.
-        child<QPushButton>(&dialog, "workspaceDirButton")->click();
+        dialogChild<QPushButton>(&dialog, "workspaceDirButton")->click();
         QCOMPARE(editText(&dialog, "workspaceDirEdit"), QDir::toNativeSeparators(lib));
 
         QCOMPARE(files.dialogs().size(), 2);
@@ -260,7 +252,7 @@ void TestOptionsDialog::folderChooser()
         QCOMPARE(shown.fileMode, QFileDialog::Directory);
     }
     FileDialogResponder files;
-    child<QPushButton>(&dialog, "demoDirButton")->click();
+    dialogChild<QPushButton>(&dialog, "demoDirButton")->click();
     QCOMPARE(files.dialogs().value(0).title, QStringLiteral("Demoverzeichnis auswählen"));
 }
 
@@ -269,10 +261,10 @@ void TestOptionsDialog::defaultButtons()
     Ve::customTemplateDir = m_Dir.path() + QStringLiteral("/lib");
     VeOptionsDialog dialog;
     QCOMPARE(editText(&dialog, "templateDirEdit"), Ve::customTemplateDir);
-    child<QPushButton>(&dialog, "defTemplateDirButton")->click();
+    dialogChild<QPushButton>(&dialog, "defTemplateDirButton")->click();
     QCOMPARE(editText(&dialog, "templateDirEdit"), Ve::templateDir(true));
     setEdit(&dialog, "workspaceDirEdit", QString());
-    child<QPushButton>(&dialog, "defWorkspaceDirButton")->click();
+    dialogChild<QPushButton>(&dialog, "defWorkspaceDirButton")->click();
     QCOMPARE(editText(&dialog, "workspaceDirEdit"), Ve::workspaceDir(true));
 }
 
@@ -280,10 +272,10 @@ void TestOptionsDialog::languageTabFromCommandLine()
 {
     Ve::saveLanguage = QStringLiteral("cmdline");
     VeOptionsDialog dialog;
-    auto *tabs = child<QTabWidget>(&dialog, "tabWidget");
+    auto *tabs = dialogChild<QTabWidget>(&dialog, "tabWidget");
     QCOMPARE(tabs->count(), 4);
-    QCOMPARE(tabs->indexOf(child<QWidget>(&dialog, "language")), -1);
-    child<QRadioButton>(&dialog, "langDeRadio")->setChecked(true);
+    QCOMPARE(tabs->indexOf(dialogChild<QWidget>(&dialog, "language")), -1);
+    dialogChild<QRadioButton>(&dialog, "langDeRadio")->setChecked(true);
     MessageBoxResponder responder;
     dialog.accept();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -292,8 +284,8 @@ void TestOptionsDialog::languageTabFromCommandLine()
 
     Ve::saveLanguage = QStringLiteral("de");
     VeOptionsDialog withTab;
-    QCOMPARE(child<QTabWidget>(&withTab, "tabWidget")->count(), 5);
-    QCOMPARE(child<QTabWidget>(&withTab, "tabWidget")->tabText(4), QStringLiteral("Sprache"));
+    QCOMPARE(dialogChild<QTabWidget>(&withTab, "tabWidget")->count(), 5);
+    QCOMPARE(dialogChild<QTabWidget>(&withTab, "tabWidget")->tabText(4), QStringLiteral("Sprache"));
 }
 
 void TestOptionsDialog::restartMessage_data()
@@ -322,7 +314,7 @@ void TestOptionsDialog::restartMessage()
     Ve::saveLanguage = opened;
     VeOptionsDialog dialog;
     if (!radio.isEmpty())
-        child<QRadioButton>(&dialog, radio.toLatin1().constData())->setChecked(true);
+        dialogChild<QRadioButton>(&dialog, radio.toLatin1().constData())->setChecked(true);
     MessageBoxResponder responder;
     dialog.accept();
 
@@ -342,28 +334,28 @@ void TestOptionsDialog::updateSwitch()
     Ve::updateAutoCheck = -1;
     {
         VeOptionsDialog dialog;
-        auto *check = child<QCheckBox>(&dialog, "autoCheckUpdatesCheck");
+        auto *check = dialogChild<QCheckBox>(&dialog, "autoCheckUpdatesCheck");
         QVERIFY(check->isChecked());
-        QVERIFY(child<QSpinBox>(&dialog, "autoUpdateIntervalSpinBox")->isEnabled());
+        QVERIFY(dialogChild<QSpinBox>(&dialog, "autoUpdateIntervalSpinBox")->isEnabled());
         dialog.accept();
         QCOMPARE(Ve::updateAutoCheck, 1);
     }
     VeOptionsDialog dialog;
-    auto *check = child<QCheckBox>(&dialog, "autoCheckUpdatesCheck");
+    auto *check = dialogChild<QCheckBox>(&dialog, "autoCheckUpdatesCheck");
     check->click();
     QVERIFY(!check->isChecked());
-    QVERIFY(!child<QSpinBox>(&dialog, "autoUpdateIntervalSpinBox")->isEnabled());
-    QVERIFY(!child<QLabel>(&dialog, "autoUpdateLabel")->isEnabled());
-    QVERIFY(!child<QLabel>(&dialog, "autoUpdateUnitLabel")->isEnabled());
+    QVERIFY(!dialogChild<QSpinBox>(&dialog, "autoUpdateIntervalSpinBox")->isEnabled());
+    QVERIFY(!dialogChild<QLabel>(&dialog, "autoUpdateLabel")->isEnabled());
+    QVERIFY(!dialogChild<QLabel>(&dialog, "autoUpdateUnitLabel")->isEnabled());
     // The backup interval does not follow its box.
-    child<QCheckBox>(&dialog, "autoBackupCheck")->click();
-    QVERIFY(child<QSpinBox>(&dialog, "autoBackupIntervalEdit")->isEnabled());
+    dialogChild<QCheckBox>(&dialog, "autoBackupCheck")->click();
+    QVERIFY(dialogChild<QSpinBox>(&dialog, "autoBackupIntervalEdit")->isEnabled());
     dialog.accept();
     QCOMPARE(Ve::updateAutoCheck, 0);
 
     VeOptionsDialog off;
-    QVERIFY(!child<QCheckBox>(&off, "autoCheckUpdatesCheck")->isChecked());
-    QVERIFY(!child<QSpinBox>(&off, "autoUpdateIntervalSpinBox")->isEnabled());
+    QVERIFY(!dialogChild<QCheckBox>(&off, "autoCheckUpdatesCheck")->isChecked());
+    QVERIFY(!dialogChild<QSpinBox>(&off, "autoUpdateIntervalSpinBox")->isEnabled());
 }
 
 void TestOptionsDialog::intervalsClamped()
@@ -371,8 +363,8 @@ void TestOptionsDialog::intervalsClamped()
     Ve::updateCheckInterval = 99;
     Ve::autoBackupInterval = 0;
     VeOptionsDialog dialog;
-    QCOMPARE(child<QSpinBox>(&dialog, "autoUpdateIntervalSpinBox")->value(), 30);
-    QCOMPARE(child<QSpinBox>(&dialog, "autoBackupIntervalEdit")->value(), 1);
+    QCOMPARE(dialogChild<QSpinBox>(&dialog, "autoUpdateIntervalSpinBox")->value(), 30);
+    QCOMPARE(dialogChild<QSpinBox>(&dialog, "autoBackupIntervalEdit")->value(), 1);
     dialog.accept();
     QCOMPARE(Ve::updateCheckInterval, 30);
     QCOMPARE(Ve::autoBackupInterval, 1);
@@ -383,31 +375,31 @@ void TestOptionsDialog::hiddenUpdateSettingsInMirvoscanMode()
     Ve::deploymentMode = 1;
     Ve::updateAutoCheck = -1;
     VeOptionsDialog dialog;
-    QVERIFY(child<QFrame>(&dialog, "checkUpdateFrame")->isHidden());
+    QVERIFY(dialogChild<QFrame>(&dialog, "checkUpdateFrame")->isHidden());
     dialog.accept();
     QCOMPARE(Ve::updateAutoCheck, 1);
 
     Ve::deploymentMode = 0;
     VeOptionsDialog standAlone;
-    QVERIFY(!child<QFrame>(&standAlone, "checkUpdateFrame")->isHidden());
+    QVERIFY(!dialogChild<QFrame>(&standAlone, "checkUpdateFrame")->isHidden());
 }
 
 void TestOptionsDialog::tabRememberedAfterCancel()
 {
     {
         VeOptionsDialog dialog;
-        QCOMPARE(child<QTabWidget>(&dialog, "tabWidget")->currentIndex(), 0);
-        child<QTabWidget>(&dialog, "tabWidget")->setCurrentIndex(3);
+        QCOMPARE(dialogChild<QTabWidget>(&dialog, "tabWidget")->currentIndex(), 0);
+        dialogChild<QTabWidget>(&dialog, "tabWidget")->setCurrentIndex(3);
         dialog.reject();
     }
     {
         VeOptionsDialog dialog;
-        QCOMPARE(child<QTabWidget>(&dialog, "tabWidget")->currentIndex(), 3);
-        child<QTabWidget>(&dialog, "tabWidget")->setCurrentIndex(1);
+        QCOMPARE(dialogChild<QTabWidget>(&dialog, "tabWidget")->currentIndex(), 3);
+        dialogChild<QTabWidget>(&dialog, "tabWidget")->setCurrentIndex(1);
         dialog.accept();
     }
     VeOptionsDialog dialog;
-    QCOMPARE(child<QTabWidget>(&dialog, "tabWidget")->currentIndex(), 1);
+    QCOMPARE(dialogChild<QTabWidget>(&dialog, "tabWidget")->currentIndex(), 1);
 }
 
 QTEST_MAIN(TestOptionsDialog)

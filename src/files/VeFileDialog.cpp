@@ -199,18 +199,6 @@ void VeFileDialog::showPreview()
     }
 }
 
-void VeFileDialog::prepareFileChoice(const QString &filter, const QString *selectedFilter, Options options,
-                                     FileMode mode, AcceptMode acceptMode)
-{
-    // The caller's options replace the dialog's, but it stays the widget-based dialog.
-    setOptions(options | QFileDialog::DontUseNativeDialog);
-    setFileMode(mode);
-    setNameFilter(filter);
-    setAcceptMode(acceptMode);
-    if (selectedFilter && !selectedFilter->isEmpty())
-        selectNameFilter(*selectedFilter);
-}
-
 int VeFileDialog::run(QFileDialog &dialog)
 {
     // Copy it: a responder may install another one while it answers.
@@ -245,31 +233,37 @@ QString VeFileDialog::runPlatformDialog(QWidget *parent, const QString &caption,
     return dialog.selectedFiles().value(0);
 }
 
-QString VeFileDialog::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
-                                      const QString &filter, QString *selectedFilter, Options options, int places)
+QString VeFileDialog::chooseFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                                 QString *selectedFilter, Options options, int places, AcceptMode acceptMode)
 {
     if (Ve::useNativeFileDialog)
-        return runPlatformDialog(parent, caption, dir, filter, selectedFilter, options, AcceptOpen);
+        return runPlatformDialog(parent, caption, dir, filter, selectedFilter, options, acceptMode);
     VeFileDialog dialog(parent, places, true);
     dialog.setWindowTitle(caption);
     dialog.setDirectory(dir);
-    dialog.prepareFileChoice(filter, selectedFilter, options, ExistingFile, AcceptOpen);
+    // A start path with a name opens in its folder with the name proposed.
+    if (acceptMode == AcceptSave && !QDir::fromNativeSeparators(dir).section(QLatin1Char('/'), -1).isEmpty())
+        dialog.selectFile(dir);
+    // The caller's options replace the dialog's, but it stays the widget-based dialog.
+    dialog.setOptions(options | QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(acceptMode == AcceptOpen ? ExistingFile : AnyFile);
+    dialog.setNameFilter(filter);
+    dialog.setAcceptMode(acceptMode);
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
     return run(dialog) == QDialog::Accepted ? dialog.selectedFile() : QString();
+}
+
+QString VeFileDialog::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                      const QString &filter, QString *selectedFilter, Options options, int places)
+{
+    return chooseFile(parent, caption, dir, filter, selectedFilter, options, places, AcceptOpen);
 }
 
 QString VeFileDialog::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                       const QString &filter, QString *selectedFilter, Options options, int places)
 {
-    if (Ve::useNativeFileDialog)
-        return runPlatformDialog(parent, caption, dir, filter, selectedFilter, options, AcceptSave);
-    VeFileDialog dialog(parent, places, true);
-    dialog.setWindowTitle(caption);
-    dialog.setDirectory(dir);
-    // A start path with a name opens in its folder with the name proposed.
-    if (!QDir::fromNativeSeparators(dir).section(QLatin1Char('/'), -1).isEmpty())
-        dialog.selectFile(dir);
-    dialog.prepareFileChoice(filter, selectedFilter, options, AnyFile, AcceptSave);
-    return run(dialog) == QDialog::Accepted ? dialog.selectedFile() : QString();
+    return chooseFile(parent, caption, dir, filter, selectedFilter, options, places, AcceptSave);
 }
 
 QString VeFileDialog::getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir, int places)

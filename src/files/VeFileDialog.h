@@ -92,8 +92,8 @@ public slots:
 
 private:
     void insertPreview();
-    void prepareFileChoice(const QString &filter, const QString *selectedFilter, Options options,
-                           FileMode mode, AcceptMode acceptMode);
+    static QString chooseFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
+                              QString *selectedFilter, Options options, int places, AcceptMode acceptMode);
     static int run(QFileDialog &dialog);
     static QString runPlatformDialog(QWidget *parent, const QString &caption, const QString &dir,
                                      const QString &filter, QString *selectedFilter, Options options,
