@@ -73,6 +73,7 @@ private slots:
     void init();
     void targetName_data();
     void targetName();
+    void unnamedDrawing();
     void firstOpening();
     void storedValues_data();
     void storedValues();
@@ -134,6 +135,18 @@ void TestExportDialog::targetName()
     QCOMPARE(edit(&dialog, "nameEdit")->text(), QStringLiteral("plant"));
     QCOMPARE(dialog.format(), QStringLiteral("png"));
     QCOMPARE(dialog.fileName(), target);
+}
+
+void TestExportDialog::unnamedDrawing()
+{
+    // A drawing that was never saved exports into the documents folder.
+    VeExportDialog dialog(nullptr, QString(), A4_LANDSCAPE);
+    QCOMPARE(edit(&dialog, "directoryEdit")->placeholderText(), Ve::documentsDir());
+    QVERIFY(edit(&dialog, "nameEdit")->text().isEmpty());
+    // A drawing in a folder that is gone likewise.
+    VeExportDialog moved(nullptr, m_Dir.path() + QStringLiteral("/gone/plan.vln"), A4_LANDSCAPE);
+    QCOMPARE(edit(&moved, "directoryEdit")->placeholderText(), Ve::documentsDir());
+    QCOMPARE(moved.fileName(), QDir(Ve::documentsDir()).filePath(QStringLiteral("plan.png")));
 }
 
 void TestExportDialog::firstOpening()

@@ -95,7 +95,7 @@ void TestFileDialog::firstDialogIsWidened()
     plain.setOption(QFileDialog::DontUseNativeDialog, true);
     VeFileDialog dialog(nullptr, 0, true);
     QVERIFY(dialog.previewPane());
-    QCOMPARE(dialog.width(), plain.width() + VeFileDialog::PREVIEW_EXTRA_WIDTH);
+    QCOMPARE(dialog.width(), plain.width() + 270);
     QCOMPARE(dialog.height(), plain.height());
 }
 
@@ -510,7 +510,7 @@ void TestFileDialog::hidingThePaneNarrowsTheDialog()
         dialog.previewButton()->click();
         QVERIFY(!dialog.previewButton()->isChecked());
         QVERIFY(dialog.previewPane()->isHidden());
-        QCOMPARE(dialog.size(), QSize(wide.width() - VeFileDialog::PREVIEW_EXTRA_WIDTH, wide.height()));
+        QCOMPARE(dialog.size(), QSize(wide.width() - 270, wide.height()));
         dialog.previewButton()->click();
         QVERIFY(!dialog.previewPane()->isHidden());
         QCOMPARE(dialog.size(), wide);

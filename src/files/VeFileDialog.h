@@ -1,6 +1,8 @@
 #ifndef VEFILEDIALOG_H
 #define VEFILEDIALOG_H
 
+#include "core/VeUnits.h"
+
 #include <QFileDialog>
 #include <QList>
 #include <QPoint>
@@ -39,7 +41,7 @@ public:
     // What the dialogs' folder choices offer: computer, home, documents and desktop.
     static constexpr int FOLDER_PLACES = 0x0F;
     // The pane's width and the room the dialog gains or loses with it.
-    static constexpr int PREVIEW_EXTRA_WIDTH = 270;
+    static constexpr int PREVIEW_EXTRA_WIDTH = Ve::FILE_PREVIEW_SIZE + 14;
 
     // Answers a chooser in place of the user. The responder gets the fully built dialog (the
     // program's own one, or with the platform's dialog chosen a plain QFileDialog set up as
