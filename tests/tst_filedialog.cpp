@@ -119,7 +119,7 @@ void TestFileDialog::toolkitLayoutHasTheExpectedForm()
     // A layout of another form gives no slots, and the dialog works without preview.
     QDialog other;
     new QVBoxLayout(&other);
-    QVERIFY(!VeFileDialog::layoutSlots(reinterpret_cast<QFileDialog *>(&other)).grid);
+    QVERIFY(!VeFileDialog::layoutSlots(&other).grid);
 }
 
 void TestFileDialog::previewButtonAndPane()

@@ -70,7 +70,7 @@ VeFileDialog::~VeFileDialog()
     }
 }
 
-VeFileDialog::LayoutSlots VeFileDialog::layoutSlots(QFileDialog *dialog)
+VeFileDialog::LayoutSlots VeFileDialog::layoutSlots(QWidget *dialog)
 {
     // The toolkit's widget dialog of Qt 5.15: a grid whose second item is the row of
     // navigation buttons, whose seventh item is the detail-view button.

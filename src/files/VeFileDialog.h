@@ -78,7 +78,7 @@ public:
         QBoxLayout *buttonRow = nullptr;
         QWidget *detailButton = nullptr;
     };
-    static LayoutSlots layoutSlots(QFileDialog *dialog);
+    static LayoutSlots layoutSlots(QWidget *dialog);
 
     VeFilePreview *previewPane() const { return m_Preview; }
     QToolButton *previewButton() const { return m_PreviewButton; }
