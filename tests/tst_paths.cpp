@@ -1,0 +1,557 @@
+#include "ModelFixtures.h"
+#include "TestEnvironment.h"
+
+#include "core/VeColors.h"
+#include "items/VeItemPolygon.h"
+#include "model/VeDocument.h"
+#include "model/VeGraphicsScene.h"
+#include "model/VePage.h"
+#include "views/VeViewEdit.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+using ModelFixtures::EditDrawing;
+
+namespace {
+
+VePen solidPen(double width)
+{
+    return VePen(VePen::SolidLine, width, QColor(Qt::black), Ve::COLOR_TRANSPARENT, VePen::RoundCap,
+                 VePen::RoundJoin, VePen::AntialiasingNever);
+}
+
+// The scene area rendered 1:1 as an exporter does: without a view.
+QImage render(EditDrawing &d, const QRectF &area)
+{
+    d.view->clearView();
+    QImage image(area.size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        d.page->scene()->render(&painter, QRectF(QPointF(0, 0), area.size()), area);
+    }
+    d.view->setView();
+    return image;
+}
+
+// Draws with the line or curve tool as the view drives it: the first release starts the
+// path, each further click fixes the node that follows the pointer, and the drawing ends
+// with a double click (closed) or a right click (open).
+VeItemPolygon *drawClicks(EditDrawing &d, int tool, const QList<QPointF> &clicks, bool doubleClick)
+{
+    d.view->m_ToolState = tool;
+    auto *item = new VeItemPolygon(0);
+    item->newInit(clicks.first());
+    for (int i = 1; i < clicks.size(); ++i) {
+        item->newMoveNode(clicks.at(i));
+        item->newAddNode(nullptr, 0);
+    }
+    if (doubleClick) {
+        item->newAddNode(nullptr, 0); // the second press of the double click
+        d.view->m_Flags |= Ve::FlagDoubleClick;
+    }
+    const bool kept = item->newDone();
+    d.view->m_Flags &= ~Ve::FlagDoubleClick;
+    return kept ? item : nullptr;
+}
+
+// An open or closed path of line nodes on the page at the position.
+VeItemPolygon *placePath(EditDrawing &d, const QList<QPointF> &points, bool closed, const QPointF &pos)
+{
+    VePainterPath path(closed);
+    path.moveTo(points.first());
+    for (int i = 1; i < points.size(); ++i)
+        path.lineTo(points.at(i));
+    if (closed)
+        path.closeSubpath();
+    auto *item = d.place(new VeItemPolygon(path), pos);
+    item->setPen(solidPen(1.0));
+    return item;
+}
+
+void selectNodes(VeItemPolygon *item, const QList<int> &nodes)
+{
+    VePainterPath path = item->path();
+    for (int i : nodes)
+        path.setNodeFlags(i, VePainterPath::NodeSelected);
+    item->setPath(path);
+}
+
+QPoint pixelOf(EditDrawing &d, const QPointF &scenePoint)
+{
+    return d.view->snapToViewPixel(scenePoint, false);
+}
+
+// Runs one node tool press on the item at a scene point, a drag by delta and the release,
+// inside the view's macro as the press opens it.
+void dragAt(EditDrawing &d, VeItemPolygon *item, const QPointF &scenePoint, const QPointF &delta)
+{
+    d.view->m_NodeItem = nullptr;
+    d.view->beginMacro(QStringLiteral("Knoten verschieben"), false);
+    item->moveNodesInit(pixelOf(d, scenePoint));
+    item->moveNodesDo(delta);
+    item->moveNodesDone();
+    d.view->endMacro();
+    d.view->m_Flags &= ~(Ve::FlagNodeDrag | Ve::FlagCurveDrag | Ve::FlagNodeNewSel | Ve::FlagNodesSelected);
+}
+
+} // namespace
+
+class TestPaths : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    // path items
+    void buildersAndNames_data();
+    void buildersAndNames();
+    void boundsContainOrigin();
+    void applyTransformKeepsNodes();
+    void convertToPathMakesPathItem();
+    void nodeMarksShowDirection();
+
+    // drawing
+    void clickThenRightClickDrawsNothing();
+    void threeClicksAndDoubleClickCloseWithBrush();
+    void curveToolMakesCubics();
+    void freehandIgnoresSmallMoves();
+
+    // node editing
+    void nodeDragIsOneUndoStep();
+    void closingNodeDragsStartNode();
+    void ctrlPressDeselectsWithoutDrag();
+    void rubberBandTakesBackItsNodes();
+    void straightSegmentIsNoCurveDrag();
+    void deselectingClearsNodes();
+
+    // node operations
+    void deleteAllButOneNodeDeletesItem();
+    void deleteNodesOfOpenPathAlwaysRecords();
+    void mergeThenResolve();
+    void mergeNeedsClosedPaths();
+    void breakClosedPathAtOneNode();
+    void joinEndsCloses();
+
+};
+
+void TestPaths::initTestCase()
+{
+    TestEnvironment::init();
+}
+
+void TestPaths::cleanup()
+{
+    VeItem::sm_View = nullptr;
+    VeItem::sm_ViewEdit = nullptr;
+}
+
+// ---- path items ----
+
+void TestPaths::buildersAndNames_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("info");
+    // A closed path of three elements or fewer is no polygon.
+    QTest::newRow("open") << 3 << false << "polyline" << "Polylinie";
+    QTest::newRow("closed triangle") << 2 << true << "polygon" << "Polygon";
+    QTest::newRow("closed single line") << 1 << true << "polyline" << "Polylinie";
+}
+
+void TestPaths::buildersAndNames()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, closed);
+    QFETCH(QString, name);
+    QFETCH(QString, info);
+    VeItemPolygon item(0);
+    item.moveTo(0, 0, 0);
+    for (int i = 1; i <= lines; ++i)
+        item.lineTo(10 * i, (i % 2) * 10, VePainterPath::NodeSmooth);
+    if (closed)
+        item.closeSubpath();
+    QCOMPARE(item.type(), int(VeItem::TypePolygon));
+    QCOMPARE(item.typeName(), name);
+    QCOMPARE(item.typeInfo(), info);
+    QCOMPARE(item.isPolygon(), name == QLatin1String("polygon"));
+    QVERIFY(item.isValid());
+}
+
+void TestPaths::boundsContainOrigin()
+{
+    EditDrawing d;
+    auto *item = placePath(d, {QPointF(200, 200), QPointF(260, 230)}, false, QPointF(50, 50));
+    const QRectF bounds = item->boundingRect();
+    QVERIFY(bounds.contains(QPointF(0, 0)));
+    QVERIFY(bounds.contains(QPointF(260, 230)));
+    QCOMPARE(item->selectionPoint(), QPointF(200, 200));
+    QCOMPARE(item->nodePos(1), QPointF(310, 280));
+    QCOMPARE(item->nodePos(7), QPointF(0, 0));
+}
+
+void TestPaths::applyTransformKeepsNodes()
+{
+    EditDrawing d;
+    auto *item = placePath(d, {QPointF(0, 0), QPointF(40, 0), QPointF(40, 20)}, false, QPointF(100, 100));
+    selectNodes(item, {1});
+    item->setTransform(QTransform().rotate(90).scale(2, 1));
+    QPolygonF shown;
+    for (int i = 0; i < 3; ++i)
+        shown << item->nodePos(i);
+    item->applyTransform();
+    QVERIFY(item->transform().isIdentity());
+    QCOMPARE(item->pos(), QPointF(100, 100));
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(qAbs(item->nodePos(i).x() - shown.at(i).x()) < 1e-9);
+        QVERIFY(qAbs(item->nodePos(i).y() - shown.at(i).y()) < 1e-9);
+    }
+    QVERIFY(item->path().testNodeFlags(1, VePainterPath::NodeSelected));
+}
+
+void TestPaths::convertToPathMakesPathItem()
+{
+    QPainterPath outline;
+    outline.addRect(0, 0, 30, 20);
+    VeItem *item = VeItem::sm_NewPathItem(outline, true);
+    QVERIFY(dynamic_cast<VeItemPolygon *>(item));
+    QCOMPARE(item->typeName(), QStringLiteral("polygon"));
+    QCOMPARE(item->nodeCount(), outline.elementCount());
+    delete item;
+}
+
+void TestPaths::nodeMarksShowDirection()
+{
+    EditDrawing d;
+    auto *open = placePath(d, {QPointF(0, 0), QPointF(40, 0), QPointF(80, 0)}, false, QPointF(100, 100));
+    auto marks = [&](VeItemPolygon *item) {
+        QImage image(d.view->viewport()->size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        item->paintNodes(&painter);
+        painter.end();
+        // The width of the white fill of each mark along its row.
+        QList<int> widths;
+        for (int i = 0; i < item->nodeCount(); ++i) {
+            const QPoint p = pixelOf(d, item->nodePos(i));
+            int w = 0;
+            for (int x = p.x() - 8; x <= p.x() + 8; ++x)
+                w += image.pixelColor(x, p.y()) != QColor(Qt::black) ? 1 : 0;
+            widths << w;
+        }
+        return widths;
+    };
+    const QList<int> openMarks = marks(open);
+    QVERIFY(openMarks.at(0) < openMarks.at(1));
+    QVERIFY(openMarks.at(2) > openMarks.at(1));
+    auto *closed = placePath(d, {QPointF(0, 50), QPointF(40, 50), QPointF(40, 80)}, true, QPointF(100, 100));
+    const QList<int> closedMarks = marks(closed);
+    QCOMPARE(closedMarks.at(0), closedMarks.at(1));
+    QCOMPARE(closedMarks.at(1), closedMarks.at(2));
+}
+
+// ---- drawing ----
+
+void TestPaths::clickThenRightClickDrawsNothing()
+{
+    EditDrawing d;
+    const int before = d.page->scene()->items().size();
+    QVERIFY(!drawClicks(d, Ve::ToolLine, {QPointF(100, 100)}, false));
+    QCOMPARE(d.page->scene()->items().size(), before);
+    QCOMPARE(d.steps(), 0);
+}
+
+void TestPaths::threeClicksAndDoubleClickCloseWithBrush()
+{
+    EditDrawing d;
+    d.view->curPen() = solidPen(1.0);
+    d.view->curBrush() = VeBrush(QColor(Qt::red));
+    QSignalSpy style(d.view.get(), &VeViewEdit::styleChanged);
+    auto *item = drawClicks(d, Ve::ToolLine, {QPointF(100, 100), QPointF(160, 100), QPointF(160, 140)}, true);
+    QVERIFY(item);
+    QVERIFY(item->isPolygon());
+    QCOMPARE(item->typeName(), QStringLiteral("polygon"));
+    QCOMPARE(item->pos(), QPointF(100, 100));
+    QCOMPARE(item->nodePos(2), QPointF(160, 140));
+    QCOMPARE(item->brush(), VeBrush(QColor(Qt::red)));
+    QCOMPARE(d.view->styleState(), Ve::StyleBrush);
+    QCOMPARE(style.size(), 1);
+    QCOMPARE(d.steps(), 1);
+    QCOMPARE(d.document->undoText(), QStringLiteral("Polygon zeichnen"));
+    const int id = item->id();
+
+    const QImage image = render(d, QRectF(90, 90, 80, 60));
+    QCOMPARE(image.pixelColor(60, 35), QColor(Qt::red)); // inside the triangle
+    QCOMPARE(image.pixelColor(20, 40), QColor(Qt::white)); // below its diagonal
+
+    QVERIFY(d.document->undoCommand());
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    QVERIFY(d.document->redoCommand());
+    auto *rebuilt = dynamic_cast<VeItemPolygon *>(VeItem::sm_Items.value(id));
+    QVERIFY(rebuilt);
+    QVERIFY(rebuilt->isPolygon());
+    QCOMPARE(rebuilt->nodePos(1), QPointF(160, 100));
+    QCOMPARE(rebuilt->brush(), VeBrush(QColor(Qt::red)));
+}
+
+void TestPaths::curveToolMakesCubics()
+{
+    for (bool doubleClick : {false, true}) {
+        EditDrawing d;
+        auto *item = drawClicks(d, Ve::ToolCurve, {QPointF(100, 100), QPointF(160, 100), QPointF(160, 140)},
+                                doubleClick);
+        QVERIFY(item);
+        const VePainterPath &path = item->path();
+        QCOMPARE(path.isClosed(), doubleClick);
+        QCOMPARE(path.elementCount(), doubleClick ? 10 : 7);
+        for (int i = 1; i < path.elementCount(); ++i)
+            QCOMPARE(path.elementAt(i).type == QPainterPath::LineToElement, false);
+        QVERIFY(path.testNodeFlags(0, VePainterPath::NodeSelected));
+        QCOMPARE(d.document->undoText(), doubleClick ? QStringLiteral("Polygon zeichnen")
+                                                     : QStringLiteral("Polylinie zeichnen"));
+    }
+}
+
+void TestPaths::freehandIgnoresSmallMoves()
+{
+    EditDrawing d;
+    d.view->m_ToolState = Ve::ToolFreehand;
+    auto *item = new VeItemPolygon(0);
+    item->newInit(QPointF(100, 100));
+    const int start = item->nodeCount();
+    const QPointF small(102, 103);
+    item->newAddNode(&small, 3);
+    QCOMPARE(item->nodeCount(), start);
+    const QPointF further(104, 101);
+    item->newAddNode(&further, 3);
+    QCOMPARE(item->nodeCount(), start + 1);
+    for (int i = 1; i <= 20; ++i) {
+        const QPointF p(104 + 5 * i, 101 + 2 * i);
+        item->newAddNode(&p, 3);
+    }
+    const QPointF end(210, 142);
+    item->newAddNode(&end, 0);
+    QVERIFY(item->newDone());
+    QVERIFY(!item->isPolygon());
+    // Simplified into smooth cubics.
+    QCOMPARE(item->path().elementAt(1).type, QPainterPath::CurveToElement);
+    QCOMPARE(item->nodePos(0), QPointF(100, 100));
+}
+
+// ---- node editing ----
+
+void TestPaths::nodeDragIsOneUndoStep()
+{
+    EditDrawing d;
+    auto *item = placePath(d, {QPointF(0, 0), QPointF(40, 0), QPointF(40, 20)}, false, QPointF(100, 100));
+    dragAt(d, item, QPointF(140, 100), QPointF(5, 10));
+    QCOMPARE(item->nodePos(1), QPointF(145, 110));
+    QCOMPARE(item->nodePos(0), QPointF(100, 100));
+    QCOMPARE(d.steps(), 1);
+    QCOMPARE(d.document->undoText(), QStringLiteral("Knoten verschieben"));
+    QVERIFY(d.document->undoCommand());
+    QCOMPARE(item->nodePos(1), QPointF(140, 100));
+    QVERIFY(d.document->redoCommand());
+    QCOMPARE(item->nodePos(1), QPointF(145, 110));
+}
+
+void TestPaths::closingNodeDragsStartNode()
+{
+    EditDrawing d;
+    auto *item = placePath(d, {QPointF(0, 0), QPointF(40, 0), QPointF(40, 20)}, true, QPointF(100, 100));
+    const int last = item->nodeCount() - 1;
+    QVERIFY(item->path().isCloseNode(last));
+    QCOMPARE(item->defSelNodeIndex(), last);
+    QVERIFY(!item->isRectNode(0));
+    QVERIFY(item->isRectNode(last));
+    dragAt(d, item, QPointF(100, 100), QPointF(-10, -5));
+    QCOMPARE(item->nodePos(last), QPointF(90, 95));
+    QCOMPARE(item->nodePos(0), QPointF(90, 95));
+}
+
+void TestPaths::ctrlPressDeselectsWithoutDrag()
+{
+    EditDrawing d;
+    auto *item = placePath(d, {QPointF(0, 0), QPointF(40, 0), QPointF(40, 20)}, false, QPointF(100, 100));
+    selectNodes(item, {1});
+    d.view->m_Flags |= Ve::FlagCtrl;
+    d.view->m_NodeItem = nullptr;
+    item->moveNodesInit(pixelOf(d, QPointF(140, 100)));
+    QCOMPARE(d.view->m_NodeItem, item);
+    QVERIFY(!item->path().testNodeFlags(1, VePainterPath::NodeSelected));
+    QVERIFY(!d.view->testFlag(Ve::FlagNodeDrag));
+    // The view ends a press that started no drag at once.
+    item->moveNodesDone();
+    QCOMPARE(item->nodePos(1), QPointF(140, 100));
+    QCOMPARE(d.steps(), 0);
+    // Without a selected node a drag moves nothing.
+    d.view->m_NodeItem = nullptr;
+    d.view->m_Flags &= ~Ve::FlagCtrl;
+    item->moveNodesInit(QPoint(-1000, -1000));
+    QVERIFY(!item->moveNodesDo(QPointF(5, 5)));
+    item->moveNodesDone();
+    QCOMPARE(item->nodePos(1), QPointF(140, 100));
+}
+
+void TestPaths::rubberBandTakesBackItsNodes()
+{
+    for (bool ctrl : {false, true}) {
+        EditDrawing d;
+        auto *item = placePath(d, {QPointF(0, 0), QPointF(40, 0), QPointF(80, 0)}, false, QPointF(100, 100));
+        selectNodes(item, {0});
+        if (ctrl)
+            d.view->m_Flags |= Ve::FlagCtrl;
+        const QPoint a = pixelOf(d, item->nodePos(0));
+        const QPoint b = pixelOf(d, item->nodePos(1));
+        item->selNodes(QRect(a - QPoint(5, 5), b + QPoint(5, 5)));
+        QVERIFY(item->path().testNodeFlags(1, VePainterPath::NodeSelected));
+        item->selNodes(QRect(b + QPoint(10, 10), b + QPoint(20, 20)));
+        QCOMPARE(item->path().testNodeFlags(1, VePainterPath::NodeSelected), ctrl);
+        QVERIFY(item->path().testNodeFlags(0, VePainterPath::NodeSelected)); // selected before
+    }
+}
+
+void TestPaths::straightSegmentIsNoCurveDrag()
+{
+    EditDrawing d;
+    auto *item = placePath(d, {QPointF(0, 0), QPointF(80, 0)}, false, QPointF(100, 100));
+    QVERIFY(!item->hitCurve(pixelOf(d, QPointF(140, 100))));
+    VePainterPath curve;
+    curve.moveTo(0, 0);
+    curve.cubicTo(20, -20, 60, -20, 80, 0);
+    item->setPath(curve);
+    QVERIFY(item->hitCurve(pixelOf(d, QPointF(140, 85))));
+    QCOMPARE(d.view->m_HitCurveIdx, 3);
+}
+
+void TestPaths::deselectingClearsNodes()
+{
+    EditDrawing d;
+    auto *item = placePath(d, {QPointF(0, 0), QPointF(40, 0), QPointF(80, 0)}, false, QPointF(100, 100));
+    item->setSelected(true);
+    selectNodes(item, {0, 2});
+    item->setSelected(false);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!item->path().testNodeFlags(i, VePainterPath::NodeSelected));
+}
+
+// ---- node operations ----
+
+void TestPaths::deleteAllButOneNodeDeletesItem()
+{
+    EditDrawing d;
+    auto *item = placePath(d, {QPointF(0, 0), QPointF(40, 0), QPointF(40, 20)}, false, QPointF(100, 100));
+    const int id = item->id();
+    selectNodes(item, {1, 2});
+    d.view->beginMacro(QStringLiteral("Knoten löschen"), false);
+    QVERIFY(item->deleteNodes());
+    d.view->endMacro();
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    QCOMPARE(d.steps(), 1);
+    QVERIFY(d.document->undoCommand());
+    auto *back = dynamic_cast<VeItemPolygon *>(VeItem::sm_Items.value(id));
+    QVERIFY(back);
+    QCOMPARE(back->nodeCount(), 3);
+    QCOMPARE(back->nodePos(2), QPointF(140, 120));
+}
+
+void TestPaths::deleteNodesOfOpenPathAlwaysRecords()
+{
+    EditDrawing d;
+    auto *item = placePath(d, {QPointF(0, 0), QPointF(40, 0), QPointF(40, 20)}, false, QPointF(100, 100));
+    QVERIFY(!item->deleteNodes());
+    QCOMPARE(d.steps(), 1);
+    QCOMPARE(item->nodeCount(), 3);
+}
+
+void TestPaths::mergeThenResolve()
+{
+    EditDrawing d;
+    auto *a = placePath(d, {QPointF(0, 0), QPointF(20, 0), QPointF(20, 20)}, true, QPointF(100, 100));
+    auto *b = placePath(d, {QPointF(0, 0), QPointF(20, 0), QPointF(20, 20)}, true, QPointF(200, 100));
+    auto *c = placePath(d, {QPointF(0, 0), QPointF(20, 0), QPointF(20, 20)}, true, QPointF(300, 100));
+    const int idB = b->id();
+    const int idC = c->id();
+    d.view->beginMacro(QStringLiteral("Polygone kombinieren"), false);
+    QVERIFY(a->mergeNodes(b));
+    QVERIFY(a->mergeNodes(c));
+    d.view->endMacro();
+    QVERIFY(!VeItem::sm_Items.contains(idB));
+    QVERIFY(!VeItem::sm_Items.contains(idC));
+    QCOMPARE(a->path().resolve().size(), 3);
+    QCOMPARE(a->nodePos(6), QPointF(220, 120));
+
+    const double z = a->zValue();
+    const QList<QGraphicsItem *> before = d.page->scene()->items();
+    d.view->beginMacro(QStringLiteral("Polygone zerlegen"), false);
+    QVERIFY(a->resolveNodes());
+    d.view->endMacro();
+    QCOMPARE(a->path().resolve().size(), 1);
+    QList<VeItemPolygon *> made;
+    for (QGraphicsItem *g : d.page->scene()->items()) {
+        auto *p = dynamic_cast<VeItemPolygon *>(g);
+        if (p && !before.contains(g))
+            made << p;
+    }
+    QCOMPARE(made.size(), 2);
+    for (VeItemPolygon *p : made) {
+        QVERIFY(p->isPolygon());
+        QCOMPARE(p->pen(), solidPen(1.0));
+        QVERIFY(p->zValue() > z && p->zValue() < z + 0.0025);
+    }
+    QCOMPARE(d.steps(), 2);
+    QVERIFY(d.document->undoCommand());
+    QVERIFY(d.document->undoCommand());
+    QVERIFY(VeItem::sm_Items.contains(idB));
+    QCOMPARE(a->path().resolve().size(), 1);
+}
+
+void TestPaths::mergeNeedsClosedPaths()
+{
+    EditDrawing d;
+    auto *a = placePath(d, {QPointF(0, 0), QPointF(20, 0), QPointF(20, 20)}, true, QPointF(100, 100));
+    auto *open = placePath(d, {QPointF(0, 0), QPointF(20, 0), QPointF(20, 20)}, false, QPointF(200, 100));
+    QVERIFY(!a->mergeNodes(open));
+    QVERIFY(!open->resolveNodes());
+    QVERIFY(VeItem::sm_Items.contains(open->id()));
+    QCOMPARE(d.steps(), 0);
+}
+
+void TestPaths::breakClosedPathAtOneNode()
+{
+    EditDrawing d;
+    auto *item = placePath(d, {QPointF(0, 0), QPointF(40, 0), QPointF(40, 20)}, true, QPointF(100, 100));
+    const int id = item->id();
+    selectNodes(item, {1});
+    d.view->beginMacro(QStringLiteral("An Knoten trennen"), false);
+    QVERIFY(item->breakAtNodes(false));
+    d.view->endMacro();
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    int open = 0;
+    for (QGraphicsItem *g : d.page->scene()->items()) {
+        if (auto *p = dynamic_cast<VeItemPolygon *>(g))
+            open += p->isPolygon() ? 0 : 1;
+    }
+    QCOMPARE(open, 1);
+    QVERIFY(d.document->undoCommand());
+    QVERIFY(VeItem::sm_Items.contains(id));
+}
+
+void TestPaths::joinEndsCloses()
+{
+    EditDrawing d;
+    auto *item = placePath(d, {QPointF(0, 0), QPointF(40, 0), QPointF(40, 20)}, false, QPointF(100, 100));
+    selectNodes(item, {0, 2});
+    QVERIFY(item->joinNodes(true));
+    QVERIFY(item->isPolygon());
+    QVERIFY(d.document->undoCommand());
+    QVERIFY(!item->isPolygon());
+}
+
+QTEST_MAIN(TestPaths)
+#include "tst_paths.moc"
