@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 
 #include "core/VeColors.h"
+#include "items/VeItemEllipse.h"
 #include "items/VeItemPolygon.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
@@ -97,6 +98,24 @@ void dragAt(EditDrawing &d, VeItemPolygon *item, const QPointF &scenePoint, cons
     d.view->m_Flags &= ~(Ve::FlagNodeDrag | Ve::FlagCurveDrag | Ve::FlagNodeNewSel | Ve::FlagNodesSelected);
 }
 
+// A 100 × 50 ellipse at (100, 100) with a snapshot, as a press or panel entry takes it.
+VeItemEllipse *placeEllipse(EditDrawing &d)
+{
+    auto *item = d.place(new VeItemEllipse(QSizeF(100, 50), 0, 0, true), QPointF(100, 100));
+    item->setPen(solidPen(1.0));
+    return item;
+}
+
+// Drags an angle node of the ellipse by a scene delta, as the node tool does.
+void dragAngleNode(EditDrawing &d, VeItemEllipse *item, int node, const QPointF &delta)
+{
+    d.view->m_NodeItem = nullptr;
+    item->moveNodesInit(item->getNodePoints().at(node));
+    d.view->setSelNodeIdx(d.view->m_MoveNodeIdx);
+    item->moveNodesDo(delta);
+    item->moveNodesDone();
+}
+
 } // namespace
 
 class TestPaths : public QObject
@@ -137,6 +156,16 @@ private slots:
     void breakClosedPathAtOneNode();
     void joinEndsCloses();
 
+    // ellipses
+    void panelAngleConversion_data();
+    void panelAngleConversion();
+    void fullEllipseAndNames();
+    void dragStartNodeToTwelve();
+    void arcEndInsideMakesPie();
+    void nearlyMeetingEndsGiveFullEllipse();
+    void angleHandleHidesRectHandle();
+    void createCommandRebuildsEllipse();
+    void loadedAnglesClamped();
 };
 
 void TestPaths::initTestCase()
@@ -551,6 +580,134 @@ void TestPaths::joinEndsCloses()
     QVERIFY(item->isPolygon());
     QVERIFY(d.document->undoCommand());
     QVERIFY(!item->isPolygon());
+}
+
+// ---- ellipses ----
+
+void TestPaths::panelAngleConversion_data()
+{
+    QTest::addColumn<double>("panel");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("0") << 0.0 << 90.0;
+    QTest::newRow("90") << 90.0 << 0.0;
+    QTest::newRow("359") << 359.0 << 91.0;
+}
+
+void TestPaths::panelAngleConversion()
+{
+    QFETCH(double, panel);
+    QFETCH(double, stored);
+    EditDrawing d;
+    auto *item = placeEllipse(d);
+    item->createSave();
+    item->setEllipseStartAngle(panel);
+    QCOMPARE(item->startAngle(), stored);
+    QCOMPARE(item->ellipseStartAngle(), panel);
+    item->moveNodesDone();
+    QCOMPARE(d.document->undoText(), QStringLiteral("Winkel ändern"));
+    QVERIFY(d.document->undoCommand());
+    QCOMPARE(item->startAngle(), 0.0);
+}
+
+void TestPaths::fullEllipseAndNames()
+{
+    VeItemEllipse circle(QSizeF(40, 40), 0, 0, true);
+    QCOMPARE(circle.type(), int(VeItem::TypeEllipse));
+    QCOMPARE(circle.typeName(), QStringLiteral("ellipse"));
+    QCOMPARE(circle.typeInfo(), QStringLiteral("Kreis"));
+    QVERIFY(circle.isCircle());
+    QCOMPARE(circle.nodeCount(), 10);
+    VeItemEllipse arc(QSizeF(40, 20), 0, 90, false);
+    QCOMPARE(arc.typeInfo(), QStringLiteral("Ellipse"));
+    QVERIFY(arc.isArc());
+    QVERIFY(!arc.isPolygon());
+    QCOMPARE(arc.selectionPoint(), QPointF(40, 10)); // the arc's start at 3 o'clock
+    VeItemEllipse pie(QSizeF(40, 20), 0, 90, true);
+    QCOMPARE(pie.selectionPoint(), QPointF(20, 10)); // the centre
+}
+
+void TestPaths::dragStartNodeToTwelve()
+{
+    EditDrawing d;
+    auto *item = placeEllipse(d);
+    // Node 9 of a full ellipse sits at 3 o'clock, (200, 125); 12 o'clock is (150, 100).
+    QCOMPARE(item->getNodes().at(VeItemEllipse::START_NODE), QPointF(200, 125));
+    dragAngleNode(d, item, VeItemEllipse::START_NODE, QPointF(-50, -25));
+    QCOMPARE(item->startAngle(), 90.0);
+    QCOMPARE(item->stopAngle(), 0.0);
+    QCOMPARE(item->ellipseStopAngle(), 90.0);
+    QCOMPARE(item->ellipseStartAngle(), 0.0);
+    QCOMPARE(d.document->undoText(), QStringLiteral("Winkel ändern"));
+}
+
+void TestPaths::arcEndInsideMakesPie()
+{
+    EditDrawing d;
+    auto *item = placeEllipse(d);
+    dragAngleNode(d, item, VeItemEllipse::START_NODE, QPointF(-50, -25));
+    // Node 8 (stop 0, at 3 o'clock) dragged to 6 o'clock: outside the ellipse first, then inside.
+    dragAngleNode(d, item, VeItemEllipse::STOP_NODE, QPointF(-50, 30));
+    QCOMPARE(item->stopAngle(), 270.0);
+    QVERIFY(!item->isClosed());
+    dragAngleNode(d, item, VeItemEllipse::STOP_NODE, QPointF(0, -10));
+    QVERIFY(item->isClosed());
+    QVERIFY(qAbs(item->stopAngle() - 270.0) < 1e-9);
+    QVERIFY(item->isPolygon());
+}
+
+void TestPaths::nearlyMeetingEndsGiveFullEllipse()
+{
+    EditDrawing d;
+    auto *item = placeEllipse(d);
+    item->createSave();
+    item->setEllipseStartAngle(0);   // stored 90
+    item->setEllipseStopAngle(0.5);  // stored 89.5
+    item->moveNodesDone();
+    QVERIFY(!item->isEllipse());
+    dragAngleNode(d, item, VeItemEllipse::STOP_NODE, QPointF(0, 0));
+    QCOMPARE(item->startAngle(), 0.0);
+    QCOMPARE(item->stopAngle(), 0.0);
+    QVERIFY(item->isEllipse());
+}
+
+void TestPaths::angleHandleHidesRectHandle()
+{
+    EditDrawing d;
+    auto *item = placeEllipse(d);
+    QPolygon points = item->getNodePoints();
+    QCOMPARE(points.size(), 10);
+    QVERIFY(item->isNodeVisible(points, 3));
+    // A rectangle handle within 3 pixels of an angle handle is hidden, the angle handle never.
+    points[3] = points.at(VeItemEllipse::START_NODE) + QPoint(2, 2);
+    QVERIFY(!item->isNodeVisible(points, 3));
+    QVERIFY(item->isNodeVisible(points, VeItemEllipse::START_NODE));
+    points[3] = points.at(VeItemEllipse::START_NODE) + QPoint(3, 0);
+    QVERIFY(item->isNodeVisible(points, 3));
+}
+
+void TestPaths::createCommandRebuildsEllipse()
+{
+    EditDrawing d;
+    auto *item = placeEllipse(d);
+    item->setAngles(30, 120, false);
+    const int id = item->id();
+    item->deleteCommand();
+    QCOMPARE(d.document->undoText(), QStringLiteral("Ellipse löschen"));
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    QVERIFY(d.document->undoCommand());
+    auto *back = dynamic_cast<VeItemEllipse *>(VeItem::sm_Items.value(id));
+    QVERIFY(back);
+    QCOMPARE(back->startAngle(), 30.0);
+    QCOMPARE(back->stopAngle(), 120.0);
+    QVERIFY(!back->isClosed());
+    QCOMPARE(back->width(), 100.0);
+}
+
+void TestPaths::loadedAnglesClamped()
+{
+    QCOMPARE(VeItemEllipse::clampedAngle(400), 360.0);
+    QCOMPARE(VeItemEllipse::clampedAngle(-5), 0.0);
+    QCOMPARE(VeItemEllipse::clampedAngle(45), 45.0);
 }
 
 QTEST_MAIN(TestPaths)
