@@ -400,22 +400,22 @@ double VeItemEllipse::ellipseStopAngle() const
     return panelAngle(m_StopAngle);
 }
 
-void VeItemEllipse::setEllipseStartAngle(double angle)
+void VeItemEllipse::setPanelAngle(double &stored, double angle)
 {
     if (!m_Save || !sm_ViewEdit)
         return;
     prepareGeometryChange();
-    m_StartAngle = panelAngle(angle);
+    stored = panelAngle(angle);
     setCommandId(VeCommand::CmdAngle);
     setModified();
 }
 
+void VeItemEllipse::setEllipseStartAngle(double angle)
+{
+    setPanelAngle(m_StartAngle, angle);
+}
+
 void VeItemEllipse::setEllipseStopAngle(double angle)
 {
-    if (!m_Save || !sm_ViewEdit)
-        return;
-    prepareGeometryChange();
-    m_StopAngle = panelAngle(angle);
-    setCommandId(VeCommand::CmdAngle);
-    setModified();
+    setPanelAngle(m_StopAngle, angle);
 }

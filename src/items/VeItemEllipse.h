@@ -94,6 +94,8 @@ private:
     // Node 8 or 9 being edited in the view.
     bool editsAngle() const;
     QPointF savedArcPoint(int index) const;
+    // A panel value into one of the stored angles; needs a snapshot and an edit view.
+    void setPanelAngle(double &stored, double angle);
 
     double m_StartAngle = 0.0;
     double m_StopAngle = 0.0;
