@@ -4,6 +4,7 @@
 #include "core/VeColors.h"
 #include "items/VeItemEllipse.h"
 #include "items/VeItemPolygon.h"
+#include "items/VeItemRoundRect.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
@@ -132,6 +133,7 @@ private slots:
     void boundsContainOrigin();
     void applyTransformKeepsNodes();
     void convertToPathMakesPathItem();
+    void convertRectangleIntoPolygon();
     void nodeMarksShowDirection();
 
     // drawing
@@ -147,6 +149,9 @@ private slots:
     void rubberBandTakesBackItsNodes();
     void straightSegmentIsNoCurveDrag();
     void deselectingClearsNodes();
+    void smoothControlPointDragMovesPartner();
+    void controlPointsOnlyAroundOneNode();
+    void valueEntryMovesSelectedNodes();
 
     // node operations
     void deleteAllButOneNodeDeletesItem();
@@ -160,6 +165,7 @@ private slots:
     void panelAngleConversion_data();
     void panelAngleConversion();
     void fullEllipseAndNames();
+    void drawCircle();
     void dragStartNodeToTwelve();
     void arcEndInsideMakesPie();
     void nearlyMeetingEndsGiveFullEllipse();
@@ -252,6 +258,24 @@ void TestPaths::convertToPathMakesPathItem()
     QCOMPARE(item->typeName(), QStringLiteral("polygon"));
     QCOMPARE(item->nodeCount(), outline.elementCount());
     delete item;
+}
+
+void TestPaths::convertRectangleIntoPolygon()
+{
+    EditDrawing d;
+    auto *rect = d.place(new VeItemRoundRect(QSizeF(40, 20), 0), QPointF(100, 100));
+    rect->setPen(solidPen(1.0));
+    rect->setBrush(VeBrush(QColor(Qt::green)));
+    const int id = rect->id();
+    QVERIFY(rect->convertToPath());
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    VeItemPolygon *path = nullptr;
+    for (QGraphicsItem *g : d.page->scene()->items())
+        path = path ? path : dynamic_cast<VeItemPolygon *>(g);
+    QVERIFY(path);
+    QVERIFY(path->isPolygon());
+    QCOMPARE(path->brush(), VeBrush(QColor(Qt::green)));
+    QCOMPARE(path->sceneShapeRect(false).topLeft(), QPointF(100, 100));
 }
 
 void TestPaths::nodeMarksShowDirection()
@@ -469,6 +493,75 @@ void TestPaths::deselectingClearsNodes()
         QVERIFY(!item->path().testNodeFlags(i, VePainterPath::NodeSelected));
 }
 
+void TestPaths::smoothControlPointDragMovesPartner()
+{
+    EditDrawing d;
+    VePainterPath path;
+    path.moveTo(0, 0);
+    path.cubicTo(10, -20, 30, -20, 40, 0, VePainterPath::NodeSmooth | VePainterPath::NodeSelected);
+    path.cubicTo(50, 20, 70, 20, 80, 0);
+    auto *item = d.place(new VeItemPolygon(path), QPointF(100, 100));
+    item->setPen(solidPen(1.0));
+    d.view->m_HitNodeIdx = 3;
+    d.view->m_NodeItem = nullptr;
+    // The second control point of the first cubic, at (130, 80).
+    item->moveNodesInit(pixelOf(d, QPointF(130, 80)));
+    QCOMPARE(d.view->m_MoveNodeIdx, 2);
+    QCOMPARE(d.view->m_HitNodeIdx, 3);
+    QVERIFY(d.view->testFlag(Ve::FlagNodeDrag));
+    QVERIFY(item->moveNodesDo(QPointF(-10, 0)));
+    item->moveNodesDone();
+    // The partner stays on the line through the node.
+    const QLineF a(item->nodePos(3), item->nodePos(2));
+    const QLineF b(item->nodePos(3), item->nodePos(4));
+    QVERIFY(qAbs(qAbs(a.angleTo(b)) - 180) < 1e-6);
+    QVERIFY(item->nodePos(2).x() < 125);
+    QCOMPARE(d.steps(), 1);
+}
+
+void TestPaths::controlPointsOnlyAroundOneNode()
+{
+    EditDrawing d;
+    VePainterPath path;
+    path.moveTo(0, 0);
+    path.cubicTo(10, -40, 30, -40, 40, 0, VePainterPath::NodeSelected);
+    auto *item = d.place(new VeItemPolygon(path), QPointF(100, 100));
+    d.view->m_NodeItem = item;
+    d.view->m_HitNodeIdx = 3;
+    auto drawnAt = [&](const QPointF &scenePoint) {
+        QImage image(d.view->viewport()->size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        item->paintNodes(&painter);
+        painter.end();
+        const QPoint p = pixelOf(d, scenePoint);
+        return image.pixelColor(p) != QColor(Qt::black);
+    };
+    QVERIFY(drawnAt(QPointF(130, 60)));
+    d.view->m_Flags |= Ve::FlagMultiNodes;
+    QVERIFY(!drawnAt(QPointF(130, 60)));
+    QVERIFY(drawnAt(QPointF(140, 100))); // the node itself
+}
+
+void TestPaths::valueEntryMovesSelectedNodes()
+{
+    EditDrawing d;
+    auto *item = placePath(d, {QPointF(0, 0), QPointF(40, 0), QPointF(40, 20)}, false, QPointF(100, 100));
+    selectNodes(item, {1, 2});
+    d.view->m_NodeItem = nullptr;
+    d.view->beginMacro(QStringLiteral("Knoten X-Position ändern"), false);
+    item->moveNodesInit(QPoint(0, 0));
+    item->setNodesXPos(170);
+    item->moveNodesDone();
+    d.view->endMacro();
+    QCOMPARE(item->nodePos(1), QPointF(170, 100));
+    QCOMPARE(item->nodePos(2), QPointF(170, 120));
+    QCOMPARE(item->nodePos(0), QPointF(100, 100));
+    QCOMPARE(d.document->undoText(), QStringLiteral("Knoten X-Position ändern"));
+    QVERIFY(d.document->undoCommand());
+    QCOMPARE(item->nodePos(2), QPointF(140, 120));
+}
+
 // ---- node operations ----
 
 void TestPaths::deleteAllButOneNodeDeletesItem()
@@ -624,6 +717,24 @@ void TestPaths::fullEllipseAndNames()
     QCOMPARE(arc.selectionPoint(), QPointF(40, 10)); // the arc's start at 3 o'clock
     VeItemEllipse pie(QSizeF(40, 20), 0, 90, true);
     QCOMPARE(pie.selectionPoint(), QPointF(20, 10)); // the centre
+}
+
+void TestPaths::drawCircle()
+{
+    EditDrawing d;
+    d.view->curPen() = solidPen(1.0);
+    d.view->m_ToolState = Ve::ToolEllipse;
+    auto *item = new VeItemEllipse(0);
+    item->newInit(QPointF(100, 100));
+    item->newMoveNode(QPointF(160, 140));
+    QVERIFY(item->newDone());
+    QCOMPARE(item->width(), 40.0);
+    QCOMPARE(item->height(), 40.0);
+    QVERIFY(item->isCircle());
+    QCOMPARE(d.document->undoText(), QStringLiteral("Kreis erzeugen"));
+    const QImage image = render(d, QRectF(90, 90, 60, 60));
+    QVERIFY(image.pixelColor(50, 30) != QColor(Qt::white)); // the right edge at (140, 120)
+    QCOMPARE(image.pixelColor(30, 30), QColor(Qt::white));  // unfilled inside
 }
 
 void TestPaths::dragStartNodeToTwelve()
