@@ -160,6 +160,7 @@ private slots:
     void mergeNeedsClosedPaths();
     void breakClosedPathAtOneNode();
     void joinEndsCloses();
+    void deleteNodeOpensSmallClosedPath();
 
     // ellipses
     void panelAngleConversion_data();
@@ -673,6 +674,34 @@ void TestPaths::joinEndsCloses()
     QVERIFY(item->isPolygon());
     QVERIFY(d.document->undoCommand());
     QVERIFY(!item->isPolygon());
+}
+
+void TestPaths::deleteNodeOpensSmallClosedPath()
+{
+    EditDrawing d;
+    auto *item = placePath(d, {QPointF(0, 0), QPointF(40, 0), QPointF(40, 20)}, true, QPointF(100, 100));
+    item->setSelected(true);
+    const int id = item->id();
+    selectNodes(item, {1});
+    d.view->beginMacro(QStringLiteral("Knoten löschen"), false);
+    QVERIFY(item->deleteNodes());
+    d.view->endMacro();
+    // What is left is an open line: a new item, and the polygon is gone.
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    QList<VeItemPolygon *> paths;
+    for (QGraphicsItem *g : d.page->scene()->items()) {
+        if (auto *p = dynamic_cast<VeItemPolygon *>(g))
+            paths << p;
+    }
+    QCOMPARE(paths.size(), 1);
+    QVERIFY(!paths.first()->isPolygon());
+    QCOMPARE(paths.first()->nodePos(0), QPointF(100, 100));
+    QCOMPARE(d.steps(), 1);
+    QVERIFY(d.document->undoCommand());
+    auto *back = dynamic_cast<VeItemPolygon *>(VeItem::sm_Items.value(id));
+    QVERIFY(back);
+    QVERIFY(back->isPolygon());
+    QCOMPARE(back->nodeCount(), 4);
 }
 
 // ---- ellipses ----

@@ -23,7 +23,10 @@ bool VeItemPolygon::keepClosedPieces(const QList<VePainterPath> &pieces, QList<Q
                                      QList<VePainterPath> &paths)
 {
     VePainterPath joined;
-    for (const VePainterPath &piece : pieces) {
+    for (const VePainterPath &result : pieces) {
+        // The assignment opens a closed piece too small to stay a polygon.
+        VePainterPath piece;
+        piece = result;
         if (!piece.isValid())
             continue;
         if (piece.isClosed())
