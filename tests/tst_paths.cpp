@@ -81,6 +81,29 @@ void selectNodes(VeItemPolygon *item, const QList<int> &nodes)
     item->setPath(path);
 }
 
+// The path items on the page, leaving out the given ones.
+QList<VeItemPolygon *> pathItems(EditDrawing &d, const QList<QGraphicsItem *> &except = {})
+{
+    QList<VeItemPolygon *> paths;
+    for (QGraphicsItem *g : d.page->scene()->items()) {
+        auto *p = dynamic_cast<VeItemPolygon *>(g);
+        if (p && !except.contains(g))
+            paths << p;
+    }
+    return paths;
+}
+
+// The node marks the view's handle painting draws for the item, on black.
+QImage nodeMarks(EditDrawing &d, const VeItemPolygon *item)
+{
+    QImage image(d.view->viewport()->size(), QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    item->paintNodes(&painter);
+    painter.end();
+    return image;
+}
+
 QPoint pixelOf(EditDrawing &d, const QPointF &scenePoint)
 {
     return d.view->snapToViewPixel(scenePoint, false);
@@ -270,10 +293,8 @@ void TestPaths::convertRectangleIntoPolygon()
     const int id = rect->id();
     QVERIFY(rect->convertToPath());
     QVERIFY(!VeItem::sm_Items.contains(id));
-    VeItemPolygon *path = nullptr;
-    for (QGraphicsItem *g : d.page->scene()->items())
-        path = path ? path : dynamic_cast<VeItemPolygon *>(g);
-    QVERIFY(path);
+    QCOMPARE(pathItems(d).size(), 1);
+    VeItemPolygon *path = pathItems(d).first();
     QVERIFY(path->isPolygon());
     QCOMPARE(path->brush(), VeBrush(QColor(Qt::green)));
     QCOMPARE(path->sceneShapeRect(false).topLeft(), QPointF(100, 100));
@@ -284,11 +305,7 @@ void TestPaths::nodeMarksShowDirection()
     EditDrawing d;
     auto *open = placePath(d, {QPointF(0, 0), QPointF(40, 0), QPointF(80, 0)}, false, QPointF(100, 100));
     auto marks = [&](VeItemPolygon *item) {
-        QImage image(d.view->viewport()->size(), QImage::Format_ARGB32);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        item->paintNodes(&painter);
-        painter.end();
+        const QImage image = nodeMarks(d, item);
         // The width of the white fill of each mark along its row.
         QList<int> widths;
         for (int i = 0; i < item->nodeCount(); ++i) {
@@ -530,11 +547,7 @@ void TestPaths::controlPointsOnlyAroundOneNode()
     d.view->m_NodeItem = item;
     d.view->m_HitNodeIdx = 3;
     auto drawnAt = [&](const QPointF &scenePoint) {
-        QImage image(d.view->viewport()->size(), QImage::Format_ARGB32);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        item->paintNodes(&painter);
-        painter.end();
+        const QImage image = nodeMarks(d, item);
         const QPoint p = pixelOf(d, scenePoint);
         return image.pixelColor(p) != QColor(Qt::black);
     };
@@ -615,12 +628,7 @@ void TestPaths::mergeThenResolve()
     QVERIFY(a->resolveNodes());
     d.view->endMacro();
     QCOMPARE(a->path().resolve().size(), 1);
-    QList<VeItemPolygon *> made;
-    for (QGraphicsItem *g : d.page->scene()->items()) {
-        auto *p = dynamic_cast<VeItemPolygon *>(g);
-        if (p && !before.contains(g))
-            made << p;
-    }
+    const QList<VeItemPolygon *> made = pathItems(d, before);
     QCOMPARE(made.size(), 2);
     for (VeItemPolygon *p : made) {
         QVERIFY(p->isPolygon());
@@ -655,12 +663,9 @@ void TestPaths::breakClosedPathAtOneNode()
     QVERIFY(item->breakAtNodes(false));
     d.view->endMacro();
     QVERIFY(!VeItem::sm_Items.contains(id));
-    int open = 0;
-    for (QGraphicsItem *g : d.page->scene()->items()) {
-        if (auto *p = dynamic_cast<VeItemPolygon *>(g))
-            open += p->isPolygon() ? 0 : 1;
-    }
-    QCOMPARE(open, 1);
+    const QList<VeItemPolygon *> pieces = pathItems(d);
+    QCOMPARE(pieces.size(), 1);
+    QVERIFY(!pieces.first()->isPolygon());
     QVERIFY(d.document->undoCommand());
     QVERIFY(VeItem::sm_Items.contains(id));
 }
@@ -688,11 +693,7 @@ void TestPaths::deleteNodeOpensSmallClosedPath()
     d.view->endMacro();
     // What is left is an open line: a new item, and the polygon is gone.
     QVERIFY(!VeItem::sm_Items.contains(id));
-    QList<VeItemPolygon *> paths;
-    for (QGraphicsItem *g : d.page->scene()->items()) {
-        if (auto *p = dynamic_cast<VeItemPolygon *>(g))
-            paths << p;
-    }
+    const QList<VeItemPolygon *> paths = pathItems(d);
     QCOMPARE(paths.size(), 1);
     QVERIFY(!paths.first()->isPolygon());
     QCOMPARE(paths.first()->nodePos(0), QPointF(100, 100));
