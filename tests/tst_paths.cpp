@@ -171,6 +171,7 @@ private slots:
     void ctrlPressDeselectsWithoutDrag();
     void rubberBandTakesBackItsNodes();
     void straightSegmentIsNoCurveDrag();
+    void curveDragFollowsPointer();
     void deselectingClearsNodes();
     void smoothControlPointDragMovesPartner();
     void controlPointsOnlyAroundOneNode();
@@ -498,6 +499,33 @@ void TestPaths::straightSegmentIsNoCurveDrag()
     item->setPath(curve);
     QVERIFY(item->hitCurve(pixelOf(d, QPointF(140, 85))));
     QCOMPARE(d.view->m_HitCurveIdx, 3);
+}
+
+void TestPaths::curveDragFollowsPointer()
+{
+    EditDrawing d;
+    VePainterPath curve;
+    curve.moveTo(0, 0);
+    curve.cubicTo(20, -20, 60, -20, 80, 0);
+    auto *item = d.place(new VeItemPolygon(curve), QPointF(100, 100));
+    item->setPen(solidPen(1.0));
+    item->setSelected(true);
+    const QPointF grabbed = item->mapToScene(curve.painterPath().pointAtPercent(0.5));
+    d.view->m_NodeItem = nullptr;
+    d.view->beginMacro(QStringLiteral("Knoten verschieben"), false);
+    item->moveNodesInit(pixelOf(d, grabbed));
+    QVERIFY(d.view->testFlag(Ve::FlagCurveDrag));
+    QCOMPARE(d.view->m_NodeItem, item);
+    QVERIFY(item->moveNodesDo(grabbed + QPointF(0, -20)));
+    item->moveNodesDone();
+    d.view->endMacro();
+    // The refitted curve follows the pointer upward; its ends stay.
+    const QPointF middle = item->mapToScene(item->path().painterPath().pointAtPercent(0.5));
+    QVERIFY(middle.y() < grabbed.y() - 10);
+    QVERIFY(qAbs(middle.x() - grabbed.x()) < 3);
+    QCOMPARE(item->nodePos(0), QPointF(100, 100));
+    QCOMPARE(item->nodePos(3), QPointF(180, 100));
+    QCOMPARE(d.steps(), 1);
 }
 
 void TestPaths::deselectingClearsNodes()
