@@ -1059,6 +1059,8 @@
         <translation>Change corner radius</translation>
     </message>
     <message>
+        <location filename="../src/items/commands/PathCommand.cpp" line="+12"/>
+        <location filename="../src/items/commands/PolygonNodeCommand.cpp" line="+24"/>
         <location filename="../src/items/commands/RectNodeCommand.cpp" line="+14"/>
         <source>Knoten verschieben</source>
         <translation>Move nodes</translation>
@@ -1072,6 +1074,36 @@
         <location line="+1"/>
         <source>Rechteck</source>
         <translation>Rectangle</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/AngleCommand.cpp" line="+19"/>
+        <source>Winkel ändern</source>
+        <translation>Change Angle</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/PolygonCreateCommand.cpp" line="+13"/>
+        <source>%1 zeichnen</source>
+        <translation>Draw %1</translation>
+    </message>
+    <message>
+        <location filename="../src/items/VeItemEllipse.cpp" line="+196"/>
+        <source>Kreis</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <location filename="../src/items/VeItemPolygon.cpp" line="+101"/>
+        <source>Polygon</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Polylinie</source>
+        <translation>Polyline</translation>
     </message>
 </context>
 <context>
