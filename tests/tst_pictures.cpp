@@ -97,6 +97,7 @@ private slots:
     void dimmedPictureUsesGreyCopy();
     void createCommandRebuildsPicture();
     void hitShapeInsideEdgeWithoutStyle();
+    void convertKeepsFrameAboveBarePicture();
 };
 
 void TestPictures::initTestCase()
@@ -109,6 +110,7 @@ void TestPictures::cleanup()
     VeItem::sm_View = nullptr;
     VeItem::sm_ViewEdit = nullptr;
     VeItem::sm_Outline = false;
+    VeItem::sm_NewPathItem = nullptr;
 }
 
 void TestPictures::insertedPictureTakesItsSize()
@@ -330,6 +332,40 @@ void TestPictures::hitShapeInsideEdgeWithoutStyle()
     QCOMPARE(item.itemShapePath(true).boundingRect(), QRectF(2, 2, 36, 16));
     item.setPen(solidPen(1.0));
     QCOMPARE(item.itemShapePath(true).boundingRect(), QRectF(0, 0, 40, 20));
+}
+
+void TestPictures::convertKeepsFrameAboveBarePicture()
+{
+    EditDrawing d;
+    VeItem::sm_NewPathItem = [](const QPainterPath &path, bool) -> VeItem * {
+        return new ModelFixtures::TestItem(VeItem::TypePolygon, 0, path.boundingRect());
+    };
+    const QImage picture = patternImage(20, 10);
+    auto *item = d.place(new VeItemPixmap(picture), QPointF(30, 40));
+    item->setTransform(QTransform().rotate(30));
+    item->setLayerZValue(5);
+    const int id = item->id();
+
+    // Without pen and brush there is no frame to convert.
+    QVERIFY(!item->convertToPath());
+    item->setPen(solidPen(1.0));
+    QVERIFY(item->convertToPath());
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    VeItem *frame = nullptr;
+    VeItemPixmap *bare = nullptr;
+    for (QGraphicsItem *i : d.page->scene()->items()) {
+        if (auto *p = dynamic_cast<VeItemPixmap *>(i))
+            bare = p;
+        else if (auto *v = dynamic_cast<VeItem *>(i); v && v->type() == VeItem::TypePolygon)
+            frame = v;
+    }
+    QVERIFY(frame && bare);
+    QVERIFY(!bare->hasPen() && !bare->hasBrush());
+    QCOMPARE(bare->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), picture);
+    QCOMPARE(bare->transform(), QTransform().rotate(30));
+    QCOMPARE(frame->transform(), QTransform().rotate(30));
+    QVERIFY(bare->zValue() < frame->zValue());
+    QVERIFY(qAbs(frame->zValue() - bare->zValue() - 0.001) < 1e-6);
 }
 
 QTEST_MAIN(TestPictures)

@@ -275,6 +275,7 @@ bool VeItemPixmap::convertToPath()
     const double width = m_Width;
     const double height = m_Height;
     const QTransform itemTransform = transform();
+    const int layerIndex = topLevelLayerIndex();
     VePage *itemPage = page();
     QGraphicsItem *parent = parentItem();
     // Both calls take this item out of the scene: only the copies above are used after them.
@@ -293,6 +294,8 @@ bool VeItemPixmap::convertToPath()
     bare->setSelected(true);
     bare->setPos(position);
     bare->snapOrigin(QPointF(0, 0), false);
+    if (!parent)
+        bare->setLayer(layerIndex);
     bare->setLayerZValue(z - 0.001);
     bare->createCommand();
     bare->setModified();
