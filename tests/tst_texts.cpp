@@ -79,6 +79,8 @@ private slots:
     void emptyFramedTextSavedAsFormattedSpace();
     void singleParagraphWithoutStyle();
     void textDefaults();
+    void dataElementSizesByFileUnit_data();
+    void dataElementSizesByFileUnit();
     void resourcesOnlyFromEmbeddedData();
 
     // sizes and painting
@@ -95,6 +97,8 @@ private slots:
     void fixedBoxOverflowTakenBackInvisibly();
     void insertCharReplacesSelection();
     void createCommandRebuildsText();
+    void newTextCreatedOnlyWhenTyped();
+    void emptiedTextDeletedUndoably();
 
     void convertToGlyphPaths();
 };
@@ -191,6 +195,28 @@ void TestTexts::textDefaults()
     QCOMPARE(VeItemText::sm_FileMarginLeft, 2.0);
     QCOMPARE(VeItemText::sm_FileMarginTop, 0.0);
     QCOMPARE(VeItemText::sm_FileUnit, QStringLiteral("px"));
+}
+
+void TestTexts::dataElementSizesByFileUnit_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("document without defaults") << "pt" << "font-size:13px";
+    QTest::newRow("clipboard fragment") << "px" << "font-size:10pt";
+}
+
+void TestTexts::dataElementSizesByFileUnit()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, size);
+    ModelFixtures::FragmentReader fragment(QStringLiteral(
+        "<data><![CDATA[<html><body><p ><span style=\" font-size:10pt;\">Tank</span></p></body></html>]]></data>"));
+    QVERIFY(fragment.entered());
+    // The reader starts from the defaults of its kind of data; the test sets them afterwards.
+    VeItemText::sm_FileUnit = unit;
+    VeItemText item(0);
+    QVERIFY(item.loadProps(fragment.reader()));
+    QVERIFY(item.toHtml().contains(size));
 }
 
 void TestTexts::resourcesOnlyFromEmbeddedData()
@@ -440,6 +466,51 @@ void TestTexts::createCommandRebuildsText()
     QCOMPARE(plainText(rebuilt), QStringLiteral("Rührwerk"));
     QCOMPARE(rebuilt->width(), 80.0);
     QCOMPARE(rebuilt->textWidth(), 76.0);
+}
+
+void TestTexts::newTextCreatedOnlyWhenTyped()
+{
+    EditDrawing d;
+    d.view->curFont() = sizedFont(20);
+    d.view->curFont().setForeground(QColor(Qt::blue));
+    d.view->curFont().setFixedSize(1);
+    auto *empty = new VeItemText(0);
+    empty->newInit(QPointF(20, 20));
+    QCOMPARE(d.view->m_EditItem, empty);
+    QCOMPARE(d.view->curFont().fixedSize(), char(0));
+    QVERIFY(!empty->newDone());
+    QCOMPARE(d.steps(), 0);
+
+    auto *typed = new VeItemText(0);
+    typed->newInit(QPointF(20, 20));
+    typeText(typed, QStringLiteral("P1"));
+    QCOMPARE(plainText(typed), QStringLiteral("P1"));
+    QCOMPARE(typed->font().foreground(), QColor(Qt::blue));
+    QVERIFY(typed->newDone());
+    QCOMPARE(d.steps(), 1);
+    QCOMPARE(d.document->undoText(), QStringLiteral("Text erzeugen"));
+    QVERIFY(!d.view->m_EditItem);
+}
+
+void TestTexts::emptiedTextDeletedUndoably()
+{
+    EditDrawing d;
+    auto *item = d.place(new VeItemText(QStringLiteral("ab"), nullptr), QPointF(50, 50));
+    item->initPage();
+    const int id = item->id();
+    item->newInit(QPointF(52, 52));
+    item->selectAll();
+    typeKey(item, Qt::Key_Delete, QString());
+    QVERIFY(item->isEmpty());
+    QVERIFY(!item->newDone());
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    QCOMPARE(d.steps(), 2);
+    QCOMPARE(d.document->undoText(), QStringLiteral("Text löschen"));
+    QVERIFY(d.document->undoCommand());
+    QVERIFY(d.document->undoCommand());
+    auto *back = dynamic_cast<VeItemText *>(VeItem::sm_Items.value(id));
+    QVERIFY(back);
+    QCOMPARE(plainText(back), QStringLiteral("ab"));
 }
 
 void TestTexts::convertToGlyphPaths()
