@@ -1105,6 +1105,26 @@
         <source>Polylinie</source>
         <translation>Polyline</translation>
     </message>
+    <message>
+        <location filename="../src/items/commands/FontCommand.cpp" line="+16"/>
+        <source>Schriftattribute</source>
+        <translation>Font attributes</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/TextChangeCommand.cpp" line="+16"/>
+        <source>Text ändern</source>
+        <translation>Change text</translation>
+    </message>
+    <message>
+        <location filename="../src/items/VeItemPixmap.cpp" line="+81"/>
+        <source>Bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <location filename="../src/items/VeItemText.cpp" line="+105"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
 </context>
 <context>
     <name>TaUpdateDialog</name>
@@ -2048,6 +2068,31 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>VeItemPixmap</name>
+    <message>
+        <location filename="../src/items/VeItemPixmap.cpp" line="+152"/>
+        <source>Bild Dateien</source>
+        <translation>Image files</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bild öffnen</source>
+        <translation>Open image</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ungültiges Bild Format!
+&apos;%1&apos;</source>
+        <translation>Invalid image format!
+&apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>VeItemPropertiesDialog</name>
     <message>
         <location filename="../forms/VeItemPropertiesDialog.ui" line="+6"/>
@@ -2093,6 +2138,15 @@ p, li { white-space: pre-wrap; }
         <location line="+10"/>
         <source>Elementbeschreibung in Bibliothek anzeigen</source>
         <translation>Show item description in the library</translation>
+    </message>
+</context>
+<context>
+    <name>VeItemText</name>
+    <message>
+        <location filename="../src/items/VeItemText.cpp" line="+913"/>
+        <location line="+5"/>
+        <source>Text editieren</source>
+        <translation>Edit text</translation>
     </message>
 </context>
 <context>
