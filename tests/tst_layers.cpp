@@ -92,9 +92,18 @@ void TestLayers::defaultLayersWriteNothing()
     VeLayers *layers = document.at(0)->layers();
     QCOMPARE(written([&](VeXmlStreamWriter &w) { layers->save(w); }), QString());
 
-    // The automatic switches do not count for the default state.
+    // The automatic switches do not count for the default state, but once set they are
+    // written all the same and come back on reading.
     layers->at(0)->setAutoGray(true);
-    QCOMPARE(written([&](VeXmlStreamWriter &w) { layers->save(w); }), QString());
+    QVERIFY(layers->isEmpty());
+    const QString switches = written([&](VeXmlStreamWriter &w) { layers->save(w); });
+    QCOMPARE(switches, QStringLiteral("<layers current=\"0\"><layer visible=\"1\" locked=\"0\" printable=\"1\" "
+                                      "autoInvisible=\"0\" autoLocked=\"0\" autoGray=\"1\" info=\"\"/></layers>"));
+    VeDocument reread(nullptr);
+    FragmentReader fragment(switches);
+    reread.at(0)->layers()->load(fragment.reader());
+    QVERIFY(!fragment.reader().hasError());
+    QVERIFY(reread.at(0)->layers()->at(0)->isAutoGray());
 
     layers->at(0)->setDescription(QStringLiteral("Rohre"));
     QCOMPARE(written([&](VeXmlStreamWriter &w) { layers->save(w); }),

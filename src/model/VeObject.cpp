@@ -2,6 +2,8 @@
 
 #include "model/VeObjects.h"
 
+#include <QSet>
+
 namespace {
 
 // Adds one to a run of decimal digits of any script and any length ("009" gives "10").
@@ -27,6 +29,18 @@ QString incremented(const QString &digits)
     if (i < 0)
         number.prepend(QLatin1Char('1'));
     return number;
+}
+
+// The name with its trailing number counted up, or "1" appended when it has none.
+QString nextName(QString text)
+{
+    int digitsAt = text.size();
+    while (digitsAt > 0 && text.at(digitsAt - 1).isDigit())
+        --digitsAt;
+    const QString digits = text.mid(digitsAt);
+    text.truncate(digitsAt);
+    text += digits.isEmpty() ? QStringLiteral("1") : incremented(digits);
+    return text;
 }
 
 } // namespace
@@ -70,6 +84,9 @@ int VeObject::index() const
     const QObjectList &children = p->children();
     if (m_Index >= 0 && m_Index < children.size() && children.at(m_Index) == this)
         return m_Index;
+    // A member just appended is last: no search through all its siblings.
+    if (!children.isEmpty() && children.last() == this)
+        return m_Index = children.size() - 1;
     return m_Index = children.indexOf(const_cast<VeObject *>(this));
 }
 
@@ -94,18 +111,15 @@ void VeObject::makeUniqueName()
 {
     if (name().isEmpty())
         setObjectName(defaultNameIndex());
-    QList<VeObject *> namesakes = duplicates(name());
-    while (namesakes.size() >= 2) {
-        QString text = name();
-        int digitsAt = text.size();
-        while (digitsAt > 0 && text.at(digitsAt - 1).isDigit())
-            --digitsAt;
-        const QString digits = text.mid(digitsAt);
-        text.truncate(digitsAt);
-        text += digits.isEmpty() ? QStringLiteral("1") : incremented(digits);
-        setObjectName(text);
-        namesakes = duplicates(text);
+    // While the collection is read, its index holds the names of the other members.
+    const VeObjects *collection = objects();
+    if (const QSet<QString> *taken = collection ? collection->nameIndex() : nullptr) {
+        while (taken->contains(name()))
+            setObjectName(nextName(name()));
+        return;
     }
+    while (duplicates(name()).size() >= 2)
+        setObjectName(nextName(name()));
 }
 
 bool VeObject::isUniqueName() const

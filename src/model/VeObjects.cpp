@@ -148,6 +148,30 @@ void VeObjects::setChildren(const QList<QObject *> &list)
     m_MembershipChanged = true;
 }
 
+void VeObjects::startNameIndex()
+{
+    if (m_NameIndexed)
+        return;
+    m_NameIndex.clear();
+    for (QObject *child : children()) {
+        if (VeObject *member = qobject_cast<VeObject *>(child))
+            m_NameIndex.insert(member->name());
+    }
+    m_NameIndexed = true;
+}
+
+void VeObjects::addIndexedName(const QString &name)
+{
+    if (m_NameIndexed)
+        m_NameIndex.insert(name);
+}
+
+void VeObjects::stopNameIndex()
+{
+    m_NameIndexed = false;
+    m_NameIndex.clear();
+}
+
 bool VeObjects::isEmpty() const
 {
     const int n = count();

@@ -5,6 +5,8 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSet>
+#include <QString>
 
 class VeObject;
 
@@ -40,6 +42,16 @@ public:
     bool isEmpty() const;
     bool hasDefaultNames() const;
 
+    // While members are read from a file, the names of the members are kept in a set, so that
+    // a new member finds its unique name without a pass over all its siblings. The loader
+    // starts the index once the members whose names still change are read, adds every new
+    // member's final name and stops it before anything else adds members.
+    void startNameIndex();
+    void addIndexedName(const QString &name);
+    void stopNameIndex();
+    // The names of the members read so far; null while no index is kept.
+    const QSet<QString> *nameIndex() const { return m_NameIndexed ? &m_NameIndex : nullptr; }
+
     // Set when members come or go or the order is replaced; whoever lists the members clears it.
     bool membershipChanged() const { return m_MembershipChanged; }
     void setMembershipChanged(bool changed) { m_MembershipChanged = changed; }
@@ -51,6 +63,8 @@ private:
     mutable QPointer<QObject> m_Current;
     mutable int m_CurrentIndex = 0;
     bool m_MembershipChanged = false;
+    QSet<QString> m_NameIndex;
+    bool m_NameIndexed = false;
 };
 
 #endif
