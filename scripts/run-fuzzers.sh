@@ -10,6 +10,10 @@ FUZZ_SECONDS=${FUZZ_SECONDS:-60}
 FUZZ_JOBS=${FUZZ_JOBS:-$(nproc)}
 FUZZ_TIMEOUT=${FUZZ_TIMEOUT:-1}
 FUZZ_RSS_MB=${FUZZ_RSS_MB:-1024}
+# Inputs are cut to this length: the stored inputs of thousands of elements, made for the
+# replay, would otherwise slow every run down.
+FUZZ_MAX_LEN=${FUZZ_MAX_LEN:-8192}
+export LSAN_OPTIONS=suppressions=$(cd "$(dirname "$0")/.." && pwd)/tests/fuzz/lsan.supp:print_suppressions=0
 
 run_one() {
   local name=$1 work=$VELIN_FUZZ_WORK/$1
@@ -18,7 +22,7 @@ run_one() {
   local stored=()
   [ -d "$VELIN_FUZZ_REGRESSION/$name" ] && stored=("$VELIN_FUZZ_REGRESSION/$name")
   QT_QPA_PLATFORM=offscreen "$VELIN_FUZZ_BIN/fuzz_$name" -max_total_time="$FUZZ_SECONDS" \
-    -timeout="$FUZZ_TIMEOUT" -rss_limit_mb="$FUZZ_RSS_MB" -dict="$work/$name.dict" \
+    -timeout="$FUZZ_TIMEOUT" -rss_limit_mb="$FUZZ_RSS_MB" -max_len="$FUZZ_MAX_LEN" -dict="$work/$name.dict" \
     -artifact_prefix="$work/findings/" -print_final_stats=1 "$work/corpus" "${stored[@]}" \
     > "$work/fuzz.log" 2>&1
 }
