@@ -177,6 +177,12 @@ void TestLayers::loadLayers_data()
         << QStringList({"Ebene 1", "Z"}) << 1;
     QTest::newRow("no current") << "<layers><layer/><layer/><layer/></layers>"
                                 << QStringList({"Ebene 1", "Ebene 2", "Ebene 3"}) << 0;
+    // The four layers of the page keep their names unless the file names them; new unnamed
+    // layers take the next free default name past all names before them.
+    QTest::newRow("default names past stored ones")
+        << "<layers><layer name=\"Ebene 3\"/><layer/><layer/><layer name=\"Ebene 6\"/><layer name=\"Ebene 5\"/>"
+           "<layer/><layer/></layers>"
+        << QStringList({"Ebene 3", "Ebene 2", "Ebene 3", "Ebene 6", "Ebene 5", "Ebene 7", "Ebene 8"}) << 0;
 }
 
 void TestLayers::loadLayers()

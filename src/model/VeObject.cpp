@@ -2,8 +2,6 @@
 
 #include "model/VeObjects.h"
 
-#include <QSet>
-
 namespace {
 
 // Adds one to a run of decimal digits of any script and any length ("009" gives "10").
@@ -112,10 +110,9 @@ void VeObject::makeUniqueName()
     if (name().isEmpty())
         setObjectName(defaultNameIndex());
     // While the collection is read, its index holds the names of the other members.
-    const VeObjects *collection = objects();
-    if (const QSet<QString> *taken = collection ? collection->nameIndex() : nullptr) {
-        while (taken->contains(name()))
-            setObjectName(nextName(name()));
+    VeObjects *collection = objects();
+    if (collection && collection->hasNameIndex()) {
+        setObjectName(collection->freeIndexedName(name(), nextName));
         return;
     }
     while (duplicates(name()).size() >= 2)

@@ -166,10 +166,25 @@ void VeObjects::addIndexedName(const QString &name)
         m_NameIndex.insert(name);
 }
 
+QString VeObjects::freeIndexedName(const QString &name, QString (*next)(QString))
+{
+    QStringList walked;
+    QString candidate = name;
+    while (m_NameIndex.contains(candidate)) {
+        walked << candidate;
+        const auto skip = m_NameSkip.constFind(candidate);
+        candidate = skip != m_NameSkip.constEnd() ? *skip : next(candidate);
+    }
+    for (const QString &taken : qAsConst(walked))
+        m_NameSkip.insert(taken, candidate);
+    return candidate;
+}
+
 void VeObjects::stopNameIndex()
 {
     m_NameIndexed = false;
     m_NameIndex.clear();
+    m_NameSkip.clear();
 }
 
 bool VeObjects::isEmpty() const

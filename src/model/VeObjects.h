@@ -3,6 +3,7 @@
 
 #include "model/VeRegisteredObject.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QSet>
@@ -49,8 +50,11 @@ public:
     void startNameIndex();
     void addIndexedName(const QString &name);
     void stopNameIndex();
-    // The names of the members read so far; null while no index is kept.
-    const QSet<QString> *nameIndex() const { return m_NameIndexed ? &m_NameIndex : nullptr; }
+    bool hasNameIndex() const { return m_NameIndexed; }
+    // The first name from the given one on, each followed by next(), that no member in the
+    // index bears. Runs of taken names walked once are skipped afterwards: names are only
+    // added while the index is kept, so a run stays taken.
+    QString freeIndexedName(const QString &name, QString (*next)(QString));
 
     // Set when members come or go or the order is replaced; whoever lists the members clears it.
     bool membershipChanged() const { return m_MembershipChanged; }
@@ -64,6 +68,7 @@ private:
     mutable int m_CurrentIndex = 0;
     bool m_MembershipChanged = false;
     QSet<QString> m_NameIndex;
+    QHash<QString, QString> m_NameSkip;
     bool m_NameIndexed = false;
 };
 
