@@ -7,8 +7,10 @@
 #include "core/VePen.h"
 #include "core/VeUnits.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QImageReader>
 #include <QPixmap>
 
 namespace {
@@ -27,6 +29,9 @@ QStringRef attributeNamed(const QXmlStreamAttributes &attrs, VeXmlTokens::Token 
     }
     return QStringRef();
 }
+
+// Only the flags that files store; selection marks belong to node editing.
+constexpr int STORED_NODE_FLAGS = VePainterPath::NodeSmooth | VePainterPath::NodeSymetric;
 
 int hexDigit(QChar c)
 {
@@ -301,7 +306,9 @@ VePainterPath VeXmlStreamReader::readPath(bool closed)
         }
         QPointF point(0, 0);
         int flags = 0;
-        switch (readPoint(point, flags)) {
+        const int type = readPoint(point, flags);
+        flags &= STORED_NODE_FLAGS;
+        switch (type) {
         case QPainterPath::MoveToElement:
             path.moveTo(point, char(flags));
             break;
@@ -364,11 +371,29 @@ QPixmap VeXmlStreamReader::readPixmap()
     QPixmap pixmap;
     readNext();
     if (isCharacters()) {
-        const QByteArray data = QByteArray::fromBase64(text().toLatin1());
-        pixmap.loadFromData(data);
+        QByteArray data = QByteArray::fromBase64(text().toLatin1());
+        QBuffer buffer(&data);
+        if (buffer.open(QIODevice::ReadOnly))
+            pixmap = decodePicture(&buffer);
         readNext();
     }
     return pixmap;
+}
+
+QPixmap VeXmlStreamReader::decodePicture(QIODevice *device)
+{
+    QImageReader reader(device);
+    reader.setDecideFormatFromContent(true);
+    // A format that cannot tell its size beforehand is decoded and checked afterwards.
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > MAX_PICTURE_PIXELS) {
+        qWarning("picture of %dx%d pixels refused", size.width(), size.height());
+        return QPixmap();
+    }
+    const QImage image = reader.read();
+    if (image.isNull() || qint64(image.width()) * image.height() > MAX_PICTURE_PIXELS)
+        return QPixmap();
+    return QPixmap::fromImage(image);
 }
 
 VePen VeXmlStreamReader::readPen()
@@ -438,7 +463,7 @@ VeBrush VeXmlStreamReader::readBrush()
                 brush.checkSingleGradientColor();
             break;
         case VeXmlTokens::Alpha:
-            brush.setColor(QColor(0, 0, 0, readIntAttribute(i)));
+            brush.setColor(QColor(0, 0, 0, qBound(0, readIntAttribute(i), 255)));
             break;
         default:
             break;
@@ -474,7 +499,8 @@ double VeXmlStreamReader::toFloat(const QStringRef &text)
 {
     bool ok = false;
     const double result = text.toDouble(&ok);
-    if (!ok) {
+    // "nan", "inf" and their kin are no numbers of a drawing.
+    if (!ok || !qIsFinite(result)) {
         raiseError(QObject::tr("Fehler beim Konvertieren in eine Gleitkommazahl!"));
         return 0.0;
     }
@@ -483,7 +509,13 @@ double VeXmlStreamReader::toFloat(const QStringRef &text)
 
 double VeXmlStreamReader::toMM(const QStringRef &text)
 {
-    return toFloat(text) * Ve::PIXEL_MM;
+    const double result = toFloat(text) * Ve::PIXEL_MM;
+    // The factor can carry the largest numbers beyond the finite range.
+    if (!qIsFinite(result)) {
+        raiseError(QObject::tr("Fehler beim Konvertieren in eine Gleitkommazahl!"));
+        return 0.0;
+    }
+    return result;
 }
 
 QColor VeXmlStreamReader::toColor(const QStringRef &text)

@@ -93,31 +93,8 @@ bool VeItemPixmap::loadProps(VeXmlStreamReader &reader)
 {
     if (reader.token() != VeXmlTokens::Data)
         return VeItemRoundRect::loadProps(reader);
-    m_Pixmap = QPixmap();
-    reader.readNext();
-    if (reader.isCharacters()) {
-        QByteArray data = QByteArray::fromBase64(reader.text().toLatin1());
-        QBuffer buffer(&data);
-        if (buffer.open(QIODevice::ReadOnly))
-            m_Pixmap = readPicture(&buffer);
-        reader.readNext();
-    }
+    m_Pixmap = reader.readPixmap();
     return true;
-}
-
-QPixmap VeItemPixmap::readPicture(QIODevice *device)
-{
-    QImageReader reader(device);
-    reader.setDecideFormatFromContent(true);
-    // The size from the header decides before any pixel memory is taken; a format that
-    // cannot tell its size beforehand is decoded and checked afterwards.
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > MAX_PIXELS)
-        return QPixmap();
-    const QImage image = reader.read();
-    if (image.isNull() || qint64(image.width()) * image.height() > MAX_PIXELS)
-        return QPixmap();
-    return QPixmap::fromImage(image);
 }
 
 void VeItemPixmap::setOpenFileDialog(const OpenFileDialog &dialog)

@@ -1,6 +1,7 @@
 #ifndef VEITEMPIXMAP_H
 #define VEITEMPIXMAP_H
 
+#include "format/VeXmlStreamReader.h"
 #include "items/VeItemRoundRect.h"
 
 #include <QPixmap>
@@ -24,9 +25,6 @@ public:
     // Asks for a picture file: parent, caption, folder, filter; an empty answer cancels.
     // Replaceable so that tests answer it.
     using OpenFileDialog = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
-
-    // Pictures larger than this many pixels are refused before they are decoded.
-    static constexpr qint64 MAX_PIXELS = 64LL * 1024 * 1024;
 
     // Empty item for the insert-picture tool.
     explicit VeItemPixmap(int id);
@@ -61,9 +59,9 @@ public:
     QString typeName() const override;
     QString typeInfo() const override;
 
-    // Decodes a picture with format detection; null when it does not decode or is larger
-    // than MAX_PIXELS.
-    static QPixmap readPicture(QIODevice *device);
+    // Decodes a picture with format detection under the reader's size limit; null when it
+    // does not decode or is too large.
+    static QPixmap readPicture(QIODevice *device) { return VeXmlStreamReader::decodePicture(device); }
 
     static void setOpenFileDialog(const OpenFileDialog &dialog);
     static OpenFileDialog openFileDialog();
