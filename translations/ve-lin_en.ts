@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
+    <name>BitmapExporter</name>
+    <message>
+        <location filename="../src/export/BitmapExporter.cpp" line="+73"/>
+        <source>Das Bild %1 wäre mit %2 × %3 Pixeln zu groß. Bitte eine kleinere Auflösung wählen!</source>
+        <translation>The image %1 would be too large at %2 × %3 pixels. Please choose a lower resolution!</translation>
+    </message>
+</context>
+<context>
     <name>CustomPropertiesTable</name>
     <message>
         <location filename="../src/docprops/CustomPropertiesTable.cpp" line="+28"/>
@@ -1034,6 +1042,17 @@
         <location line="+1"/>
         <source>Rechteck</source>
         <translation>Rectangle</translation>
+    </message>
+    <message>
+        <location filename="../src/export/BitmapExporter.cpp" line="+19"/>
+        <location filename="../src/export/SvgExporter.cpp" line="+71"/>
+        <source>Datei %1 konnte nicht gespeichert werden!</source>
+        <translation>File %1 could not be saved!</translation>
+    </message>
+    <message>
+        <location filename="../src/export/PdfExporter.cpp" line="+23"/>
+        <source>&lt;p&gt;Datei&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;konnte nicht erzeugt werden!</source>
+        <translation>&lt;p&gt;File&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;could not be created!</translation>
     </message>
 </context>
 <context>

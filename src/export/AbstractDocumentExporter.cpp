@@ -1,0 +1,19 @@
+#include "export/AbstractDocumentExporter.h"
+
+#include <QSaveFile>
+
+void AbstractDocumentExporter::setErrorMessage(const QString &message)
+{
+    if (message.isEmpty())
+        return;
+    m_ErrorMessage = message;
+    m_Error = true;
+}
+
+bool AbstractDocumentExporter::commitFile(QSaveFile &file)
+{
+    if (file.commit())
+        return true;
+    setErrorMessage(file.errorString());
+    return false;
+}
