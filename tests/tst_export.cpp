@@ -1,4 +1,4 @@
-#include "export/ExportFixtures.h"
+#include "ExportFixtures.h"
 #include "ModelFixtures.h"
 
 #include "export/AbstractDocumentExporter.h"

@@ -1044,6 +1044,7 @@
         <translation>Rectangle</translation>
     </message>
     <message>
+        <location filename="../src/exchange/dxf/VeDxfStreamWriter.cpp" line="+137"/>
         <location filename="../src/export/BitmapExporter.cpp" line="+19"/>
         <location filename="../src/export/SvgExporter.cpp" line="+71"/>
         <source>Datei %1 konnte nicht gespeichert werden!</source>

@@ -1,0 +1,32 @@
+#ifndef VEDXFDEVICEWRITER_H
+#define VEDXFDEVICEWRITER_H
+
+#include <dxflib/dl_writer_ascii.h>
+
+#include <string>
+
+class QIODevice;
+
+// dxflib's ASCII writer redirected into a Qt device (a file being saved, a buffer in
+// tests). Remembers whether any write failed, which the library itself never reports.
+class VeDxfDeviceWriter : public DL_WriterA
+{
+public:
+    VeDxfDeviceWriter(QIODevice *device, DL_Codes::version version);
+
+    void dxfReal(int gc, double value) const override;
+    void dxfInt(int gc, int value) const override;
+    void dxfHex(int gc, int value) const override;
+    void dxfString(int gc, const char *value) const override;
+    void dxfString(int gc, const std::string &value) const override;
+
+    bool failed() const { return m_Failed; }
+
+private:
+    void write(int gc, const char *value) const;
+
+    QIODevice *m_Device;
+    mutable bool m_Failed = false;
+};
+
+#endif
