@@ -5,6 +5,10 @@
 #include <QLocale>
 #include <QString>
 
+namespace {
+constexpr int BUFFER_SIZE = 1 << 16;
+} // namespace
+
 // The base class opens no file for an empty name; everything goes to the device.
 VeDxfDeviceWriter::VeDxfDeviceWriter(QIODevice *device, DL_Codes::version version)
     : DL_WriterA("", version), m_Device(device)
@@ -15,11 +19,19 @@ void VeDxfDeviceWriter::write(int gc, const char *value) const
 {
     if (m_Failed)
         return;
-    QByteArray line = QByteArray::number(gc);
     // Group codes stand right-aligned in three columns, as the library writes them.
-    line = QByteArray(qMax(0, 3 - line.size()), ' ') + line + '\n' + value + '\n';
-    if (m_Device->write(line) != line.size())
+    const QByteArray code = QByteArray::number(gc);
+    m_Buffer.append(3 - qMin(3, code.size()), ' ').append(code).append('\n').append(value).append('\n');
+    if (m_Buffer.size() >= BUFFER_SIZE)
+        flush();
+}
+
+bool VeDxfDeviceWriter::flush() const
+{
+    if (!m_Failed && !m_Buffer.isEmpty() && m_Device->write(m_Buffer) != m_Buffer.size())
         m_Failed = true;
+    m_Buffer.clear();
+    return !m_Failed;
 }
 
 void VeDxfDeviceWriter::dxfReal(int gc, double value) const

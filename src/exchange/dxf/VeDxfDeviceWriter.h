@@ -3,6 +3,8 @@
 
 #include <dxflib/dl_writer_ascii.h>
 
+#include <QByteArray>
+
 #include <string>
 
 class QIODevice;
@@ -20,12 +22,15 @@ public:
     void dxfString(int gc, const char *value) const override;
     void dxfString(int gc, const std::string &value) const override;
 
+    // Hands the buffered groups to the device; true when everything written so far arrived.
+    bool flush() const;
     bool failed() const { return m_Failed; }
 
 private:
     void write(int gc, const char *value) const;
 
     QIODevice *m_Device;
+    mutable QByteArray m_Buffer; // a page has millions of short lines
     mutable bool m_Failed = false;
 };
 

@@ -165,7 +165,7 @@ bool VeDxfStreamWriter::write(const VePage *page, QIODevice *device)
         ok = false;
     }
     m_Writer = nullptr;
-    return ok && !writer.failed();
+    return writer.flush() && ok;
 }
 
 void VeDxfStreamWriter::writeHeader() const
