@@ -108,7 +108,7 @@ class TestDxfWriter : public QObject
 
 private slots:
     void headerAndTables();
-    void emptyPageAuditedByReader();
+    void auditedByReader();
     void filledRectangle();
     void pathEntities();
     void hatchPatterns_data();
@@ -121,6 +121,7 @@ private slots:
     void targetNames();
     void unwritableTarget();
     void failingDevice();
+    void layoutLimits();
 };
 
 void TestDxfWriter::headerAndTables()
@@ -154,7 +155,7 @@ void TestDxfWriter::headerAndTables()
     QCOMPARE(all.last(), Group(0, "EOF"));
 }
 
-void TestDxfWriter::emptyPageAuditedByReader()
+void TestDxfWriter::auditedByReader()
 {
     QTemporaryDir dir;
     Drawing d;
@@ -376,6 +377,21 @@ void TestDxfWriter::failingDevice()
     VeDxfStreamWriter writer(QStringLiteral("/tmp/plan"), false);
     QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): ReadOnly device");
     QVERIFY(!writer.write(d.page, &buffer));
+}
+
+void TestDxfWriter::layoutLimits()
+{
+    Drawing d;
+    d.page->setPaperSize(QPagedPaintDevice::Custom, QSizeF(300, 200));
+    const QList<Group> all = groups(written(d.page, false));
+    const auto limits = [&all](const QString &layout) {
+        const QList<Group> rest = all.mid(all.indexOf(Group(1, layout)));
+        return QStringList{values(rest, 10).value(0), values(rest, 20).value(0), values(rest, 11).value(0),
+                           values(rest, 21).value(0)};
+    };
+    QCOMPARE(limits("Layout1"), QStringList({"0.0", "0.0", "300.0", "200.0"}));
+    QCOMPARE(limits("Model"), QStringList({"0.0", "0.0", "300.0", "200.0"}));
+    QCOMPARE(limits("Layout2"), QStringList({"0.0", "0.0", "12.0", "9.0"}));
 }
 
 QTEST_MAIN(TestDxfWriter)

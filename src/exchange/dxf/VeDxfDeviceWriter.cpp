@@ -34,8 +34,21 @@ bool VeDxfDeviceWriter::flush() const
     return !m_Failed;
 }
 
+void VeDxfDeviceWriter::setLayoutLimits(double width, double height)
+{
+    m_Limits = true;
+    m_LimitsWidth = width;
+    m_LimitsHeight = height;
+}
+
 void VeDxfDeviceWriter::dxfReal(int gc, double value) const
 {
+    if (m_InLayout && gc == 11) {
+        value = m_LimitsWidth;
+    } else if (m_InLayout && gc == 21) {
+        value = m_LimitsHeight;
+        m_InLayout = false;
+    }
     // Fixed notation, the shortest digits that read back the same value, and always one
     // digit after the point.
     QByteArray text = QString::number(value, 'f', QLocale::FloatingPointShortest).toLatin1();
@@ -58,10 +71,12 @@ void VeDxfDeviceWriter::dxfHex(int gc, int value) const
 
 void VeDxfDeviceWriter::dxfString(int gc, const char *value) const
 {
+    if (m_Limits && gc == 1)
+        m_InLayout = qstrcmp(value, "Layout1") == 0 || qstrcmp(value, "Model") == 0;
     write(gc, value);
 }
 
 void VeDxfDeviceWriter::dxfString(int gc, const std::string &value) const
 {
-    write(gc, value.c_str());
+    dxfString(gc, value.c_str());
 }

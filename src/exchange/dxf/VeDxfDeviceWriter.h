@@ -22,6 +22,10 @@ public:
     void dxfString(int gc, const char *value) const override;
     void dxfString(int gc, const std::string &value) const override;
 
+    // From now on the layouts "Layout1" and "Model" get these maximum limits (11/21)
+    // instead of the library's fixed ones.
+    void setLayoutLimits(double width, double height);
+
     // Hands the buffered groups to the device; true when everything written so far arrived.
     bool flush() const;
     bool failed() const { return m_Failed; }
@@ -32,6 +36,10 @@ private:
     QIODevice *m_Device;
     mutable QByteArray m_Buffer; // a page has millions of short lines
     mutable bool m_Failed = false;
+    bool m_Limits = false;
+    double m_LimitsWidth = 0.0;
+    double m_LimitsHeight = 0.0;
+    mutable bool m_InLayout = false; // within a layout whose limits are replaced
 };
 
 #endif

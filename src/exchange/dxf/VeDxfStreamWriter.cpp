@@ -156,6 +156,7 @@ bool VeDxfStreamWriter::write(const VePage *page, QIODevice *device)
         for (const VeItem *item : page->topLevelItems(Qt::AscendingOrder))
             writeItem(item);
         writer.sectionEnd();
+        writer.setLayoutLimits(m_Width * Ve::MM_PIXEL, m_Height * Ve::MM_PIXEL);
         dxf.writeObjects(writer);
         dxf.writeObjectsEnd(writer);
         writer.dxfEOF();
