@@ -375,6 +375,44 @@
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <location filename="../src/files/VeFileDialog.cpp" line="+105"/>
+        <source>Vorschau anzeigen/verbergen</source>
+        <translation>Show/hide preview</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Dokumente</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bilder</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VE - Bibliotheken</source>
+        <translation>VE - Libraries</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VE - Vorlagen</source>
+        <translation>VE - Templates</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VE - Demos</source>
+        <translation>VE - Demos</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../src/dialogs/PathInformationDialog.cpp" line="+32"/>
@@ -1678,6 +1716,101 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>VeExportDialog</name>
+    <message>
+        <location filename="../forms/VeExportDialog.ui" line="+6"/>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verzeichnis</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Skalierung</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+8"/>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <location line="+10"/>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pixel</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Automatischer Schwarz/Weiß - Umschlag</source>
+        <translation>Automatic black/white swap</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(schwarze Linien werden bei schwarzem Hintergrund weiß gezeichnet, weiß gefüllte Flächen werden nicht gezeichnet)</source>
+        <translation>(black lines are drawn white on a black background, white filled areas are not drawn)</translation>
+    </message>
+    <message>
+        <location filename="../src/export/VeExportDialog.cpp" line="+253"/>
+        <source>Export Verzeichnis auswählen</source>
+        <translation>Choose export folder</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Ungültiges Verzeichnis!</source>
+        <translation>Invalid folder!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ungültiger Dateiname!</source>
+        <translation>Invalid file name!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Datei existiert bereits. Überschreiben?</source>
+        <translation>The file already exists. Overwrite it?</translation>
+    </message>
+</context>
+<context>
     <name>VeFontComboBox</name>
     <message>
         <location filename="../src/controls/VeFontComboBoxDelegate.cpp" line="+38"/>
@@ -2113,6 +2246,241 @@ p, li { white-space: pre-wrap; }
         <location filename="../src/dialogs/VeObjectsTable.cpp" line="+27"/>
         <source>Name</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>VeOptionsDialog</name>
+    <message>
+        <location filename="../forms/VeOptionsDialog.ui" line="+6"/>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Standard Dateidialog verwenden</source>
+        <translation>Use the standard file dialog</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nach dem Starten von VE-LIN letzte bearbeitete Datei öffnen</source>
+        <translation>Open the last edited file after starting VE-LIN</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Beim Starten automatisch nach Aktualisierungen suchen</source>
+        <translation>Check for updates automatically at start</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Alle </source>
+        <translation>Every </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tage</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Verzeichnisse</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Arbeitsverzeichnis:</source>
+        <translation>Working folder:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Arbeitsverzeichnis auswählen</source>
+        <translation>Choose working folder</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Auf Standard-Arbeitsverzeichnis zurücksetzen</source>
+        <translation>Reset to the default working folder</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bibliotheksverzeichnis:</source>
+        <translation>Library folder:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../src/dialogs/VeOptionsDialog.cpp" line="+100"/>
+        <source>Bibliotheksverzeichnis auswählen</source>
+        <translation>Choose library folder</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Auf Standard-Bibliotheksverzeichnis zurücksetzen</source>
+        <translation>Reset to the default library folder</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Vorlagenverzeichnis:</source>
+        <translation>Template folder:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../src/dialogs/VeOptionsDialog.cpp" line="+5"/>
+        <source>Vorlagenverzeichnis auswählen</source>
+        <translation>Choose template folder</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Auf Standard-Vorlagenverzeichnis zurücksetzen</source>
+        <translation>Reset to the default template folder</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Demoverzeichnis:</source>
+        <translation>Demo folder:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Demo Verzeichnis auswählen</source>
+        <translation>Choose demo folder</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Demo - Verzeichnis auswählen</source>
+        <translation>Choose demo folder</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Auf Standard-Demoverzeichnis zurücksetzen</source>
+        <translation>Reset to the default demo folder</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sicherungskopie der aktuellen VE-LIN Datei erzeugen</source>
+        <translation>Write a backup copy of the current VE-LIN file</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sichern alle </source>
+        <translation>Save every </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Initialen:</source>
+        <translation>Initials:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adresse:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-Mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Firma:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Betriebssystem Sprache</source>
+        <translation>Operating system language</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Englisch</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/VeOptionsDialog.cpp" line="-61"/>
+        <source>Nie</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letzte Suche nach Updates: %1</source>
+        <translation>Last check for updates: %1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Arbeitssverzeichnis auswählen</source>
+        <translation>Choose working folder</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Demoverzeichnis auswählen</source>
+        <translation>Choose demo folder</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>%1&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;br/&gt;existiert nicht!</source>
+        <translation>%1&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;br/&gt;does not exist!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Arbeitsverzeichnis</source>
+        <translation>Working folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bibliotheksverzeichnis</source>
+        <translation>Library folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vorlagenverzeichnis</source>
+        <translation>Template folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Demoverzeichnis</source>
+        <translation>Demo folder</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Neustart erforderlich</source>
+        <translation>Restart required</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Änderung der Sprache wird nach einem Neustart von %1 wirksam!</source>
+        <translation>The change of language takes effect after %1 is restarted!</translation>
     </message>
 </context>
 <context>
@@ -2698,7 +3066,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeViewEdit</name>
     <message>
-        <location filename="../src/views/VeViewEditItems.cpp" line="+35"/>
+        <location filename="../src/views/VeViewEditItems.cpp" line="+37"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
@@ -2718,7 +3086,7 @@ p, li { white-space: pre-wrap; }
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+117"/>
         <source>Elemente löschen</source>
         <translation>Delete items</translation>
     </message>
@@ -2728,7 +3096,7 @@ p, li { white-space: pre-wrap; }
         <translation>Move selection to another layer</translation>
     </message>
     <message>
-        <location filename="../src/views/VeViewEditPage.cpp" line="+177"/>
+        <location filename="../src/views/VeViewEditPage.cpp" line="+224"/>
         <source>Ebene löschen</source>
         <translation>Delete layer</translation>
     </message>
