@@ -11,6 +11,7 @@
 #include "model/VeDocument.h"
 #include "model/VePage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -85,6 +86,7 @@ private slots:
     void pdfResolution();
     void unwritableTarget();
     void failedWriteKeepsOldFile();
+    void failingPage();
 };
 
 void TestExport::errorState()
@@ -359,6 +361,28 @@ void TestExport::failedWriteKeepsOldFile()
     QVERIFY(!svg.getErrorMessage().isEmpty());
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("alt"));
+}
+
+void TestExport::failingPage()
+{
+    // A folder in the way of the first page's file: SVG stops there, raster goes on.
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("plan"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("plan.A.svg")));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("planA.png")));
+    Drawing d;
+    d.page->setName(QStringLiteral("A"));
+    addPage(d.document.get(), QStringLiteral("B"));
+    setVectorPaint(96);
+    SvgExporter svg;
+    QVERIFY(!svg.execute(name, d.document.get()));
+    QVERIFY(!svg.getErrorMessage().isEmpty());
+    QVERIFY(!QFile::exists(name + ".B.svg"));
+    QString format = QStringLiteral("png");
+    BitmapExporter bitmap(format, 50, QColor(Qt::white));
+    QVERIFY(!bitmap.execute(name, d.document.get()));
+    QVERIFY(!bitmap.getErrorMessage().isEmpty());
+    QVERIFY(!QImage(name + "B.png").isNull());
 }
 
 QTEST_MAIN(TestExport)
