@@ -1082,9 +1082,7 @@
         <translation>Rectangle</translation>
     </message>
     <message>
-        <location filename="../src/exchange/dxf/VeDxfStreamWriter.cpp" line="+137"/>
-        <location filename="../src/export/BitmapExporter.cpp" line="+19"/>
-        <location filename="../src/export/SvgExporter.cpp" line="+71"/>
+        <location filename="../src/export/AbstractDocumentExporter.cpp" line="+24"/>
         <source>Datei %1 konnte nicht gespeichert werden!</source>
         <translation>File %1 could not be saved!</translation>
     </message>

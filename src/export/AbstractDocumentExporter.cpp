@@ -1,5 +1,6 @@
 #include "export/AbstractDocumentExporter.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 void AbstractDocumentExporter::setErrorMessage(const QString &message)
@@ -16,4 +17,9 @@ bool AbstractDocumentExporter::commitFile(QSaveFile &file)
         return true;
     setErrorMessage(file.errorString());
     return false;
+}
+
+QString AbstractDocumentExporter::notSavedMessage(const QString &fileName)
+{
+    return QCoreApplication::translate("QObject", "Datei %1 konnte nicht gespeichert werden!").arg(fileName);
 }

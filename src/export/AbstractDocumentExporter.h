@@ -15,6 +15,9 @@ public:
     QString getErrorMessage() const override { return m_ErrorMessage; }
     void setErrorMessage(const QString &message) override;
 
+    // "The file could not be saved", for every writer of export files.
+    static QString notSavedMessage(const QString &fileName);
+
 protected:
     // Commits a finished file; a failed write leaves the old file (or none) and records
     // the file's error text.

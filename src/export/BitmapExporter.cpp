@@ -89,8 +89,7 @@ void BitmapExporter::processPage(VePage *page, const QString &fileName)
         file.cancelWriting();
         setErrorMessage(file.error() != QFileDevice::NoError
                             ? file.errorString()
-                            : QCoreApplication::translate("QObject", "Datei %1 konnte nicht gespeichert werden!")
-                                  .arg(fileName));
+                            : AbstractDocumentExporter::notSavedMessage(fileName));
         return;
     }
     commitFile(file);

@@ -68,8 +68,7 @@ void SvgExporter::processPage(VeDocument *document, int index, const QString &fi
     generator.reset();
     if (!painted) {
         file.cancelWriting();
-        setErrorMessage(QCoreApplication::translate("QObject", "Datei %1 konnte nicht gespeichert werden!")
-                            .arg(file.fileName()));
+        setErrorMessage(AbstractDocumentExporter::notSavedMessage(file.fileName()));
         return;
     }
     commitFile(file);

@@ -3,6 +3,7 @@
 #include "core/FileUtility.h"
 #include "core/VeUnits.h"
 #include "exchange/dxf/VeDxfDeviceWriter.h"
+#include "export/AbstractDocumentExporter.h"
 #include "export/DocumentExportHelper.h"
 #include "items/VeItem.h"
 #include "model/VeDocument.h"
@@ -134,7 +135,7 @@ bool VeDxfStreamWriter::save(const VePage *page, const QString &target)
     if (!write(page, &file) || !file.commit()) {
         m_Error = WriteError;
         m_ErrorString =
-            QCoreApplication::translate("QObject", "Datei %1 konnte nicht gespeichert werden!").arg(target);
+            AbstractDocumentExporter::notSavedMessage(target);
         return false;
     }
     return true;
