@@ -91,6 +91,10 @@ int main(int argc, char **argv)
         paintBare(&generator, paths, SvgExporter::pixelFactor());
     });
 
+    // What the sheet alone (frame, header, footer, logo) costs.
+    ModelFixtures::Drawing sheet;
+    const double svgSheet = msOf([&] { SvgExporter().execute(dir.filePath(QStringLiteral("sheet")), sheet.document.get()); });
+
     setPaint(VeItem::PaintPrint, 101.6);
     const double pdf = msOf([&] { PdfExporter(96).execute(name, d.document.get()); });
     const double pdfBare = msOf([&] {
@@ -109,6 +113,7 @@ int main(int argc, char **argv)
 
     std::printf("export of %d rectangles\n", N);
     std::printf("  SVG    %8.1f ms   bare generator %8.1f ms   ratio %.2f\n", svg, svgBare, svg / svgBare);
+    std::printf("  SVG of the empty sheet %8.1f ms\n", svgSheet);
     std::printf("  PDF    %8.1f ms   bare writer    %8.1f ms   ratio %.2f\n", pdf, pdfBare, pdf / pdfBare);
     std::printf("  PNG    %8.1f ms   (101.6 dpi)\n", raster);
     std::printf("  DXF    %8.1f ms\n", dxf);
