@@ -58,7 +58,7 @@ void SvgExporter::processPage(VeDocument *document, int index, const QString &fi
         setErrorMessage(file.errorString());
         return;
     }
-    std::unique_ptr<QSvgGenerator> generator(createGenerator(page, document->count(), title, file));
+    std::unique_ptr<QSvgGenerator> generator(createGenerator(page, title, file));
     const double w = page->m_Props.paperWidth;
     const double h = page->m_Props.paperHeight;
     VeBrush::resetCache();
@@ -74,7 +74,7 @@ void SvgExporter::processPage(VeDocument *document, int index, const QString &fi
     commitFile(file);
 }
 
-QSvgGenerator *SvgExporter::createGenerator(VePage *page, int, const QString &title, QSaveFile &file)
+QSvgGenerator *SvgExporter::createGenerator(VePage *page, const QString &title, QSaveFile &file)
 {
     auto *generator = new QSvgGenerator;
     generator->setResolution(resolution());

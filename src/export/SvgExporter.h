@@ -24,7 +24,7 @@ public:
     static double pixelFactor();
 
 private:
-    QSvgGenerator *createGenerator(VePage *page, int pageCount, const QString &title, QSaveFile &file);
+    QSvgGenerator *createGenerator(VePage *page, const QString &title, QSaveFile &file);
     bool paintPage(QSvgGenerator *generator, VePage *page, const QRectF &source, const QRectF &target);
     void processPage(VeDocument *document, int index, const QString &fileName, const QString &title);
     void processPages(VeDocument *document, const QString &fileName);
