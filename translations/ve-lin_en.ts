@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
+    <name>BitmapExporter</name>
+    <message>
+        <location filename="../src/export/BitmapExporter.cpp" line="+73"/>
+        <source>Das Bild %1 wäre mit %2 × %3 Pixeln zu groß. Bitte eine kleinere Auflösung wählen!</source>
+        <translation>The image %1 would be too large at %2 × %3 pixels. Please choose a lower resolution!</translation>
+    </message>
+</context>
+<context>
     <name>CustomPropertiesTable</name>
     <message>
         <location filename="../src/docprops/CustomPropertiesTable.cpp" line="+28"/>
@@ -963,7 +971,7 @@
         <translation>Number of elements</translation>
     </message>
     <message>
-        <location filename="../src/format/VeXmlStreamReader.cpp" line="+65"/>
+        <location filename="../src/format/VeXmlStreamReader.cpp" line="+62"/>
         <source>Kein %1 Format!</source>
         <translation>Not in %1 format!</translation>
     </message>
@@ -983,7 +991,7 @@
         <translation>Error in painter path!</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+147"/>
         <source>Index außerhalb des zulässigen Bereiches!</source>
         <translation>Index out of range!</translation>
     </message>
@@ -1125,6 +1133,16 @@
         <location filename="../src/items/VeItemText.cpp" line="+105"/>
         <source>Text</source>
         <translation>Text</translation>
+    </message>
+    <message>
+        <location filename="../src/export/AbstractDocumentExporter.cpp" line="+24"/>
+        <source>Datei %1 konnte nicht gespeichert werden!</source>
+        <translation>File %1 could not be saved!</translation>
+    </message>
+    <message>
+        <location filename="../src/export/PdfExporter.cpp" line="+23"/>
+        <source>&lt;p&gt;Datei&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;konnte nicht erzeugt werden!</source>
+        <translation>&lt;p&gt;File&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;could not be created!</translation>
     </message>
 </context>
 <context>
@@ -2087,7 +2105,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeItemPixmap</name>
     <message>
-        <location filename="../src/items/VeItemPixmap.cpp" line="+152"/>
+        <location filename="../src/items/VeItemPixmap.cpp" line="+129"/>
         <source>Bild Dateien</source>
         <translation>Image files</translation>
     </message>

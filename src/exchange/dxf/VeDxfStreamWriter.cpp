@@ -1,0 +1,560 @@
+#include "exchange/dxf/VeDxfStreamWriter.h"
+
+#include "core/FileUtility.h"
+#include "core/VeUnits.h"
+#include "exchange/dxf/VeDxfDeviceWriter.h"
+#include "export/AbstractDocumentExporter.h"
+#include "export/DocumentExportHelper.h"
+#include "items/VeItem.h"
+#include "model/VeDocument.h"
+#include "model/VePage.h"
+
+#include <dxflib/dl_codes.h>
+#include <dxflib/dl_dxf.h>
+
+#include <QCoreApplication>
+#include <QSaveFile>
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+// The comment at the head of every file; %1 is the application.
+const char *const HEADER_SENTENCE = "Erstellt mit %1, Copyright Tarvo Brek";
+
+struct LineTypeDef {
+    const char *name;
+    const char *description;
+    int count;
+    double elements[6];
+    double length;
+};
+
+const LineTypeDef LINE_TYPES[] = {
+    {"BYBLOCK", "", 0, {}, 0.0},
+    {"BYLAYER", "", 0, {}, 0.0},
+    {"CONTINUOUS", "Solid line", 0, {}, 0.0},
+    {"DASHED2", "Dashed (.5x) _ _ _ _ _ _ _ _ _ _ _ _ _ _", 2, {6.35, -3.175}, 9.525},
+    {"DOT", "Dot . . . . . . . . . . . . . . . . . . . . . . . .", 2, {0.0, -6.35}, 6.35},
+    {"DOT2", "Dot (.5x) .....................................", 2, {0.0, -3.175}, 3.175},
+    {"DOTX2", "Dot (2x) .    .    .    .    .    .    .    .", 2, {0.0, -12.7}, 12.7},
+    {"DASHDOT2", "Dash dot (.5x) _._._._._._._._._._._._._._._.", 4, {6.35, -3.175, 0.0, -3.175}, 12.7},
+    {"DIVIDE2", "Divide (.5x) __..__..__..__..__..__..__..__.._", 6, {6.35, -3.175, 0.0, -3.175, 0.0, -3.175},
+     15.875},
+};
+
+struct FixedColor {
+    QRgb rgb;
+    int aci;
+};
+
+const FixedColor FIXED_COLORS[] = {
+    {0xFFFFFF, 255}, {0xFFFF00, 2}, {0xFF00FF, 6},  {0xFF0000, 1},   {0xC0C0C0, 9},   {0x808080, 8},
+    {0x808000, 54},  {0x800080, 214}, {0x800000, 14}, {0x00FFFF, 4}, {0x00FF00, 3},   {0x008080, 134},
+    {0x000080, 174}, {0x0000FF, 5}, {0x008000, 94},
+};
+
+struct PatternLine {
+    double angle, offsetX, offsetY, dash;
+};
+
+struct HatchPattern {
+    const char *name;
+    double value;
+    int lines;
+    PatternLine line[2];
+};
+
+constexpr double DIAG = 2.245064030267288; // 3.175 / sqrt(2)
+
+HatchPattern hatchPattern(int style)
+{
+    switch (style) {
+    case VeBrush::PatternStyle(1):
+        return {"LINE", 0, 1, {{0, 0, 3.25, 0}, {}}};
+    case VeBrush::PatternStyle(2):
+        return {"LINE", 90, 1, {{90, 3.25, 0, 0}, {}}};
+    case VeBrush::PatternStyle(3):
+        return {"NET", 0, 2, {{0, 0, 3.25, 0}, {90, 3.25, 0, 0}}};
+    case VeBrush::PatternStyle(5):
+        return {"ANSI31", 135, 1, {{135, -DIAG, -DIAG, 0}, {}}};
+    case VeBrush::PatternStyle(6):
+        return {"NET", 45, 2, {{45, -DIAG, DIAG, 0}, {135, -DIAG, -DIAG, 0}}};
+    default:
+        break;
+    }
+    if (style >= 7 && style <= 14) {
+        const double v = 4.0 - (style - 7) * 0.5;
+        return {"DOTS", v, 1, {{0, 0, v, v}, {}}};
+    }
+    return {"ANSI31", 45, 1, {{45, -DIAG, DIAG, 0}, {}}};
+}
+
+bool isZero(double v)
+{
+    return std::abs(v) <= 1e-12;
+}
+
+} // namespace
+
+VeDxfStreamWriter::VeDxfStreamWriter(const QString &fileName, bool whiteOrBlack)
+    : m_FileName(fileName), m_WhiteOrBlack(whiteOrBlack)
+{
+}
+
+bool VeDxfStreamWriter::save(const VeDocument *document)
+{
+    const QStringList targets =
+        DocumentExportHelper::pageFileNames(m_FileName, document, QStringLiteral("."), QStringLiteral(".dxf"));
+    for (int i = 0; i < targets.size(); ++i) {
+        if (!save(document->at(i), targets.at(i)))
+            return false;
+    }
+    return true;
+}
+
+bool VeDxfStreamWriter::save(const VePage *page)
+{
+    const VeDocument *document = page->document();
+    if (!document || document->count() < 2)
+        return save(page, m_FileName + QStringLiteral(".dxf"));
+    return save(page, m_FileName + QLatin1Char('.') + FileUtility::makeValidFileName(page->name())
+                          + QStringLiteral(".dxf"));
+}
+
+bool VeDxfStreamWriter::save(const VePage *page, const QString &target)
+{
+    // The file is written beside the target and replaces it only when complete.
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_Error = OpenError;
+        m_ErrorString = file.errorString() + QStringLiteral("\n(") + target + QLatin1Char(')');
+        return false;
+    }
+    if (!write(page, &file) || !file.commit()) {
+        m_Error = WriteError;
+        m_ErrorString =
+            AbstractDocumentExporter::notSavedMessage(target);
+        return false;
+    }
+    return true;
+}
+
+bool VeDxfStreamWriter::write(const VePage *page, QIODevice *device)
+{
+    VeDxfDeviceWriter writer(device, DL_Codes::AC1015);
+    m_Writer = &writer;
+    m_Width = page->m_Props.paperWidth;
+    m_Height = page->m_Props.paperHeight;
+    bool ok = true;
+    try {
+        DL_Dxf dxf;
+        writeHeader();
+        writeTables(dxf);
+        writeBlocks(dxf);
+        writer.sectionEntities();
+        for (const VeItem *item : page->topLevelItems(Qt::AscendingOrder))
+            writeItem(item);
+        writer.sectionEnd();
+        writer.setLayoutLimits(m_Width * Ve::MM_PIXEL, m_Height * Ve::MM_PIXEL);
+        dxf.writeObjects(writer);
+        dxf.writeObjectsEnd(writer);
+        writer.dxfEOF();
+    } catch (const std::exception &) {
+        ok = false;
+    } catch (...) {
+        ok = false;
+    }
+    m_Writer = nullptr;
+    return writer.flush() && ok;
+}
+
+void VeDxfStreamWriter::writeHeader() const
+{
+    VeDxfDeviceWriter &w = *m_Writer;
+    const double width = m_Width * Ve::MM_PIXEL;
+    const double height = m_Height * Ve::MM_PIXEL;
+    w.dxfString(999, QString::fromLatin1(HEADER_SENTENCE).arg(QCoreApplication::applicationName()).toLatin1().constData());
+    w.sectionHeader();
+    w.dxfString(9, "$ACADVER");
+    w.dxfString(1, "AC1015");
+    w.dxfString(9, "$HANDSEED");
+    w.dxfHex(5, 0xFFFF);
+    auto point = [&w](const char *name, double x, double y) {
+        w.dxfString(9, name);
+        w.dxfReal(10, x);
+        w.dxfReal(20, y);
+    };
+    auto integer = [&w](const char *name, int code, int value) {
+        w.dxfString(9, name);
+        w.dxfInt(code, value);
+    };
+    point("$INSBASE", 0, 0);
+    point("$EXTMIN", 0, 0);
+    point("$EXTMAX", width, height);
+    point("$LIMMIN", 0, 0);
+    point("$LIMMAX", width, height);
+    point("$SNAPUNIT", 0.025, 0.025);
+    point("$SNAPBASE", 0, 0);
+    w.dxfString(9, "$SNAPANG");
+    w.dxfReal(50, 0);
+    integer("$SNAPSTYLE", 70, 0);
+    integer("$SNAPISOPAIR", 70, 0);
+    integer("$GRIDMODE", 70, 1);
+    point("$GRIDUNIT", 0.01, 0.01);
+    integer("$MEASUREMENT", 70, 1);
+    integer("$INSUNITS", 70, 4);
+    integer("$LUNITS", 70, 2);
+    integer("$LWDISPLAY", 290, 1);
+    w.sectionEnd();
+}
+
+void VeDxfStreamWriter::writeTables(DL_Dxf &dxf) const
+{
+    VeDxfDeviceWriter &w = *m_Writer;
+    w.sectionTables();
+    writeViewport();
+    writeLineTypes();
+    w.tableLayers(1);
+    dxf.writeLayer(w, DL_LayerData("0", 0), DL_Attributes("", 7, -1, 25, "CONTINUOUS"));
+    w.tableEnd();
+    writeStyle();
+    dxf.writeView(w);
+    dxf.writeUcs(w);
+    w.tableAppid(1);
+    w.tableAppidEntry(0x12);
+    w.dxfString(2, "ACAD");
+    w.dxfInt(70, 0);
+    w.tableEnd();
+    dxf.writeDimStyle(w, 2.5, 1.25, 0.625, 0.625, 2.5);
+    dxf.writeBlockRecord(w);
+    w.tableEnd();
+    w.sectionEnd();
+}
+
+void VeDxfStreamWriter::writeViewport() const
+{
+    VeDxfDeviceWriter &w = *m_Writer;
+    const double width = m_Width * Ve::MM_PIXEL;
+    const double height = m_Height * Ve::MM_PIXEL;
+    w.table("VPORT", 1, 8);
+    w.dxfString(0, "VPORT");
+    w.handle();
+    w.dxfString(100, "AcDbSymbolTableRecord");
+    w.dxfString(100, "AcDbViewportTableRecord");
+    w.dxfString(2, "*Active");
+    w.dxfInt(70, 0);
+    w.coord(10, 0, 0);
+    w.coord(11, 1, 1);
+    w.coord(12, width / 2, height / 2);
+    w.coord(13, 0, 0);
+    w.coord(14, 0.1, 0.1);
+    w.coord(15, 0.1, 0.1);
+    w.dxfReal(16, 0);
+    w.dxfReal(26, 0);
+    w.dxfReal(36, 1);
+    w.dxfReal(17, 0);
+    w.dxfReal(27, 0);
+    w.dxfReal(37, 0);
+    w.dxfReal(40, height);
+    w.dxfReal(41, height > 0 ? width / height : 1.0);
+    w.dxfReal(42, 50);
+    for (int code : {43, 44, 50, 51})
+        w.dxfReal(code, 0);
+    const int flags[][2] = {{71, 16}, {72, 100}, {73, 1}, {74, 3}, {75, 1}, {76, 1}, {77, 0}, {78, 0}, {281, 0}, {65, 1}};
+    for (const auto &flag : flags)
+        w.dxfInt(flag[0], flag[1]);
+    const double axes[][4] = {{110, 0, 0, 0}, {111, 1, 0, 0}, {112, 0, 1, 0}};
+    for (const auto &axis : axes) {
+        w.dxfReal(int(axis[0]), axis[1]);
+        w.dxfReal(int(axis[0]) + 10, axis[2]);
+        w.dxfReal(int(axis[0]) + 20, axis[3]);
+    }
+    w.dxfInt(79, 0);
+    w.dxfReal(146, 0);
+    w.tableEnd();
+}
+
+void VeDxfStreamWriter::writeLineTypes() const
+{
+    VeDxfDeviceWriter &w = *m_Writer;
+    w.tableLinetypes(9);
+    for (const LineTypeDef &type : LINE_TYPES) {
+        w.tableLinetypeEntry();
+        w.dxfString(2, type.name);
+        w.dxfInt(70, 0);
+        w.dxfString(3, type.description);
+        w.dxfInt(72, 65);
+        w.dxfInt(73, type.count);
+        w.dxfReal(40, type.length);
+        for (int i = 0; i < type.count; ++i) {
+            w.dxfReal(49, type.elements[i]);
+            w.dxfInt(74, 0);
+        }
+    }
+    w.tableEnd();
+}
+
+void VeDxfStreamWriter::writeStyle() const
+{
+    VeDxfDeviceWriter &w = *m_Writer;
+    w.tableStyle(1);
+    w.dxfString(0, "STYLE");
+    w.handle();
+    w.dxfString(100, "AcDbSymbolTableRecord");
+    w.dxfString(100, "AcDbTextStyleTableRecord");
+    w.dxfString(2, "STANDARD");
+    w.dxfInt(70, 0);
+    w.dxfReal(40, 0);
+    w.dxfReal(41, 0.75);
+    w.dxfReal(50, 0);
+    w.dxfInt(71, 0);
+    w.dxfReal(42, 2.5);
+    w.dxfString(3, "arial.ttf");
+    w.dxfString(4, "");
+    w.tableEnd();
+}
+
+void VeDxfStreamWriter::writeBlocks(DL_Dxf &dxf) const
+{
+    VeDxfDeviceWriter &w = *m_Writer;
+    w.sectionBlocks();
+    for (const char *name : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
+        dxf.writeBlock(w, DL_BlockData(name, 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(w, name);
+    }
+    w.sectionEnd();
+}
+
+// ---- items ----
+
+void VeDxfStreamWriter::writeItem(const VeItem *item)
+{
+    switch (item->type()) {
+    case VeItem::TypeGroup:
+        writeGroup(item);
+        break;
+    case VeItem::TypePolygon:
+    case VeItem::TypeRect:
+        writePath(item);
+        break;
+    default:
+        // Pictures write nothing; ellipses and texts get their own entities once their
+        // kinds exist.
+        break;
+    }
+}
+
+void VeDxfStreamWriter::writeGroup(const VeItem *item)
+{
+    for (const QGraphicsItem *child : item->childItems()) {
+        if (child->type() > QGraphicsItem::UserType)
+            writeItem(static_cast<const VeItem *>(child));
+    }
+}
+
+void VeDxfStreamWriter::writePath(const VeItem *item)
+{
+    const QPainterPath path = item->sceneTransform().map(item->itemPath());
+    if (path.elementCount() <= 1 || !(item->hasPen() || item->hasBrush()))
+        return;
+    const QList<QPolygonF> polygons = path.toSubpathPolygons(QTransform());
+    if (item->hasBrush())
+        writePolygon(polygons, item->brush());
+    if (item->hasPen())
+        writePolyline(polygons, item->pen());
+}
+
+void VeDxfStreamWriter::writePolyline(const QList<QPolygonF> &polygons, const VePen &pen)
+{
+    VeDxfDeviceWriter &w = *m_Writer;
+    const int width = lineWidth(pen.width());
+    const char *type = lineType(pen.style());
+    for (const QPolygonF &polygon : polygons) {
+        if (polygon.size() < 2)
+            continue;
+        if (polygon.size() == 2) {
+            w.entity("LINE");
+            w.dxfString(100, "AcDbEntity");
+            writeAttributes(pen.color(), width, type);
+            w.dxfString(100, "AcDbLine");
+            w.coord(10, wcx(polygon.at(0).x()), wcy(polygon.at(0).y()));
+            w.coord(11, wcx(polygon.at(1).x()), wcy(polygon.at(1).y()));
+            continue;
+        }
+        w.entity("LWPOLYLINE");
+        w.dxfString(100, "AcDbEntity");
+        writeAttributes(pen.color(), width, type);
+        w.dxfString(100, "AcDbPolyline");
+        w.dxfInt(90, polygon.size());
+        w.dxfInt(70, 0);
+        for (const QPointF &p : polygon)
+            w.coord(10, wcx(p.x()), wcy(p.y()));
+    }
+}
+
+void VeDxfStreamWriter::writePolygon(const QList<QPolygonF> &polygons, const VeBrush &brush)
+{
+    QColor fill;
+    switch (brush.style()) {
+    case VeBrush::BrushStyle(2):
+    case VeBrush::BrushStyle(3):
+        fill = brush.color();
+        break;
+    case VeBrush::BrushStyle(4):
+        fill = brush.gradientColor();
+        break;
+    case VeBrush::BrushStyle(5):
+        fill = brush.textureColor();
+        break;
+    default:
+        return;
+    }
+    if (brush.style() == VeBrush::BrushStyle(2) && m_WhiteOrBlack && (fill.rgb() & 0xFFFFFF) == 0xFFFFFF)
+        return;
+    for (const QPolygonF &polygon : polygons) {
+        if (polygon.size() >= 2)
+            writeHatch(polygon, brush, fill);
+    }
+}
+
+void VeDxfStreamWriter::writeHatch(const QPolygonF &polygon, const VeBrush &brush, const QColor &fill)
+{
+    VeDxfDeviceWriter &w = *m_Writer;
+    const bool solid = brush.style() != VeBrush::BrushStyle(3);
+    const HatchPattern pattern = hatchPattern(brush.patternStyle());
+    w.entity("HATCH");
+    w.dxfString(100, "AcDbEntity");
+    writeAttributes(fill, 25, "CONTINUOUS");
+    w.dxfString(100, "AcDbHatch");
+    w.coord(10, 0, 0);
+    w.coord(210, 0, 0, 1);
+    w.dxfString(2, solid ? "SOLID" : pattern.name);
+    w.dxfInt(70, solid ? 1 : 0);
+    w.dxfInt(71, 0);
+    w.dxfInt(91, 1);
+    w.dxfInt(92, 1);
+    w.dxfInt(93, polygon.size() - 1);
+    for (int i = 1; i < polygon.size(); ++i) {
+        w.dxfInt(72, 1);
+        w.dxfReal(10, wcx(polygon.at(i - 1).x()));
+        w.dxfReal(20, wcy(polygon.at(i - 1).y()));
+        w.dxfReal(11, wcx(polygon.at(i).x()));
+        w.dxfReal(21, wcy(polygon.at(i).y()));
+    }
+    w.dxfInt(97, 0);
+    w.dxfInt(75, 0);
+    w.dxfInt(76, 1);
+    if (!solid) {
+        w.dxfReal(52, pattern.value);
+        w.dxfReal(41, 1.0);
+        w.dxfInt(77, 0);
+        w.dxfInt(78, pattern.lines);
+        for (int i = 0; i < pattern.lines; ++i) {
+            const PatternLine &line = pattern.line[i];
+            w.dxfReal(53, line.angle);
+            w.dxfReal(43, 0);
+            w.dxfReal(44, 0);
+            w.dxfReal(45, line.offsetX);
+            w.dxfReal(46, line.offsetY);
+            w.dxfInt(79, line.dash > 0 ? 2 : 0);
+            if (line.dash > 0) {
+                w.dxfReal(49, 0);
+                w.dxfReal(49, -line.dash);
+            }
+        }
+    }
+    w.dxfInt(98, 0);
+}
+
+void VeDxfStreamWriter::writeAttributes(const QColor &color, int width, const char *lineType) const
+{
+    m_Writer->entityAttributes(DL_Attributes("0", this->color(color), color24(color), width, lineType));
+}
+
+// ---- attributes ----
+
+int VeDxfStreamWriter::color(const QColor &color) const
+{
+    const QRgb rgb = color.rgb() & 0xFFFFFF;
+    if (rgb == 0)
+        return m_WhiteOrBlack ? 7 : 250;
+    for (const FixedColor &fixed : FIXED_COLORS) {
+        if (fixed.rgb == rgb)
+            return fixed.aci;
+    }
+    const QColor c = QColor(color.rgb()).toHsl();
+    double bestH = 1000, bestS = 1000, bestL = 1000;
+    int best = 1;
+    for (int i = 1; i <= 255; ++i) {
+        const QColor e = QColor(int(dxfColors[i][0] * 255), int(dxfColors[i][1] * 255), int(dxfColors[i][2] * 255))
+                             .toHsl();
+        const double dh = std::abs(c.hslHueF() - e.hslHueF());
+        const double ds = std::abs(c.hslSaturationF() - e.hslSaturationF());
+        const double dl = std::abs(c.lightnessF() - e.lightnessF());
+        if (dh < bestH) {
+            best = i;
+            bestH = dh;
+            bestS = ds;
+            bestL = dl;
+        } else if (isZero(dh)) {
+            if (dl < bestL) {
+                best = i;
+                bestL = dl;
+                bestS = ds;
+            } else if (isZero(dl) && ds < bestS) {
+                best = i;
+                bestS = ds;
+            }
+        }
+    }
+    return best;
+}
+
+int VeDxfStreamWriter::color24(const QColor &color) const
+{
+    const int rgb = int(color.rgb() & 0xFFFFFF);
+    return rgb == 0 && m_WhiteOrBlack ? -1 : rgb;
+}
+
+int VeDxfStreamWriter::lineWidth(double width)
+{
+    const int n = int(std::floor(width * Ve::MM_PIXEL * 100 + 0.5));
+    const int classes[][2] = {{15, 13}, {27, 25}, {37, 35}, {52, 50}, {72, 70}, {102, 100}, {152, 140}, {202, 200}};
+    for (const auto &c : classes) {
+        if (n < c[0])
+            return c[1];
+    }
+    return 211;
+}
+
+const char *VeDxfStreamWriter::lineType(VePen::PenStyle style)
+{
+    switch (int(style)) {
+    case 3:
+        return "DASHED2";
+    case 4:
+        return "DOT2";
+    case 5:
+        return "DOT";
+    case 6:
+        return "DOTX2";
+    case 7:
+        return "DASHDOT2";
+    case 8:
+        return "DIVIDE2";
+    default:
+        return "CONTINUOUS";
+    }
+}
+
+double VeDxfStreamWriter::wcx(double x) const
+{
+    return x * Ve::MM_PIXEL;
+}
+
+double VeDxfStreamWriter::wcy(double y) const
+{
+    return (m_Height - y) * Ve::MM_PIXEL;
+}

@@ -1,0 +1,100 @@
+#include "export/SvgExporter.h"
+
+#include "core/VeBrush.h"
+#include "export/DocumentExportHelper.h"
+#include "model/VeDocument.h"
+#include "model/VeGraphicsScene.h"
+#include "model/VePage.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <memory>
+
+namespace {
+constexpr double DPI_SVG = 96.0;
+constexpr double DPI_100 = 101.6;
+// The description of every file; %1 is the application.
+const char *const DESCRIPTION = "Erstellt mit %1. Copyright Tarvo Brek.";
+} // namespace
+
+int SvgExporter::resolution()
+{
+    return int(DPI_SVG * DPI_SVG / DPI_100);
+}
+
+double SvgExporter::pixelFactor()
+{
+    return (DPI_SVG / DPI_100) * (DPI_SVG / DPI_100);
+}
+
+bool SvgExporter::execute(QString fileName, VeDocument *document)
+{
+    processPages(document, fileName);
+    return !hasError();
+}
+
+void SvgExporter::processPages(VeDocument *document, const QString &fileName)
+{
+    const QStringList targets =
+        DocumentExportHelper::pageFileNames(fileName, document, QStringLiteral("."), QStringLiteral(".svg"));
+    const QString base = QFileInfo(fileName).fileName();
+    for (int i = 0; i < targets.size(); ++i) {
+        const QString title = targets.size() == 1 ? base : base + QLatin1Char(' ') + document->at(i)->name();
+        processPage(document, i, targets.at(i), title);
+        if (hasError())
+            break;
+    }
+}
+
+void SvgExporter::processPage(VeDocument *document, int index, const QString &fileName, const QString &title)
+{
+    VePage *page = document->at(index);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setErrorMessage(file.errorString());
+        return;
+    }
+    std::unique_ptr<QSvgGenerator> generator(createGenerator(page, title, file));
+    const double w = page->m_Props.paperWidth;
+    const double h = page->m_Props.paperHeight;
+    VeBrush::resetCache();
+    const bool painted =
+        paintPage(generator.get(), page, QRectF(0, 0, w, h), QRectF(0, 0, w * pixelFactor(), h * pixelFactor()));
+    VeBrush::resetCache();
+    generator.reset();
+    if (!painted) {
+        file.cancelWriting();
+        setErrorMessage(AbstractDocumentExporter::notSavedMessage(file.fileName()));
+        return;
+    }
+    commitFile(file);
+}
+
+QSvgGenerator *SvgExporter::createGenerator(VePage *page, const QString &title, QSaveFile &file)
+{
+    auto *generator = new QSvgGenerator;
+    generator->setResolution(resolution());
+    generator->setOutputDevice(&file);
+    // The generator writes both texts as they stand; a page named "R&I" must still give
+    // valid XML.
+    generator->setTitle(title.toHtmlEscaped());
+    generator->setDescription(QString::fromLatin1(DESCRIPTION).arg(QCoreApplication::applicationName()).toHtmlEscaped());
+    generator->setSize(QSize(qRound(page->m_Props.paperWidth * pixelFactor()),
+                             qRound(page->m_Props.paperHeight * pixelFactor())));
+    return generator;
+}
+
+bool SvgExporter::paintPage(QSvgGenerator *generator, VePage *page, const QRectF &source, const QRectF &target)
+{
+    QPainter painter;
+    if (!painter.begin(generator))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    page->scene()->render(&painter, target, source, Qt::KeepAspectRatio);
+    return painter.end();
+}
