@@ -12,6 +12,8 @@
 #include "model/VePage.h"
 #include "ModelFixtures.h"
 
+#include "BenchTiming.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
@@ -25,14 +27,6 @@
 namespace {
 
 const int N = 10000;
-
-double msOf(const std::function<void()> &run)
-{
-    QElapsedTimer timer;
-    timer.start();
-    run();
-    return timer.nsecsElapsed() / 1e6;
-}
 
 // The scene outlines of every item, as the bare painters get them.
 QList<QPainterPath> outlines(VePage *page)
@@ -82,8 +76,8 @@ int main(int argc, char **argv)
     const double h = d.page->m_Props.paperHeight;
 
     setPaint(VeItem::PaintPrint, 96);
-    const double svg = msOf([&] { SvgExporter().execute(name, d.document.get()); });
-    const double svgBare = msOf([&] {
+    const double svg = msOnce([&] { SvgExporter().execute(name, d.document.get()); });
+    const double svgBare = msOnce([&] {
         QSvgGenerator generator;
         generator.setFileName(dir.filePath(QStringLiteral("bare.svg")));
         generator.setResolution(SvgExporter::resolution());
@@ -93,11 +87,11 @@ int main(int argc, char **argv)
 
     // What the sheet alone (frame, header, footer, logo) costs.
     ModelFixtures::Drawing sheet;
-    const double svgSheet = msOf([&] { SvgExporter().execute(dir.filePath(QStringLiteral("sheet")), sheet.document.get()); });
+    const double svgSheet = msOnce([&] { SvgExporter().execute(dir.filePath(QStringLiteral("sheet")), sheet.document.get()); });
 
     setPaint(VeItem::PaintPrint, 101.6);
-    const double pdf = msOf([&] { PdfExporter(96).execute(name, d.document.get()); });
-    const double pdfBare = msOf([&] {
+    const double pdf = msOnce([&] { PdfExporter(96).execute(name, d.document.get()); });
+    const double pdfBare = msOnce([&] {
         QPdfWriter writer(dir.filePath(QStringLiteral("bare.pdf")));
         writer.setResolution(96);
         writer.setPageSize(QPageSize(QPageSize::A4));
@@ -108,8 +102,8 @@ int main(int argc, char **argv)
 
     setPaint(VeItem::PaintScreen, 101.6);
     QString png = QStringLiteral("png");
-    const double raster = msOf([&] { BitmapExporter(png, 101.6, QColor(Qt::white)).execute(name, d.document.get()); });
-    const double dxf = msOf([&] { DxfExporter(false).execute(name, d.document.get()); });
+    const double raster = msOnce([&] { BitmapExporter(png, 101.6, QColor(Qt::white)).execute(name, d.document.get()); });
+    const double dxf = msOnce([&] { DxfExporter(false).execute(name, d.document.get()); });
 
     std::printf("export of %d rectangles\n", N);
     std::printf("  SVG    %8.1f ms   bare generator %8.1f ms   ratio %.2f\n", svg, svgBare, svg / svgBare);

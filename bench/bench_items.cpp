@@ -10,6 +10,8 @@
 #include "model/VePage.h"
 #include "model/VeUndoStack.h"
 
+#include "BenchTiming.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTransform>
@@ -23,14 +25,6 @@ const int N = 10000;
 const int DRAG_STEPS = 10;
 
 using ModelFixtures::TestItem;
-
-double ms(const std::function<void()> &f)
-{
-    QElapsedTimer timer;
-    timer.start();
-    f();
-    return timer.nsecsElapsed() / 1e6;
-}
 
 QPolygonF corners(const QRectF &r)
 {
@@ -48,7 +42,7 @@ int main(int argc, char **argv)
     VePage *page = document.at(0);
     QList<VeItem *> items;
     items.reserve(N);
-    const double insert = ms([&] {
+    const double insert = msOnce([&] {
         for (int i = 0; i < N; ++i) {
             auto *item = new TestItem(VeItem::TypeRect, 0, QRectF(0, 0, 20, 10));
             page->scene()->addItem(item);
@@ -64,7 +58,7 @@ int main(int argc, char **argv)
     // start; the release records one command per item in one macro.
     auto drag = [&](const QString &text, const std::function<void(VeItem *, int)> &step,
                     const std::function<VeCommand *(VeItem *)> &record) {
-        return ms([&] {
+        return msOnce([&] {
             ++VeCommand::sm_CmdId;
             for (VeItem *item : items)
                 item->transformInit();
@@ -97,7 +91,7 @@ int main(int argc, char **argv)
         [](VeItem *item) -> VeCommand * { return new TransformCommand(item); });
     std::printf("scale %d items, %d drag steps, record: %.1f ms\n", N, DRAG_STEPS, transform);
 
-    const double undo = ms([&] {
+    const double undo = msOnce([&] {
         document.undoCommand();
         document.undoCommand();
     });
@@ -107,14 +101,14 @@ int main(int argc, char **argv)
         restored = restored && item->pos() == QPointF((i % 100) * 25, (i / 100) * 15) && item->transform().isIdentity();
     }
     std::printf("undo both steps: %.1f ms (start restored: %s)\n", undo, restored ? "yes" : "no");
-    const double redo = ms([&] {
+    const double redo = msOnce([&] {
         document.redoCommand();
         document.redoCommand();
     });
     std::printf("redo both steps: %.1f ms\n", redo);
 
     // Arrow-key moves of one action merge into the step before, item by item.
-    const double arrows = ms([&] {
+    const double arrows = msOnce([&] {
         ++VeCommand::sm_CmdId;
         for (int key = 0; key < 5; ++key) {
             document.beginMacro(page, QStringLiteral("Position ändern"), true);

@@ -11,6 +11,8 @@
 #include "model/VePage.h"
 #include "ModelFixtures.h"
 
+#include "BenchTiming.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
@@ -21,16 +23,6 @@ namespace {
 
 const int N = 10000;
 const int ROUNDS = 20;
-
-template <typename F>
-double msPerRound(F f)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < ROUNDS; ++i)
-        f();
-    return timer.nsecsElapsed() / 1e6 / ROUNDS;
-}
 
 } // namespace
 
@@ -56,11 +48,11 @@ int main(int argc, char **argv)
     }
     std::printf("insert %d items on 3 layers: %.1f ms\n", N, timer.nsecsElapsed() / 1e6);
 
-    std::printf("updateLayer: %.2f ms\n", msPerRound([&] { page->updateLayer(); }));
-    std::printf("updateBoundsRect: %.2f ms\n", msPerRound([&] { page->updateBoundsRect(); }));
+    std::printf("updateLayer: %.2f ms\n", msPerRound(ROUNDS, [&] { page->updateLayer(); }));
+    std::printf("updateBoundsRect: %.2f ms\n", msPerRound(ROUNDS, [&] { page->updateBoundsRect(); }));
 
     VeLayer *middle = layers->at(1);
-    std::printf("layer toggle, push and undo: %.2f ms\n", msPerRound([&] {
+    std::printf("layer toggle, push and undo: %.2f ms\n", msPerRound(ROUNDS, [&] {
         ++VeCommand::sm_CmdId;
         VeLayerPropertiesCommand *command = middle->visibleCommand();
         middle->setVisible(!middle->m_Props.visible);
@@ -69,7 +61,7 @@ int main(int argc, char **argv)
         document.undoCommand();
     }));
 
-    std::printf("layer reorder and undo: %.2f ms\n", msPerRound([&] {
+    std::printf("layer reorder and undo: %.2f ms\n", msPerRound(ROUNDS, [&] {
         VeLayersOrderCommand *command = layers->orderCommand();
         command->init({layers->at(2), layers->at(0), layers->at(1)});
         document.pushCommand(command, false);

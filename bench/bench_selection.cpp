@@ -8,6 +8,8 @@
 #include "views/VeViewEdit.h"
 #include "ModelFixtures.h"
 
+#include "BenchTiming.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 
@@ -17,16 +19,6 @@ namespace {
 
 const int N = 10000;
 const int ROUNDS = 20;
-
-template <typename F>
-double msPerRound(F f)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < ROUNDS; ++i)
-        f();
-    return timer.nsecsElapsed() / 1e6 / ROUNDS;
-}
 
 } // namespace
 
@@ -50,19 +42,19 @@ int main(int argc, char **argv)
     view.setPage(page);
 
     int selected = 0;
-    const double selectAll = msPerRound([&] {
+    const double selectAll = msPerRound(ROUNDS, [&] {
         view.clearSelection(false);
         view.selectAll();
     });
     std::printf("selectAll of %d items (with clearing): %.2f ms, %lld selected\n", N, selectAll,
                 static_cast<long long>(view.m_Selection.size()));
-    const double rebuild = msPerRound([&] { view.updateSelection(); });
-    const double baselineFull = msPerRound([&] { selected = page->scene()->selectedItems().size(); });
+    const double rebuild = msPerRound(ROUNDS, [&] { view.updateSelection(); });
+    const double baselineFull = msPerRound(ROUNDS, [&] { selected = page->scene()->selectedItems().size(); });
     std::printf("selection rebuild: %.2f ms\n", rebuild);
     std::printf("scene's selected items alone: %.2f ms (%d items); rebuild / query: %.1f\n", baselineFull, selected,
                 baselineFull > 0 ? rebuild / baselineFull : 0.0);
     const double geometry =
-        msPerRound([&] { view.updateSelection(VeSelectionChangeFlags(Ve::SelectionGeometry), true); });
+        msPerRound(ROUNDS, [&] { view.updateSelection(VeSelectionChangeFlags(Ve::SelectionGeometry), true); });
     std::printf("geometry-only rebuild: %.2f ms\n", geometry);
     QElapsedTimer timer;
     qint64 clearing = 0;
