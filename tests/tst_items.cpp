@@ -27,59 +27,17 @@
 
 Q_DECLARE_METATYPE(QPainterPath)
 
+using ModelFixtures::Drawing;
+using ModelFixtures::EditDrawing;
 using ModelFixtures::TestItem;
 using ModelFixtures::TestItemCreateCommand;
 
 namespace {
 
-// A document whose first page holds test items; commands go straight to its history.
-struct Drawing
-{
-    Drawing()
-        : document(new VeDocument(nullptr))
-        , page(document->at(0))
-    {
-    }
-
-    TestItem *add(const QRectF &rect = QRectF(0, 0, 40, 20), const QPointF &pos = QPointF(100, 100))
-    {
-        auto *item = new TestItem(VeItem::TypeRect, 0, rect);
-        page->scene()->addItem(item);
-        item->setPos(pos);
-        item->setLayer(-1);
-        return item;
-    }
-
-    void push(VeCommand *command) { document->pushCommand(command, false); }
-    int steps() const { return document->createUndoStack()->createUndoStack()->count(); }
-
-    std::unique_ptr<VeDocument> document;
-    VePage *page;
-};
-
 bool near(const QPointF &a, const QPointF &b, double tolerance = 1e-6)
 {
     return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance;
 }
-
-// An edit view showing the drawing's first page and current for the items while it lives.
-struct EditDrawing : Drawing
-{
-    EditDrawing()
-        : view(new VeViewEdit(nullptr))
-    {
-        view->resize(400, 300);
-        view->setPage(page);
-        view->setView();
-    }
-    ~EditDrawing()
-    {
-        view->clearView();
-        view->setPage(nullptr);
-    }
-
-    std::unique_ptr<VeViewEdit> view;
-};
 
 // A group stand-in that counts its shape updates.
 class TestGroup : public VeItemGroup

@@ -752,7 +752,7 @@
         <translation>Change transformation</translation>
     </message>
     <message>
-        <location filename="../src/items/commands/VeItemCreateCommand.cpp" line="+20"/>
+        <location filename="../src/items/commands/VeItemCreateCommand.cpp" line="+32"/>
         <source>%1 löschen</source>
         <translation>Delete %1</translation>
     </message>
@@ -770,6 +770,26 @@
         <location filename="../src/items/commands/ZOrderCommand.cpp" line="+13"/>
         <source>Zeichenreihenfolge ändern</source>
         <translation>Change drawing order</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/RadiusCommand.cpp" line="+22"/>
+        <source>Eckenradius ändern</source>
+        <translation>Change corner radius</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/RectNodeCommand.cpp" line="+14"/>
+        <source>Knoten verschieben</source>
+        <translation>Move nodes</translation>
+    </message>
+    <message>
+        <location filename="../src/items/VeItemRoundRect.cpp" line="+57"/>
+        <source>Quadrat</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
     </message>
 </context>
 <context>
@@ -812,7 +832,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../src/widgets/TaUpdateDialog.cpp" line="+225"/>
+        <location filename="../src/widgets/TaUpdateDialog.cpp" line="+226"/>
         <location line="+258"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
@@ -866,12 +886,12 @@ p, li { white-space: pre-wrap; }
         <location line="+105"/>
         <location line="+223"/>
         <location line="+36"/>
-        <location line="+104"/>
+        <location line="+132"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location line="-528"/>
+        <location line="-556"/>
         <source>Suche nach Updates für %1...</source>
         <translation>Searching for updates for %1...</translation>
     </message>

@@ -350,6 +350,32 @@ protected:
     // Fills the base fields of a new snapshot; kinds' createSave call it for their records.
     void initSave(ItemSave *save) const;
 
+    // What the kinds read and write of the views; neutral answers without one.
+    static bool editViewShift();
+    static bool editViewCtrl();
+    static int editViewTool();
+    static VePen editViewPen();
+    static VeBrush editViewBrush();
+    static int viewFlags();
+    static double viewScale();
+    // The edit view's node editing: the item and node being edited, the hit node, the
+    // reference node, the drag start and the node drag flags.
+    static VeItem *editViewNodeItem();
+    static void setEditViewNodeItem(VeItem *item);
+    static int editViewSelNodeIdx();
+    static void setEditViewSelNodeIdx(int index);
+    static void setEditViewRefNode(VeItem *item, int index);
+    static int editViewMoveNodeIdx();
+    static void setEditViewMoveNodeIdx(int index);
+    static int editViewHitNodeIdx();
+    static void setEditViewHitNodeIdx(int index);
+    static void setEditViewMoveStart(const QPointF &scenePoint);
+    static void setEditViewFlags(int flags);
+    // A scene point, or a viewport point, snapped to a device pixel of the edit view, as a
+    // viewport point.
+    static QPoint editViewPixel(const QPointF &scenePoint);
+    static QPoint editViewPixel(const QPoint &viewPoint);
+
     int m_Kind = 0;
     ItemSave *m_Save = nullptr;
 
@@ -372,12 +398,9 @@ private:
     void drawLibraryInfo(QPainter *painter) const;
 
     // What the items read of the views; neutral answers without one.
-    static bool editViewShift();
     static QPointF editViewSnap(const QPointF &scenePoint);
     // The handles around a selection in scene units; 0 while the edit view has no scale.
     static double editViewSelMargin();
-    static int viewFlags();
-    static double viewScale();
     static QPointF viewSnapToPixel(const QPointF &scenePoint, bool centre);
 
     int m_Id;

@@ -18,6 +18,100 @@ bool VeItem::editViewShift()
     return sm_ViewEdit && sm_ViewEdit->testFlag(Ve::FlagShift);
 }
 
+bool VeItem::editViewCtrl()
+{
+    return sm_ViewEdit && sm_ViewEdit->testFlag(Ve::FlagCtrl);
+}
+
+int VeItem::editViewTool()
+{
+    return sm_ViewEdit ? sm_ViewEdit->m_ToolState : -1;
+}
+
+VePen VeItem::editViewPen()
+{
+    return sm_ViewEdit ? sm_ViewEdit->curPen() : VePen();
+}
+
+VeBrush VeItem::editViewBrush()
+{
+    return sm_ViewEdit ? sm_ViewEdit->curBrush() : VeBrush();
+}
+
+VeItem *VeItem::editViewNodeItem()
+{
+    return sm_ViewEdit ? sm_ViewEdit->m_NodeItem : nullptr;
+}
+
+void VeItem::setEditViewNodeItem(VeItem *item)
+{
+    if (sm_ViewEdit)
+        sm_ViewEdit->m_NodeItem = item;
+}
+
+int VeItem::editViewSelNodeIdx()
+{
+    return sm_ViewEdit ? sm_ViewEdit->m_SelNodeIdx : -1;
+}
+
+void VeItem::setEditViewSelNodeIdx(int index)
+{
+    if (sm_ViewEdit)
+        sm_ViewEdit->setSelNodeIdx(index);
+}
+
+void VeItem::setEditViewRefNode(VeItem *item, int index)
+{
+    if (!sm_ViewEdit)
+        return;
+    sm_ViewEdit->m_RefNodeItem = item;
+    sm_ViewEdit->setRefNodeIdx(index);
+}
+
+int VeItem::editViewMoveNodeIdx()
+{
+    return sm_ViewEdit ? sm_ViewEdit->m_MoveNodeIdx : -1;
+}
+
+int VeItem::editViewHitNodeIdx()
+{
+    return sm_ViewEdit ? sm_ViewEdit->m_HitNodeIdx : -1;
+}
+
+void VeItem::setEditViewMoveNodeIdx(int index)
+{
+    if (sm_ViewEdit)
+        sm_ViewEdit->m_MoveNodeIdx = index;
+}
+
+void VeItem::setEditViewHitNodeIdx(int index)
+{
+    if (sm_ViewEdit)
+        sm_ViewEdit->m_HitNodeIdx = index;
+}
+
+void VeItem::setEditViewMoveStart(const QPointF &scenePoint)
+{
+    if (sm_ViewEdit)
+        sm_ViewEdit->m_MoveStart = scenePoint;
+}
+
+void VeItem::setEditViewFlags(int flags)
+{
+    if (sm_ViewEdit)
+        sm_ViewEdit->m_Flags |= flags;
+}
+
+QPoint VeItem::editViewPixel(const QPointF &scenePoint)
+{
+    return sm_ViewEdit ? sm_ViewEdit->snapToViewPixel(scenePoint, false) : QPoint();
+}
+
+QPoint VeItem::editViewPixel(const QPoint &viewPoint)
+{
+    return sm_ViewEdit ? sm_ViewEdit->snapToViewPixel(viewPoint, false) : QPoint();
+}
+
 QPointF VeItem::editViewSnap(const QPointF &scenePoint)
 {
     // The edit view's snapping comes with its snap targets; until then points stay put.

@@ -1,6 +1,13 @@
 #include "ModelFixtures.h"
 
+#include "model/VeDocument.h"
+#include "model/VeGraphicsScene.h"
+#include "model/VePage.h"
+#include "model/VeUndoStack.h"
+#include "views/VeViewEdit.h"
+
 #include <QPainter>
+#include <QUndoStack>
 
 namespace ModelFixtures {
 
@@ -94,6 +101,50 @@ VeItem *TestItemCreateCommand::createItem(VeItem *item) const
         item = created;
     }
     return VeItemCreateCommand::createItem(item);
+}
+
+Drawing::Drawing()
+    : document(new VeDocument(nullptr))
+    , page(document->at(0))
+{
+}
+
+Drawing::~Drawing() = default;
+
+TestItem *Drawing::add(const QRectF &rect, const QPointF &pos)
+{
+    return place(new TestItem(VeItem::TypeRect, 0, rect), pos);
+}
+
+void Drawing::placeItem(VeItem *item, const QPointF &pos)
+{
+    page->scene()->addItem(item);
+    item->setPos(pos);
+    item->setLayer(-1);
+}
+
+void Drawing::push(VeCommand *command)
+{
+    document->pushCommand(command, false);
+}
+
+int Drawing::steps() const
+{
+    return document->createUndoStack()->createUndoStack()->count();
+}
+
+EditDrawing::EditDrawing()
+    : view(new VeViewEdit(nullptr))
+{
+    view->resize(400, 300);
+    view->setPage(page);
+    view->setView();
+}
+
+EditDrawing::~EditDrawing()
+{
+    view->clearView();
+    view->setPage(nullptr);
 }
 
 } // namespace ModelFixtures

@@ -12,6 +12,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class VeCommand;
+class VeDocument;
+class VePage;
+class VeViewEdit;
 
 // Small helpers for the tests of the document model.
 namespace ModelFixtures {
@@ -86,6 +92,41 @@ private:
     QRectF m_Rect;
     VePen m_Pen;
     VeBrush m_Brush;
+};
+
+// A document whose first page holds test items; commands go straight to its history.
+struct Drawing
+{
+    Drawing();
+    virtual ~Drawing();
+
+    // A test item on the page's current layer.
+    TestItem *add(const QRectF &rect = QRectF(0, 0, 40, 20), const QPointF &pos = QPointF(100, 100));
+    // Puts any item on the page's current layer at the position.
+    template <class Item>
+    Item *place(Item *item, const QPointF &pos)
+    {
+        placeItem(item, pos);
+        return item;
+    }
+
+    void push(VeCommand *command);
+    int steps() const;
+
+    std::unique_ptr<VeDocument> document;
+    VePage *page;
+
+private:
+    void placeItem(VeItem *item, const QPointF &pos);
+};
+
+// An edit view showing the drawing's first page and current for the items while it lives.
+struct EditDrawing : Drawing
+{
+    EditDrawing();
+    ~EditDrawing() override;
+
+    std::unique_ptr<VeViewEdit> view;
 };
 
 } // namespace ModelFixtures

@@ -1,0 +1,428 @@
+#include "items/VeItemShape.h"
+
+#include "app/VeSettingsVariables.h"
+#include "core/VeColors.h"
+#include "core/VeUnits.h"
+
+#include <QPainter>
+#include <QPainterPathStroker>
+
+namespace {
+
+// Below this width (device pixels) a solid pen gets square caps and miter joins: a line of
+// one pixel looks crisp only with them.
+constexpr double THIN_PEN = 1.1;
+// Width that a raster image's pen keeps at least.
+constexpr double RASTER_PEN_MIN = 0.4;
+
+bool differs(double a, double b)
+{
+    return qAbs(a - b) > 1e-12 * qMax(qAbs(a), qAbs(b));
+}
+
+void squareThinPen(QPen *pen, double width)
+{
+    if (pen->style() == Qt::SolidLine && width < THIN_PEN) {
+        pen->setCapStyle(Qt::SquareCap);
+        pen->setJoinStyle(Qt::MiterJoin);
+    }
+}
+
+// Opaque background with the brush when there is one, else transparent.
+void setGround(QPainter *painter, const QBrush *ground)
+{
+    if (ground) {
+        painter->setBackgroundMode(Qt::OpaqueMode);
+        painter->setBackground(*ground);
+    } else {
+        painter->setBackgroundMode(Qt::TransparentMode);
+    }
+}
+
+// The gaps of a dashed line take the background pen's colour.
+void setGround(QPainter *painter, const QPen *bkPen)
+{
+    const QBrush ground = bkPen ? bkPen->brush() : QBrush();
+    setGround(painter, bkPen ? &ground : nullptr);
+}
+
+} // namespace
+
+VeItemShape::VeItemShape(int id)
+    : VeItem(id)
+{
+}
+
+VeItemShape::~VeItemShape() = default;
+
+// ---- style ----
+
+VePen VeItemShape::pen() const
+{
+    return m_Pen ? *m_Pen : VePen();
+}
+
+void VeItemShape::setPen(const VePen &pen)
+{
+    // The margin of the bounding rectangle follows the pen's width.
+    if (scene())
+        prepareGeometryChange();
+    if (pen.style() == VePen::NoLine) {
+        if (isPolygon()) {
+            m_Pen.reset();
+            return;
+        }
+        // An open outline without line would be invisible.
+        if (!m_Pen)
+            m_Pen = std::make_unique<VePen>();
+        if (m_Pen->style() == VePen::NoLine)
+            m_Pen->setStyle(VePen::SolidLine);
+        m_Pen->validate();
+        return;
+    }
+    if (m_Pen) {
+        m_Pen->modify(pen);
+        return;
+    }
+    // A mixed selection's change of colour or width gives no outline to an item without one.
+    if (pen.style() == VePen::StyleUndef && page())
+        return;
+    m_Pen = std::make_unique<VePen>(pen);
+    m_Pen->validate();
+}
+
+VeBrush VeItemShape::brush() const
+{
+    return m_Brush ? *m_Brush : VeBrush();
+}
+
+void VeItemShape::setBrush(const VeBrush &brush)
+{
+    if (brush.style() == VeBrush::NoBrush || !isPolygon()) {
+        m_Brush.reset();
+        return;
+    }
+    if (m_Brush) {
+        m_Brush->modify(brush);
+        return;
+    }
+    if (brush.style() == VeBrush::StyleUndef && page())
+        return;
+    m_Brush = std::make_unique<VeBrush>(brush);
+    m_Brush->validate();
+}
+
+bool VeItemShape::isFilled(bool outline) const
+{
+    return !outline && m_Brush;
+}
+
+void VeItemShape::replaceStyle(const VePen *pen, const VeBrush *brush)
+{
+    if (scene())
+        prepareGeometryChange();
+    m_Pen.reset(pen ? new VePen(*pen) : nullptr);
+    m_Brush.reset(brush ? new VeBrush(*brush) : nullptr);
+}
+
+void VeItemShape::initClone(const VeItem *source, VeItemGroup *group)
+{
+    VeItem::initClone(source, group);
+    if (source->hasPen())
+        setPen(source->pen());
+    if (source->hasBrush())
+        setBrush(source->brush());
+}
+
+void VeItemShape::newInit(const QPointF &pos)
+{
+    if (!page()) {
+        if (isFilled(false)) {
+            // The kind fills its own area: it starts without frame and ground.
+            m_Pen.reset();
+            m_Brush.reset();
+        } else {
+            setPen(editViewPen());
+            setBrush(editViewBrush());
+            // An item that would be invisible gets the thinnest standard line.
+            if (!m_Pen && !m_Brush) {
+                m_Pen = std::make_unique<VePen>(VePen::SolidLine, Ve::PIXEL_MM * 0.25, QColor(Qt::black),
+                                                Ve::COLOR_TRANSPARENT, VePen::RoundCap, VePen::RoundJoin,
+                                                VePen::AntialiasingAlways);
+            }
+        }
+    }
+    VeItem::newInit(pos);
+}
+
+// ---- hit shape ----
+
+double VeItemShape::catchWidth() const
+{
+    const double scale = viewScale();
+    const double onePixel = scale > 0 ? 1.0 / scale : 1.0;
+    if (!m_Pen || sm_Outline)
+        return onePixel;
+    return qMax(m_Pen->width(), onePixel);
+}
+
+QPainterPath VeItemShape::shape() const
+{
+    QPainterPath path;
+    if (!sm_View)
+        return path;
+    if (viewFlags() & Ve::FlagSnapQuery) {
+        path.addRect(boundingRect());
+        return path;
+    }
+    if (isFilled(sm_Outline))
+        return itemShapePath(true);
+    QPainterPathStroker stroker;
+    stroker.setWidth(catchWidth());
+    if (m_Pen && !sm_Outline) {
+        stroker.setCapStyle(m_Pen->translateCap());
+        stroker.setJoinStyle(m_Pen->translateJoin());
+    }
+    // Stroked in the scene, so that the catch width does not scale with the item.
+    const QTransform toScene = sceneTransform();
+    return toScene.inverted().map(stroker.createStroke(toScene.map(itemShapePath(false))));
+}
+
+// ---- pens and brushes for the paint target ----
+
+void VeItemShape::setPenWidth(QPen *pen)
+{
+    if (!pen)
+        return;
+    double width = pen->widthF();
+    if (sm_View) {
+        width = qMax(VePen::adjustPenWidth(width) * viewScale() * Ve::lineScale, Ve::PIXEL_OFS);
+        squareThinPen(pen, width);
+    } else if (sm_PaintMode == PaintPrint) {
+        width *= sm_ScaleFactor;
+        // Printers spread a line; large factors mean fine devices where this shows.
+        if (sm_ScaleFactor >= 3)
+            width -= 0.5;
+        width = qMax(width, 0.0);
+    } else {
+        width = qMax(VePen::adjustPenWidth(width) * sm_ScaleFactor, RASTER_PEN_MIN);
+        squareThinPen(pen, width);
+    }
+    pen->setWidthF(width);
+    pen->setCosmetic(sm_PaintMode == PaintScreen);
+}
+
+bool VeItemShape::inActiveGroup() const
+{
+    return sm_ChildOfGroup && !sm_LayerGray;
+}
+
+QPen *VeItemShape::foregroundPen() const
+{
+    if (sm_View && !inActiveGroup())
+        return m_Pen ? VePen::inactivePen() : nullptr;
+    if (sm_View && sm_Outline)
+        return VePen::outlinePen();
+    if (!m_Pen)
+        return nullptr;
+    QPen *pen = m_Pen->foregroundPen();
+    setPenWidth(pen);
+    return pen;
+}
+
+QPen *VeItemShape::backgroundPen() const
+{
+    if (!m_Pen)
+        return nullptr;
+    if (sm_View && (!m_Pen->hasBkPen() || sm_Outline || !inActiveGroup()))
+        return nullptr;
+    QPen *pen = m_Pen->backgroundPen();
+    setPenWidth(pen);
+    return pen;
+}
+
+QBrush *VeItemShape::foregroundBrush(QPainter *painter) const
+{
+    if (!m_Brush || !isPolygon() || sm_Outline || !inActiveGroup())
+        return nullptr;
+    QBrush *brush = m_Brush->foregroundBrush(qRound(sm_ScaleFactor));
+    // Hatches and textures keep their size in device pixels at every zoom.
+    if (brush && painter && sm_PaintMode == PaintScreen
+        && (m_Brush->style() == VeBrush::PatternBrush || m_Brush->style() == VeBrush::TextureBrush))
+        brush->setTransform(painter->combinedTransform().inverted());
+    return brush;
+}
+
+QBrush *VeItemShape::backgroundBrush() const
+{
+    if (!m_Brush || !m_Brush->hasBkBrush() || sm_Outline || !inActiveGroup())
+        return nullptr;
+    return m_Brush->backgroundBrush();
+}
+
+// ---- drawing ----
+
+void VeItemShape::drawPath(QPainter *painter, const QPainterPath &path, bool withPen, bool withBrush) const
+{
+    QPen *pen = withPen ? foregroundPen() : nullptr;
+    QPen *bkPen = withPen ? backgroundPen() : nullptr;
+    QBrush *brush = withBrush ? foregroundBrush(painter) : nullptr;
+    QBrush *bkBrush = withBrush ? backgroundBrush() : nullptr;
+    if (sm_PaintMode == PaintPrint)
+        drawPrinted(painter, path, pen, bkPen, brush, bkBrush);
+    else
+        drawOnScreen(painter, path, pen, bkPen, brush, bkBrush);
+}
+
+void VeItemShape::drawPrinted(QPainter *painter, const QPainterPath &path, QPen *pen, QPen *bkPen, QBrush *brush,
+                              QBrush *bkBrush) const
+{
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    // The pen widths are device units already: draw the path mapped to the device with an
+    // identity transform. The window and viewport mapping stays, the world transform undoes it.
+    const QTransform world = painter->worldTransform();
+    const QTransform combined = painter->combinedTransform();
+    bool invertible = false;
+    const QTransform deviceWorld = (world.inverted() * combined).inverted(&invertible);
+    if (!invertible)
+        return;
+    const QPainterPath device = combined.map(path);
+    painter->setWorldTransform(deviceWorld);
+    const bool gradient = brush && brush->gradient();
+    if (bkPen || bkBrush || gradient) {
+        if (brush) {
+            painter->setPen(Qt::NoPen);
+            setGround(painter, bkBrush);
+            painter->setBrush(*brush);
+            if (gradient) {
+                // A gradient spans the item's own frame.
+                painter->setWorldTransform(world);
+                painter->drawPath(path);
+                painter->setWorldTransform(deviceWorld);
+            } else {
+                painter->drawPath(device);
+            }
+        }
+        if (pen) {
+            painter->setBrush(Qt::NoBrush);
+            setGround(painter, bkPen);
+            painter->setPen(*pen);
+            painter->drawPath(device);
+        }
+    } else {
+        painter->setBackgroundMode(Qt::TransparentMode);
+        painter->setBrush(brush ? *brush : QBrush(Qt::NoBrush));
+        painter->setPen(pen ? *pen : QPen(Qt::NoPen));
+        painter->drawPath(device);
+    }
+    painter->setWorldTransform(world);
+}
+
+void VeItemShape::drawOnScreen(QPainter *painter, const QPainterPath &path, QPen *pen, QPen *bkPen, QBrush *brush,
+                               QBrush *bkBrush) const
+{
+    int antialiasing = VeItemShape::pen().antialiasing();
+    // Lines thinner than a device pixel vanish in places without antialiasing.
+    if (pen && pen->widthF() < 1.0)
+        antialiasing = VePen::AntialiasingAlways;
+    const bool never = antialiasing == VePen::AntialiasingNever;
+    if (antialiasing != VePen::AntialiasingAuto && !bkPen && !bkBrush) {
+        if (never)
+            painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setBackgroundMode(Qt::TransparentMode);
+        painter->setPen(pen ? *pen : QPen(Qt::NoPen));
+        painter->setBrush(brush ? *brush : QBrush(Qt::NoBrush));
+        painter->drawPath(mapToPixel(path, !never));
+        if (never)
+            painter->setRenderHint(QPainter::Antialiasing, true);
+        return;
+    }
+    if (brush) {
+        painter->setPen(Qt::NoPen);
+        setGround(painter, bkBrush);
+        painter->setBrush(*brush);
+        painter->drawPath(mapToPixel(path, true));
+    }
+    if (pen) {
+        if (never)
+            painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setBrush(Qt::NoBrush);
+        setGround(painter, bkPen);
+        painter->setPen(*pen);
+        if (antialiasing == VePen::AntialiasingAuto)
+            drawAutoAntialiased(painter, path, *pen);
+        else
+            painter->drawPath(mapToPixel(path, true));
+        painter->setRenderHint(QPainter::Antialiasing, true);
+    }
+}
+
+void VeItemShape::drawAutoAntialiased(QPainter *painter, const QPainterPath &path, const QPen &pen) const
+{
+    QPainterPath piece;
+    bool smooth = false; // the antialiasing of the piece being collected
+    QPointF previous;
+    auto draw = [&](bool flatEnd) {
+        if (piece.isEmpty())
+            return;
+        painter->setRenderHint(QPainter::Antialiasing, smooth);
+        if (smooth && flatEnd) {
+            QPen flat(pen);
+            flat.setCapStyle(Qt::FlatCap);
+            painter->setPen(flat);
+        } else {
+            painter->setPen(pen);
+        }
+        painter->drawPath(piece);
+    };
+    // A round dot hides the seam between an aliased and an antialiased piece.
+    auto drawJoint = [&]() {
+        QPen dot(pen);
+        dot.setCapStyle(Qt::RoundCap);
+        dot.setWidthF(pen.widthF() - 0.3);
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(dot);
+        painter->drawPoint(piece.currentPosition());
+    };
+
+    const int count = path.elementCount();
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QPointF point(e.x, e.y);
+        if (e.isMoveTo()) {
+            draw(false);
+            piece = QPainterPath();
+            smooth = false;
+            previous = point;
+        } else if (e.isLineTo()) {
+            const QPointF a = mapToScene(previous);
+            const QPointF b = mapToScene(point);
+            const bool slanted = differs(a.x(), b.x()) && differs(a.y(), b.y());
+            if (slanted != smooth && !piece.isEmpty()) {
+                draw(true);
+                drawJoint();
+                piece = QPainterPath(mapToPixel(previous, slanted));
+            } else if (piece.isEmpty()) {
+                piece = QPainterPath(mapToPixel(previous, slanted));
+            }
+            piece.lineTo(mapToPixel(point, slanted));
+            smooth = slanted;
+            previous = point;
+        } else if (e.isCurveTo() && i + 2 < count) {
+            const QPointF c2(path.elementAt(i + 1).x, path.elementAt(i + 1).y);
+            const QPointF end(path.elementAt(i + 2).x, path.elementAt(i + 2).y);
+            if (!smooth && !piece.isEmpty()) {
+                draw(false);
+                piece = QPainterPath();
+            }
+            if (piece.isEmpty())
+                piece = QPainterPath(mapToPixel(previous, true));
+            piece.cubicTo(mapToPixel(point, true), mapToPixel(c2, true), mapToPixel(end, true));
+            smooth = true;
+            previous = end;
+            i += 2;
+        }
+    }
+    draw(false);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+}
