@@ -3,6 +3,7 @@
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlTokens.h"
 #include "items/VeItem.h"
+#include "items/VeItemRoundRect.h"
 
 #include <QHash>
 #include <QVector>
@@ -21,7 +22,7 @@ struct BuiltIn {
     VeItemFactory::Reader reader;
 };
 const BuiltIn builtInKinds[] = {
-    {VeXmlTokens::Undef, nullptr},
+    {VeXmlTokens::Rectangle, &readKind<VeItemRoundRect>},
 };
 
 // Names of the token table are looked up by token, which the reader has already found;
@@ -31,8 +32,7 @@ struct Registry {
         : byToken(VeXmlTokens::TokenCount, nullptr)
     {
         for (const BuiltIn &kind : builtInKinds) {
-            if (kind.reader)
-                byToken[kind.element] = kind.reader;
+            byToken[kind.element] = kind.reader;
         }
     }
 
