@@ -406,7 +406,8 @@ bool VeDocument::save(const QString &name, bool keepOpen, VeView *view)
         --m_Version;
         m_ErrorText = saveMessage(name);
     }
-    if (!keepOpen)
+    // A drawing whose first save failed holds no file object on a path that does not exist.
+    if (!keepOpen || (m_File && !m_File->isOpen()))
         closeFile();
     return ok;
 }
