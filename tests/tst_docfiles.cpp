@@ -500,8 +500,10 @@ void TestDocFiles::saveFailures()
     const QString target = path("fehlt/neu.vln");
     QVERIFY(!document.save(target, true, nullptr));
     QCOMPARE(document.m_ErrorText, saveMessage(target));
-    QCOMPARE(document.m_ErrorDetail, QFile(target + ".tmp").open(QIODevice::ReadWrite) ? QString()
-                                                                                         : QStringLiteral("No such file or directory"));
+    // The cause is the system's, from the temporary file that could not be made.
+    QFile temporary(target + ".tmp");
+    QVERIFY(!temporary.open(QIODevice::ReadWrite));
+    QCOMPARE(document.m_ErrorDetail, temporary.errorString());
     QCOMPARE(document.m_Version, 4);
     QVERIFY(!QFileInfo::exists(target));
     QVERIFY(!document.m_File);

@@ -297,7 +297,8 @@ void TestPersistence::rectangleElement_data()
     QTest::addColumn<QString>("xml");
 
     QTest::newRow("no style, sharp corners")
-        << false << false << 0.0 << "<rectangle><layer i=\"0\"/><pos x=\"1\" y=\"2\"/><size w=\"10\" h=\"5\"/></rectangle>";
+        << false << false << 0.0
+        << "<rectangle><layer i=\"0\"/><pos x=\"1\" y=\"2\"/><size w=\"10\" h=\"5\"/></rectangle>";
     QTest::newRow("pen, brush and radius in scene units")
         << true << true << 6.5
         << "<rectangle><layer i=\"0\"/><pos x=\"1\" y=\"2\"/>"
@@ -489,7 +490,7 @@ void TestPersistence::pageNames()
     VePage *second = static_cast<VePage *>(doc.add(0));
     second->setName(QStringLiteral("Seite 2"));
     doc.at(0)->setName(QStringLiteral("Übersicht"));
-    QVERIFY2(pageXml(doc.at(0)).startsWith(QStringLiteral("<page name=\"Übersicht\">")), qPrintable(pageXml(doc.at(0)).left(60)));
+    QVERIFY(pageXml(doc.at(0)).startsWith(QStringLiteral("<page name=\"Übersicht\">")));
     // A page carrying its default name stores none.
     QVERIFY(pageXml(second).startsWith(QLatin1String("<page>")));
 

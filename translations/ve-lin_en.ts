@@ -782,7 +782,7 @@
         <translation>Move nodes</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemRoundRect.cpp" line="+57"/>
+        <location filename="../src/items/VeItemRoundRect.cpp" line="+81"/>
         <source>Quadrat</source>
         <translation>Square</translation>
     </message>
@@ -790,6 +790,64 @@
         <location line="+1"/>
         <source>Rechteck</source>
         <translation>Rectangle</translation>
+    </message>
+    <message>
+        <location filename="../src/model/VePagePersistence.cpp" line="+68"/>
+        <source>Die Gruppen sind zu tief verschachtelt!</source>
+        <translation>The groups are nested too deeply!</translation>
+    </message>
+    <message>
+        <location filename="../src/model/VeDocumentFile.cpp" line="+30"/>
+        <source>&lt;p&gt;Beim Laden der Datei&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;ist ein Fehler aufgetreten:&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;An error occurred while loading the file&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&lt;p&gt;Beim Speichern der Datei&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;ist ein Fehler aufgetreten.&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Für mehr Informationen siehe Details.&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;An error occurred while saving the file&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br/&gt;&lt;br/&gt;&lt;b&gt;See the details for more information.&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Dateien im Format %1 können von dieser Version noch nicht gelesen werden</source>
+        <translation>Files in the %1 format cannot be read by this version yet</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>Unbekannter Fehler.</source>
+        <translation>Unknown error.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Datei nicht gefunden.</source>
+        <translation>File not found.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <location line="+34"/>
+        <source>Ungültige Datei</source>
+        <translation>Invalid file</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Entpacken fehlgeschlagen.</source>
+        <translation>Unpacking failed.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1
+Zeile %2, Spalte %3</source>
+        <translation>%1
+Line %2, column %3</translation>
+    </message>
+    <message>
+        <location line="+158"/>
+        <source>Zugriff verweigert</source>
+        <translation>Access denied</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Komprimierung fehlgeschlagen.</source>
+        <translation>Compression failed.</translation>
     </message>
 </context>
 <context>

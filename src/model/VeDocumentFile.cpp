@@ -25,28 +25,26 @@
 
 namespace {
 
-QString text(const char *source)
-{
-    return QCoreApplication::translate("QObject", source);
-}
-
 QString loadMessage(const QString &path, const QString &reason)
 {
-    return text("<p>Beim Laden der Datei<br/><br/><b>%1</b><br/><br/>ist ein Fehler aufgetreten:<br/><br/>"
-                "<b>%2</b></p>")
+    return QCoreApplication::translate("QObject", "<p>Beim Laden der Datei<br/><br/><b>%1</b><br/><br/>"
+                                                  "ist ein Fehler aufgetreten:<br/><br/><b>%2</b></p>")
         .arg(path.toHtmlEscaped(), reason.toHtmlEscaped());
 }
 
 QString saveMessage(const QString &path)
 {
-    return text("<p>Beim Speichern der Datei<br/><br/><b>%1</b><br/><br/>ist ein Fehler aufgetreten.<br/><br/>"
-                "<b>Für mehr Informationen siehe Details.</b></p>")
+    return QCoreApplication::translate("QObject", "<p>Beim Speichern der Datei<br/><br/><b>%1</b><br/><br/>"
+                                                  "ist ein Fehler aufgetreten.<br/><br/>"
+                                                  "<b>Für mehr Informationen siehe Details.</b></p>")
         .arg(path.toHtmlEscaped());
 }
 
 QString notReadable(const QString &format)
 {
-    return text("Dateien im Format %1 können von dieser Version noch nicht gelesen werden").arg(format);
+    return QCoreApplication::translate("QObject",
+                                       "Dateien im Format %1 können von dieser Version noch nicht gelesen werden")
+        .arg(format);
 }
 
 quint8 scrambleByte()
@@ -171,7 +169,7 @@ bool VeDocument::openTarget(QFile *&file, const QString &name)
 void VeDocument::checkErrorString()
 {
     if (m_ErrorText.isEmpty())
-        m_ErrorText = text("Unbekannter Fehler.");
+        m_ErrorText = QCoreApplication::translate("QObject", "Unbekannter Fehler.");
     else if (!m_ErrorText.endsWith(QLatin1Char('.')))
         m_ErrorText += QLatin1Char('.');
 }
@@ -186,7 +184,7 @@ bool VeDocument::load(const QString &name, bool edit, VeView *view, int page)
     // A stale recovery copy gives way to its drawing: a second round on the drawing's path.
     for (int round = 0; round < 2; ++round) {
         if (edit && !QFileInfo::exists(path)) {
-            m_ErrorText = loadMessage(path, text("Datei nicht gefunden."));
+            m_ErrorText = loadMessage(path, QCoreApplication::translate("QObject", "Datei nicht gefunden."));
             return false;
         }
         if (!openFile(m_File, path, edit) && edit) {
@@ -262,10 +260,10 @@ bool VeDocument::loadNative(int page)
     case VeDocumentContainer::Unpacked:
         break;
     case VeDocumentContainer::Invalid:
-        m_ErrorText = text("Ungültige Datei");
+        m_ErrorText = QCoreApplication::translate("QObject", "Ungültige Datei");
         return false;
     case VeDocumentContainer::Undecodable:
-        m_ErrorText = text("Entpacken fehlgeschlagen.");
+        m_ErrorText = QCoreApplication::translate("QObject", "Entpacken fehlgeschlagen.");
         return false;
     }
     QBuffer buffer(&document);
@@ -283,7 +281,7 @@ bool VeDocument::readNative(QIODevice *device, const QString &fileName, int page
         reader.raiseError(QStringLiteral("Exception"));
     }
     if (reader.hasError()) {
-        m_ErrorText = text("%1\nZeile %2, Spalte %3")
+        m_ErrorText = QCoreApplication::translate("QObject", "%1\nZeile %2, Spalte %3")
                           .arg(reader.errorString())
                           .arg(reader.lineNumber())
                           .arg(reader.columnNumber());
@@ -296,7 +294,7 @@ bool VeDocument::finishLoad(bool ok, const QString &fileName)
 {
     if (ok && count() == 0) {
         ok = false;
-        m_ErrorText = text("Ungültige Datei");
+        m_ErrorText = QCoreApplication::translate("QObject", "Ungültige Datei");
     }
     if (ok) {
         m_ErrorText.clear();
@@ -441,7 +439,7 @@ bool VeDocument::save(QFile *&file)
 
     // One step: at every moment the drawing's path holds either the old or the new file.
     if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
-        m_ErrorDetail = text("Zugriff verweigert");
+        m_ErrorDetail = QCoreApplication::translate("QObject", "Zugriff verweigert");
         QFile::remove(temporary);
         return false;
     }
@@ -468,7 +466,7 @@ bool VeDocument::writeTemporary(QFile *file)
         }
         const QByteArray data = VeDocumentContainer::pack(xml, scrambleByte());
         if (data.isEmpty()) {
-            m_ErrorDetail = text("Komprimierung fehlgeschlagen.");
+            m_ErrorDetail = QCoreApplication::translate("QObject", "Komprimierung fehlgeschlagen.");
             return false;
         }
         if (file->write(data) != data.size() || file->error() != QFileDevice::NoError) {
