@@ -34,22 +34,34 @@ public:
     void createCommand() override {}
 };
 
-// A shape whose outline is open, as a polyline's.
-class OpenShape : public VeItemShape
+// A shape with a free outline, open as a polyline's or closed, that paints like the kinds do.
+class PathShape : public VeItemShape
 {
 public:
-    OpenShape() : VeItemShape(0) { m_Kind = TypePolygon; }
+    PathShape(const QPainterPath &path, bool closed) : VeItemShape(0), m_Path(path), m_Closed(closed)
+    {
+        m_Kind = TypePolygon;
+    }
 
-    QRectF boundingRect() const override { return QRectF(0, 0, 10, 10); }
-    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
+    QRectF boundingRect() const override { return m_Path.boundingRect().adjusted(-2, -2, 2, 2); }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *) override
+    {
+        initPaint(painter, option);
+        drawPath(painter, m_Path, true, true);
+        donePaint(painter);
+    }
     VeItem *clone(VeItemGroup *) const override { return nullptr; }
-    QString typeName() const override { return QStringLiteral("polyline"); }
-    QString typeInfo() const override { return QStringLiteral("Polylinie"); }
+    QString typeName() const override { return QStringLiteral("polygon"); }
+    QString typeInfo() const override { return QStringLiteral("Polygon"); }
     bool isValid() const override { return true; }
     void deleteCommand() override {}
     void createCommand() override {}
-    QRectF transformRect() const override { return QRectF(0, 0, 10, 10); }
-    bool isPolygon() const override { return false; }
+    QRectF transformRect() const override { return m_Path.boundingRect(); }
+    QPainterPath itemPath() const override { return m_Path; }
+    bool isPolygon() const override { return m_Closed; }
+
+    QPainterPath m_Path;
+    bool m_Closed;
 };
 
 // How the handle drags of a rounded rectangle are constrained, set through the edit view:
@@ -164,6 +176,7 @@ private slots:
     void hitShapeIsStrokeOrArea();
     void antialiasingModes_data();
     void antialiasingModes();
+    void automaticAntialiasingInPieces();
     void printedWithDeviceWidths();
 
     // rectangle geometry and creation
@@ -251,7 +264,9 @@ void TestShapes::noLineOnOpenAndClosedOutlines()
     closed->setPen(none);
     QVERIFY(!closed->hasPen());
 
-    OpenShape *open = d.place(new OpenShape, QPointF(0, 0));
+    QPainterPath line(QPointF(0, 0));
+    line.lineTo(10, 10);
+    PathShape *open = d.place(new PathShape(line, false), QPointF(0, 0));
     open->setPen(none);
     QVERIFY(open->hasPen());
     QCOMPARE(open->pen().style(), VePen::SolidLine);
@@ -410,6 +425,26 @@ void TestShapes::antialiasingModes()
         QVERIFY(colourNear(image, 40, 10, Qt::black));
     QCOMPARE(greyEdge, smoothEdge);
     QCOMPARE(greyCorner, smoothCorner);
+}
+
+void TestShapes::automaticAntialiasingInPieces()
+{
+    // A triangle on a horizontal base: the base crisp, the slanted sides smooth.
+    EditDrawing d;
+    QPainterPath triangle(QPointF(10, 40));
+    triangle.lineTo(50, 40);
+    triangle.lineTo(30, 10);
+    triangle.closeSubpath();
+    PathShape *item = d.place(new PathShape(triangle, true), QPointF(0, 0));
+    item->setPen(solidPen(1.0, VePen::AntialiasingAuto));
+    const QImage image = render(d, QRectF(0, 0, 60, 50), true);
+    QVERIFY(colourNear(image, 30, 40, Qt::black));
+    for (int y = 37; y <= 43; ++y)
+        QVERIFY(!isGrey(image.pixelColor(30, y)));
+    bool greySide = false;
+    for (int x = 15; x <= 25; ++x)
+        greySide = greySide || isGrey(image.pixelColor(x, 25));
+    QVERIFY(greySide);
 }
 
 void TestShapes::printedWithDeviceWidths()

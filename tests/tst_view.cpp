@@ -4,6 +4,7 @@
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
+#include "model/commands/VeCommand.h"
 #include "views/VeView.h"
 #include "views/VeViewEdit.h"
 
@@ -32,9 +33,11 @@ private slots:
     void setDpiIgnoresZeroAndUnchanged();
     void freshView();
     void initFollowsSettings();
+    void pendingGuideLineCommandDeleted();
     void nestedCurrentViews();
     void hiddenViewClick();
     void snapWithoutHintingIsIdentity();
+    void pickItems();
     void pageZoomTravelsWithPage();
 
     void zoomSteps_data();
@@ -169,6 +172,30 @@ void TestView::initFollowsSettings()
     QVERIFY(view.testFlag(Ve::FlagHinting));
 }
 
+namespace {
+
+struct CountedCommand : VeCommand {
+    CountedCommand()
+        : VeCommand(nullptr)
+    {
+    }
+    ~CountedCommand() override { ++sm_Deleted; }
+    static int sm_Deleted;
+};
+
+int CountedCommand::sm_Deleted = 0;
+
+} // namespace
+
+void TestView::pendingGuideLineCommandDeleted()
+{
+    CountedCommand::sm_Deleted = 0;
+    auto *view = new VeViewEdit(nullptr);
+    view->m_GuideLineCommand = new CountedCommand;
+    delete view;
+    QCOMPARE(CountedCommand::sm_Deleted, 1);
+}
+
 void TestView::nestedCurrentViews()
 {
     VeViewEdit outer(nullptr);
@@ -222,6 +249,41 @@ void TestView::snapWithoutHintingIsIdentity()
     // A whole-pixel position in the view.
     const QPointF d = view.m_Matrix.map(snapped);
     QVERIFY(qAbs(d.x() - qRound(d.x())) < 1e-9);
+}
+
+void TestView::pickItems()
+{
+    showView();
+    m_View->zoomDpi(Ve::DPI_100);
+    VePage *page = m_Doc->at(0);
+    const QPoint empty = m_View->mapFromScene(QPointF(400, 400));
+    QCOMPARE(m_View->itemAt(empty, false), nullptr);
+    auto *lower = new TestItem(VeItem::TypeRect, 0, QRectF(0, 0, 100, 100));
+    auto *upper = new TestItem(VeItem::TypeRect, 0, QRectF(0, 0, 50, 50));
+    page->scene()->addItem(lower);
+    page->scene()->addItem(upper);
+    lower->setZValue(1);
+    upper->setZValue(2);
+    // Inside both: the topmost wins.
+    QCOMPARE(m_View->itemAt(m_View->mapFromScene(QPointF(40, 25)), false), upper);
+    // Two pixels beside the upper item the narrowed square holds only the lower one.
+    QPoint beside = m_View->mapFromScene(QPointF(50, 25));
+    while (m_View->mapToScene(beside).x() < 51.0)
+        beside.rx() += 1;
+    QVERIFY(m_View->mapToScene(beside).x() < 53.0);
+    QCOMPARE(m_View->itemAt(beside, false), lower);
+    // A member answers for its selectable parent.
+    auto *member = new TestItem(VeItem::TypeRect, 0, QRectF(0, 0, 10, 10));
+    member->setParentItem(lower);
+    member->setPos(70, 70);
+    member->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    member->setZValue(5);
+    const QPoint onMember = m_View->mapFromScene(QPointF(75, 75));
+    QCOMPARE(m_View->itemAt(onMember, false), member);
+    QCOMPARE(m_View->itemAt(onMember, true), lower);
+    lower->setEnabled(false);
+    upper->setEnabled(false);
+    QCOMPARE(m_View->itemAt(m_View->mapFromScene(QPointF(40, 25)), false), nullptr);
 }
 
 void TestView::pageZoomTravelsWithPage()

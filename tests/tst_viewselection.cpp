@@ -33,6 +33,7 @@ private slots:
 
     void originOfEmptyAndClearedSelection();
     void selectionInZOrder();
+    void singleSelection();
     void reselectingKeepsMergeSequence();
     void nestedLocksRebuildOnce();
     void readOnlyDocumentSelectsNothing();
@@ -50,11 +51,13 @@ private slots:
 
     void insertItem();
     void deleteItemForgetsIt();
+    void deleteWaitsForTextBeingWritten();
     void selectAll();
     void queries();
 
     void selectionType_data();
     void selectionType();
+    void selectionTypeOfGroup();
     void readOuts();
 
     void styleOfMixedSelection();
@@ -143,6 +146,36 @@ void TestViewSelection::selectionInZOrder()
     QCOMPARE(m_View->m_Origin, top->sceneOrigin());
 }
 
+void TestViewSelection::singleSelection()
+{
+    ViewTestItem *a = addItem();
+    ViewTestItem *b = addItem();
+    select({a, b});
+    QVERIFY(m_View->setSelection(a));
+    QCOMPARE(m_View->m_Selection, QList<VeItem *>{a});
+    QVERIFY(a->isSelected() && !b->isSelected());
+    QSignalSpy changed(m_View.get(), &VeViewEdit::selectionChanged);
+    QVERIFY(m_View->setSelection(a));
+    QCOMPARE(changed.count(), 0);
+
+    // The list decides; the scene's flag is repaired without a rebuild.
+    m_View->lockSelection(false);
+    a->setSelected(false);
+    b->setSelected(true);
+    m_View->m_LockCount = 0;
+    QVERIFY(m_View->isSelected(a));
+    QVERIFY(a->isSelected());
+    QVERIFY(!m_View->isSelected(b));
+    QVERIFY(!b->isSelected());
+    QCOMPARE(changed.count(), 0);
+    m_View->clearView();
+    QVERIFY(!m_View->isSelected(nullptr));
+
+    QVERIFY(!m_View->setSelection(nullptr));
+    QVERIFY(m_View->m_Selection.isEmpty());
+    QVERIFY(!a->isSelected());
+}
+
 void TestViewSelection::reselectingKeepsMergeSequence()
 {
     ViewTestItem *a = addItem();
@@ -180,7 +213,10 @@ void TestViewSelection::nestedLocksRebuildOnce()
 void TestViewSelection::readOnlyDocumentSelectsNothing()
 {
     ViewTestItem *a = addItem();
+    a->setSelected(true);
+    QCOMPARE(m_View->m_Selection.size(), 1);
     m_View->setPage(nullptr);
+    QVERIFY(m_View->m_Selection.isEmpty());
     // A file name without an open file: the drawing is read-only.
     m_Doc->m_FileName = QStringLiteral("/nonexistent/drawing.vln");
     m_View->setPage(m_Page);
@@ -463,6 +499,19 @@ void TestViewSelection::deleteItemForgetsIt()
     QVERIFY(!m_Doc->canUndo());
 }
 
+void TestViewSelection::deleteWaitsForTextBeingWritten()
+{
+    ViewTestItem *a = addItem();
+    a->setSelected(true);
+    ViewTestItem text(VeItem::TypeText);
+    // The Delete key belongs to the text being written.
+    m_View->m_CurItem = &text;
+    m_View->deleteSelection();
+    QCOMPARE(m_Page->itemCount(), 1);
+    QVERIFY(!m_Doc->canUndo());
+    m_View->m_CurItem = nullptr;
+}
+
 void TestViewSelection::selectAll()
 {
     for (int i = 0; i < 5; ++i)
@@ -541,6 +590,22 @@ void TestViewSelection::selectionType()
         list.append(addItem(QRectF(0, 0, 10, 10), spread ? i : 0));
     select(list);
     QCOMPARE(m_View->selectionType(), expected);
+}
+
+void TestViewSelection::selectionTypeOfGroup()
+{
+    auto *group = new ViewTestItem(VeItem::TypeGroup, QRectF(0, 0, 30, 30));
+    m_Page->scene()->addItem(group);
+    group->setLayer(0);
+    for (int i = 0; i < 3; ++i) {
+        auto *member = new ViewTestItem(VeItem::TypeRect, QRectF(0, 0, 5, 5));
+        member->setParentItem(group);
+        member->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    }
+    group->setSelected(true);
+    QCOMPARE(m_View->selectionType(), QStringLiteral("Testelement: 3 Elemente"));
+    m_Page->layers()->add(0);
+    QCOMPARE(m_View->selectionType(), QStringLiteral("Testelement: 3 Elemente in Ebene 1"));
 }
 
 void TestViewSelection::readOuts()

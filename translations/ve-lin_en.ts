@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de_DE">
 <context>
+    <name>CustomPropertiesTable</name>
+    <message>
+        <location filename="../src/docprops/CustomPropertiesTable.cpp" line="+28"/>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>DocumentPropertiesDialog</name>
     <message>
         <location filename="../src/docprops/CustomProperty.cpp" line="+14"/>
@@ -107,6 +120,237 @@
         <location line="+1"/>
         <source>Url</source>
         <translation>URL</translation>
+    </message>
+    <message>
+        <location filename="../forms/DocumentPropertiesDialog.ui" line="+20"/>
+        <source>Eigenschaften von Dokument</source>
+        <translation>Document Properties</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Ort:</source>
+        <translation>Location:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Erstellungsdatum:</source>
+        <translation>Created:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Änderungsdatum:</source>
+        <translation>Modified:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Größe:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Vorlage:</source>
+        <translation>Template:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Dateityp:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Gespeichert mit Version:</source>
+        <translation>Saved with version:</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Schlüsselwörter</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Initialen</source>
+        <translation>Initials</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Benutzerdefiniert</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Eigenschaft</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Eigenschaft anfügen</source>
+        <translation>Append property</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Eigenschaft einfügen</source>
+        <translation>Insert property</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Markierte Eigenschaft löschen</source>
+        <translation>Delete selected property</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Markierte Eigenschaft eine Position nach oben schieben</source>
+        <translation>Move selected property up one position</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Markierte Eigenschaft eine Position nach unten schieben</source>
+        <translation>Move selected property down one position</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Name und Werttyp von Eigenschaften definieren</source>
+        <translation>Define the names and value types of properties</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Eigenschaften definieren...</source>
+        <translation>Define properties...</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <location filename="../src/docprops/DocumentPropertiesDialog.cpp" line="+57"/>
+        <source> Bytes</source>
+        <translation> bytes</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Maximal %1 benutzerdefinierte Eigenschaften!</source>
+        <translation>At most %1 custom properties!</translation>
+    </message>
+</context>
+<context>
+    <name>EditNamesDialog</name>
+    <message>
+        <location filename="../forms/EditNamesDialog.ui" line="+20"/>
+        <source>Eigenschaften definieren</source>
+        <translation>Define Properties</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Eigenschaft</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Werttyp</source>
+        <translation>Value type</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Zurücksetzen auf Standardeigenschaften</source>
+        <translation>Reset to the default properties</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Aktuelle Eigenschaft löschen</source>
+        <translation>Delete current property</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Eigenschaft hinzufügen</source>
+        <translation>Add property</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hinzufügen</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location filename="../src/docprops/EditNamesDialog.cpp" line="+46"/>
+        <source>Auf Standardnamen zurücksetzen?</source>
+        <translation>Reset to the default names?</translation>
+    </message>
+</context>
+<context>
+    <name>NameTypeTable</name>
+    <message>
+        <location filename="../src/docprops/NameTypeTable.cpp" line="+33"/>
+        <source>Maximal %1 Namen!</source>
+        <translation>At most %1 names!</translation>
     </message>
 </context>
 <context>
@@ -641,7 +885,7 @@
         <translation>Change layer order</translation>
     </message>
     <message>
-        <location filename="../src/model/VePage.cpp" line="+164"/>
+        <location filename="../src/model/VePage.cpp" line="+170"/>
         <source>Anzahl Ebenen</source>
         <translation>Number of layers</translation>
     </message>
@@ -1057,11 +1301,691 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>VeAntialiasingComboBox</name>
+    <message>
+        <location filename="../src/controls/VeAntialiasingComboBox.cpp" line="+4"/>
+        <location line="+6"/>
+        <source>Kantenglättung automatisch</source>
+        <translation>Automatic antialiasing</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Kantenglättung einschalten</source>
+        <translation>Antialiasing on</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kantenglättung ausschalten</source>
+        <translation>Antialiasing off</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Linie immer mit Kantenglättung zeichnen</source>
+        <translation>Always draw the line antialiased</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Senkrechte und waagerechte Linien ohne Kantenglättung zeichnen, schräge Linien und Kurven mit Kantenglättung zeichnen</source>
+        <translation>Draw vertical and horizontal lines without antialiasing, oblique lines and curves with antialiasing</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Linie immer ohne Kantenglättung zeichnen</source>
+        <translation>Never draw the line antialiased</translation>
+    </message>
+</context>
+<context>
+    <name>VeBkImageDialog</name>
+    <message>
+        <location filename="../forms/VeBkImageDialog.ui" line="+6"/>
+        <source>Mirvoscan Hintergrundbild</source>
+        <translation>Mirvoscan Background Image</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Mirvoscan Hintergrundbild anzeigen</source>
+        <translation>Show Mirvoscan background image</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Transparenz</source>
+        <translation>Transparency</translation>
+    </message>
+</context>
+<context>
+    <name>VeBrushStyleComboBox</name>
+    <message>
+        <location filename="../src/controls/VeBrushStyleComboBox.cpp" line="+4"/>
+        <location line="+7"/>
+        <source>Farbverlauf</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+37"/>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schraffur</source>
+        <translation>Hatch</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Textur</source>
+        <translation>Texture</translation>
+    </message>
+</context>
+<context>
+    <name>VeBrushTextureComboBox</name>
+    <message>
+        <location filename="../src/controls/VeBrushTextureComboBox.cpp" line="+4"/>
+        <source>Rosa Seidenpapier XX</source>
+        <translation>Pink tissue paper XX</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Weißer Marmor</source>
+        <translation>White marble</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Grüner Marmor</source>
+        <translation>Green marble</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Brauner Marmor</source>
+        <translation>Brown marble</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Walnuss</source>
+        <translation>Black walnut</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nussbaum</source>
+        <translation>Walnut</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eiche</source>
+        <translation>Oak</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kork</source>
+        <translation>Cork</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gewebe</source>
+        <translation>Fabric</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Leinen</source>
+        <translation>Linen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blaue Baumwolle</source>
+        <translation>Blue cotton</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Seidenpapier</source>
+        <translation>Tissue paper</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rosa Seidenpapier</source>
+        <translation>Pink tissue paper</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recyclingpapier</source>
+        <translation>Recycled paper</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zeitungspapier</source>
+        <translation>Newsprint</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Briefpapier</source>
+        <translation>Stationery</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Papiertüte</source>
+        <translation>Paper bag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pergament</source>
+        <translation>Parchment</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Papyrus</source>
+        <translation>Papyrus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Glas 1</source>
+        <translation>Glass 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Glas 2</source>
+        <translation>Glass 2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Glas 3</source>
+        <translation>Glass 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sand</source>
+        <translation>Sand</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Granit</source>
+        <translation>Granite</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mauerwerk</source>
+        <translation>Brickwork</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Natursteinmauer</source>
+        <translation>Stone wall</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wassertropfen</source>
+        <translation>Water drops</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gras</source>
+        <translation>Grass</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rotes Plastik</source>
+        <translation>Red plastic</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Lila Netz</source>
+        <translation>Purple mesh</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Blumenstrauß</source>
+        <translation>Bouquet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fischfossil</source>
+        <translation>Fish fossil</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wellblech</source>
+        <translation>Corrugated iron</translation>
+    </message>
+</context>
+<context>
+    <name>VeCharDialog</name>
+    <message>
+        <location filename="../src/controls/VeCharDialog.cpp" line="+13"/>
+        <source>Nur Zeichen aus aktueller Schrift darstellen</source>
+        <translation>Show only characters of the current font</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Zeichentabelle</source>
+        <translation>Character map</translation>
+    </message>
+</context>
+<context>
+    <name>VeCharWidget</name>
+    <message>
+        <location filename="../src/controls/VeCharWidget.cpp" line="+138"/>
+        <source>&lt;p&gt;Zeichen: &lt;span style=&quot;font-size: 24pt; font-family: %1&quot;&gt;</source>
+        <translation>&lt;p&gt;Character: &lt;span style=&quot;font-size: 24pt; font-family: %1&quot;&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>VeColorComboBox</name>
+    <message>
+        <location filename="../src/controls/VeColorComboBox.cpp" line="+37"/>
+        <source>Dunkelgrün XXX</source>
+        <translation>Dark green XXX</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> Bearbeiten...</source>
+        <translation> Edit...</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>Farbe %1</source>
+        <translation>Colour %1</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Benutzerdefinierte Farben bearbeiten</source>
+        <translation>Edit custom colours</translation>
+    </message>
+</context>
+<context>
+    <name>VeDecryptDialog</name>
+    <message>
+        <location filename="../forms/VeDecryptDialog.ui" line="+6"/>
+        <source>Entschlüsseln</source>
+        <translation>Decrypt</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/VeDecryptDialog.cpp" line="+28"/>
+        <source>Das Passwort ist falsch!</source>
+        <translation>The password is wrong!</translation>
+    </message>
+</context>
+<context>
+    <name>VeEncryptDialog</name>
+    <message>
+        <location filename="../forms/VeEncryptDialog.ui" line="+6"/>
+        <source>Datei verschlüsseln</source>
+        <translation>Encrypt File</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Mit Passwort geschützte Dateien werden komprimiert und verschlüsselt gespeichert.</source>
+        <translation>Password-protected files are saved compressed and encrypted.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Passwort bestätigen</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>(minimal 4, maximal 32 Zeichen)</source>
+        <translation>(at least 4, at most 32 characters)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Folgende Aktionen können bei verschlüsselten Dateien nur nach Eingabe des Passwortes durchgeführt werden:</source>
+        <translation>For encrypted files, the following actions can only be carried out after entering the password:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Anzeigen</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ausdrucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Übernehmen und verschlüsseln</source>
+        <translation>Apply and encrypt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Verschlüsseln</source>
+        <translation>Encrypt</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/VeEncryptDialog.cpp" line="+22"/>
+        <source>Übernehmen ohne zu verschlüsseln</source>
+        <translation>Apply without encrypting</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>(unverändert)</source>
+        <translation>(unchanged)</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Passwort und bestätigtes Passwort stimmen nicht überein!</source>
+        <translation>Password and confirmed password do not match!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Das Passwort muss mindestens 4 Zeichen lang sein!</source>
+        <translation>The password must be at least 4 characters long!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Das Passwort darf maximal 32 Zeichen lang sein!</source>
+        <translation>The password may be at most 32 characters long!</translation>
+    </message>
+</context>
+<context>
+    <name>VeFontComboBox</name>
+    <message>
+        <location filename="../src/controls/VeFontComboBoxDelegate.cpp" line="+38"/>
+        <source>VE-LIN Schriften</source>
+        <translation>VE-LIN fonts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System Schriften</source>
+        <translation>System fonts</translation>
+    </message>
+</context>
+<context>
+    <name>VeGeometryComboBox</name>
+    <message>
+        <location filename="../src/controls/VeGeometryComboBox.cpp" line="+4"/>
+        <location line="+3"/>
+        <source>Position und Größe</source>
+        <translation>Position and size</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bezugspunkt</source>
+        <translation>Reference point</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transformation</source>
+        <translation>Transformation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Knoten</source>
+        <translation>Nodes</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Geometrie</source>
+        <translation>Geometry</translation>
+    </message>
+</context>
+<context>
+    <name>VeGridDialog</name>
+    <message>
+        <location filename="../forms/VeGridDialog.ui" line="+6"/>
+        <source>Gitter</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Gitterursprung</source>
+        <translation>Grid origin</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+24"/>
+        <location line="+33"/>
+        <location line="+24"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location line="-74"/>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+63"/>
+        <source>Basisgitter</source>
+        <translation>Base grid</translation>
+    </message>
+    <message>
+        <location line="-57"/>
+        <source>Horizontal:</source>
+        <translation>Horizontal:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Vertikal:</source>
+        <translation>Vertical:</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Dokumentengitter</source>
+        <translation>Document grid</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>½ Basisgitter</source>
+        <translation>½ base grid</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>¼ Basisgitter</source>
+        <translation>¼ base grid</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sichtbarkeit</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sichtbar</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vordergrund</source>
+        <translation>Foreground</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Darstellung</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Punkte</source>
+        <translation>Dots</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Kreuze</source>
+        <translation>Crosses</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Linien</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Das Gitter muss bei mehrseitigen Dokumenten für jede Seite konfiguriert werden.</source>
+        <translation>In documents with several pages the grid must be set up for each page.</translation>
+    </message>
+</context>
+<context>
     <name>VeGuideLine</name>
     <message>
         <location filename="../src/model/VeGuideLine.cpp" line="-107"/>
         <source>Hilfslinie</source>
         <translation>Guideline</translation>
+    </message>
+</context>
+<context>
+    <name>VeGuideLineDialog</name>
+    <message>
+        <location filename="../forms/VeGuideLineDialog.ui" line="+6"/>
+        <source>Hilfslinie</source>
+        <translation>Guideline</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>X-Position:</source>
+        <translation>X position:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Y-Position:</source>
+        <translation>Y position:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Winkel:</source>
+        <translation>Angle:</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Position fixieren</source>
+        <translation>Fix position</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sichtbarkeit</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Vordergrund</source>
+        <translation>Foreground</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>VeItemPropertiesDialog</name>
+    <message>
+        <location filename="../forms/VeItemPropertiesDialog.ui" line="+6"/>
+        <source>Eigenschaften von Element</source>
+        <translation>Item Properties</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Bibliothek</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Element ist ein Bibliothekselement</source>
+        <translation>Item is a library item</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Aus diesem Element Icon für Seitenauswahl erzeugen</source>
+        <translation>Make the page selector icon from this item</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Elementbeschreibung als Hinweis anzeigen</source>
+        <translation>Show item description as a tool tip</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Elementbeschreibung in Bibliothek anzeigen</source>
+        <translation>Show item description in the library</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +2037,177 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>VeLayerMoveSelectionDialog</name>
+    <message>
+        <location filename="../forms/VeLayerMoveSelectionDialog.ui" line="+6"/>
+        <source>Auswahl auf andere Ebene verschieben</source>
+        <translation>Move selection to another layer</translation>
+    </message>
+</context>
+<context>
+    <name>VeLayerPropertiesDialog</name>
+    <message>
+        <location filename="../forms/VeLayerPropertiesDialog.ui" line="+6"/>
+        <source>Eigenschaften von Ebene</source>
+        <translation>Layer Properties</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Attribute</source>
+        <translation>Attributes</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unsichtbar wenn nicht aktiv</source>
+        <translation>Invisible when not active</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sperren wenn nicht aktiv</source>
+        <translation>Lock when not active</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Grau zeichnen wenn gesperrt</source>
+        <translation>Draw grey when locked</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/VeLayerPropertiesDialog.cpp" line="+32"/>
+        <source>Sichtbar</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unsichtbar</source>
+        <translation>Invisible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gesperrt</source>
+        <translation>Locked</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bedienbar</source>
+        <translation>Unlocked</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Druckbar</source>
+        <translation>Printable</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nicht druckbar</source>
+        <translation>Not printable</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Maximal %1 Ebenen!</source>
+        <translation>At most %1 layers!</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Eine Ebene mit dem Namen &apos;%1&apos; existiert bereits!</source>
+        <translation>A layer named &apos;%1&apos; already exists!</translation>
+    </message>
+</context>
+<context>
+    <name>VeLayersOrderDialog</name>
+    <message>
+        <location filename="../forms/VeLayersOrderDialog.ui" line="+6"/>
+        <source>Ebenenreihenfolge ändern</source>
+        <translation>Change layer order</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Ebene eine Position nach vorne</source>
+        <translation>Move layer one position forward</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Ebene eine Position nach hinten</source>
+        <translation>Move layer one position back</translation>
+    </message>
+</context>
+<context>
+    <name>VeObjectsTable</name>
+    <message>
+        <location filename="../src/dialogs/VeObjectsTable.cpp" line="+27"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>VeOriginComboBox</name>
+    <message>
+        <location filename="../src/controls/VeOriginComboBox.cpp" line="+34"/>
+        <location line="+43"/>
+        <source>Ursprung frei wählbar</source>
+        <translation>Freely chosen origin</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>Oben links</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oben rechts</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unten rechts</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unten links</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oben Mitte</source>
+        <translation>Top centre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rechts Mitte</source>
+        <translation>Right centre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unten Mitte</source>
+        <translation>Bottom centre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Links Mitte</source>
+        <translation>Left centre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+</context>
+<context>
     <name>VePage</name>
     <message>
         <location filename="../src/model/VeHeaderFooterProps.cpp" line="+98"/>
@@ -1129,11 +2224,519 @@ p, li { white-space: pre-wrap; }
         <source>Seite</source>
         <translation>Page</translation>
     </message>
+    <message>
+        <location line="+464"/>
+        <source>Seite anfügen</source>
+        <translation>Append page</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Seite einfügen</source>
+        <translation>Insert page</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 löschen</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Einheit ändern</source>
+        <translation>Change unit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Gitter ändern</source>
+        <translation>Change grid</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Einrasten ändern</source>
+        <translation>Change snapping</translation>
+    </message>
+    <message>
+        <location filename="../src/model/commands/VePageDeleteCommand.cpp" line="+6"/>
+        <source>Seite löschen</source>
+        <translation>Delete page</translation>
+    </message>
+    <message>
+        <location filename="../src/model/commands/VePagePropertiesCommand.cpp" line="+31"/>
+        <source>Seiteneigenschaften ändern</source>
+        <translation>Change page properties</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Seitenrahmen ändern</source>
+        <translation>Change page frame</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kopfzeile ändern</source>
+        <translation>Change header</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fußzeile ändern</source>
+        <translation>Change footer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kopf/Fußzeile ändern</source>
+        <translation>Change header/footer</translation>
+    </message>
+</context>
+<context>
+    <name>VePagePropertiesDialog</name>
+    <message>
+        <location filename="../forms/VePagePropertiesDialog.ui" line="+6"/>
+        <source>Eigenschaften von Seite</source>
+        <translation>Page properties</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+352"/>
+        <location line="+214"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="-543"/>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+306"/>
+        <location line="+214"/>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location line="-514"/>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+30"/>
+        <location line="+592"/>
+        <location line="+24"/>
+        <location line="+37"/>
+        <location line="+21"/>
+        <location line="+34"/>
+        <location line="+21"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location line="-752"/>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Orientierung</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Hochformat</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Querformat</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <location line="+214"/>
+        <location line="+214"/>
+        <location line="+328"/>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="-745"/>
+        <source>Das Seitenformat muss bei mehrseitigen Dokumenten für jede Seite konfiguriert werden.</source>
+        <translation>In documents with several pages the paper format must be set up for each page.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Kopfzeile</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+214"/>
+        <source>Felder</source>
+        <translation>Fields</translation>
+    </message>
+    <message>
+        <location line="-208"/>
+        <location line="+214"/>
+        <source>Links außen</source>
+        <translation>Far left</translation>
+    </message>
+    <message>
+        <location line="-194"/>
+        <location line="+214"/>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <location line="-194"/>
+        <location line="+214"/>
+        <source>Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <location line="-194"/>
+        <location line="+214"/>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <location line="-194"/>
+        <location line="+214"/>
+        <source>Rechts außen</source>
+        <translation>Far right</translation>
+    </message>
+    <message>
+        <location line="-191"/>
+        <location line="+214"/>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <location line="-182"/>
+        <location line="+214"/>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <location line="-174"/>
+        <source>Die Kopfzeile ist bei mehrseitigen Dokumenten für alle Seiten gleich.</source>
+        <translation>In documents with several pages the header is the same on all pages.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Fußzeile</source>
+        <translation>Footer</translation>
+    </message>
+    <message>
+        <location line="+187"/>
+        <source>Die Fußzeile ist bei mehrseitigen Dokumenten für alle Seiten gleich.</source>
+        <translation>In documents with several pages the footer is the same on all pages.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Rahmenart</source>
+        <translation>Frame type</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>kein Rahmen</source>
+        <translation>no frame</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>einfacher Rahmen</source>
+        <translation>simple frame</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Sektorrahmen</source>
+        <translation>Sector frame</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Sektorgröße</source>
+        <translation>Sector size</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Rahmenstärke</source>
+        <translation>Frame width</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Sektorlinien</source>
+        <translation>Sector lines</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Seitenrand</source>
+        <translation>Page margins</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Rand oben</source>
+        <translation>Top margin</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Rand links</source>
+        <translation>Left margin</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Rand rechts</source>
+        <translation>Right margin</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Rand unten</source>
+        <translation>Bottom margin</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Darstellung</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Linenstärke</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Linienfarbe</source>
+        <translation>Line colour</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Tarvo Brek Logo</source>
+        <translation>Tarvo Brek logo</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Der Seitenrahmen muss bei mehrseitigen Dokumenten für jede Seite konfiguriert werden.</source>
+        <translation>In documents with several pages the page frame must be set up for each page.</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/VePagePropertiesDialog.cpp" line="+172"/>
+        <source>Benutzerdefiniert</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>Eine Seite mit dem Namen &apos;%1&apos; existiert bereits!</source>
+        <translation>A page named &apos;%1&apos; already exists!</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/VePagePropertiesDialogFrame.cpp" line="+21"/>
+        <source>&lt;Kein&gt;</source>
+        <translation>&lt;None&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Links oben</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rechts oben</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Links unten</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rechts unten</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/VePagePropertiesDialogHeaderFooter.cpp" line="+18"/>
+        <source>&lt;Leer&gt;</source>
+        <translation>&lt;Empty&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seitennummer</source>
+        <translation>Page number</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dateiname</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dateipfad</source>
+        <translation>File path</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datum (ISO)</source>
+        <translation>Date (ISO)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+42"/>
+        <source>Datum Zeit (ISO)</source>
+        <translation>Date time (ISO)</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Initalen</source>
+        <translation>Initials</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+</context>
+<context>
+    <name>VePagesOrderDialog</name>
+    <message>
+        <location filename="../forms/VePagesOrderDialog.ui" line="+6"/>
+        <source>Seitenreihenfolge ändern</source>
+        <translation>Change page order</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Seite eine Position nach vorne</source>
+        <translation>Move page one position forward</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Seite eine Position nach hinten</source>
+        <translation>Move page one position back</translation>
+    </message>
+</context>
+<context>
+    <name>VePenCapComboBox</name>
+    <message>
+        <location filename="../src/controls/VePenCapComboBox.cpp" line="+4"/>
+        <location line="+3"/>
+        <source>Rechteckig</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flach</source>
+        <translation>Flat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rund</source>
+        <translation>Round</translation>
+    </message>
+</context>
+<context>
+    <name>VePenJoinComboBox</name>
+    <message>
+        <location filename="../src/controls/VePenJoinComboBox.cpp" line="+4"/>
+        <location line="+3"/>
+        <source>Schräg</source>
+        <translation>Bevel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spitz</source>
+        <translation>Miter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rund</source>
+        <translation>Round</translation>
+    </message>
+</context>
+<context>
+    <name>VePenStyleComboBox</name>
+    <message>
+        <location filename="../src/controls/VePenStyleComboBox.cpp" line="+31"/>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>VeSnapToDialog</name>
+    <message>
+        <location filename="../forms/VeSnapToDialog.ui" line="+6"/>
+        <source>Einrasten</source>
+        <translation>Snap to</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Einrasten einschalten</source>
+        <translation>Enable snapping</translation>
+    </message>
+    <message>
+        <location line="+172"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;Die unterschiedlichen Einrastpunkte werden in dieser Reihenfolge abgearbeitet, d.h. Knoten haben die höchste Priorität, das Gitter hat die niedrigste Priorität.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;The snap targets are tried in this order: nodes have the highest priority, the grid the lowest.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Das Einrasten muss bei mehrseitigen Dokumenten für jede Seite konfiguriert werden.</source>
+        <translation>In documents with several pages snapping must be set up for each page.</translation>
+    </message>
 </context>
 <context>
     <name>VeViewEdit</name>
     <message>
-        <location filename="../src/views/VeViewEditItems.cpp" line="+34"/>
+        <location filename="../src/views/VeViewEditItems.cpp" line="+35"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
@@ -1153,7 +2756,7 @@ p, li { white-space: pre-wrap; }
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+106"/>
         <source>Elemente löschen</source>
         <translation>Delete items</translation>
     </message>
@@ -1163,7 +2766,7 @@ p, li { white-space: pre-wrap; }
         <translation>Move selection to another layer</translation>
     </message>
     <message>
-        <location filename="../src/views/VeViewEditPage.cpp" line="+169"/>
+        <location filename="../src/views/VeViewEditPage.cpp" line="+177"/>
         <source>Ebene löschen</source>
         <translation>Delete layer</translation>
     </message>
@@ -1197,6 +2800,25 @@ p, li { white-space: pre-wrap; }
         <location line="+0"/>
         <source> in Ebene %1</source>
         <translation> on layer %1</translation>
+    </message>
+</context>
+<context>
+    <name>VeZoomComboBox</name>
+    <message>
+        <location filename="../src/controls/VeZoomComboBox.cpp" line="+18"/>
+        <location line="+2"/>
+        <source>Ausgewählte Elemente</source>
+        <translation>Selected items</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Seitenbreite</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alle Elemente</source>
+        <translation>All items</translation>
     </message>
 </context>
 </TS>

@@ -33,6 +33,15 @@ enum ZoomState : int {
     ZoomAll = 6         // all items
 };
 
+// Page of the geometry tool bar.
+enum GeometryState : int {
+    GeometryPosSize = 0,   // position and size
+    GeometryAngle = 1,
+    GeometryOrigin = 2,    // reference point
+    GeometryTransform = 3,
+    GeometryNodes = 4
+};
+
 // Editing tool.
 enum ToolState : int {
     ToolSelect = 0,     // select and transform
@@ -86,16 +95,6 @@ enum SelectionChangeFlag : int {
     SelectionMembership = 1,
     SelectionGeometry = 2,
     SelectionSize = 4
-};
-
-
-// Mode of the geometry tool bar.
-enum GeometryState : int {
-    GeometryPosSize = 0,
-    GeometryAngle = 1,
-    GeometryOrigin = 2,
-    GeometryTransform = 3,
-    GeometryNodes = 4
 };
 
 // Bits of a view's flag word. The view base owns outline and hinting; the edit view keeps

@@ -324,6 +324,9 @@ public:
     // the previous one back; nothing for null.
     static void enterView(VeView *view);
     static void leaveView(VeView *view);
+    // The current view's device pixel of a scene point; the point itself without a view. The
+    // page scene places its frame with it.
+    static QPointF viewSnapToPixel(const QPointF &scenePoint, bool centre);
 
     VeItemProps m_Props;
 
@@ -401,7 +404,6 @@ private:
     static QPointF editViewSnap(const QPointF &scenePoint);
     // The handles around a selection in scene units; 0 while the edit view has no scale.
     static double editViewSelMargin();
-    static QPointF viewSnapToPixel(const QPointF &scenePoint, bool centre);
 
     int m_Id;
     // Not owned; a deleted layer reads as null.

@@ -1,12 +1,17 @@
 #ifndef VEGRAPHICSSCENE_H
 #define VEGRAPHICSSCENE_H
 
+#include <QFont>
 #include <QGraphicsScene>
+#include <QPixmap>
 
 class VeDocument;
+class VeHeaderFooterProps;
 class VePage;
 
 // The scene of one page: it holds the page's drawing items; its QObject parent is the page.
+// Besides the items it paints what belongs to the sheet: the frame (plain or with lettered
+// and numbered zones), the document's header and footer lines and the logo.
 class VeGraphicsScene : public QGraphicsScene
 {
     Q_OBJECT
@@ -17,9 +22,42 @@ public:
     VePage *page() const;
     VeDocument *document() const;
 
+    // The record's font as the sheet draws it: pixel sized, without hinting.
+    static QFont createFont(const QString &family, double points);
+
+    // With line set, the rectangles include the frame line.
+    QRectF outerFrameRect(bool line) const;
+    QRectF innerFrameRect(bool line) const;
+    // Empty for an empty record. With a painter, its font becomes the record's and measures
+    // the strip.
+    QRectF headerRect(QPainter *painter) const;
+    QRectF footerRect(QPainter *painter) const;
+    // Empty without a logo corner or without a usable picture.
+    QRectF logoRect() const;
+
+    // Public so that the page can forward the edit view's passes to them.
+    void drawBackground(QPainter *painter, const QRectF &exposed) override;
+    void drawForeground(QPainter *painter, const QRectF &exposed) override;
+
+    void drawFrame(QPainter *painter, const QRectF &exposed);
+    void drawHeaderFooter(QPainter *painter, const QRectF &exposed, const VeHeaderFooterProps &record);
+    void drawLogo(QPainter *painter, const QRectF &exposed);
+
+    // Loaded on first use and kept for the process; tests may put another picture here.
+    static QPixmap *sm_TarvoLogo;
+
 protected:
     // Zooming and scrolling belong to the view.
     void wheelEvent(QGraphicsSceneWheelEvent *event) override;
+
+private:
+    // The grid node nearest to the point, then the current view's device pixel.
+    QPointF snapPoint(double x, double y) const;
+    QRectF frameRect(double inset) const;
+    QRectF stripRect(QPainter *painter, const VeHeaderFooterProps &record) const;
+    void drawZones(QPainter *painter, const QRectF &outer, const QRectF &inner);
+
+    static const QPixmap &logo();
 };
 
 #endif

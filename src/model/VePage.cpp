@@ -7,6 +7,12 @@
 #include "items/VeItem.h"
 #include "items/VeItemGroup.h"
 #include "model/VeLayers.h"
+#include "model/commands/VeGridPropertiesCommand.h"
+#include "model/commands/VePageCreateCommand.h"
+#include "model/commands/VePageDeleteCommand.h"
+#include "model/commands/VePagePropertiesCommand.h"
+#include "model/commands/VeSnapPropertiesCommand.h"
+#include "model/commands/VeUnitPropertiesCommand.h"
 
 #include <QCoreApplication>
 #include <QMarginsF>
@@ -435,6 +441,12 @@ QList<VeItem *> VePage::topLevelItems(Qt::SortOrder order) const
     return list;
 }
 
+void VePage::clearLibraryIconItem()
+{
+    for (VeItem *item : topLevelItems(Qt::AscendingOrder))
+        item->m_Props.flags &= ~VeItemProps::PageIcon;
+}
+
 void VePage::setLayer(int index)
 {
     m_Layers->setCurrentIndex(index);
@@ -445,6 +457,16 @@ void VePage::updateLayer()
 {
     for (VeItem *item : topLevelItems(Qt::AscendingOrder))
         item->updateLayer();
+}
+
+void VePage::drawBackground(QPainter *painter, const QRectF &exposed)
+{
+    m_Scene->drawBackground(painter, exposed);
+}
+
+void VePage::drawForeground(QPainter *painter, const QRectF &exposed)
+{
+    m_Scene->drawForeground(painter, exposed);
 }
 
 void VePage::initPage()
@@ -479,18 +501,26 @@ void VePage::pushZoomProps(double dpi, int h, int v)
     m_NextZoom.clear();
 }
 
+namespace {
+
+// Hands a stored state out through the arguments.
+void exchangeZoom(const VeZoomProps &stored, double &dpi, int &h, int &v)
+{
+    dpi = stored.dpi;
+    h = stored.horizScrollPos;
+    v = stored.vertScrollPos;
+}
+
+} // namespace
+
 bool VePage::prevZoomProps(double &dpi, int &h, int &v)
 {
     if (m_PrevZoom.isEmpty())
         return false;
-    const VeZoomProps current{dpi, h, v};
-    const VeZoomProps stored = m_PrevZoom.takeLast();
-    dpi = stored.dpi;
-    h = stored.horizScrollPos;
-    v = stored.vertScrollPos;
-    m_NextZoom.prepend(current);
+    m_NextZoom.prepend(VeZoomProps{dpi, h, v});
     if (m_NextZoom.size() > ZOOM_HISTORY_MAX)
         m_NextZoom.removeLast();
+    exchangeZoom(m_PrevZoom.takeLast(), dpi, h, v);
     return true;
 }
 
@@ -498,13 +528,57 @@ bool VePage::nextZoomProps(double &dpi, int &h, int &v)
 {
     if (m_NextZoom.isEmpty())
         return false;
-    const VeZoomProps current{dpi, h, v};
-    const VeZoomProps stored = m_NextZoom.takeFirst();
-    dpi = stored.dpi;
-    h = stored.horizScrollPos;
-    v = stored.vertScrollPos;
-    m_PrevZoom.append(current);
+    m_PrevZoom.append(VeZoomProps{dpi, h, v});
     if (m_PrevZoom.size() > ZOOM_HISTORY_MAX)
         m_PrevZoom.removeFirst();
+    exchangeZoom(m_NextZoom.takeFirst(), dpi, h, v);
     return true;
+}
+
+VePageCreateCommand *VePage::addCommand() const
+{
+    return new VePageCreateCommand(tr("Seite anfügen"), this);
+}
+
+VePageCreateCommand *VePage::insertCommand() const
+{
+    return new VePageCreateCommand(tr("Seite einfügen"), this);
+}
+
+VeCommand *VePage::deleteCommand() const
+{
+    VeCommand *macro = new VeCommand(cmdPage(VeCommand::CmdNone));
+    macro->setText(tr("%1 löschen").arg(titleName()));
+    VeCommand *const previousParent = VeCommand::sm_UndoParent;
+    VeCommand::sm_UndoParent = macro;
+    // Undo runs the children backwards: the page comes back first, then what it held.
+    for (VeItem *item : topLevelItems(Qt::AscendingOrder))
+        item->deleteCommand();
+    for (int i = 0; i < m_Layers->count(); ++i)
+        m_Layers->at(i)->deleteCommand();
+    for (int i = 0; i < m_GuideLines->count(); ++i)
+        m_GuideLines->at(i)->deleteCommand();
+    new VePageDeleteCommand(this);
+    VeCommand::sm_UndoParent = previousParent;
+    return macro;
+}
+
+VePagePropertiesCommand *VePage::pageCommand() const
+{
+    return new VePagePropertiesCommand(this);
+}
+
+VeUnitPropertiesCommand *VePage::unitCommand() const
+{
+    return new VeUnitPropertiesCommand(tr("Einheit ändern"), this);
+}
+
+VeGridPropertiesCommand *VePage::gridCommand() const
+{
+    return new VeGridPropertiesCommand(tr("Gitter ändern"), this);
+}
+
+VeSnapPropertiesCommand *VePage::snapCommand() const
+{
+    return new VeSnapPropertiesCommand(tr("Einrasten ändern"), this);
 }

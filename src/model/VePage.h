@@ -14,12 +14,18 @@
 
 class QGraphicsItem;
 class QGraphicsScene;
+class QPainter;
 class VeDocument;
 class VeGraphicsScene;
+class VeGridPropertiesCommand;
 class VeGuideLines;
 class VeItem;
 class VeItemGroup;
 class VeLayers;
+class VePageCreateCommand;
+class VePagePropertiesCommand;
+class VeSnapPropertiesCommand;
+class VeUnitPropertiesCommand;
 class VeXmlStreamReader;
 class VeXmlStreamWriter;
 
@@ -129,10 +135,16 @@ public:
                     bool selected);
 
     QList<VeItem *> topLevelItems(Qt::SortOrder order) const;
+    // No top-level item stands for the page in the page selector any more. Not undoable.
+    void clearLibraryIconItem();
     QList<QGraphicsItem *> topLevelGraphicsItems(Qt::SortOrder order) const;
     // Makes the layer at the index current and re-applies the layers to the items.
     void setLayer(int index);
     void updateLayer();
+
+    // The sheet behind the items (frame, header, footer) and in front of them (logo).
+    void drawBackground(QPainter *painter, const QRectF &exposed);
+    void drawForeground(QPainter *painter, const QRectF &exposed);
 
     // A view starts or stops showing the page.
     void initPage();
@@ -145,6 +157,17 @@ public:
     bool nextZoomProps(double &dpi, int &h, int &v);
     bool hasPrevZoom() const { return !m_PrevZoom.isEmpty(); }
     bool hasNextZoom() const { return !m_NextZoom.isEmpty(); }
+
+    // Undo commands of the page; the caller pushes or deletes them. The property commands
+    // copy the state before the change: take the command, change the page, then push.
+    VePageCreateCommand *addCommand() const;
+    VePageCreateCommand *insertCommand() const;
+    // A macro that deletes the items, layers and guide lines and then the page itself.
+    VeCommand *deleteCommand() const;
+    VePagePropertiesCommand *pageCommand() const;
+    VeUnitPropertiesCommand *unitCommand() const;
+    VeGridPropertiesCommand *gridCommand() const;
+    VeSnapPropertiesCommand *snapCommand() const;
 
     VePageProps m_Props;
 

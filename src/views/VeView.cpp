@@ -1,6 +1,7 @@
 #include "views/VeView.h"
 
 #include "core/VeBrush.h"
+#include "core/VeNumbers.h"
 #include "items/VeItem.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VeDocument.h"
@@ -25,17 +26,6 @@ bool isZeroDpi(double dpi)
     return qAbs(dpi) <= 1e-12;
 }
 
-bool fuzzyEqual(double a, double b)
-{
-    return qAbs(a - b) * 1e12 <= qMin(qAbs(a), qAbs(b));
-}
-
-// Rounding with halves upward, also for negative values (-3.5 gives -3).
-double roundHalfUp(double v)
-{
-    return std::floor(v + 0.5);
-}
-
 } // namespace
 
 VeView::VeView(QWidget *parent)
@@ -58,9 +48,9 @@ void VeView::init()
 
 void VeView::setDPI(double dpi)
 {
-    if (isZeroDpi(dpi) || fuzzyEqual(dpi, m_Dpi))
+    if (isZeroDpi(dpi) || Ve::fuzzyEqual(dpi, m_Dpi))
         return;
-    const double percent = roundHalfUp(dpi / Ve::DPI_100 * 100.0);
+    const double percent = Ve::roundHalfUp(dpi / Ve::DPI_100 * 100.0);
     m_Dpi = qBound(Ve::DPI_MIN, percent / 100.0 * Ve::DPI_100, Ve::DPI_MAX);
     m_Scale = m_Dpi / Ve::DPI_100;
 
@@ -224,7 +214,7 @@ QPointF VeView::snapToPixel(const QPointF &p, bool centre) const
     if (!m_Hinting)
         return p;
     const QPointF d = m_Matrix.map(p);
-    const QPointF r(roundHalfUp(d.x()), roundHalfUp(d.y()));
+    const QPointF r(Ve::roundHalfUp(d.x()), Ve::roundHalfUp(d.y()));
     const QPointF s = m_InvMatrix.map(r);
     const double fx = d.x() - r.x() + 0.0001;
     const double fy = d.y() - r.y() + 0.0001;

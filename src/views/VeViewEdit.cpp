@@ -277,55 +277,63 @@ void VeViewEdit::timerEvent(QTimerEvent *event)
     if (!m_Page)
         return;
     const int id = event->timerId();
-    if (id == m_PollTimer) {
-        if (m_Page->modifyId() != m_ModifyId && !m_MouseDown) {
-            m_ModifyId = m_Page->modifyId();
-            emit changed();
-        }
-    } else if (id != 0 && id == m_ScrollTimer) {
-        m_Flags |= Ve::FlagAutoScrolled;
-        killTimer(m_ScrollTimer);
-        m_ScrollTimer = 0;
-        if (!m_MouseDown)
+    if (id == m_PollTimer)
+        pollModification();
+    else if (id != 0 && id == m_ScrollTimer)
+        autoScrollTick();
+    else if (id != 0 && id == m_FastPaintTimer)
+        endFastPaint();
+}
+
+void VeViewEdit::pollModification()
+{
+    // During a drag the report waits for the first poll after the release.
+    if (m_Page->modifyId() != m_ModifyId && !m_MouseDown) {
+        m_ModifyId = m_Page->modifyId();
+        emit changed();
+    }
+}
+
+void VeViewEdit::autoScrollTick()
+{
+    // Each tick is a single shot; the synthetic move below lets the move handler start the next.
+    m_Flags |= Ve::FlagAutoScrolled;
+    killTimer(m_ScrollTimer);
+    m_ScrollTimer = 0;
+    if (!m_MouseDown)
+        return;
+    m_MousePos = viewport()->mapFromGlobal(QCursor::pos());
+    QScrollBar *bar = nullptr;
+    int direction = 0;
+    if (m_MousePos.y() < 0 || m_MousePos.y() > viewport()->height()) {
+        bar = verticalScrollBar();
+        direction = m_MousePos.y() < 0 ? -1 : 1;
+    } else if (m_MousePos.x() < 0 || m_MousePos.x() > viewport()->width()) {
+        bar = horizontalScrollBar();
+        direction = m_MousePos.x() < 0 ? -1 : 1;
+    }
+    if (bar) {
+        const int room = direction < 0 ? bar->value() - bar->minimum() : bar->maximum() - bar->value();
+        const int d = qMin(room, bar->singleStep() / 2);
+        if (d < 1)
             return;
-        m_MousePos = viewport()->mapFromGlobal(QCursor::pos());
-        QScrollBar *bar = nullptr;
-        int direction = 0;
-        QPoint pressShift;
-        if (m_MousePos.y() < 0) {
-            bar = verticalScrollBar();
-            direction = -1;
-            pressShift = QPoint(0, 1);
-        } else if (m_MousePos.y() > viewport()->height()) {
-            bar = verticalScrollBar();
-            direction = 1;
-            pressShift = QPoint(0, -1);
-        } else if (m_MousePos.x() < 0) {
-            bar = horizontalScrollBar();
-            direction = -1;
-            pressShift = QPoint(1, 0);
-        } else if (m_MousePos.x() > viewport()->width()) {
-            bar = horizontalScrollBar();
-            direction = 1;
-            pressShift = QPoint(-1, 0);
-        }
-        if (bar) {
-            const int room = direction < 0 ? bar->value() - bar->minimum() : bar->maximum() - bar->value();
-            const int d = qMin(room, bar->singleStep() / 2);
-            if (d < 1)
-                return;
-            bar->setValue(bar->value() + direction * d);
-            m_PressPos += pressShift * d;
-        }
-        // The drag follows the scrolled content; the move handler starts the next tick.
-        QApplication::postEvent(viewport(), new QMouseEvent(QEvent::MouseMove, m_MousePos, Qt::LeftButton,
-                                                            Qt::LeftButton, Qt::NoModifier));
-    } else if (id != 0 && id == m_FastPaintTimer) {
-        killTimer(m_FastPaintTimer);
-        m_FastPaintTimer = 0;
-        if (m_Flags & Ve::FlagFastPaint) {
-            m_Flags &= ~Ve::FlagFastPaint;
-            invalidate();
-        }
+        bar->setValue(bar->value() + direction * d);
+        // The press moves with the content, so that the drag keeps its anchor.
+        if (bar == verticalScrollBar())
+            m_PressPos.ry() -= direction * d;
+        else
+            m_PressPos.rx() -= direction * d;
+    }
+    QApplication::postEvent(viewport(), new QMouseEvent(QEvent::MouseMove, m_MousePos, Qt::LeftButton, Qt::LeftButton,
+                                                        Qt::NoModifier));
+}
+
+void VeViewEdit::endFastPaint()
+{
+    killTimer(m_FastPaintTimer);
+    m_FastPaintTimer = 0;
+    if (m_Flags & Ve::FlagFastPaint) {
+        m_Flags &= ~Ve::FlagFastPaint;
+        invalidate();
     }
 }

@@ -71,7 +71,8 @@ public:
     void pushCommand(VeCommand *command, bool undoIfUnchanged);
     void setModified();
     void beginMacro(const QString &text, bool merge);
-    void endMacro(bool unused = false);
+    // The flag is not used.
+    void endMacro(bool = false);
     void lockSelection(bool finish);
     void unlockSelection(bool geometry, bool emitStyle);
     void clearSelection(bool emitSignal);
@@ -95,8 +96,9 @@ public:
     // Selection state that items and painting use.
     void invalidateSelection() const;
     bool hasSelection() const { return m_Page && m_Editable && !m_Selection.isEmpty(); }
-    void setSelection(VeItem *item);
-    bool isSelected(VeItem *item) const;
+    bool setSelection(VeItem *item);
+    // Not const: it repairs the item's scene selection flag to match the list.
+    bool isSelected(VeItem *item);
     QPolygonF selTransRect() const;
     QRectF selectionRect() const { return m_SelShapeRect; }
 
@@ -373,10 +375,15 @@ protected:
 
 private:
     void loadCursors();
+    void pollModification();
+    void autoScrollTick();
+    void endFastPaint();
     void finishModified(bool wasModified);
     // The common frame of a zoom change up to the new resolution.
     void beginZoomChange(int zoomState, double dpi, bool refreshSceneRect);
     void endZoomChange(bool keepSelectionVisible);
+    void stepZoomHistory(bool forward);
+    void fitZoom(int zoomState, double dpi, Qt::Orientations centre, bool keepSelectionVisible);
     QPointF visibleCentre() const;
     void centreOn(const QPointF &scenePoint);
     // The four corners of the selection rectangle, repaired, in view coordinates.
@@ -388,6 +395,7 @@ private:
     const VeItem *valueItem() const;
     // The style tab that suits the current style better, -1 to stay.
     int proposeStyleTab() const;
+    void undoOrRedo(bool redo);
 };
 
 #endif

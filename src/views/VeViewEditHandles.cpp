@@ -2,6 +2,7 @@
 
 #include "app/VeSettingsVariables.h"
 #include "core/VeGeometry.h"
+#include "core/VeNumbers.h"
 #include "items/VeItem.h"
 
 #include <QLineF>
@@ -21,14 +22,9 @@ constexpr int SHOW_TRANSFORM_RECT = 16;
 // How far a corner is pushed outward along its edges to find its bisector.
 constexpr double CORNER_PUSH = 10.0;
 
-bool fuzzyCoordinate(double p, double q)
-{
-    return qAbs(p - q) * 1e12 <= qMin(qAbs(p), qAbs(q));
-}
-
 bool fuzzyPoint(const QPointF &a, const QPointF &b)
 {
-    return fuzzyCoordinate(a.x(), b.x()) && fuzzyCoordinate(a.y(), b.y());
+    return Ve::fuzzyEqual(a.x(), b.x()) && Ve::fuzzyEqual(a.y(), b.y());
 }
 
 // The end of the line from `from` through `to`, moved so that the line gets `length`;
@@ -40,11 +36,6 @@ QPointF withLength(const QPointF &from, const QPointF &to, double length)
     QLineF line(from, to);
     line.setLength(length);
     return line.p2();
-}
-
-double roundHalfUp(double v)
-{
-    return std::floor(v + 0.5);
 }
 
 } // namespace
@@ -110,7 +101,7 @@ QPolygonF VeViewEdit::markCorners() const
 QPointF VeViewEdit::markCentre(const QPointF &anchor, double angle, double distance) const
 {
     const double a = qDegreesToRadians(angle);
-    return anchor + QPointF(roundHalfUp(distance * std::sin(a)), roundHalfUp(-distance * std::cos(a)));
+    return anchor + QPointF(Ve::roundHalfUp(distance * std::sin(a)), Ve::roundHalfUp(-distance * std::cos(a)));
 }
 
 QList<QPolygonF> VeViewEdit::getScaleRects(int size, int distance) const
@@ -204,7 +195,7 @@ void VeViewEdit::setRotateDrag(double angle)
     double a = std::fmod(angle, 360.0);
     if (a < 0.0)
         a += 360.0;
-    if (qAbs(a - 360.0) * 1e12 <= qMin(qAbs(a), 360.0))
+    if (Ve::fuzzyEqual(a, 360.0))
         a = 0.0;
     m_RotateAngle = a;
     // Without a resolution there are no screen pixels to keep the distance within.

@@ -4,6 +4,7 @@
 #include "items/VeItemGroup.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
+#include "model/VeLayer.h"
 #include "model/VeLayers.h"
 #include "model/VePage.h"
 #include "model/commands/VeCommand.h"
@@ -47,51 +48,44 @@ QString VeViewEdit::redoText(bool toolTip) const
     return base + QStringLiteral(": ") + text;
 }
 
-void VeViewEdit::undoCommand()
+void VeViewEdit::undoOrRedo(bool redo)
 {
     if (!m_Page || !m_Page->document())
         return;
-    if (m_EditItem && m_EditItem->canUndo()) {
+    if (m_EditItem && (redo ? m_EditItem->canRedo() : m_EditItem->canUndo())) {
         setView();
-        m_EditItem->undo();
+        if (redo)
+            m_EditItem->redo();
+        else
+            m_EditItem->undo();
         updateStyle(false);
         clearView();
         return;
     }
     VeDocument *doc = m_Page->document();
-    if (!doc->canUndo())
+    if (!(redo ? doc->canRedo() : doc->canUndo()))
         return;
     clearCurItem();
     lockSelection(false);
-    doc->undoCommand();
+    if (redo)
+        doc->redoCommand();
+    else
+        doc->undoCommand();
     unlockSelection(true, true);
-    // Nothing after an undo merges with what came before it.
+    // Nothing done after an undo or redo merges with what came before it.
     ++VeCommand::sm_CmdId;
     invalidate();
     setModified();
 }
 
+void VeViewEdit::undoCommand()
+{
+    undoOrRedo(false);
+}
+
 void VeViewEdit::redoCommand()
 {
-    if (!m_Page || !m_Page->document())
-        return;
-    if (m_EditItem && m_EditItem->canRedo()) {
-        setView();
-        m_EditItem->redo();
-        updateStyle(false);
-        clearView();
-        return;
-    }
-    VeDocument *doc = m_Page->document();
-    if (!doc->canRedo())
-        return;
-    clearCurItem();
-    lockSelection(false);
-    doc->redoCommand();
-    unlockSelection(true, true);
-    ++VeCommand::sm_CmdId;
-    invalidate();
-    setModified();
+    undoOrRedo(true);
 }
 
 double VeViewEdit::nextZValue() const
@@ -214,9 +208,10 @@ int VeViewEdit::selectionLayer() const
 {
     if (!m_Page || !m_Editable || m_Selection.isEmpty())
         return -1;
+    // The layer lives on the top-level item; layer() finds it and follows reordered layers.
     const auto layerOf = [](const VeItem *item) {
-        const VeItem *top = dynamic_cast<const VeItem *>(item->topLevelItem());
-        return (top ? top : item)->layerIndex();
+        const VeLayer *layer = item->layer();
+        return layer ? layer->index() : -1;
     };
     const int layer = layerOf(m_Selection.first());
     for (const VeItem *item : m_Selection) {

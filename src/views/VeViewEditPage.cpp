@@ -64,6 +64,14 @@ void VeViewEdit::setPage(VePage *page)
     if (m_Page && m_Page->scene())
         disconnect(m_Page->scene(), &QGraphicsScene::selectionChanged, this, nullptr);
     VeView::setPage(page);
+    // Nothing of the old page's selection may outlive it, also when the new page's document
+    // is read-only and its selection is never rebuilt.
+    m_Selection.clear();
+    m_BandItems.clear();
+    m_OldSelection.clear();
+    m_SelShapeRect = QRectF();
+    m_SelBoundRect = QRectF();
+    m_SelTransRect = QPolygonF();
 
     if (!m_Page) {
         m_Editable = false;

@@ -211,19 +211,35 @@ void VeViewEdit::setRefNodeIdx(int index)
     m_RefNodeIdx = index;
 }
 
-void VeViewEdit::setSelection(VeItem *item)
+bool VeViewEdit::setSelection(VeItem *item)
 {
-    if (!m_Page)
-        return;
-    lockSelection(false);
-    m_Page->scene()->clearSelection();
-    if (item)
-        item->setSelected(true);
-    unlockSelection(true, true);
+    if (!m_Editable)
+        return false;
+    if (!item) {
+        clearSelection(false);
+        return false;
+    }
+    if (m_Selection.size() == 1 && m_Selection.first() == item)
+        return true;
+    m_Selection.removeAll(item);
+    clearSelection(false);
+    m_Selection.append(item);
+    // The scene's selection signal rebuilds the rest.
+    item->setSelected(true);
+    return true;
 }
 
-bool VeViewEdit::isSelected(VeItem *item) const
+bool VeViewEdit::isSelected(VeItem *item)
 {
-    return item && item->isSelected();
+    if (!item)
+        return false;
+    const bool listed = std::find(m_Selection.crbegin(), m_Selection.crend(), item) != m_Selection.crend();
+    if (item->isSelected() != listed) {
+        // Only the flag is repaired: no rebuild of the selection.
+        ++m_LockCount;
+        item->setSelected(listed);
+        --m_LockCount;
+    }
+    return listed;
 }
 

@@ -1,6 +1,7 @@
 #include "views/VeViewEdit.h"
 
 #include "app/VeApplication.h"
+#include "core/VeNumbers.h"
 #include "items/VeItem.h"
 #include "model/VePage.h"
 
@@ -24,11 +25,6 @@ constexpr double FAST_PAINT_DPI = 50.0;
 constexpr int FAST_PAINT_INTERVAL = 500;
 // One wheel notch is 120; from 64 on a delta counts as a step.
 constexpr int WHEEL_STEP = 64;
-
-bool fuzzyEqual(double a, double b)
-{
-    return qAbs(a - b) * 1e12 <= qMin(qAbs(a), qAbs(b));
-}
 
 int zoomPercent(double dpi)
 {
@@ -105,7 +101,7 @@ void VeViewEdit::endZoomChange(bool keepSelectionVisible)
 
 void VeViewEdit::zoomDpi(double dpi, QPointF *pos)
 {
-    if (!m_Page || fuzzyEqual(dpi, m_Dpi))
+    if (!m_Page || Ve::fuzzyEqual(dpi, m_Dpi))
         return;
     const QPointF centre = pos ? *pos : visibleCentre();
     beginZoomChange(Ve::ZoomFixed, dpi, false);
@@ -136,7 +132,7 @@ void VeViewEdit::zoomWheel(QPoint pos, int steps)
     if (!m_Page)
         return;
     const double dpi = qBound(Ve::DPI_MIN, m_Dpi + steps * m_Dpi / 10.0, Ve::DPI_MAX);
-    if (fuzzyEqual(dpi, m_Dpi))
+    if (Ve::fuzzyEqual(dpi, m_Dpi))
         return;
     const QPointF anchor = mapToScene(pos);
     beginZoomChange(Ve::ZoomFixed, dpi, false);
@@ -162,7 +158,7 @@ void VeViewEdit::zoomRect(QRectF rect)
         return;
     const double dpi = qMin(viewport()->width() / rect.width(), viewport()->height() / rect.height()) * Ve::DPI_100;
     // An empty rectangle has no finite fit: the zoom stays.
-    if (!std::isfinite(dpi) || dpi <= 0.0 || fuzzyEqual(dpi, m_Dpi))
+    if (!std::isfinite(dpi) || dpi <= 0.0 || Ve::fuzzyEqual(dpi, m_Dpi))
         return;
     beginZoomChange(Ve::ZoomFixed, dpi, false);
     centreOn(rect.center());
@@ -187,7 +183,7 @@ void VeViewEdit::zoomAll()
 
 void VeViewEdit::zoom1_1()
 {
-    if (!m_Page || fuzzyEqual(Ve::DPI_100, m_Dpi))
+    if (!m_Page || Ve::fuzzyEqual(Ve::DPI_100, m_Dpi))
         return;
     const QRectF before = mapToScene(viewport()->rect()).boundingRect();
     const bool zoomingIn = Ve::DPI_100 > m_Dpi;
@@ -202,78 +198,63 @@ void VeViewEdit::zoom1_1()
     endZoomChange(true);
 }
 
+void VeViewEdit::fitZoom(int zoomState, double dpi, Qt::Orientations centre, bool keepSelectionVisible)
+{
+    viewport()->setUpdatesEnabled(false);
+    // The page is centred again even when the resolution stays.
+    if (!Ve::fuzzyEqual(dpi, m_Dpi))
+        beginZoomChange(zoomState, dpi, true);
+    if (centre & Qt::Horizontal)
+        setHorizCenter();
+    if (centre & Qt::Vertical)
+        setVertCenter();
+    endZoomChange(keepSelectionVisible);
+}
+
 void VeViewEdit::zoomPage()
 {
-    if (!m_Page)
-        return;
-    viewport()->setUpdatesEnabled(false);
-    const double dpi = qMin(widthDpi(), heightDpi());
-    if (!fuzzyEqual(dpi, m_Dpi)) {
-        beginZoomChange(Ve::ZoomPage, dpi, true);
-    }
-    setHorizCenter();
-    setVertCenter();
-    endZoomChange(false);
+    if (m_Page)
+        fitZoom(Ve::ZoomPage, qMin(widthDpi(), heightDpi()), Qt::Horizontal | Qt::Vertical, false);
 }
 
 void VeViewEdit::zoomPageWidth()
 {
-    if (!m_Page)
-        return;
-    viewport()->setUpdatesEnabled(false);
-    const double dpi = widthDpi();
-    if (!fuzzyEqual(dpi, m_Dpi))
-        beginZoomChange(Ve::ZoomPageWidth, dpi, true);
-    setHorizCenter();
-    endZoomChange(true);
+    if (m_Page)
+        fitZoom(Ve::ZoomPageWidth, widthDpi(), Qt::Horizontal, true);
 }
 
 void VeViewEdit::zoomPageHeight()
 {
+    if (m_Page)
+        fitZoom(Ve::ZoomPageHeight, heightDpi(), Qt::Vertical, true);
+}
+
+void VeViewEdit::stepZoomHistory(bool forward)
+{
     if (!m_Page)
         return;
+    double dpi = m_Dpi;
+    int h = horizontalScrollBar()->value();
+    int v = verticalScrollBar()->value();
+    if (!(forward ? m_Page->nextZoomProps(dpi, h, v) : m_Page->prevZoomProps(dpi, h, v)))
+        return;
     viewport()->setUpdatesEnabled(false);
-    const double dpi = heightDpi();
-    if (!fuzzyEqual(dpi, m_Dpi))
-        beginZoomChange(Ve::ZoomPageHeight, dpi, true);
-    setVertCenter();
-    endZoomChange(true);
+    m_Page->m_Props.zoomState = Ve::ZoomFixed;
+    setDPI(dpi);
+    horizontalScrollBar()->setValue(h);
+    verticalScrollBar()->setValue(v);
+    viewport()->setUpdatesEnabled(true);
+    emit zoomChanged();
 }
 
 void VeViewEdit::zoomPrev()
 {
-    if (!m_Page)
-        return;
-    double dpi = m_Dpi;
-    int h = horizontalScrollBar()->value();
-    int v = verticalScrollBar()->value();
-    if (!m_Page->prevZoomProps(dpi, h, v))
-        return;
-    viewport()->setUpdatesEnabled(false);
-    m_Page->m_Props.zoomState = Ve::ZoomFixed;
-    setDPI(dpi);
-    horizontalScrollBar()->setValue(h);
-    verticalScrollBar()->setValue(v);
-    viewport()->setUpdatesEnabled(true);
-    emit zoomChanged();
+    stepZoomHistory(false);
 }
 
 void VeViewEdit::zoomNext()
 {
-    if (!m_Page)
-        return;
-    double dpi = m_Dpi;
-    int h = horizontalScrollBar()->value();
-    int v = verticalScrollBar()->value();
-    if (!m_Page->nextZoomProps(dpi, h, v))
-        return;
-    viewport()->setUpdatesEnabled(false);
-    m_Page->m_Props.zoomState = Ve::ZoomFixed;
-    setDPI(dpi);
-    horizontalScrollBar()->setValue(h);
-    verticalScrollBar()->setValue(v);
-    viewport()->setUpdatesEnabled(true);
-    emit zoomChanged();
+    stepZoomHistory(true);
 }
 
 void VeViewEdit::updateZoom()

@@ -1,0 +1,93 @@
+// Repaints of a page scene into a window-sized image at 25 %, 100 % and 400 %: the sheet alone
+// (zone frame with zone lines, header, footer, logo), then with 10 000 plain items on it.
+// At 400 % the window shows the page's top-left corner, where frame, header and logo meet.
+
+#include "model/VeDocument.h"
+#include "model/VeGraphicsScene.h"
+#include "model/VeHeaderFooterProps.h"
+#include "model/VePage.h"
+#include "ModelFixtures.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace {
+
+const int N = 10000;
+const int ROUNDS = 20;
+const QSize WINDOW(1600, 1000);
+
+double msPerFrame(VeGraphicsScene *scene, double zoom, QImage &image)
+{
+    const QRectF source(0, 0, WINDOW.width() / zoom, WINDOW.height() / zoom);
+    const auto frame = [&] {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene->render(&painter, QRectF(QPointF(0, 0), WINDOW), source);
+    };
+    // The first frame at a zoom scales the logo and fills the font caches.
+    frame();
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < ROUNDS; ++i)
+        frame();
+    return timer.nsecsElapsed() / 1e6 / ROUNDS;
+}
+
+double msPerFill(QImage &image)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < ROUNDS; ++i) {
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), QColor(i, 255 - i, 128));
+    }
+    return timer.nsecsElapsed() / 1e6 / ROUNDS;
+}
+
+void report(const char *what, VeGraphicsScene *scene, QImage &image, double fill)
+{
+    for (double zoom : {0.25, 1.0, 4.0}) {
+        const double ms = msPerFrame(scene, zoom, image);
+        std::printf("%s at %3.0f %%: %.2f ms per frame (%.1f x a plain fill)\n", what, zoom * 100, ms, ms / fill);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    VeDocument document(nullptr);
+    VePage *page = document.at(0);
+    VeFrameProps &frame = page->m_Props.frame;
+    frame.type = 2;
+    frame.sectorLines = true;
+    frame.logoPos = 1;
+    document.m_Header.center = VeHeaderFooterProps::Title;
+    document.m_Header.right = VeHeaderFooterProps::PageNumber;
+    document.m_Footer.entireLeft = VeHeaderFooterProps::ProductLine;
+    document.m_Footer.right = VeHeaderFooterProps::DateTime;
+    document.m_Properties.title = QStringLiteral("Anlage 1");
+    VeGraphicsScene *scene = page->scene();
+
+    QImage image(WINDOW, QImage::Format_ARGB32_Premultiplied);
+    const double fill = msPerFill(image);
+    std::printf("plain fill of %dx%d: %.3f ms\n", WINDOW.width(), WINDOW.height(), fill);
+    report("sheet", scene, image, fill);
+
+    for (int i = 0; i < N; ++i) {
+        auto *item = new ModelFixtures::TestItem(VeItem::TypeRect, 0, QRectF(0, 0, 8, 5));
+        scene->addItem(item);
+        item->setPos(45 + (i % 100) * 11, 45 + (i / 100) * 7.5);
+        item->setZValue(i);
+    }
+    report("sheet and 10 000 items", scene, image, fill);
+    return 0;
+}
