@@ -17,14 +17,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
 constexpr int ITEMS = 10000;
-constexpr int RUNS = 5;
+constexpr int RUNS = 7;
 
-// The best of several runs, in milliseconds.
-double best(const std::function<void()> &run)
+// The best of several runs, in milliseconds; what the run leaves is cleared up untimed.
+double best(const std::function<void()> &run, const std::function<void()> &cleanUp = [] {})
 {
     double result = 1e300;
     for (int i = 0; i < RUNS; ++i) {
@@ -32,6 +33,7 @@ double best(const std::function<void()> &run)
         timer.start();
         run();
         result = std::min(result, timer.nsecsElapsed() / 1e6);
+        cleanUp();
     }
     return result;
 }
@@ -127,16 +129,18 @@ int main(int argc, char *argv[])
     protectedDocument.m_EncryptProperties.setPassword(QStringLiteral("geheim"));
     const double savePacked = best([&] { protectedDocument.save(packed, false, nullptr); });
 
-    int items = 0;
-    const double loadPlain = best([&] {
-        VeDocument loaded(nullptr);
-        loaded.load(plain, false, nullptr);
-        items = loaded.at(0)->itemCount();
-    });
-    const double loadPacked = best([&] {
-        VeDocument loaded(nullptr);
-        loaded.load(packed, false, nullptr);
-    });
+    // The documents are made and deleted outside the timing: the load is timed alone.
+    std::unique_ptr<VeDocument> loaded;
+    const auto load = [&](const QString &path) {
+        return best([&] { loaded->load(path, false, nullptr); },
+                    [&] { loaded = std::make_unique<VeDocument>(nullptr); });
+    };
+    loaded = std::make_unique<VeDocument>(nullptr);
+    const double loadPlain = load(plain);
+    loaded->load(plain, false, nullptr);
+    const int items = loaded->at(0)->itemCount();
+    loaded = std::make_unique<VeDocument>(nullptr);
+    const double loadPacked = load(packed);
 
     const QVector<Event> list = events(plain);
     const double bareSave = best([&] { bareWrite(list, bare); });
