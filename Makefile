@@ -1,9 +1,14 @@
-# Thin shell over CMake: `make run` builds and starts the editor, `make test` runs all tests.
+# Thin shell over CMake: `make run` builds and starts the editor, `make test` runs all tests,
+# `make fuzz` fuzzes every reader for FUZZ_SECONDS each.
 JOBS   := $(shell nproc 2>/dev/null || echo 4)
 BUILD  ?= build
 TBUILD ?= build-test
+FBUILD ?= build-fuzz
+FUZZ_CXX     ?= clang++-14
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS    ?= $(JOBS)
 
-.PHONY: run test build deps clean
+.PHONY: run test build deps clean fuzz
 
 deps:
 	@bash scripts/install-deps.sh
@@ -23,5 +28,11 @@ test: deps
 	      LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	      ctest --parallel $(JOBS) --output-on-failure
 
+fuzz: deps
+	cmake -S . -B $(FBUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) \
+	      -DVELIN_FUZZ=ON -DVELIN_BUILD_TESTS=OFF -DVELIN_BUILD_BENCH=OFF
+	cmake --build $(FBUILD) --parallel $(JOBS) --target velin_fuzzers
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) cmake --build $(FBUILD) --target fuzz
+
 clean:
-	rm -rf $(BUILD) $(TBUILD)
+	rm -rf $(BUILD) $(TBUILD) $(FBUILD)

@@ -263,7 +263,8 @@ void TestEncrypt::damagedDigestIsClearText_data()
     QTest::newRow("extra part") << QStringLiteral("$pbkdf2-sha256$i=1000$%1$%2$x").arg(salt, key);
     QTest::newRow("no leading dollar") << QStringLiteral("pbkdf2-sha256$i=1000$%1$%2").arg(salt, key);
     // Work no digest of this program needs: a check would hang on it.
-    QTest::newRow("iteration count too high") << QStringLiteral("$pbkdf2-sha256$i=10000001$%1$%2").arg(salt, key);
+    QTest::newRow("iteration count too high") << QStringLiteral("$pbkdf2-sha256$i=300001$%1$%2").arg(salt, key);
+    QTest::newRow("ten million iterations") << QStringLiteral("$pbkdf2-sha256$i=10000000$%1$%2").arg(salt, key);
     QTest::newRow("iteration count beyond int") << QStringLiteral("$pbkdf2-sha256$i=99999999999$%1$%2").arg(salt, key);
     QTest::newRow("key too long")
         << QStringLiteral("$pbkdf2-sha256$i=1000$%1$%2").arg(salt, QString(QByteArray(65, 'k').toBase64(
@@ -274,6 +275,14 @@ void TestEncrypt::damagedDigestIsClearText_data()
     QTest::newRow("salt too long")
         << QStringLiteral("$pbkdf2-sha256$i=1000$%1$%2").arg(QString(QByteArray(65, 's').toBase64(
                                                                   QByteArray::OmitTrailingEquals)), key);
+    // Short salts and keys would let wrong passwords pass by chance.
+    QTest::newRow("one-byte key") << QStringLiteral("$pbkdf2-sha256$i=4$cg$3A");
+    QTest::newRow("key of 31 bytes")
+        << QStringLiteral("$pbkdf2-sha256$i=1000$%1$%2").arg(salt, QString(QByteArray(31, 'k').toBase64(
+                                                                        QByteArray::OmitTrailingEquals)));
+    QTest::newRow("salt of 15 bytes")
+        << QStringLiteral("$pbkdf2-sha256$i=1000$%1$%2").arg(QString(QByteArray(15, 's').toBase64(
+                                                                  QByteArray::OmitTrailingEquals)), key);
 }
 
 void TestEncrypt::digestAtTheBounds()
@@ -283,7 +292,7 @@ void TestEncrypt::digestAtTheBounds()
         return QString::fromLatin1(QByteArray(size, 'x').toBase64(QByteArray::OmitTrailingEquals));
     };
     QVERIFY(VeEncryptProperties::isDigestString(
-        QStringLiteral("$pbkdf2-sha256$i=10000000$%1$%2").arg(base64(16), base64(32))));
+        QStringLiteral("$pbkdf2-sha256$i=300000$%1$%2").arg(base64(16), base64(32))));
     QVERIFY(VeEncryptProperties::isDigestString(
         QStringLiteral("$pbkdf2-sha256$i=1$%1$%2").arg(base64(64), base64(64))));
 }

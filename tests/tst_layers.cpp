@@ -92,9 +92,18 @@ void TestLayers::defaultLayersWriteNothing()
     VeLayers *layers = document.at(0)->layers();
     QCOMPARE(written([&](VeXmlStreamWriter &w) { layers->save(w); }), QString());
 
-    // The automatic switches do not count for the default state.
+    // The automatic switches do not count for the default state, but once set they are
+    // written all the same and come back on reading.
     layers->at(0)->setAutoGray(true);
-    QCOMPARE(written([&](VeXmlStreamWriter &w) { layers->save(w); }), QString());
+    QVERIFY(layers->isEmpty());
+    const QString switches = written([&](VeXmlStreamWriter &w) { layers->save(w); });
+    QCOMPARE(switches, QStringLiteral("<layers current=\"0\"><layer visible=\"1\" locked=\"0\" printable=\"1\" "
+                                      "autoInvisible=\"0\" autoLocked=\"0\" autoGray=\"1\" info=\"\"/></layers>"));
+    VeDocument reread(nullptr);
+    FragmentReader fragment(switches);
+    reread.at(0)->layers()->load(fragment.reader());
+    QVERIFY(!fragment.reader().hasError());
+    QVERIFY(reread.at(0)->layers()->at(0)->isAutoGray());
 
     layers->at(0)->setDescription(QStringLiteral("Rohre"));
     QCOMPARE(written([&](VeXmlStreamWriter &w) { layers->save(w); }),
@@ -168,6 +177,12 @@ void TestLayers::loadLayers_data()
         << QStringList({"Ebene 1", "Z"}) << 1;
     QTest::newRow("no current") << "<layers><layer/><layer/><layer/></layers>"
                                 << QStringList({"Ebene 1", "Ebene 2", "Ebene 3"}) << 0;
+    // The four layers of the page keep their names unless the file names them; new unnamed
+    // layers take the next free default name past all names before them.
+    QTest::newRow("default names past stored ones")
+        << "<layers><layer name=\"Ebene 3\"/><layer/><layer/><layer name=\"Ebene 6\"/><layer name=\"Ebene 5\"/>"
+           "<layer/><layer/></layers>"
+        << QStringList({"Ebene 3", "Ebene 2", "Ebene 3", "Ebene 6", "Ebene 5", "Ebene 7", "Ebene 8"}) << 0;
 }
 
 void TestLayers::loadLayers()

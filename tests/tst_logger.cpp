@@ -25,7 +25,9 @@
 #include <QThread>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 using LogRecords::Record;
 
@@ -171,6 +173,8 @@ private slots:
     void nestedMessageDropped();
     void concurrentMessages();
     void messageAfterDestructionIgnored();
+    void fullDiskLeavesWholeRecords_data();
+    void fullDiskLeavesWholeRecords();
 };
 
 void TestLogger::initTestCase()
@@ -753,6 +757,51 @@ void TestLogger::messageAfterDestructionIgnored()
     logMessage(QtDebugMsg, QStringLiteral("after"));
     FileLogger::closeOutputFile();
     QCOMPARE(QFileInfo(logPath()).size(), size);
+}
+
+void TestLogger::fullDiskLeavesWholeRecords_data()
+{
+    QTest::addColumn<int>("cryptType");
+    QTest::newRow("scrambled") << int(CryptService::XorCrypt);
+    QTest::newRow("plain") << int(CryptService::NoCrypt);
+}
+
+void TestLogger::fullDiskLeavesWholeRecords()
+{
+    QFETCH(int, cryptType);
+    startLogger(CryptService::CryptType(cryptType), PASSWORD);
+    logMessage(QtWarningMsg, QStringLiteral("before"));
+    const qint64 before = QFileInfo(logPath()).size();
+    QVERIFY(before > 0);
+
+    // A file size limit stands in for the full disk: the next record fits only in part.
+    struct rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limited = saved;
+    limited.rlim_cur = rlim_t(before + 40);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    logMessage(QtWarningMsg, QStringLiteral("torn ") + QString(300, QLatin1Char('x')));
+    const qint64 during = QFileInfo(logPath()).size();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(during, before);
+    logMessage(QtWarningMsg, QStringLiteral("after"));
+    if (cryptType == CryptService::XorCrypt) {
+        const QList<Record> all = records();
+        QVERIFY(!all.isEmpty());
+        QVERIFY2(decoded(all.last()).contains(QStringLiteral("| after, view")), qPrintable(decoded(all.last())));
+        for (const Record &record : all)
+            QVERIFY(!decoded(record).contains(QStringLiteral("torn")));
+    } else {
+        QFile file(logPath());
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(!lines.isEmpty());
+        QVERIFY2(lines.last().contains(QStringLiteral("| after, view")), qPrintable(lines.last()));
+        QVERIFY(!lines.join(QLatin1Char('\n')).contains(QStringLiteral("torn")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLogger)

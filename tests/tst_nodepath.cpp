@@ -189,6 +189,11 @@ void TestNodePath::appendsAndFlags_data()
     QTest::newRow("cubic flags on end node") << "M 0 0 C 1 1 2 2 3 0 *" << "M 0 0 c 1 1 c 2 2 C 3 0 [16]";
     QTest::newRow("degenerate cubic dropped") << "M 1 1 C 1 1 1 1 1 1 *" << "M 1 1";
     QTest::newRow("non-finite line refused") << "M 0 0 L inf 0 *" << "M 0 0";
+    // The toolkit refuses coordinates from 1e128 up: the refused move sets no flag byte.
+    QTest::newRow("first move beyond range refused") << "M 1e130 0 *" << "";
+    QTest::newRow("later move beyond range keeps the line's flags") << "M 0 0 L 10 0 ~ M 0 1e130 *"
+                                                                    << "M 0 0 L 10 0 [1]";
+    QTest::newRow("move beyond range after a move keeps its flags") << "M 5 5 ~ M 1e130 0 *" << "M 5 5 [1]";
     QTest::newRow("line after closed subpath gets implicit move")
         << "M 0 0 L 10 0 L 10 10 Z L 20 20 *" << "M 0 0 L 10 0 L 10 10 L 0 0 M 0 0 L 20 20 [16] closed";
 }

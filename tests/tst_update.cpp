@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QNetworkProxy>
@@ -24,6 +25,7 @@
 #include <QWebView>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
@@ -256,6 +258,7 @@ private slots:
 
     void init()
     {
+        TaUpdateDialog::setTimeouts(0, 0);
         QCoreApplication::setApplicationVersion(QStringLiteral("2.2.0"));
         Ve::language = QStringLiteral("de");
         useCheckUrl(checkUrl());
@@ -709,6 +712,93 @@ private slots:
         QCOMPARE(dialog->updateVersion(), QStringLiteral("-"));
     }
 
+    // A hostile or broken server costs a bounded amount of memory and time.
+    void oversizedReplyFails_data()
+    {
+        QTest::addColumn<bool>("sendLength");
+        QTest::newRow("announced length") << true;
+        QTest::newRow("length unknown") << false;
+    }
+
+    void oversizedReplyFails()
+    {
+        QFETCH(bool, sendLength);
+        LoopbackHttpServer::Response response;
+        response.contentType = "text/xml";
+        response.body = reply("3.0.0", QByteArray(4 * 1024 * 1024, 'x'));
+        response.sendLength = sendLength;
+        m_server.setResponse(QStringLiteral("/index.php"), response);
+        auto dialog = makeDialog();
+        dialog->show();
+        QVERIFY(runCheck(*dialog));
+        QCOMPARE(plainText(label(*dialog, "statusLabel")),
+                 QStringLiteral("Bei der Suche nach Aktualisierungen ist ein Fehler aufgetreten "
+                                "(Die Antwort des Servers ist zu groß)."));
+        QVERIFY(!dialog->isCheckDone());
+        QVERIFY(dialog->reply().isEmpty());
+        QVERIFY(button(*dialog, "checkButton")->isEnabled());
+    }
+
+    void badReplyShownAsExcerpt()
+    {
+        serveCheck("<html>" + QByteArray(5000, 'y') + "</html>");
+        auto dialog = makeDialog();
+        dialog->show();
+        QVERIFY(runCheck(*dialog));
+        const QString text = plainText(label(*dialog, "statusLabel"));
+        QCOMPARE(text, QStringLiteral("Bei der Suche nach Aktualisierungen ist ein Fehler aufgetreten (<html>%1%2).")
+                           .arg(QString(194, QLatin1Char('y')), QChar(0x2026)));
+    }
+
+    void checkTimesOut_data()
+    {
+        QTest::addColumn<int>("chunkIntervalMs");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("nothing after the headers") << 60000 << "Zeitüberschreitung: der Server sendet keine Daten";
+        QTest::newRow("one byte every two seconds") << 2000 << "Zeitüberschreitung: der Server sendet keine Daten";
+        QTest::newRow("trickling past the deadline") << 100
+                                                     << "Zeitüberschreitung: der Server antwortet nicht rechtzeitig";
+    }
+
+    void checkTimesOut()
+    {
+        QFETCH(int, chunkIntervalMs);
+        QFETCH(QString, reason);
+        TaUpdateDialog::setTimeouts(600, 1500);
+        LoopbackHttpServer::Response response;
+        response.contentType = "text/xml";
+        response.body = reply("3.0.0", QByteArray(100, ' '));
+        response.chunkSize = 1;
+        response.chunkIntervalMs = chunkIntervalMs;
+        m_server.setResponse(QStringLiteral("/index.php"), response);
+        auto dialog = makeDialog();
+        dialog->show();
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(runCheck(*dialog));
+        QVERIFY(timer.elapsed() < 5000);
+        QCOMPARE(plainText(label(*dialog, "statusLabel")),
+                 QStringLiteral("Bei der Suche nach Aktualisierungen ist ein Fehler aufgetreten (%1).").arg(reason));
+        QVERIFY(!dialog->isCheckDone());
+        QVERIFY(button(*dialog, "checkButton")->isEnabled());
+        QCOMPARE(button(*dialog, "cancelButton")->text(), QStringLiteral("Schließen"));
+    }
+
+    void silentServerEndsHiddenCheck()
+    {
+        // Accepts the connection and never answers.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        useCheckUrl(QStringLiteral("http://127.0.0.1:%1/index.php?arch=%2&os=%3&mv=%4").arg(silent.serverPort()));
+        TaUpdateDialog::setTimeouts(500, 1500);
+        auto dialog = makeDialog();
+        QSignalSpy spy(dialog.get(), &TaUpdateDialog::updateAvailable);
+        QVERIFY(runCheck(*dialog));
+        QVERIFY(!dialog->isCheckDone());
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(button(*dialog, "checkButton")->isEnabled());
+    }
+
     void redirectNotFollowed()
     {
         LoopbackHttpServer::Response moved;
@@ -1090,12 +1180,43 @@ private slots:
         std::signal(SIGXFSZ, oldHandler);
         QVERIFY(finished);
 
-        const QString text = plainText(label(*dialog, "statusLabel"));
-        QVERIFY2(text.startsWith(QStringLiteral("Download fehlgeschlagen (")) && text.endsWith(QStringLiteral(")!"))
-                     && text.size() > 28,
-                 qPrintable(text));
+        // The system's reason, not the toolkit's "Unknown error".
+        QCOMPARE(plainText(label(*dialog, "statusLabel")),
+                 QStringLiteral("Download fehlgeschlagen (%1)!").arg(qt_error_string(EFBIG)));
         QVERIFY(folderEntries().isEmpty());
         QVERIFY(button(*dialog, "downloadButton")->isEnabled());
+    }
+
+    void stalledDownloadFails()
+    {
+        const QByteArray data = payload(64 * 1024);
+        serveCheck(downloadReply("<checksum>" + md5Hex(data) + "</checksum>"));
+        serveDownload(data, 16 * 1024, 60000);
+        TaUpdateDialog::setTimeouts(500, 0);
+        auto dialog = makeDialog();
+        QVERIFY(runCheck(*dialog));
+        dialog->downloadFile();
+        QVERIFY(dialog->isRequestRunning());
+        QVERIFY(QTest::qWaitFor([&] { return !dialog->isRequestRunning(); }, 10000));
+        QCOMPARE(plainText(label(*dialog, "statusLabel")),
+                 QStringLiteral("Download fehlgeschlagen (Zeitüberschreitung: der Server sendet keine Daten)!"));
+        QVERIFY(folderEntries().isEmpty());
+        QVERIFY(button(*dialog, "downloadButton")->isEnabled());
+    }
+
+    void slowDownloadContinues()
+    {
+        // Longer in all than the stall time-out, but never silent for that long.
+        const QByteArray data = payload(16 * 1024);
+        serveCheck(downloadReply("<checksum>" + md5Hex(data) + "</checksum>"));
+        serveDownload(data, 1024, 100);
+        TaUpdateDialog::setTimeouts(600, 0);
+        auto dialog = makeDialog();
+        QVERIFY(runCheck(*dialog));
+        dialog->downloadFile();
+        QVERIFY(QTest::qWaitFor([&] { return !dialog->isRequestRunning(); }, 10000));
+        QCOMPARE(plainText(label(*dialog, "statusLabel")), QStringLiteral("Download erfolgreich abgeschlossen."));
+        QCOMPARE(fileContent(target()), data);
     }
 
     void cancelSlowDownload()

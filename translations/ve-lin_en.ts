@@ -865,7 +865,7 @@
         <translation>Guideline properties</translation>
     </message>
     <message>
-        <location filename="../src/model/VeGuideLines.cpp" line="+64"/>
+        <location filename="../src/model/VeGuideLines.cpp" line="+66"/>
         <source>Hilfslinien unsichtbar</source>
         <translation>Hide guidelines</translation>
     </message>
@@ -880,7 +880,7 @@
         <translation>Layer</translation>
     </message>
     <message>
-        <location filename="../src/model/VeLayers.cpp" line="+80"/>
+        <location filename="../src/model/VeLayers.cpp" line="+88"/>
         <source>Ebenenreihenfolge ändern</source>
         <translation>Change layer order</translation>
     </message>
@@ -925,7 +925,7 @@
         <translation>Number of elements</translation>
     </message>
     <message>
-        <location filename="../src/format/VeXmlStreamReader.cpp" line="+57"/>
+        <location filename="../src/format/VeXmlStreamReader.cpp" line="+65"/>
         <source>Kein %1 Format!</source>
         <translation>Not in %1 format!</translation>
     </message>
@@ -940,12 +940,12 @@
         <translation>Not in %1 version 2.0 format!</translation>
     </message>
     <message>
-        <location line="+231"/>
+        <location line="+233"/>
         <source>Fehler in painter path!</source>
         <translation>Error in painter path!</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+135"/>
         <source>Index außerhalb des zulässigen Bereiches!</source>
         <translation>Index out of range!</translation>
     </message>
@@ -955,12 +955,13 @@
         <translation>Error converting to an integer!</translation>
     </message>
     <message>
+        <location line="+12"/>
         <location line="+11"/>
         <source>Fehler beim Konvertieren in eine Gleitkommazahl!</source>
         <translation>Error converting to a floating-point number!</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
         <location line="+8"/>
         <source>Fehler beim Konvertieren in einen Farbwert!</source>
         <translation>Error converting to a colour value!</translation>
@@ -1134,13 +1135,13 @@ Line %2, column %3</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../src/widgets/TaUpdateDialog.cpp" line="+226"/>
-        <location line="+258"/>
+        <location filename="../src/widgets/TaUpdateDialog.cpp" line="+255"/>
+        <location line="+299"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/widgets/TaUpdateDialog.cpp" line="-378"/>
+        <location filename="../src/widgets/TaUpdateDialog.cpp" line="-432"/>
         <source>Klicken Sie &apos;Herunterladen&apos;, um die neue Version herunterzuladen. </source>
         <translation>Click &apos;Download&apos; to download the new version. </translation>
     </message>
@@ -1176,24 +1177,34 @@ p, li { white-space: pre-wrap; }
         <translation>Software Updates</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+14"/>
+        <source>Zeitüberschreitung: der Server sendet keine Daten</source>
+        <translation>Timed out: the server sends no data</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zeitüberschreitung: der Server antwortet nicht rechtzeitig</source>
+        <translation>Timed out: the server does not answer in time</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source> Herunterladen </source>
         <translation> Download </translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+98"/>
-        <location line="+28"/>
+        <location line="+140"/>
+        <location line="+33"/>
         <location line="+8"/>
         <location line="+105"/>
-        <location line="+223"/>
+        <location line="+237"/>
         <location line="+36"/>
-        <location line="+132"/>
+        <location line="+134"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location line="-556"/>
+        <location line="-613"/>
         <source>Suche nach Updates für %1...</source>
         <translation>Searching for updates for %1...</translation>
     </message>
@@ -1203,12 +1214,18 @@ p, li { white-space: pre-wrap; }
         <translation>Not a secure address (https): %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+34"/>
+        <location line="+31"/>
+        <source>Die Antwort des Servers ist zu groß</source>
+        <translation>The server&apos;s answer is too large</translation>
+    </message>
+    <message>
+        <location line="-18"/>
         <source>Bei der Suche nach Aktualisierungen ist ein Fehler aufgetreten (%1).</source>
         <translation>An error occurred while searching for updates (%1).</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+147"/>
         <location line="+17"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
@@ -1270,7 +1287,7 @@ p, li { white-space: pre-wrap; }
         <translation>Downloading &lt;b&gt;%1&lt;/b&gt;...</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+134"/>
         <source>Download fehlgeschlagen (%1)!</source>
         <translation>Download failed (%1)!</translation>
     </message>
@@ -1295,7 +1312,7 @@ p, li { white-space: pre-wrap; }
         <translation>Incorrect checksum. Please download the update again. If the problem occurs again, please download the new version from our website.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>Abbruch durch Benutzer.</source>
         <translation>Cancelled by the user.</translation>
     </message>

@@ -55,16 +55,20 @@ double manhattan(const QPointF &a, const QPointF &b)
     return qAbs(a.x() - b.x()) + qAbs(a.y() - b.y());
 }
 
+// More points add nothing to the fit of a cubic and would make a huge curve from a file hang.
+constexpr int MAX_CUBIC_SAMPLES = 4096;
+
 // Appends points of the cubic s-c1-c2-e, about one per scene unit, ending on e.
 void sampleCubic(QPolygonF &points, const QPointF &s, const QPointF &c1, const QPointF &c2, const QPointF &e)
 {
     const QBezier bezier = QBezier::fromPoints(s, c1, c2, e);
     const double length = bezier.length(0.01);
-    if (length <= 2.0) {
+    if (!(length > 2.0) || !qIsFinite(length)) {
         points << bezier.pointAt(0.5);
     } else {
-        for (int k = 1; k <= length - 1.0; ++k)
-            points << bezier.pointAt(k / length);
+        const double stride = qMax(1.0, (length - 1.0) / MAX_CUBIC_SAMPLES);
+        for (int k = 1; k * stride <= length - 1.0; ++k)
+            points << bezier.pointAt(k * stride / length);
     }
     points << bezier.pointAt(1.0);
 }
@@ -178,10 +182,16 @@ void VePainterPath::syncFlagBytes()
 
 void VePainterPath::moveTo(const QPointF &p, char flags)
 {
-    if (!qIsFinite(p.x()) || !qIsFinite(p.y()))
-        return;
-    // a MoveTo right after a MoveTo overwrites it, so the last element is always the new one
+    // The toolkit refuses non-finite points and coordinates from 1e128 up, and a MoveTo
+    // right after a MoveTo overwrites it: the move was taken when the last element is a
+    // MoveTo at p.
     m_Path.moveTo(p);
+    const int count = m_Path.elementCount();
+    if (count == 0)
+        return;
+    const QPainterPath::Element &last = m_Path.elementAt(count - 1);
+    if (last.type != QPainterPath::MoveToElement || last.x != p.x() || last.y != p.y())
+        return;
     syncFlagBytes();
     m_NodeFlags.last() = flags;
     invalidateCache();

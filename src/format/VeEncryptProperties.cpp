@@ -12,9 +12,12 @@ namespace {
 
 const QLatin1String DIGEST_ID("pbkdf2-sha256");
 
-// Far beyond what any digest of this program holds; a damaged or crafted string with more
-// work in it would make every password check hang.
-constexpr int MAX_ITERATIONS = 10000000;
+// Three times what this program writes, still well under a second per check; a damaged or
+// crafted string with more work in it would make every password check hang.
+constexpr int MAX_ITERATIONS = 3 * VeEncryptProperties::ITERATIONS;
+// A shorter salt or key would let wrong passwords pass by chance (one in 256 for one byte).
+constexpr int MIN_SALT_SIZE = VeEncryptProperties::SALT_SIZE;
+constexpr int MIN_KEY_SIZE = VeEncryptProperties::KEY_SIZE;
 constexpr int MAX_SALT_SIZE = 64;
 constexpr int MAX_KEY_SIZE = 64;
 
@@ -59,7 +62,8 @@ bool parseDigest(const QString &text, Digest *digest)
         return false;
     const QByteArray salt = QByteArray::fromBase64(parts.at(3).toLatin1());
     const QByteArray key = QByteArray::fromBase64(parts.at(4).toLatin1());
-    if (salt.size() > MAX_SALT_SIZE || key.size() > MAX_KEY_SIZE)
+    if (salt.size() < MIN_SALT_SIZE || salt.size() > MAX_SALT_SIZE || key.size() < MIN_KEY_SIZE
+        || key.size() > MAX_KEY_SIZE)
         return false;
     if (digest) {
         digest->iterations = iterations;

@@ -7,8 +7,10 @@
 #include "core/VePen.h"
 #include "core/VeUnits.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QImageReader>
 #include <QPixmap>
 
 namespace {
@@ -27,6 +29,12 @@ QStringRef attributeNamed(const QXmlStreamAttributes &attrs, VeXmlTokens::Token 
     }
     return QStringRef();
 }
+
+// Larger pictures are refused before decoding: a small file can hold a picture of any size.
+constexpr qint64 MAX_PIXMAP_PIXELS = 64 * 1024 * 1024;
+
+// Only the flags that files store; selection marks belong to node editing.
+constexpr int STORED_NODE_FLAGS = VePainterPath::NodeSmooth | VePainterPath::NodeSymetric;
 
 int hexDigit(QChar c)
 {
@@ -301,7 +309,9 @@ VePainterPath VeXmlStreamReader::readPath(bool closed)
         }
         QPointF point(0, 0);
         int flags = 0;
-        switch (readPoint(point, flags)) {
+        const int type = readPoint(point, flags);
+        flags &= STORED_NODE_FLAGS;
+        switch (type) {
         case QPainterPath::MoveToElement:
             path.moveTo(point, char(flags));
             break;
@@ -364,8 +374,14 @@ QPixmap VeXmlStreamReader::readPixmap()
     QPixmap pixmap;
     readNext();
     if (isCharacters()) {
-        const QByteArray data = QByteArray::fromBase64(text().toLatin1());
-        pixmap.loadFromData(data);
+        QByteArray data = QByteArray::fromBase64(text().toLatin1());
+        QBuffer buffer(&data);
+        QImageReader imageReader(&buffer);
+        const QSize size = imageReader.size();
+        if (size.isValid() && qint64(size.width()) * size.height() <= MAX_PIXMAP_PIXELS)
+            pixmap.loadFromData(data);
+        else if (size.isValid())
+            qWarning("picture of %dx%d pixels refused", size.width(), size.height());
         readNext();
     }
     return pixmap;
@@ -438,7 +454,7 @@ VeBrush VeXmlStreamReader::readBrush()
                 brush.checkSingleGradientColor();
             break;
         case VeXmlTokens::Alpha:
-            brush.setColor(QColor(0, 0, 0, readIntAttribute(i)));
+            brush.setColor(QColor(0, 0, 0, qBound(0, readIntAttribute(i), 255)));
             break;
         default:
             break;
@@ -474,7 +490,8 @@ double VeXmlStreamReader::toFloat(const QStringRef &text)
 {
     bool ok = false;
     const double result = text.toDouble(&ok);
-    if (!ok) {
+    // "nan", "inf" and their kin are no numbers of a drawing.
+    if (!ok || !qIsFinite(result)) {
         raiseError(QObject::tr("Fehler beim Konvertieren in eine Gleitkommazahl!"));
         return 0.0;
     }
@@ -483,7 +500,13 @@ double VeXmlStreamReader::toFloat(const QStringRef &text)
 
 double VeXmlStreamReader::toMM(const QStringRef &text)
 {
-    return toFloat(text) * Ve::PIXEL_MM;
+    const double result = toFloat(text) * Ve::PIXEL_MM;
+    // The factor can carry the largest numbers beyond the finite range.
+    if (!qIsFinite(result)) {
+        raiseError(QObject::tr("Fehler beim Konvertieren in eine Gleitkommazahl!"));
+        return 0.0;
+    }
+    return result;
 }
 
 QColor VeXmlStreamReader::toColor(const QStringRef &text)

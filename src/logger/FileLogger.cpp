@@ -7,6 +7,7 @@
 #include "logger/OsInformationInterface.h"
 #include "logger/OsInformationService.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDateTime>
@@ -192,7 +193,8 @@ void FileLogger::openOutputFile()
         return;
     delete m_OutputFile;
     m_OutputFile = new QFile(currentFilePath());
-    m_OutputFile->open(QIODevice::WriteOnly | QIODevice::Append);
+    // Unbuffered: a record that does not fit must not linger in a buffer and come out later.
+    m_OutputFile->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
 }
 
 int FileLogger::fileHeaderStatus()
@@ -221,10 +223,7 @@ void FileLogger::writeFileHeader()
     const QString header = QStringLiteral("<%1><STREAMVERSION:%2>")
                                .arg(int(m_CryptService->cryptType()))
                                .arg(int(stream->version()));
-    if (m_OutputFile) {
-        m_Stream->write(m_OutputFile, header.toLatin1());
-        m_OutputFile->flush();
-    }
+    appendRecord(header.toLatin1());
 }
 
 void FileLogger::writeSystemInformation()
@@ -246,10 +245,25 @@ void FileLogger::writeRecord(const QByteArray &record)
 {
     checkOutputFileSize();
     initializeStream();
-    if (!m_OutputFile)
+    appendRecord(record);
+}
+
+void FileLogger::appendRecord(const QByteArray &record)
+{
+    if (!m_OutputFile || !m_OutputFile->isOpen())
         return;
-    m_Stream->write(m_OutputFile, record);
-    m_OutputFile->flush();
+    // The record is framed in memory and goes out in one write. A short write (a full disk)
+    // is cut off again, so that the file ends with the last whole record and the records
+    // written once there is space again can still be read.
+    QByteArray framed;
+    QBuffer buffer(&framed);
+    buffer.open(QIODevice::WriteOnly);
+    m_Stream->write(&buffer, record);
+    const qint64 size = m_OutputFile->size();
+    if (m_OutputFile->write(framed) != framed.size()) {
+        m_OutputFile->resize(size);
+        m_OutputFile->unsetError();
+    }
 }
 
 void FileLogger::checkOutputFileSize()

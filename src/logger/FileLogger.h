@@ -42,6 +42,7 @@ private:
     static void writeFileHeader();
     static void writeSystemInformation();
     static void writeRecord(const QByteArray &record);
+    static void appendRecord(const QByteArray &record);
     static void checkOutputFileSize();
     static void renameFile();
     static void removeOldestFile();

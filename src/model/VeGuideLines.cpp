@@ -51,12 +51,14 @@ void VeGuideLines::save(VeXmlStreamWriter &writer) const
 void VeGuideLines::load(VeXmlStreamReader &reader)
 {
     m_Visible = reader.readBoolAttribute(VeXmlTokens::Visible, true);
+    startNameIndex();
     while (reader.readNextToken()) {
         if (reader.token() == VeXmlTokens::GuideLine)
-            new VeGuideLine(this, reader);
+            addIndexedName((new VeGuideLine(this, reader))->name());
         else
             reader.skipCurrentElement();
     }
+    stopNameIndex();
 }
 
 VeGuideLinesVisibleCommand *VeGuideLines::visibleCommand()

@@ -41,7 +41,11 @@ VePage *VeLayers::page() const
 
 void VeLayers::save(VeXmlStreamWriter &writer) const
 {
-    if (isEmpty())
+    // A single layer counts as empty whatever its automatic switches say; set, they are
+    // saved all the same, or a reload would lose them.
+    const VeLayer *single = count() == 1 ? at(0) : nullptr;
+    const bool autoSwitches = single && (single->isAutoInvisible() || single->isAutoLocked() || single->isAutoGray());
+    if (isEmpty() && !autoSwitches)
         return;
     writer.writeStartToken(VeXmlTokens::Layers);
     writer.writeIntAttribute(VeXmlTokens::Current, currentIndex());
@@ -60,12 +64,16 @@ void VeLayers::load(VeXmlStreamReader &reader)
             continue;
         }
         // Layers that exist already keep their ids.
-        if (VeLayer *layer = at(n))
+        if (VeLayer *layer = at(n)) {
             layer->load(reader);
-        else
-            new VeLayer(this, reader);
+        } else {
+            // The layers read before keep their names from now on.
+            startNameIndex();
+            addIndexedName((new VeLayer(this, reader))->name());
+        }
         ++n;
     }
+    stopNameIndex();
     clear(n);
     if (count() > 0) {
         setCurrentIndex(current);

@@ -29,6 +29,18 @@ QString incremented(const QString &digits)
     return number;
 }
 
+// The name with its trailing number counted up, or "1" appended when it has none.
+QString nextName(QString text)
+{
+    int digitsAt = text.size();
+    while (digitsAt > 0 && text.at(digitsAt - 1).isDigit())
+        --digitsAt;
+    const QString digits = text.mid(digitsAt);
+    text.truncate(digitsAt);
+    text += digits.isEmpty() ? QStringLiteral("1") : incremented(digits);
+    return text;
+}
+
 } // namespace
 
 VeObject::VeObject(VeObjects *parent, int id)
@@ -70,6 +82,9 @@ int VeObject::index() const
     const QObjectList &children = p->children();
     if (m_Index >= 0 && m_Index < children.size() && children.at(m_Index) == this)
         return m_Index;
+    // A member just appended is last: no search through all its siblings.
+    if (!children.isEmpty() && children.last() == this)
+        return m_Index = children.size() - 1;
     return m_Index = children.indexOf(const_cast<VeObject *>(this));
 }
 
@@ -94,18 +109,14 @@ void VeObject::makeUniqueName()
 {
     if (name().isEmpty())
         setObjectName(defaultNameIndex());
-    QList<VeObject *> namesakes = duplicates(name());
-    while (namesakes.size() >= 2) {
-        QString text = name();
-        int digitsAt = text.size();
-        while (digitsAt > 0 && text.at(digitsAt - 1).isDigit())
-            --digitsAt;
-        const QString digits = text.mid(digitsAt);
-        text.truncate(digitsAt);
-        text += digits.isEmpty() ? QStringLiteral("1") : incremented(digits);
-        setObjectName(text);
-        namesakes = duplicates(text);
+    // While the collection is read, its index holds the names of the other members.
+    VeObjects *collection = objects();
+    if (collection && collection->hasNameIndex()) {
+        setObjectName(collection->freeIndexedName(name(), nextName));
+        return;
     }
+    while (duplicates(name()).size() >= 2)
+        setObjectName(nextName(name()));
 }
 
 bool VeObject::isUniqueName() const

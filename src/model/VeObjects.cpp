@@ -148,6 +148,45 @@ void VeObjects::setChildren(const QList<QObject *> &list)
     m_MembershipChanged = true;
 }
 
+void VeObjects::startNameIndex()
+{
+    if (m_NameIndexed)
+        return;
+    m_NameIndex.clear();
+    for (QObject *child : children()) {
+        if (VeObject *member = qobject_cast<VeObject *>(child))
+            m_NameIndex.insert(member->name());
+    }
+    m_NameIndexed = true;
+}
+
+void VeObjects::addIndexedName(const QString &name)
+{
+    if (m_NameIndexed)
+        m_NameIndex.insert(name);
+}
+
+QString VeObjects::freeIndexedName(const QString &name, QString (*next)(QString))
+{
+    QStringList walked;
+    QString candidate = name;
+    while (m_NameIndex.contains(candidate)) {
+        walked << candidate;
+        const auto skip = m_NameSkip.constFind(candidate);
+        candidate = skip != m_NameSkip.constEnd() ? *skip : next(candidate);
+    }
+    for (const QString &taken : qAsConst(walked))
+        m_NameSkip.insert(taken, candidate);
+    return candidate;
+}
+
+void VeObjects::stopNameIndex()
+{
+    m_NameIndexed = false;
+    m_NameIndex.clear();
+    m_NameSkip.clear();
+}
+
 bool VeObjects::isEmpty() const
 {
     const int n = count();

@@ -3,8 +3,11 @@
 
 #include "model/VeRegisteredObject.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
+#include <QString>
 
 class VeObject;
 
@@ -40,6 +43,19 @@ public:
     bool isEmpty() const;
     bool hasDefaultNames() const;
 
+    // While members are read from a file, the names of the members are kept in a set, so that
+    // a new member finds its unique name without a pass over all its siblings. The loader
+    // starts the index once the members whose names still change are read, adds every new
+    // member's final name and stops it before anything else adds members.
+    void startNameIndex();
+    void addIndexedName(const QString &name);
+    void stopNameIndex();
+    bool hasNameIndex() const { return m_NameIndexed; }
+    // The first name from the given one on, each followed by next(), that no member in the
+    // index bears. Runs of taken names walked once are skipped afterwards: names are only
+    // added while the index is kept, so a run stays taken.
+    QString freeIndexedName(const QString &name, QString (*next)(QString));
+
     // Set when members come or go or the order is replaced; whoever lists the members clears it.
     bool membershipChanged() const { return m_MembershipChanged; }
     void setMembershipChanged(bool changed) { m_MembershipChanged = changed; }
@@ -51,6 +67,9 @@ private:
     mutable QPointer<QObject> m_Current;
     mutable int m_CurrentIndex = 0;
     bool m_MembershipChanged = false;
+    QSet<QString> m_NameIndex;
+    QHash<QString, QString> m_NameSkip;
+    bool m_NameIndexed = false;
 };
 
 #endif

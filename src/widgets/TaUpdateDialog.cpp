@@ -40,6 +40,12 @@ const char changelogDialogName[] = "ChangelogDlg";
 const char announceDialogName[] = "AnnounceDlg";
 const int speedInterval = 1000;     // ms
 const int checksumBlock = 8192;     // bytes
+const int defaultStallTimeout = 30000;  // ms without any data
+const int defaultCheckTimeout = 30000;  // ms for the whole check
+const int replyExcerpt = 200;       // characters of a bad reply shown in the status text
+
+int stallTimeout = defaultStallTimeout;
+int checkTimeout = defaultCheckTimeout;
 
 TaUpdateDialog::FolderChooser folderChooser;
 TaUpdateDialog::WarningBox warningBox;
@@ -96,11 +102,21 @@ QString bodyText(const QByteArray &body)
     return QString::fromUtf8(body.constData(), int(qstrnlen(body.constData(), uint(body.size()))));
 }
 
+// The start of a reply that is no update answer, for the status text.
+QString excerpt(const QString &text)
+{
+    if (text.size() <= replyExcerpt)
+        return text;
+    return text.left(replyExcerpt) + QChar(0x2026);
+}
+
 }
 
 TaUpdateDialog::TaUpdateDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui_TaUpdateDialog)
+    , stallTimer(new QTimer(this))
+    , checkTimer(new QTimer(this))
     , speedTimer(new QTimer(this))
 {
     downloadNew = tr("Klicken Sie 'Herunterladen', um die neue Version herunterzuladen. ");
@@ -135,6 +151,13 @@ TaUpdateDialog::TaUpdateDialog(QWidget *parent)
     connect(this, &TaUpdateDialog::triggerCheck, this, &TaUpdateDialog::checkForUpdate);
     speedTimer->setInterval(speedInterval);
     connect(speedTimer, &QTimer::timeout, this, &TaUpdateDialog::updateDownloadSpeed);
+    // A server that sends nothing, or too slowly, must not keep the dialog waiting for ever.
+    stallTimer->setSingleShot(true);
+    connect(stallTimer, &QTimer::timeout, this,
+            [this] { abortReply(tr("Zeitüberschreitung: der Server sendet keine Daten")); });
+    checkTimer->setSingleShot(true);
+    connect(checkTimer, &QTimer::timeout, this,
+            [this] { abortReply(tr("Zeitüberschreitung: der Server antwortet nicht rechtzeitig")); });
     // Only web links leave the status text for the browser.
     connect(ui->statusLabel, &QLabel::linkActivated, this, [](const QString &link) {
         const QUrl url(link, QUrl::TolerantMode);
@@ -180,6 +203,12 @@ void TaUpdateDialog::setFolderChooser(const FolderChooser &chooser)
 void TaUpdateDialog::setWarningBox(const WarningBox &box)
 {
     warningBox = box;
+}
+
+void TaUpdateDialog::setTimeouts(int stallMs, int checkMs)
+{
+    stallTimeout = stallMs > 0 ? stallMs : defaultStallTimeout;
+    checkTimeout = checkMs > 0 ? checkMs : defaultCheckTimeout;
 }
 
 void TaUpdateDialog::startCheck()
@@ -239,6 +268,42 @@ void TaUpdateDialog::checkForUpdate()
 
     currentReply = networkManager.get(checkedRequest(url));
     connect(currentReply, &QNetworkReply::finished, this, &TaUpdateDialog::httpFinishedCheck);
+    connect(currentReply, &QNetworkReply::downloadProgress, this, &TaUpdateDialog::checkReplySize);
+    watchReply(true);
+}
+
+void TaUpdateDialog::watchReply(bool isCheck)
+{
+    abortReason.clear();
+    stallTimer->start(stallTimeout);
+    connect(currentReply, &QNetworkReply::downloadProgress, stallTimer, [this] { stallTimer->start(stallTimeout); });
+    if (isCheck)
+        checkTimer->start(checkTimeout);
+}
+
+void TaUpdateDialog::abortReply(const QString &reason)
+{
+    stallTimer->stop();
+    checkTimer->stop();
+    if (!currentReply || !currentReply->isRunning())
+        return;
+    abortReason = reason;
+    // The reply reports its end before abort() returns; the end handling shows the reason.
+    currentReply->abort();
+}
+
+void TaUpdateDialog::checkReplySize(qint64 bytesReceived, qint64 bytesTotal)
+{
+    // The answer is a few hundred bytes; whatever is far longer is not one.
+    if (bytesReceived > MAX_REPLY_SIZE || bytesTotal > MAX_REPLY_SIZE)
+        abortReply(tr("Die Antwort des Servers ist zu groß"));
+}
+
+QString TaUpdateDialog::replyError(QNetworkReply *reply) const
+{
+    if (!abortReason.isEmpty())
+        return abortReason;
+    return reply ? reply->errorString() : QString();
 }
 
 void TaUpdateDialog::failCheck(const QString &errorText)
@@ -253,11 +318,16 @@ void TaUpdateDialog::failCheck(const QString &errorText)
 
 void TaUpdateDialog::httpFinishedCheck()
 {
+    stallTimer->stop();
+    checkTimer->stop();
     bool failed = false;
     QString body;
     if (currentReply) {
         if (currentReply->error() != QNetworkReply::NoError) {
-            failCheck(currentReply->errorString());
+            failCheck(replyError(currentReply));
+            failed = true;
+        } else if (currentReply->bytesAvailable() > MAX_REPLY_SIZE) {
+            failCheck(tr("Die Antwort des Servers ist zu groß"));
             failed = true;
         } else {
             body = bodyText(currentReply->readAll());
@@ -273,7 +343,7 @@ void TaUpdateDialog::httpFinishedCheck()
             newVersionAvailable = false;
             checkDone = false;
         } else {
-            failCheck(body);
+            failCheck(excerpt(body));
         }
         ui->checkButton->setEnabled(true);
         ui->cancelButton->setText(tr("Schließen"));
@@ -494,6 +564,8 @@ void TaUpdateDialog::startRequest(const QUrl &url)
     connect(currentReply, &QNetworkReply::finished, this, &TaUpdateDialog::httpFinished);
     connect(currentReply, &QNetworkReply::readyRead, this, &TaUpdateDialog::httpReadyRead);
     connect(currentReply, &QNetworkReply::downloadProgress, this, &TaUpdateDialog::updateDataReadProgress);
+    // A stalled download fails; a slow one that keeps moving goes on.
+    watchReply(false);
     downloadAborted = false;
     downloadSpeed = 0.0;
     lastProgressValue = 0;
@@ -508,11 +580,21 @@ void TaUpdateDialog::httpReadyRead()
         return;
     const QByteArray data = currentReply->readAll();
     // Flushing at once lets a full disk show here, not only when the file is closed.
+    errno = 0;
     if (targetFile->write(data) != data.size() || !targetFile->flush()) {
-        writeError = targetFile->errorString();
+        writeError = fileWriteError(errno);
         // The reply reports its end before abort() returns; httpFinished cleans up.
         currentReply->abort();
     }
+}
+
+QString TaUpdateDialog::fileWriteError(int errorNumber) const
+{
+    // A write that stops part-way (a full disk) leaves the file without a reason of its
+    // own ("Unknown error"); the system's reason is the one of the failed call.
+    if (errorNumber != 0)
+        return qt_error_string(errorNumber);
+    return targetFile ? targetFile->errorString() : QString();
 }
 
 void TaUpdateDialog::updateDataReadProgress(qint64 bytesRead, qint64 totalBytes)
@@ -556,6 +638,7 @@ void TaUpdateDialog::updateDownloadSpeed()
 void TaUpdateDialog::httpFinished()
 {
     speedTimer->stop();
+    stallTimer->stop();
     QNetworkReply *reply = qobject_cast<QNetworkReply *>(sender());
     if (!reply)
         reply = currentReply;
@@ -575,15 +658,16 @@ void TaUpdateDialog::httpFinished()
         // Whatever arrived after the last readyRead still belongs to the file.
         if (reply && reply->error() == QNetworkReply::NoError)
             httpReadyRead();
+        errno = 0;
         if (!targetFile->flush() && writeError.isEmpty())
-            writeError = targetFile->errorString();
+            writeError = fileWriteError(errno);
         targetFile->close();
     }
 
     if (!writeError.isEmpty())
         failDownload(writeError);
     else if (reply && reply->error() != QNetworkReply::NoError)
-        failDownload(reply->errorString());
+        failDownload(replyError(reply));
     else if (targetFile)
         verifyChecksum();
 
@@ -690,6 +774,8 @@ void TaUpdateDialog::cancelDownload()
 {
     if (currentReply && currentReply->isRunning() && !downloadAborted) {
         downloadAborted = true;
+        stallTimer->stop();
+        checkTimer->stop();
         QNetworkReply *reply = currentReply;
         reply->abort();
         if (currentReply == reply) {

@@ -38,6 +38,11 @@ public:
     // Replace the folder chooser or the warning box (null restores the toolkit's own).
     static void setFolderChooser(const FolderChooser &chooser);
     static void setWarningBox(const WarningBox &box);
+    // A request that receives nothing for stallMs fails, and a check that has not ended
+    // after checkMs; values of 0 or less restore the defaults. Taken by the next request.
+    static void setTimeouts(int stallMs, int checkMs);
+    // The most a check reply may hold; a longer one is a failed check.
+    static constexpr qint64 MAX_REPLY_SIZE = 64 * 1024;
 
     void startCheck();
     void setAnnouncementShown(bool shown) { isAnnouncementShown = shown; }
@@ -90,6 +95,13 @@ private slots:
 
 private:
     void startRequest(const QUrl &url);
+    // Watches the current reply: the stall timer restarts with every data that arrives.
+    void watchReply(bool isCheck);
+    void abortReply(const QString &reason);
+    void checkReplySize(qint64 bytesReceived, qint64 bytesTotal);
+    // The reason the current reply ended with an error.
+    QString replyError(QNetworkReply *reply) const;
+    QString fileWriteError(int errorNumber) const;
     void failCheck(const QString &errorText);
     bool isAnnouncementForced() const;
     QString languageKey(const QString &prefix) const;
@@ -117,6 +129,10 @@ private:
     bool newVersionAvailable = false;
     QNetworkAccessManager networkManager;
     QNetworkReply *currentReply = nullptr;
+    QTimer *stallTimer = nullptr;
+    QTimer *checkTimer = nullptr;
+    // Set when the dialog itself ends a request (time-out, oversized reply).
+    QString abortReason;
 
     // Dialog and download
     QString currentApplicationName;

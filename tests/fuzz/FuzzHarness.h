@@ -1,0 +1,45 @@
+#ifndef FUZZHARNESS_H
+#define FUZZHARNESS_H
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+class VeXmlStreamReader;
+class VeXmlStreamWriter;
+
+// One harness per reader. Every fuzz_<name>.cpp defines the three functions of VeFuzz; the
+// shared part turns them into a libFuzzer target (clang, VELIN_FUZZ) or, linked with the
+// replay main, into a program that runs the seeds and the stored inputs of the harness.
+namespace VeFuzz {
+
+// Feeds one input to the reader and checks what it must guarantee (fail() otherwise).
+void runInput(const QByteArray &data);
+// The seed corpus, written by the project's own writers.
+QList<QByteArray> seeds();
+// Words of the format for the fuzzer's dictionary; nativeNames() for the native format.
+QStringList dictionary();
+
+// Reports a broken guarantee and aborts, so that the fuzzer keeps the input.
+[[noreturn]] void fail(const char *what);
+inline void check(bool condition, const char *what)
+{
+    if (!condition)
+        fail(what);
+}
+
+// A complete native document whose root holds what the callback writes.
+QByteArray document(const std::function<void(VeXmlStreamWriter &)> &write);
+// Reads the data as a native document and hands every child of the root to the callback,
+// which must consume it. Returns false when the reader ended with an error.
+bool forEachChild(const QByteArray &data, const std::function<void(VeXmlStreamReader &)> &visit);
+// The element and attribute names of the native format and its frame.
+QStringList nativeNames();
+// A folder of this process for files that a harness needs; removed at exit.
+QString scratchDir();
+
+}
+
+#endif
