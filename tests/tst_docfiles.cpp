@@ -128,6 +128,7 @@ private slots:
     void hostileContainers_data();
     void hostileContainers();
     void truncatedAnywhere();
+    void hugeNumbers();
     void upperCaseSuffix();
     void stopAfterPage();
     void textDefaults();
@@ -444,6 +445,28 @@ void TestDocFiles::truncatedAnywhere()
             QCOMPARE(document.count() >= 1, true);
         }
     }
+}
+
+void TestDocFiles::hugeNumbers()
+{
+    const QByteArray huge = "1e300";
+    QVERIFY(writeFile(path("riesig.vln"),
+                      "<?xml version=\"1.0\"?><ve-lin version=\"2.0\"><document version=\"2147483647\"/><page>"
+                      "<paperSize i=\"2147483647\"/><items>"
+                      "<rectangle><layer i=\"2147483647\"/><pos x=\"" + huge + "\" y=\"-" + huge + "\"/>"
+                      "<transform m11=\"" + huge + "\" m22=\"0\" m31=\"" + huge + "\"/><flags i=\"-1\"/>"
+                      "<size w=\"" + huge + "\" h=\"" + huge + "\"/><radius f=\"" + huge + "\"/></rectangle>"
+                      "<rectangle><size w=\"1\" h=\"1\"/><radius f=\"-5\"/></rectangle>"
+                      "</items></page></ve-lin>"));
+    VeDocument document(nullptr);
+    QVERIFY2(document.load(path("riesig.vln"), true, nullptr), qPrintable(document.m_ErrorText));
+    QCOMPARE(document.at(0)->itemCount(), 2);
+    QCOMPARE(document.m_Version, 2147483647);
+    // It can be written and read again as it is.
+    QVERIFY(document.save(path("riesig.vln"), true, nullptr));
+    VeDocument again(nullptr);
+    QVERIFY2(again.load(path("riesig.vln"), false, nullptr), qPrintable(again.m_ErrorText));
+    QCOMPARE(plainBytes(again), plainBytes(document));
 }
 
 void TestDocFiles::upperCaseSuffix()

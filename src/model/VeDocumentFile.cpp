@@ -20,6 +20,7 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <limits>
 #include <memory>
 #include <unistd.h>
 
@@ -395,13 +396,16 @@ bool VeDocument::load(QBuffer *buffer)
 bool VeDocument::save(const QString &name, bool keepOpen, VeView *view)
 {
     const ViewScope scope(view);
-    ++m_Version;
+    // A counter read from a file may stand at the end of its range already.
+    const int version = m_Version;
+    if (m_Version < std::numeric_limits<int>::max())
+        ++m_Version;
     m_ErrorText.clear();
     const bool ok = openTarget(m_File, name) && save(m_File);
     if (ok && keepOpen && !m_File->isOpen())
         m_File->open(QIODevice::ReadWrite);
     if (!ok) {
-        --m_Version;
+        m_Version = version;
         m_ErrorText = saveMessage(name);
     }
     // A drawing whose first save failed holds no file object on a path that does not exist.
