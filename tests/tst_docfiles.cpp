@@ -326,6 +326,8 @@ void TestDocFiles::loadFailures_data()
                                                  << "Ungültige Datei.";
     QTest::newRow("marker after the header wrong")
         << "a.vln" << container("\x02", QByteArray(100, 'x')) << "Ungültige Datei.";
+    QTest::newRow("header line ending the file")
+        << "a.vln" << QByteArray("EVLN x\r\n\x1a") << "Ungültige Datei.";
     QTest::newRow("block too short") << "a.vln" << container("\x01", QByteArray(63, 'x')) << "Ungültige Datei.";
     QTest::newRow("block that does not decompress")
         << "a.vln" << container("\x01", QByteArray(100, 'x')) << "Entpacken fehlgeschlagen.";

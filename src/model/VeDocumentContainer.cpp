@@ -46,8 +46,9 @@ VeDocumentContainer::Result VeDocumentContainer::unpack(const QByteArray &data, 
     const int end = data.indexOf(QByteArray::fromRawData(HEADER_END, HEADER_END_SIZE), MAGIC_SIZE);
     if (end < 0)
         return Invalid;
+    // The marker must follow the header line, and a block of at least SCRAMBLED bytes.
     const qint64 start = qint64(end) + HEADER_END_SIZE + 1;
-    if (data.at(end + HEADER_END_SIZE) != MARKER || data.size() <= start + SCRAMBLED - 1)
+    if (data.size() < start + SCRAMBLED || data.at(end + HEADER_END_SIZE) != MARKER)
         return Invalid;
     QByteArray block = data.mid(int(start));
     scrambleBlock(block.data(), scramble);
