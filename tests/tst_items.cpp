@@ -766,7 +766,11 @@ void TestItems::editConvertWithoutPathKind()
     EditDrawing d;
     TestItem *item = d.add();
     // No path kind to convert into: nothing happens.
-    QVERIFY(!item->convertToPath());
+    const auto hook = VeItem::sm_NewPathItem;
+    VeItem::sm_NewPathItem = nullptr;
+    const bool converted = item->convertToPath();
+    VeItem::sm_NewPathItem = hook;
+    QVERIFY(!converted);
     QCOMPARE(d.steps(), 0);
     QCOMPARE(VeItem::sm_Items.value(item->id()), item);
 }
@@ -775,6 +779,7 @@ void TestItems::editConvertKeepsLayerAndZ()
 {
     EditDrawing d;
     d.page->layers()->add(0);
+    const auto hook = VeItem::sm_NewPathItem;
     VeItem::sm_NewPathItem = [](const QPainterPath &path, bool) -> VeItem * {
         return new TestItem(VeItem::TypePolygon, 0, path.boundingRect());
     };
@@ -784,7 +789,7 @@ void TestItems::editConvertKeepsLayerAndZ()
     d.page->setLayer(1);
     const int id = item->id();
     QVERIFY(item->convertToPath());
-    VeItem::sm_NewPathItem = nullptr;
+    VeItem::sm_NewPathItem = hook;
 
     QVERIFY(!VeItem::sm_Items.contains(id));
     const QList<VeItem *> items = d.page->topLevelItems(Qt::AscendingOrder);

@@ -34,9 +34,12 @@ private slots:
     void freshView();
     void initFollowsSettings();
     void pendingGuideLineCommandDeleted();
+    void commandWithoutPageDeleted();
     void nestedCurrentViews();
     void hiddenViewClick();
     void snapWithoutHintingIsIdentity();
+    void snapWithHinting_data();
+    void snapWithHinting();
     void pickItems();
     void pageZoomTravelsWithPage();
 
@@ -55,6 +58,7 @@ private slots:
     void autoScrollTick_data();
     void autoScrollTick();
     void scrollBars();
+    void queuedSignals();
 
     void scaleMarkAngles_data();
     void scaleMarkAngles();
@@ -196,6 +200,25 @@ void TestView::pendingGuideLineCommandDeleted()
     QCOMPARE(CountedCommand::sm_Deleted, 1);
 }
 
+void TestView::commandWithoutPageDeleted()
+{
+    // A view that shows no page has nowhere to push: a loose command is freed, one a macro
+    // owns is left to the macro.
+    CountedCommand::sm_Deleted = 0;
+    VeViewEdit view(nullptr);
+    view.pushCommand(new CountedCommand, false);
+    QCOMPARE(CountedCommand::sm_Deleted, 1);
+
+    auto *macro = new CountedCommand;
+    VeCommand::sm_UndoParent = macro;
+    auto *child = new CountedCommand;
+    VeCommand::sm_UndoParent = nullptr;
+    view.pushCommand(child, false);
+    QCOMPARE(CountedCommand::sm_Deleted, 1);
+    delete macro;
+    QCOMPARE(CountedCommand::sm_Deleted, 3);
+}
+
 void TestView::nestedCurrentViews()
 {
     VeViewEdit outer(nullptr);
@@ -249,6 +272,32 @@ void TestView::snapWithoutHintingIsIdentity()
     // A whole-pixel position in the view.
     const QPointF d = view.m_Matrix.map(snapped);
     QVERIFY(qAbs(d.x() - qRound(d.x())) < 1e-9);
+}
+
+void TestView::snapWithHinting_data()
+{
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<bool>("centre");
+    QTest::addColumn<QPointF>("snapped");
+    QTest::newRow("centred, after the pixel") << QPointF(10.3, 20.2) << true << QPointF(10.4, 20.4);
+    QTest::newRow("centred, before the pixel") << QPointF(10.7, 20.6) << true << QPointF(10.6, 20.6);
+    // Halves round upward, also below zero: -3.5 lies on pixel -3's lower side.
+    QTest::newRow("centred, negative half") << QPointF(-3.5, 0.0) << true << QPointF(-3.4, 0.4);
+    QTest::newRow("boundary, after") << QPointF(10.3, 20.2) << false << QPointF(10.0, 20.0);
+    QTest::newRow("boundary, before") << QPointF(10.7, -3.5) << false << QPointF(10.0, -4.0);
+}
+
+void TestView::snapWithHinting()
+{
+    QFETCH(QPointF, point);
+    QFETCH(bool, centre);
+    QFETCH(QPointF, snapped);
+    VeView view(nullptr);
+    view.setHinting(true);
+    view.setDPI(Ve::DPI_100);
+    const QPointF result = view.snapToPixel(point, centre);
+    QVERIFY2(qAbs(result.x() - snapped.x()) < 1e-9 && qAbs(result.y() - snapped.y()) < 1e-9,
+             qPrintable(QStringLiteral("%1, %2").arg(result.x()).arg(result.y())));
 }
 
 void TestView::pickItems()
@@ -593,6 +642,28 @@ void TestView::scrollBars()
     m_View->setFocus();
     QTest::mouseClick(h, Qt::LeftButton, Qt::NoModifier, QPoint(h->width() / 2, h->height() / 2));
     QVERIFY(!h->hasFocus());
+}
+
+void TestView::queuedSignals()
+{
+    VeViewEdit view(nullptr);
+    QObject window;
+    QPoint *received = nullptr;
+    int calls = 0;
+    connect(&view, &VeViewEdit::selectionSizeChanged, &window,
+            [&](bool, QPoint *pos) {
+                received = pos;
+                ++calls;
+            },
+            Qt::QueuedConnection);
+    Ve::ToolState tool = Ve::ToolSelect;
+    connect(&view, &VeViewEdit::toolChanged, &window, [&](Ve::ToolState state) { tool = state; }, Qt::QueuedConnection);
+    emit view.selectionSizeChanged(false, &view.m_MousePos);
+    emit view.toolChanged(Ve::ToolZoom);
+    QCoreApplication::processEvents();
+    QCOMPARE(calls, 1);
+    QCOMPARE(received, &view.m_MousePos);
+    QCOMPARE(tool, Ve::ToolZoom);
 }
 
 void TestView::scaleMarkAngles_data()

@@ -40,6 +40,7 @@ private slots:
     void lockedLayerRefused();
     void resetKeepsSnapBits();
     void pageOperations();
+    void addAndDeletePages();
 
     void frameGivesOneStep();
     void frameClosingOrders_data();
@@ -274,6 +275,58 @@ void TestViewSelection::pageOperations()
     second->m_Props.paperOrientation = QPrinter::Landscape;
     second->initProperties();
     QCOMPARE(qRound(m_View->m_Dpi / Ve::DPI_100 * 100), qRound(m_View->widthDpi() / Ve::DPI_100 * 100));
+}
+
+void TestViewSelection::addAndDeletePages()
+{
+    // The only page is never deleted.
+    m_View->deletePage();
+    QCOMPARE(m_Doc->count(), 1);
+    QVERIFY(!m_Doc->canUndo());
+
+    addItem()->setSelected(true);
+    VePage *second = qobject_cast<VePage *>(m_Doc->add(0));
+    QSignalSpy modified(m_View.get(), &VeViewEdit::modified);
+    m_View->addPage(second);
+    QCOMPARE(m_View->page(), second);
+    QCOMPARE(modified.count(), 1);
+    QVERIFY(m_Doc->canUndo());
+    VePage *third = qobject_cast<VePage *>(m_Doc->add(0));
+    m_View->addPage(third);
+    QCOMPARE(m_Doc->count(), 3);
+
+    // Deleting the first of three shows the second, then takes the first away.
+    m_View->setPageIndex(0);
+    VePage *first = m_Page;
+    const int firstId = first->id();
+    m_View->deletePage();
+    QCOMPARE(m_Doc->count(), 2);
+    QCOMPARE(m_View->page(), second);
+    QVERIFY(!VeRegisteredObject::fromId(firstId));
+    m_View->undoCommand();
+    QCOMPARE(m_Doc->count(), 3);
+    QVERIFY(VeRegisteredObject::fromId(firstId));
+
+    // An inserted page is shown; undo takes it away again.
+    VePage *inserted = m_Doc->insert(0, 0);
+    m_View->insertPage(inserted);
+    QCOMPARE(m_View->page(), inserted);
+    QCOMPARE(m_Doc->count(), 4);
+    m_View->addPage(inserted);
+    QCOMPARE(m_Doc->count(), 4);
+    // The window shows the step's page first, as it does for every undo.
+    m_View->setPage(m_Doc->undoPage());
+    m_View->undoCommand();
+    QCOMPARE(m_Doc->count(), 3);
+    // Undone while the page itself is shown, the view moves to the document's current page.
+    m_View->redoCommand();
+    m_View->setPageIndex(0);
+    QCOMPARE(m_Doc->count(), 4);
+    m_View->undoCommand();
+    QCOMPARE(m_Doc->count(), 3);
+    QVERIFY(m_View->page());
+    QCOMPARE(m_View->page(), m_Doc->current());
+    m_Page = m_Doc->at(0);
 }
 
 void TestViewSelection::frameGivesOneStep()
@@ -646,6 +699,11 @@ void TestViewSelection::styleOfMixedSelection()
     QSignalSpy pen(m_View.get(), &VeViewEdit::penChanged);
     QSignalSpy brush(m_View.get(), &VeViewEdit::brushChanged);
     QSignalSpy font(m_View.get(), &VeViewEdit::fontChanged);
+    // One rectangle without fill still offers a brush: its own.
+    select({thick});
+    QVERIFY(m_View->curHasBrush());
+    QCOMPARE(m_View->curBrush().style(), VeBrush::NoBrush);
+    QCOMPARE(m_View->curPen(), thick->m_Pen);
     select({thin, thick});
     QVERIFY(m_View->curHasPen());
     QCOMPARE(m_View->curPen().width(), Ve::LINE_WIDTH_UNDEF);

@@ -367,6 +367,44 @@
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <location filename="../src/files/VeFileDialog.cpp" line="+105"/>
+        <source>Vorschau anzeigen/verbergen</source>
+        <translation>Show/hide preview</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Dokumente</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bilder</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VE - Bibliotheken</source>
+        <translation>VE - Libraries</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VE - Vorlagen</source>
+        <translation>VE - Templates</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VE - Demos</source>
+        <translation>VE - Demos</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <location filename="../src/dialogs/PathInformationDialog.cpp" line="+32"/>
@@ -925,7 +963,7 @@
         <translation>Number of elements</translation>
     </message>
     <message>
-        <location filename="../src/format/VeXmlStreamReader.cpp" line="+65"/>
+        <location filename="../src/format/VeXmlStreamReader.cpp" line="+62"/>
         <source>Kein %1 Format!</source>
         <translation>Not in %1 format!</translation>
     </message>
@@ -945,7 +983,7 @@
         <translation>Error in painter path!</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+147"/>
         <source>Index außerhalb des zulässigen Bereiches!</source>
         <translation>Index out of range!</translation>
     </message>
@@ -1022,6 +1060,8 @@
         <translation>Change corner radius</translation>
     </message>
     <message>
+        <location filename="../src/items/commands/PathCommand.cpp" line="+12"/>
+        <location filename="../src/items/commands/PolygonNodeCommand.cpp" line="+24"/>
         <location filename="../src/items/commands/RectNodeCommand.cpp" line="+14"/>
         <source>Knoten verschieben</source>
         <translation>Move nodes</translation>
@@ -1037,12 +1077,57 @@
         <translation>Rectangle</translation>
     </message>
     <message>
-        <location filename="../src/model/VePagePersistence.cpp" line="+68"/>
-        <source>Die Gruppen sind zu tief verschachtelt!</source>
-        <translation>The groups are nested too deeply!</translation>
+        <location filename="../src/items/commands/AngleCommand.cpp" line="+19"/>
+        <source>Winkel ändern</source>
+        <translation>Change Angle</translation>
     </message>
     <message>
-        <location filename="../src/model/VeDocumentFile.cpp" line="+30"/>
+        <location filename="../src/items/commands/PolygonCreateCommand.cpp" line="+13"/>
+        <source>%1 zeichnen</source>
+        <translation>Draw %1</translation>
+    </message>
+    <message>
+        <location filename="../src/items/VeItemEllipse.cpp" line="+196"/>
+        <source>Kreis</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <location filename="../src/items/VeItemPolygon.cpp" line="+101"/>
+        <source>Polygon</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Polylinie</source>
+        <translation>Polyline</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/FontCommand.cpp" line="+16"/>
+        <source>Schriftattribute</source>
+        <translation>Font attributes</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/TextChangeCommand.cpp" line="+16"/>
+        <source>Text ändern</source>
+        <translation>Change text</translation>
+    </message>
+    <message>
+        <location filename="../src/items/VeItemPixmap.cpp" line="+81"/>
+        <source>Bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <location filename="../src/items/VeItemText.cpp" line="+105"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location filename="../src/model/VeDocumentFile.cpp" line="+31"/>
         <source>&lt;p&gt;Beim Laden der Datei&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;ist ein Fehler aufgetreten:&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;An error occurred while loading the file&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
@@ -1085,7 +1170,7 @@ Zeile %2, Spalte %3</source>
 Line %2, column %3</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+161"/>
         <source>Zugriff verweigert</source>
         <translation>Access denied</translation>
     </message>
@@ -1093,6 +1178,11 @@ Line %2, column %3</translation>
         <location line="+27"/>
         <source>Komprimierung fehlgeschlagen.</source>
         <translation>Compression failed.</translation>
+    </message>
+    <message>
+        <location filename="../src/model/VePagePersistence.cpp" line="+68"/>
+        <source>Die Gruppen sind zu tief verschachtelt!</source>
+        <translation>The groups are nested too deeply!</translation>
     </message>
 </context>
 <context>
@@ -1177,17 +1267,7 @@ p, li { white-space: pre-wrap; }
         <translation>Software Updates</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>Zeitüberschreitung: der Server sendet keine Daten</source>
-        <translation>Timed out: the server sends no data</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Zeitüberschreitung: der Server antwortet nicht rechtzeitig</source>
-        <translation>Timed out: the server does not answer in time</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+29"/>
         <source> Herunterladen </source>
         <translation> Download </translation>
     </message>
@@ -1204,7 +1284,17 @@ p, li { white-space: pre-wrap; }
         <translation>Close</translation>
     </message>
     <message>
-        <location line="-613"/>
+        <location line="-712"/>
+        <source>Zeitüberschreitung: der Server sendet keine Daten</source>
+        <translation>Timed out: the server sends no data</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zeitüberschreitung: der Server antwortet nicht rechtzeitig</source>
+        <translation>Timed out: the server does not answer in time</translation>
+    </message>
+    <message>
+        <location line="+96"/>
         <source>Suche nach Updates für %1...</source>
         <translation>Searching for updates for %1...</translation>
     </message>
@@ -1214,18 +1304,18 @@ p, li { white-space: pre-wrap; }
         <translation>Not a secure address (https): %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+47"/>
+        <source>Bei der Suche nach Aktualisierungen ist ein Fehler aufgetreten (%1).</source>
+        <translation>An error occurred while searching for updates (%1).</translation>
+    </message>
+    <message>
+        <location line="-13"/>
         <location line="+31"/>
         <source>Die Antwort des Servers ist zu groß</source>
         <translation>The server&apos;s answer is too large</translation>
     </message>
     <message>
-        <location line="-18"/>
-        <source>Bei der Suche nach Aktualisierungen ist ein Fehler aufgetreten (%1).</source>
-        <translation>An error occurred while searching for updates (%1).</translation>
-    </message>
-    <message>
-        <location line="+147"/>
+        <location line="+129"/>
         <location line="+17"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
@@ -1733,6 +1823,101 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>VeExportDialog</name>
+    <message>
+        <location filename="../forms/VeExportDialog.ui" line="+6"/>
+        <source>Exportieren</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verzeichnis</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Skalierung</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+8"/>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <location line="+10"/>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pixel</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Automatischer Schwarz/Weiß - Umschlag</source>
+        <translation>Automatic black/white swap</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(schwarze Linien werden bei schwarzem Hintergrund weiß gezeichnet, weiß gefüllte Flächen werden nicht gezeichnet)</source>
+        <translation>(black lines are drawn white on a black background, white filled areas are not drawn)</translation>
+    </message>
+    <message>
+        <location filename="../src/export/VeExportDialog.cpp" line="+253"/>
+        <source>Export Verzeichnis auswählen</source>
+        <translation>Choose export folder</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Ungültiges Verzeichnis!</source>
+        <translation>Invalid folder!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ungültiger Dateiname!</source>
+        <translation>Invalid file name!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Datei existiert bereits. Überschreiben?</source>
+        <translation>The file already exists. Overwrite it?</translation>
+    </message>
+</context>
+<context>
     <name>VeFontComboBox</name>
     <message>
         <location filename="../src/controls/VeFontComboBoxDelegate.cpp" line="+38"/>
@@ -1958,6 +2143,31 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>VeItemPixmap</name>
+    <message>
+        <location filename="../src/items/VeItemPixmap.cpp" line="+129"/>
+        <source>Bild Dateien</source>
+        <translation>Image files</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bild öffnen</source>
+        <translation>Open image</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ungültiges Bild Format!
+&apos;%1&apos;</source>
+        <translation>Invalid image format!
+&apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
     <name>VeItemPropertiesDialog</name>
     <message>
         <location filename="../forms/VeItemPropertiesDialog.ui" line="+6"/>
@@ -2003,6 +2213,15 @@ p, li { white-space: pre-wrap; }
         <location line="+10"/>
         <source>Elementbeschreibung in Bibliothek anzeigen</source>
         <translation>Show item description in the library</translation>
+    </message>
+</context>
+<context>
+    <name>VeItemText</name>
+    <message>
+        <location filename="../src/items/VeItemText.cpp" line="+913"/>
+        <location line="+5"/>
+        <source>Text editieren</source>
+        <translation>Edit text</translation>
     </message>
 </context>
 <context>
@@ -2168,6 +2387,241 @@ p, li { white-space: pre-wrap; }
         <location filename="../src/dialogs/VeObjectsTable.cpp" line="+27"/>
         <source>Name</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>VeOptionsDialog</name>
+    <message>
+        <location filename="../forms/VeOptionsDialog.ui" line="+6"/>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Standard Dateidialog verwenden</source>
+        <translation>Use the standard file dialog</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nach dem Starten von VE-LIN letzte bearbeitete Datei öffnen</source>
+        <translation>Open the last edited file after starting VE-LIN</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Beim Starten automatisch nach Aktualisierungen suchen</source>
+        <translation>Check for updates automatically at start</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Alle </source>
+        <translation>Every </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tage</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Verzeichnisse</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Arbeitsverzeichnis:</source>
+        <translation>Working folder:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Arbeitsverzeichnis auswählen</source>
+        <translation>Choose working folder</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Auf Standard-Arbeitsverzeichnis zurücksetzen</source>
+        <translation>Reset to the default working folder</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Bibliotheksverzeichnis:</source>
+        <translation>Library folder:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../src/dialogs/VeOptionsDialog.cpp" line="+100"/>
+        <source>Bibliotheksverzeichnis auswählen</source>
+        <translation>Choose library folder</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Auf Standard-Bibliotheksverzeichnis zurücksetzen</source>
+        <translation>Reset to the default library folder</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Vorlagenverzeichnis:</source>
+        <translation>Template folder:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../src/dialogs/VeOptionsDialog.cpp" line="+5"/>
+        <source>Vorlagenverzeichnis auswählen</source>
+        <translation>Choose template folder</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Auf Standard-Vorlagenverzeichnis zurücksetzen</source>
+        <translation>Reset to the default template folder</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Demoverzeichnis:</source>
+        <translation>Demo folder:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Demo Verzeichnis auswählen</source>
+        <translation>Choose demo folder</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Demo - Verzeichnis auswählen</source>
+        <translation>Choose demo folder</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Auf Standard-Demoverzeichnis zurücksetzen</source>
+        <translation>Reset to the default demo folder</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sicherungskopie der aktuellen VE-LIN Datei erzeugen</source>
+        <translation>Write a backup copy of the current VE-LIN file</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sichern alle </source>
+        <translation>Save every </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Initialen:</source>
+        <translation>Initials:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adresse:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-Mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Firma:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Betriebssystem Sprache</source>
+        <translation>Operating system language</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Englisch</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/VeOptionsDialog.cpp" line="-61"/>
+        <source>Nie</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letzte Suche nach Updates: %1</source>
+        <translation>Last check for updates: %1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Arbeitssverzeichnis auswählen</source>
+        <translation>Choose working folder</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Demoverzeichnis auswählen</source>
+        <translation>Choose demo folder</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>%1&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;br/&gt;existiert nicht!</source>
+        <translation>%1&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;br/&gt;does not exist!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Arbeitsverzeichnis</source>
+        <translation>Working folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bibliotheksverzeichnis</source>
+        <translation>Library folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vorlagenverzeichnis</source>
+        <translation>Template folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Demoverzeichnis</source>
+        <translation>Demo folder</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Neustart erforderlich</source>
+        <translation>Restart required</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Änderung der Sprache wird nach einem Neustart von %1 wirksam!</source>
+        <translation>The change of language takes effect after %1 is restarted!</translation>
     </message>
 </context>
 <context>
@@ -2753,7 +3207,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeViewEdit</name>
     <message>
-        <location filename="../src/views/VeViewEditItems.cpp" line="+35"/>
+        <location filename="../src/views/VeViewEditItems.cpp" line="+37"/>
         <source>Rückgängig</source>
         <translation>Undo</translation>
     </message>
@@ -2773,7 +3227,7 @@ p, li { white-space: pre-wrap; }
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+117"/>
         <source>Elemente löschen</source>
         <translation>Delete items</translation>
     </message>
@@ -2783,7 +3237,7 @@ p, li { white-space: pre-wrap; }
         <translation>Move selection to another layer</translation>
     </message>
     <message>
-        <location filename="../src/views/VeViewEditPage.cpp" line="+177"/>
+        <location filename="../src/views/VeViewEditPage.cpp" line="+224"/>
         <source>Ebene löschen</source>
         <translation>Delete layer</translation>
     </message>

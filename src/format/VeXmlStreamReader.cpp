@@ -30,9 +30,6 @@ QStringRef attributeNamed(const QXmlStreamAttributes &attrs, VeXmlTokens::Token 
     return QStringRef();
 }
 
-// Larger pictures are refused before decoding: a small file can hold a picture of any size.
-constexpr qint64 MAX_PIXMAP_PIXELS = 64 * 1024 * 1024;
-
 // Only the flags that files store; selection marks belong to node editing.
 constexpr int STORED_NODE_FLAGS = VePainterPath::NodeSmooth | VePainterPath::NodeSymetric;
 
@@ -376,15 +373,27 @@ QPixmap VeXmlStreamReader::readPixmap()
     if (isCharacters()) {
         QByteArray data = QByteArray::fromBase64(text().toLatin1());
         QBuffer buffer(&data);
-        QImageReader imageReader(&buffer);
-        const QSize size = imageReader.size();
-        if (size.isValid() && qint64(size.width()) * size.height() <= MAX_PIXMAP_PIXELS)
-            pixmap.loadFromData(data);
-        else if (size.isValid())
-            qWarning("picture of %dx%d pixels refused", size.width(), size.height());
+        if (buffer.open(QIODevice::ReadOnly))
+            pixmap = decodePicture(&buffer);
         readNext();
     }
     return pixmap;
+}
+
+QPixmap VeXmlStreamReader::decodePicture(QIODevice *device)
+{
+    QImageReader reader(device);
+    reader.setDecideFormatFromContent(true);
+    // A format that cannot tell its size beforehand is decoded and checked afterwards.
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > MAX_PICTURE_PIXELS) {
+        qWarning("picture of %dx%d pixels refused", size.width(), size.height());
+        return QPixmap();
+    }
+    const QImage image = reader.read();
+    if (image.isNull() || qint64(image.width()) * image.height() > MAX_PICTURE_PIXELS)
+        return QPixmap();
+    return QPixmap::fromImage(image);
 }
 
 VePen VeXmlStreamReader::readPen()

@@ -79,6 +79,12 @@ public:
     int readPoint(QPointF &point, int &flags);
     QString readCDATA();
     QPixmap readPixmap();
+    // Pictures larger than this many pixels are refused: a small file can hold a picture of
+    // any size.
+    static constexpr qint64 MAX_PICTURE_PIXELS = 64LL * 1024 * 1024;
+    // Decodes a picture with format detection; null when it does not decode or is larger
+    // than MAX_PICTURE_PIXELS, decided from the header before any pixel memory is taken.
+    static QPixmap decodePicture(QIODevice *device);
     // Attribute elements: start from the values a file leaves out, apply the setters' ranges
     // and return the value unvalidated; the reader stands after the element's end.
     VePen readPen();

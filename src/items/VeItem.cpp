@@ -1,6 +1,7 @@
 #include "items/VeItem.h"
 
 #include "items/VeItemGroup.h"
+#include "items/VeItemPolygon.h"
 #include "items/commands/BrushCommand.h"
 #include "items/commands/LayerCommand.h"
 #include "items/commands/OriginCommand.h"
@@ -28,7 +29,7 @@ bool VeItem::sm_Inserted = false;
 bool VeItem::sm_ChildOfGroup = true;
 bool VeItem::sm_LayerGray = false;
 bool VeItem::sm_OpacityChanged = false;
-VeItem *(*VeItem::sm_NewPathItem)(const QPainterPath &, bool) = nullptr;
+VeItem *(*VeItem::sm_NewPathItem)(const QPainterPath &, bool) = &VeItemPolygon::newPathItem;
 
 VeItem::VeItem(int id)
     : m_Id(id != 0 ? id : ++sm_Id)

@@ -374,6 +374,16 @@ protected:
     static void setEditViewHitNodeIdx(int index);
     static void setEditViewMoveStart(const QPointF &scenePoint);
     static void setEditViewFlags(int flags);
+    static bool editViewFlag(int flag);
+    static int editViewHitCurveIdx();
+    static void setEditViewHitCurveIdx(int index);
+    // The edit view's current brush taken by a drawing that closed, with the brush tab shown.
+    static void editViewTakeBrush(VeItem *item);
+    // Into the open group or onto the current layer at the scene point.
+    static void editViewInsertItem(VeItem *item, const QPointF &pos);
+    // The topmost selectable item at a viewport point.
+    static QGraphicsItem *editViewItemAt(const QPoint &viewPoint);
+    static QPointF editViewToScene(const QPoint &viewPoint);
     // A scene point, or a viewport point, snapped to a device pixel of the edit view, as a
     // viewport point.
     static QPoint editViewPixel(const QPointF &scenePoint);

@@ -102,6 +102,47 @@ void VeItem::setEditViewFlags(int flags)
         sm_ViewEdit->m_Flags |= flags;
 }
 
+bool VeItem::editViewFlag(int flag)
+{
+    return sm_ViewEdit && sm_ViewEdit->testFlag(flag);
+}
+
+int VeItem::editViewHitCurveIdx()
+{
+    return sm_ViewEdit ? sm_ViewEdit->m_HitCurveIdx : -1;
+}
+
+void VeItem::setEditViewHitCurveIdx(int index)
+{
+    if (sm_ViewEdit)
+        sm_ViewEdit->m_HitCurveIdx = index;
+}
+
+void VeItem::editViewTakeBrush(VeItem *item)
+{
+    if (!sm_ViewEdit)
+        return;
+    item->setBrush(sm_ViewEdit->curBrush());
+    sm_ViewEdit->m_StyleState = Ve::StyleBrush;
+    emit sm_ViewEdit->styleChanged(Ve::StyleBrush);
+}
+
+void VeItem::editViewInsertItem(VeItem *item, const QPointF &pos)
+{
+    if (sm_ViewEdit)
+        sm_ViewEdit->insertItem(item, pos);
+}
+
+QGraphicsItem *VeItem::editViewItemAt(const QPoint &viewPoint)
+{
+    return sm_ViewEdit ? sm_ViewEdit->itemAt(viewPoint, true) : nullptr;
+}
+
+QPointF VeItem::editViewToScene(const QPoint &viewPoint)
+{
+    return sm_ViewEdit ? sm_ViewEdit->mapToScene(viewPoint) : QPointF(viewPoint);
+}
+
 QPoint VeItem::editViewPixel(const QPointF &scenePoint)
 {
     return sm_ViewEdit ? sm_ViewEdit->snapToViewPixel(scenePoint, false) : QPoint();

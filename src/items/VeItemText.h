@@ -1,19 +1,159 @@
 #ifndef VEITEMTEXT_H
 #define VEITEMTEXT_H
 
+#include "items/VeItemRoundRect.h"
+
+#include <QList>
+#include <QObject>
 #include <QString>
 
-// Text item. For now only the conventions of the native data being read: the reader sets
-// them at the start of every read, and the document's text defaults overwrite them.
-class VeItemText
+class QTextDocument;
+class QWidgetTextControl;
+class TextCreateCommand;
+
+// The rich-text item: a rounded rectangle framing a formatted text. The text is HTML; it
+// lives in an editor while the item is shown or edited and in a string otherwise. The box
+// either follows the text (text width -1) or has a fixed width in which the text wraps.
+// The text is drawn 2 units right of the frame's left edge.
+class VeItemText : public QObject, public VeItemRoundRect
 {
+    Q_OBJECT
+
 public:
+    // Empty text for the write-text tool.
+    explicit VeItemText(int id);
+    // HTML (ending in "</html>") or plain text in the given style; the editor is built at once.
+    VeItemText(const QString &text, const VeFont *font);
+    ~VeItemText() override;
+
+    // ---- text ----
+    void setHtml(const QString &html);
+    QString toHtml() const;
+    bool isEmpty() const;
+    // Builds an editor when there is none; releaseDocument() then drops it again.
+    QTextDocument *document();
+    void releaseDocument();
+    double textWidth() const;
+    void setTextWidth(double width);
+    bool fixedSize() const;
+    int vAlign() const { return m_VAlign; }
+    void setVAlign(int align) { m_VAlign = align; }
+    double yOffset() const { return m_YOffset; }
+    double minimumHeight() const { return m_MinHeight; }
+    bool hasCtrl() const { return m_Ctrl != nullptr; }
+    // In edit mode: the edit view draws this text.
+    bool inEditMode() const;
+    void clearUndoRedo();
+
+    // Font sizes in points turned into pixels at the given resolution.
+    static QString ptToPx(const QString &text, int dpi);
+    // The text defaults of the native format, written once per document.
+    static void saveTextDef(VeXmlStreamWriter &writer);
+    static bool loadTextDef(VeXmlStreamReader &reader);
+
+    // ---- item interface ----
+    VeItem *clone(VeItemGroup *group) const override;
+    void saveProps(VeXmlStreamWriter &writer) const override;
+    bool loadProps(VeXmlStreamReader &reader) override;
+    bool isValid() const override;
+    void initPage() override;
+    void donePage() override;
+    bool isFilled(bool) const override { return true; }
+    QPainterPath itemShapePath(bool filled) const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    VeFont font() const override;
+    void setFont(const VeFont &font) override;
+    bool hasFont() const override { return true; }
+    bool canHaveFont() const override { return true; }
+    void fontCommand(const VeFont &font) override;
+    void deleteCommand() override;
+    void createCommand() override;
+    void setSize(const QSizeF &size) override;
+    void setRectWidth(double width) override;
+    bool moveNodesDo(const QPointF &delta) override;
+    void moveNodesDone() override;
+    bool makeSquare() const override { return false; }
+    bool keepAspectRatio() const override { return false; }
+    double minWidth() const override;
+    double minHeight() const override;
+    bool convertToPath() override;
+    bool canConvertToPath() const override { return true; }
+    QString typeName() const override;
+    QString typeInfo() const override;
+
+    // ---- editing ----
+    void newInit(const QPointF &pos) override;
+    bool newDone() override;
+    void undo() override;
+    bool canUndo() override;
+    QString undoText() override;
+    void redo() override;
+    bool canRedo() override;
+    QString redoText() override;
+    bool hasSelection() override;
+    void selectAll() override;
+    void clearSelection() override;
+    void copy() override;
+    void paste() override;
+    void cut() override;
+    bool insertChar(QChar ch) override;
+    QChar currentChar() const override;
+
+    // Exchanges frame size, text width and HTML with the given ones (undo of text commands).
+    void swapText(double &width, double &height, double &textWidth, QString &html);
+
+    static bool sm_UpdateSize;
+    static bool sm_UpdateFormat;
+    static bool sm_TestFixed;
+    static bool sm_DocumentFlag;
+    static bool sm_InCreateCtrlFlag;
+    static TextCreateCommand *sm_DeleteCommand;
     // Left text margin of the data being read, scene units.
     static double sm_FileMarginLeft;
     // Top text margin of the data being read, scene units.
     static double sm_FileMarginTop;
     // Unit of the font sizes in the rich text being read ("pt" converts to pixels).
     static QString sm_FileUnit;
+    static QList<int> sm_InvalidUndoSteps;
+    static QList<int> sm_InvalidRedoSteps;
+
+public slots:
+    void updateRect(const QRectF &rect);
+    void updateSize(const QSizeF &size);
+    void ensureVisibleRect(const QRectF &rect);
+    void currentFormatChanged();
+    void setFixedSize(int mode);
+    void updateTextWidth();
+    void updateYOffset();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool createCtrl();
+    void deleteCtrl();
+    QSizeF layoutSize() const;
+    void truncate(const QSizeF &size);
+    void forwardMouse(QGraphicsSceneMouseEvent *event);
+    void connectEditView(bool on);
+    // Pushes a command on its own, outside any open macro.
+    void pushAlone(VeCommand *command) const;
+    VeFont documentFont(bool wholeDocument) const;
+
+    QString m_Text;
+    VeFont m_Font;
+    bool m_TextChanged = true;
+    QWidgetTextControl *m_Ctrl = nullptr;
+    double m_YOffset = 0.0;
+    double m_MinHeight = 0.0;
+    double m_TextWidth = -1.0;
+    int m_VAlign = Qt::AlignVCenter;
 };
 
 #endif

@@ -58,6 +58,9 @@ public:
     // Pages, layers and selection.
     void setPage(VePage *page);
     void setPageIndex(int index);
+    void addPage(VePage *page);
+    void insertPage(VePage *page);
+    void deletePage();
     void setPagesOrder(VeCommand *command);
     void setPageProperties(VeCommand *command);
     void setLayer(int index);
@@ -375,6 +378,8 @@ protected:
 
 private:
     void loadCursors();
+    // Records a page that was just added and shows it.
+    void showNewPage(VePage *page, VeCommand *command);
     void pollModification();
     void autoScrollTick();
     void endFastPaint();

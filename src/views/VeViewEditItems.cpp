@@ -9,6 +9,8 @@
 #include "model/VePage.h"
 #include "model/commands/VeCommand.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <iterator>
 
@@ -66,12 +68,23 @@ void VeViewEdit::undoOrRedo(bool redo)
     if (!(redo ? doc->canRedo() : doc->canUndo()))
         return;
     clearCurItem();
+    const QPointer<VePage> shown(m_Page);
     lockSelection(false);
     if (redo)
         doc->redoCommand();
     else
         doc->undoCommand();
-    unlockSelection(true, true);
+    if (shown) {
+        unlockSelection(true, true);
+    } else {
+        // The step took the shown page away (the window normally shows the step's page
+        // first): forget it and show the page the document keeps current.
+        m_Page = nullptr;
+        m_Selection.clear();
+        --m_LockCount;
+        clearView();
+        setPage(doc->current());
+    }
     // Nothing done after an undo or redo merges with what came before it.
     ++VeCommand::sm_CmdId;
     invalidate();

@@ -9,14 +9,21 @@
 #include "model/commands/VeCommand.h"
 #include "model/commands/VeLayerCreateCommand.h"
 #include "model/commands/VeLayerDeleteCommand.h"
+#include "model/commands/VePageCreateCommand.h"
 #include "widgets/TaWidgets.h"
 
 void VeViewEdit::pushCommand(VeCommand *command, bool undoIfUnchanged)
 {
-    if (!m_Page || !command)
+    if (!command)
         return;
-    if (VeDocument *doc = m_Page->document())
+    VeDocument *doc = m_Page ? m_Page->document() : nullptr;
+    if (doc) {
         doc->pushCommand(command, undoIfUnchanged);
+        return;
+    }
+    // Nobody takes the command: unless a macro owns it, it would be lost.
+    if (!command->parentMacro())
+        delete command;
 }
 
 void VeViewEdit::setModified()
@@ -93,6 +100,46 @@ void VeViewEdit::setPageIndex(int index)
         return;
     if (VePage *page = m_Page->document()->at(index))
         setPage(page);
+}
+
+void VeViewEdit::addPage(VePage *page)
+{
+    if (m_Page && page && page != m_Page)
+        showNewPage(page, page->addCommand());
+}
+
+void VeViewEdit::insertPage(VePage *page)
+{
+    if (m_Page && page && page != m_Page)
+        showNewPage(page, page->insertCommand());
+}
+
+void VeViewEdit::showNewPage(VePage *page, VeCommand *command)
+{
+    setView();
+    clearCurItem();
+    clearSelection(true);
+    pushCommand(command, false);
+    clearView();
+    setPage(page);
+    setModified();
+}
+
+void VeViewEdit::deletePage()
+{
+    // The only page has no replacement and stays.
+    VePage *replacement = m_Page ? m_Page->cmdPage(VeCommand::CmdNone) : nullptr;
+    if (!replacement)
+        return;
+    VePage *old = m_Page;
+    setView();
+    clearCurItem();
+    clearSelection(true);
+    // The replacement is shown before the command takes the old page away.
+    setPage(replacement);
+    pushCommand(old->deleteCommand(), false);
+    clearView();
+    setModified();
 }
 
 void VeViewEdit::setPagesOrder(VeCommand *command)

@@ -1,0 +1,80 @@
+#include "files/VeFilePreview.h"
+
+#include "core/VeUnits.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+VeFilePreview::VeFilePreview(QWidget *parent)
+    : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
+}
+
+QSize VeFilePreview::sizeHint() const
+{
+    return QSize(Ve::FILE_PREVIEW_SIZE + 8, 1000);
+}
+
+QSize VeFilePreview::availableArea(const QSize &paneSize)
+{
+    return QSize(paneSize.width() - 4, paneSize.height() - 20);
+}
+
+QPixmap VeFilePreview::fitted(const QPixmap &image, const QSize &area)
+{
+    if (image.isNull() || (image.width() <= area.width() && image.height() <= area.height()))
+        return image;
+    if (area.width() <= 0 || area.height() <= 0)
+        return QPixmap();
+    const double widthRatio = double(image.width()) / area.width();
+    const double heightRatio = double(image.height()) / area.height();
+    if (widthRatio > heightRatio)
+        return image.scaledToWidth(area.width(), Qt::SmoothTransformation);
+    return image.scaledToHeight(area.height(), Qt::SmoothTransformation);
+}
+
+QPixmap VeFilePreview::drawingPreview(const QString &path)
+{
+    // Page 1 of the drawing from the page preview cache, without wait cursor:
+    //     return VeDocumentPreviewCache::pixmap(path, 1, false);
+    // Until the cache is part of the program a drawing leaves the pane empty, as one that
+    // cannot be loaded does.
+    Q_UNUSED(path);
+    return QPixmap();
+}
+
+void VeFilePreview::updatePreview(const QString &path)
+{
+    if (path == m_Path)
+        return;
+    m_Path = path;
+
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    QPixmap image;
+    if (suffix == QLatin1String("vln") || suffix == QLatin1String("kds") || suffix == QLatin1String("dxf")) {
+        image = drawingPreview(path);
+    } else if (QFileInfo(path).isFile()) {
+        // The format is taken from the content, whatever the suffix says.
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        image = QPixmap::fromImageReader(&reader);
+    }
+    m_Image = fitted(image, availableArea(size()));
+    update();
+}
+
+void VeFilePreview::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (!m_Image.isNull()) {
+        painter.drawPixmap((width() - m_Image.width()) / 2, (height() - 16 - m_Image.height()) / 2, m_Image);
+        painter.setPen(Qt::black);
+        painter.setFont(font());
+        painter.drawText(2, height() - 2 - painter.fontMetrics().descent(), QFileInfo(m_Path).fileName());
+    }
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(0, 0, width() - 2, height() - 2);
+}

@@ -1,0 +1,20 @@
+#ifndef VETEXTDOCUMENT_H
+#define VETEXTDOCUMENT_H
+
+#include <QTextDocument>
+
+// The document of a text item. Text comes from files and the clipboard, so the resources
+// it names (pictures, style sheets) are never fetched from disk or the network: only data
+// embedded in the text itself ("data:" URLs) is loaded.
+class VeTextDocument : public QTextDocument
+{
+    Q_OBJECT
+
+public:
+    explicit VeTextDocument(QObject *parent = nullptr);
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override;
+};
+
+#endif

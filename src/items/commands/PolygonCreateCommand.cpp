@@ -1,0 +1,23 @@
+#include "items/commands/PolygonCreateCommand.h"
+
+#include "items/VeItemPolygon.h"
+
+#include <QCoreApplication>
+
+PolygonCreateCommand::PolygonCreateCommand(bool deleteCommand, const VeItemPolygon *item)
+    : VeShapeCreateCommand(deleteCommand, item)
+    , m_Path(item->path())
+{
+    // A path is drawn, not made.
+    if (!parentMacro() && !deleteCommand)
+        setText(QCoreApplication::translate("QObject", "%1 zeichnen").arg(item->typeInfo()));
+}
+
+VeItem *PolygonCreateCommand::createItem(VeItem *item) const
+{
+    if (!item)
+        item = new VeItemPolygon(m_ItemId);
+    if (auto *polygon = dynamic_cast<VeItemPolygon *>(item))
+        polygon->setPath(m_Path);
+    return VeShapeCreateCommand::createItem(item);
+}

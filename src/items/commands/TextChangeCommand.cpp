@@ -1,0 +1,23 @@
+#include "items/commands/TextChangeCommand.h"
+
+#include "items/VeItemText.h"
+#include "items/commands/TextCreateCommand.h"
+
+#include <QCoreApplication>
+
+TextChangeCommand::TextChangeCommand(const VeItemText *item, const TextCreateCommand *before)
+    : VeItemDelayedCommand(item)
+    , m_Width(before->width())
+    , m_Height(before->height())
+    , m_Html(before->html())
+    , m_TextWidth(before->textWidth())
+{
+    if (!parentMacro())
+        setText(QCoreApplication::translate("QObject", "Text ändern"));
+}
+
+void TextChangeCommand::swap()
+{
+    if (auto *text = dynamic_cast<VeItemText *>(fromItemId()))
+        text->swapText(m_Width, m_Height, m_TextWidth, m_Html);
+}

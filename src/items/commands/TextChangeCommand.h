@@ -1,0 +1,27 @@
+#ifndef TEXTCHANGECOMMAND_H
+#define TEXTCHANGECOMMAND_H
+
+#include "items/commands/VeItemDelayedCommand.h"
+
+#include <QString>
+
+class TextCreateCommand;
+class VeItemText;
+
+// The text as it was before one stay in edit mode, taken from the delete command prepared
+// when editing began.
+class TextChangeCommand : public VeItemDelayedCommand
+{
+public:
+    TextChangeCommand(const VeItemText *item, const TextCreateCommand *before);
+
+    void swap() override;
+
+private:
+    double m_Width;
+    double m_Height;
+    QString m_Html;
+    double m_TextWidth;
+};
+
+#endif

@@ -1,0 +1,537 @@
+#include "ModelFixtures.h"
+#include "TestEnvironment.h"
+
+#include "core/VeColors.h"
+#include "items/VeItemText.h"
+#include "model/VeDocument.h"
+#include "model/VeGraphicsScene.h"
+#include "model/VePage.h"
+#include "views/VeViewEdit.h"
+
+#include <QKeyEvent>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtTest>
+
+using ModelFixtures::Drawing;
+using ModelFixtures::EditDrawing;
+using ModelFixtures::TestItem;
+
+namespace {
+
+VePen solidPen(double width)
+{
+    return VePen(VePen::SolidLine, width, QColor(Qt::black), Ve::COLOR_TRANSPARENT, VePen::RoundCap,
+                 VePen::RoundJoin, VePen::AntialiasingAlways);
+}
+
+VeFont sizedFont(float pixelSize)
+{
+    VeFont font;
+    font.setDefaults();
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+void typeKey(VeItemText *item, Qt::Key key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    item->scene()->sendEvent(item, &press);
+}
+
+void typeText(VeItemText *item, const QString &text)
+{
+    for (const QChar ch : text)
+        typeKey(item, Qt::Key_A, QString(ch));
+}
+
+QString plainText(VeItemText *item)
+{
+    QTextDocument doc;
+    doc.setHtml(item->toHtml());
+    return doc.toPlainText();
+}
+
+// Glyph outlines become test items with the outline's bounds.
+VeItem *newTestPath(const QPainterPath &path, bool)
+{
+    return new TestItem(VeItem::TypePolygon, 0, path.boundingRect());
+}
+
+} // namespace
+
+class TestTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    // model and file form
+    void pointSizesToPixels_data();
+    void pointSizesToPixels();
+    void emptyFramedTextSavedAsFormattedSpace();
+    void singleParagraphWithoutStyle();
+    void textDefaults();
+    void dataElementSizesByFileUnit_data();
+    void dataElementSizesByFileUnit();
+    void resourcesOnlyFromEmbeddedData();
+
+    // sizes and painting
+    void followingBoxIsFourWider();
+    void fixedWidthWrapsAndKeepsMinimumHeight();
+    void bottomAlignmentInFixedBox();
+    void edgeDragMakesFixedWidth();
+    void paintsWithoutEditor();
+
+    // editing and commands
+    void unchangedEditingPushesNothing();
+    void typedCharacterPushesTextChange();
+    void boldTwiceGivesOneStep();
+    void fixedBoxOverflowTakenBackInvisibly();
+    void insertCharReplacesSelection();
+    void createCommandRebuildsText();
+    void newTextCreatedOnlyWhenTyped();
+    void emptiedTextDeletedUndoably();
+
+    void convertToGlyphPaths();
+};
+
+void TestTexts::initTestCase()
+{
+    TestEnvironment::init();
+}
+
+void TestTexts::cleanup()
+{
+    VeItem::sm_View = nullptr;
+    VeItem::sm_ViewEdit = nullptr;
+    VeItem::sm_NewPathItem = nullptr;
+    VeItemText::sm_FileUnit = QStringLiteral("pt");
+}
+
+// ---- model and file form ----
+
+void TestTexts::pointSizesToPixels_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("ten points") << "<span style=\" font-size:10pt;\">" << "<span style=\" font-size:13px;\">";
+    QTest::newRow("fraction and case") << "x FONT-SIZE:7.5pt; font-size:12pt" << "x FONT-SIZE:10px; font-size:16px";
+    QTest::newRow("pixels stay") << "x font-size:13px;" << "x font-size:13px;";
+    QTest::newRow("no number") << "x font-size:large;" << "x font-size:large;";
+    QTest::newRow("at the start") << "font-size:10pt;" << "font-size:10pt;";
+}
+
+void TestTexts::pointSizesToPixels()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QCOMPARE(VeItemText::ptToPx(input, 96), output);
+}
+
+void TestTexts::emptyFramedTextSavedAsFormattedSpace()
+{
+    VeFont font = sizedFont(20);
+    font.setFamily(QStringLiteral("DejaVu Serif"));
+    font.setForeground(QColor(Qt::red));
+    VeItemText item(QString(), &font);
+    item.setPen(solidPen(1));
+    QVERIFY(item.isValid());
+    const QString html = item.toHtml();
+    QTextDocument doc;
+    doc.setHtml(html);
+    QCOMPARE(doc.characterCount(), 2);
+    QCOMPARE(doc.characterAt(0), QChar(0xA0));
+    QTextCursor cursor(&doc);
+    cursor.setPosition(1);
+    QCOMPARE(cursor.charFormat().fontFamily(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(cursor.charFormat().foreground().color(), QColor(Qt::red));
+    QVERIFY(item.isEmpty());
+
+    // Read back, it holds that space; the first key typed in edit mode replaces it in its format.
+    EditDrawing d;
+    auto *back = d.place(new VeItemText(0), QPointF(10, 10));
+    back->setPen(solidPen(1));
+    back->setHtml(html);
+    back->initPage();
+    QVERIFY(!back->isEmpty());
+    back->newInit(QPointF(12, 12));
+    QVERIFY(back->isEmpty());
+    typeText(back, QStringLiteral("a"));
+    QCOMPARE(back->font().family(), QStringLiteral("DejaVu Serif"));
+    QVERIFY(back->newDone());
+}
+
+void TestTexts::singleParagraphWithoutStyle()
+{
+    VeItemText one(QStringLiteral("eins"), nullptr);
+    QVERIFY(one.toHtml().startsWith(QStringLiteral("<html><body><p >")));
+    QVERIFY(!one.toHtml().contains(QStringLiteral("margin-top")));
+    VeItemText two(QStringLiteral("eins\nzwei"), nullptr);
+    QCOMPARE(two.toHtml().count(QStringLiteral("margin-top:0px")), 2);
+}
+
+void TestTexts::textDefaults()
+{
+    const QString written = ModelFixtures::written([](VeXmlStreamWriter &w) { VeItemText::saveTextDef(w); });
+    ModelFixtures::FragmentReader fragment(written);
+    VeItemText::sm_FileMarginLeft = 0;
+    VeItemText::sm_FileUnit = QStringLiteral("pt");
+    VeXmlStreamReader &r = fragment.reader();
+    QVERIFY(fragment.entered());
+    int taken = 0;
+    do {
+        if (r.isStartElement() && VeItemText::loadTextDef(r))
+            ++taken;
+    } while (r.readNextToken());
+    QCOMPARE(taken, 3);
+    QCOMPARE(VeItemText::sm_FileMarginLeft, 2.0);
+    QCOMPARE(VeItemText::sm_FileMarginTop, 0.0);
+    QCOMPARE(VeItemText::sm_FileUnit, QStringLiteral("px"));
+}
+
+void TestTexts::dataElementSizesByFileUnit_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("document without defaults") << "pt" << "font-size:13px";
+    QTest::newRow("clipboard fragment") << "px" << "font-size:10pt";
+}
+
+void TestTexts::dataElementSizesByFileUnit()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, size);
+    ModelFixtures::FragmentReader fragment(QStringLiteral(
+        "<data><![CDATA[<html><body><p ><span style=\" font-size:10pt;\">Tank</span></p></body></html>]]></data>"));
+    QVERIFY(fragment.entered());
+    // The reader starts from the defaults of its kind of data; the test sets them afterwards.
+    VeItemText::sm_FileUnit = unit;
+    VeItemText item(0);
+    QVERIFY(item.loadProps(fragment.reader()));
+    QVERIFY(item.toHtml().contains(size));
+}
+
+void TestTexts::resourcesOnlyFromEmbeddedData()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("bild.png"));
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(file));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(picture.save(&buffer, "PNG"));
+    }
+    const QString embedded = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    const QString local = QUrl::fromLocalFile(file).toString();
+    VeItemText item(QStringLiteral("<html><head><link rel=\"stylesheet\" href=\"%1\"></head><body><p>"
+                                   "<img src=\"file:///etc/passwd\"><img src=\"%1\"><img src=\"%2\">"
+                                   "<img src=\"http://127.0.0.1:9/x.png\"></p></body></html>")
+                        .arg(local, embedded),
+                    nullptr);
+    QTextDocument *doc = item.document();
+    QImage target(200, 50, QImage::Format_ARGB32);
+    QPainter painter(&target);
+    QStyleOptionGraphicsItem option;
+    item.paint(&painter, &option, nullptr);
+    painter.end();
+    QVERIFY(doc->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("file:///etc/passwd"))).isNull());
+    QVERIFY(doc->resource(QTextDocument::ImageResource, QUrl(local)).isNull());
+    QVERIFY(doc->resource(QTextDocument::StyleSheetResource, QUrl(local)).isNull());
+    QVERIFY(doc->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("http://127.0.0.1:9/x.png"))).isNull());
+    QVERIFY(!doc->resource(QTextDocument::ImageResource, QUrl(embedded)).isNull());
+    item.releaseDocument();
+}
+
+// ---- sizes and painting ----
+
+void TestTexts::followingBoxIsFourWider()
+{
+    VeItemText item(QStringLiteral("Pumpe"), nullptr);
+    QTextDocument *doc = item.document();
+    QVERIFY(item.textWidth() < 0);
+    QCOMPARE(item.width(), doc->size().width() + 4);
+    QCOMPARE(item.height(), doc->size().height());
+    QTextCursor(doc).insertText(QStringLiteral("Kreisel"));
+    QCOMPARE(item.width(), doc->size().width() + 4);
+    item.releaseDocument();
+}
+
+void TestTexts::fixedWidthWrapsAndKeepsMinimumHeight()
+{
+    VeItemText item(QStringLiteral("a"), nullptr);
+    QTextDocument *doc = item.document();
+    item.setFixedSize(1);
+    QVERIFY(item.fixedSize());
+    item.setSize(QSizeF(44, 30));
+    QCOMPARE(item.textWidth(), 40.0);
+    QTextCursor cursor(doc);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral(" viele Wörter für eine lange Zeile im Kasten"));
+    QVERIFY(item.height() > 30);
+    QCOMPARE(item.width(), 44.0);
+    const double tall = item.height();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(QStringLiteral("b"));
+    QVERIFY(item.height() < tall);
+    QVERIFY(item.height() >= item.minimumHeight());
+    item.releaseDocument();
+}
+
+void TestTexts::bottomAlignmentInFixedBox()
+{
+    VeItemText item(QStringLiteral("unten"), nullptr);
+    item.document();
+    item.setFixedSize(1);
+    item.setVAlign(Qt::AlignBottom);
+    item.setSize(QSizeF(100, 100));
+    const double layoutHeight = item.minHeight();
+    item.updateYOffset();
+    QCOMPARE(item.yOffset(), 100 - layoutHeight);
+    item.setVAlign(Qt::AlignTop);
+    item.updateYOffset();
+    QCOMPARE(item.yOffset(), 0.0);
+    item.setVAlign(Qt::AlignVCenter);
+    item.updateYOffset();
+    QCOMPARE(item.yOffset(), (100 - layoutHeight) / 2);
+    item.releaseDocument();
+}
+
+void TestTexts::edgeDragMakesFixedWidth()
+{
+    EditDrawing d;
+    auto *item = d.place(new VeItemText(QStringLiteral("Ventil"), nullptr), QPointF(100, 100));
+    item->setPen(solidPen(1));
+    item->initPage();
+    QVERIFY(d.view->setSelection(item));
+    QVERIFY(!item->fixedSize());
+    const double width = item->width();
+    d.view->m_NodeItem = nullptr;
+    item->moveNodesInit(item->getNodePoints().at(3));
+    d.view->setSelNodeIdx(d.view->m_MoveNodeIdx);
+    QVERIFY(item->moveNodesDo(QPointF(30, 0)));
+    item->moveNodesDone();
+    QCOMPARE(item->width(), width + 30);
+    QVERIFY(item->fixedSize());
+    QCOMPARE(item->textWidth(), item->width() - 4);
+    QCOMPARE(item->minimumHeight(), item->height());
+}
+
+void TestTexts::paintsWithoutEditor()
+{
+    Drawing d;
+    VeFont font = sizedFont(30);
+    font.setForeground(QColor(Qt::black));
+    auto *item = d.place(new VeItemText(QStringLiteral("XX"), &font), QPointF(0, 0));
+    item->donePage();
+    QVERIFY(!item->hasCtrl());
+    QImage target(200, 60, QImage::Format_ARGB32);
+    target.fill(Qt::white);
+    QPainter painter(&target);
+    QStyleOptionGraphicsItem option;
+    item->paint(&painter, &option, nullptr);
+    painter.end();
+    QVERIFY(!item->hasCtrl());
+    bool inked = false;
+    for (int x = 0; x < 60 && !inked; ++x)
+        for (int y = 0; y < 60 && !inked; ++y)
+            inked = qGray(target.pixel(x, y)) < 100;
+    QVERIFY(inked);
+}
+
+// ---- editing and commands ----
+
+void TestTexts::unchangedEditingPushesNothing()
+{
+    EditDrawing d;
+    auto *item = d.place(new VeItemText(QStringLiteral("Tank"), nullptr), QPointF(50, 50));
+    item->initPage();
+    item->newInit(QPointF(55, 55));
+    QCOMPARE(d.view->m_EditItem, item);
+    QVERIFY(item->newDone());
+    QCOMPARE(d.steps(), 0);
+    QVERIFY(!VeItemText::sm_DeleteCommand);
+}
+
+void TestTexts::typedCharacterPushesTextChange()
+{
+    EditDrawing d;
+    auto *item = d.place(new VeItemText(QStringLiteral("Tank"), nullptr), QPointF(50, 50));
+    item->initPage();
+    const int id = item->id();
+    item->newInit(QPointF(55, 55));
+    typeText(item, QStringLiteral("X"));
+    QCOMPARE(plainText(item).size(), 5);
+    QVERIFY(item->newDone());
+    QCOMPARE(d.steps(), 1);
+    QCOMPARE(d.document->undoText(), QStringLiteral("Text ändern"));
+    QVERIFY(d.document->undoCommand());
+    auto *text = dynamic_cast<VeItemText *>(VeItem::sm_Items.value(id));
+    QVERIFY(text);
+    QCOMPARE(plainText(text), QStringLiteral("Tank"));
+    QVERIFY(d.document->redoCommand());
+    QCOMPARE(plainText(text).size(), 5);
+}
+
+void TestTexts::boldTwiceGivesOneStep()
+{
+    EditDrawing d;
+    auto *item = d.place(new VeItemText(QStringLiteral("Filter"), nullptr), QPointF(50, 50));
+    item->initPage();
+    VeFont bold;
+    bold.setUndefined();
+    bold.setBold(1);
+    item->fontCommand(bold);
+    QCOMPARE(item->font().bold(), char(1));
+    item->fontCommand(bold);
+    QCOMPARE(d.steps(), 1);
+    QCOMPARE(d.document->undoText(), QStringLiteral("Schriftattribute"));
+    QVERIFY(d.document->undoCommand());
+    QCOMPARE(item->font().bold(), char(0));
+}
+
+void TestTexts::fixedBoxOverflowTakenBackInvisibly()
+{
+    EditDrawing d;
+    VeFont font = sizedFont(13);
+    auto *item = d.place(new VeItemText(QStringLiteral("a"), &font), QPointF(50, 50));
+    item->setPen(solidPen(1));
+    item->initPage();
+    item->setFixedSize(1);
+    item->setSize(QSizeF(40, 40));
+    item->newInit(QPointF(52, 52));
+    QTextCursor end = item->document()->rootFrame()->lastCursorPosition();
+    Q_UNUSED(end);
+    typeKey(item, Qt::Key_End, QString());
+    QString before;
+    // Type until a key would overflow the box: the text then stays as it was.
+    for (int i = 0; i < 200; ++i) {
+        before = plainText(item);
+        typeKey(item, i % 5 == 4 ? Qt::Key_Space : Qt::Key_W, i % 5 == 4 ? QStringLiteral(" ") : QStringLiteral("W"));
+        if (plainText(item) == before)
+            break;
+    }
+    QCOMPARE(plainText(item), before);
+    QCOMPARE(item->height(), 40.0);
+    QVERIFY(!VeItemText::sm_InvalidUndoSteps.isEmpty());
+    // Undo passes over the typed-and-removed key and takes back a visible change.
+    item->undo();
+    QVERIFY(plainText(item) != before);
+    QVERIFY(before.startsWith(plainText(item)));
+    QVERIFY(item->newDone());
+}
+
+void TestTexts::insertCharReplacesSelection()
+{
+    EditDrawing d;
+    auto *item = d.place(new VeItemText(QStringLiteral("abcd"), nullptr), QPointF(50, 50));
+    item->initPage();
+    item->newInit(QPointF(52, 52));
+    item->selectAll();
+    QVERIFY(item->hasSelection());
+    QVERIFY(item->insertChar(QChar(0x2300)));
+    QCOMPARE(plainText(item), QString(QChar(0x2300)));
+    QVERIFY(item->hasSelection());
+    QCOMPARE(item->currentChar(), QChar(0x2300));
+    QVERIFY(item->insertChar(QChar(0x00B0)));
+    QCOMPARE(plainText(item), QString(QChar(0x00B0)));
+    QVERIFY(item->newDone());
+}
+
+void TestTexts::createCommandRebuildsText()
+{
+    EditDrawing d;
+    auto *item = d.place(new VeItemText(QStringLiteral("Rührwerk"), nullptr), QPointF(30, 40));
+    item->initPage();
+    item->setFixedSize(1);
+    item->setSize(QSizeF(80, 30));
+    const int id = item->id();
+    item->deleteCommand();
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    QCOMPARE(d.document->undoText(), QStringLiteral("Text löschen"));
+    QVERIFY(d.document->undoCommand());
+    auto *rebuilt = dynamic_cast<VeItemText *>(VeItem::sm_Items.value(id));
+    QVERIFY(rebuilt);
+    QCOMPARE(rebuilt->type(), 65541);
+    QCOMPARE(plainText(rebuilt), QStringLiteral("Rührwerk"));
+    QCOMPARE(rebuilt->width(), 80.0);
+    QCOMPARE(rebuilt->textWidth(), 76.0);
+}
+
+void TestTexts::newTextCreatedOnlyWhenTyped()
+{
+    EditDrawing d;
+    d.view->curFont() = sizedFont(20);
+    d.view->curFont().setForeground(QColor(Qt::blue));
+    d.view->curFont().setFixedSize(1);
+    auto *empty = new VeItemText(0);
+    empty->newInit(QPointF(20, 20));
+    QCOMPARE(d.view->m_EditItem, empty);
+    QCOMPARE(d.view->curFont().fixedSize(), char(0));
+    QVERIFY(!empty->newDone());
+    QCOMPARE(d.steps(), 0);
+
+    auto *typed = new VeItemText(0);
+    typed->newInit(QPointF(20, 20));
+    typeText(typed, QStringLiteral("P1"));
+    QCOMPARE(plainText(typed), QStringLiteral("P1"));
+    QCOMPARE(typed->font().foreground(), QColor(Qt::blue));
+    QVERIFY(typed->newDone());
+    QCOMPARE(d.steps(), 1);
+    QCOMPARE(d.document->undoText(), QStringLiteral("Text erzeugen"));
+    QVERIFY(!d.view->m_EditItem);
+}
+
+void TestTexts::emptiedTextDeletedUndoably()
+{
+    EditDrawing d;
+    auto *item = d.place(new VeItemText(QStringLiteral("ab"), nullptr), QPointF(50, 50));
+    item->initPage();
+    const int id = item->id();
+    item->newInit(QPointF(52, 52));
+    item->selectAll();
+    typeKey(item, Qt::Key_Delete, QString());
+    QVERIFY(item->isEmpty());
+    QVERIFY(!item->newDone());
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    QCOMPARE(d.steps(), 2);
+    QCOMPARE(d.document->undoText(), QStringLiteral("Text löschen"));
+    QVERIFY(d.document->undoCommand());
+    QVERIFY(d.document->undoCommand());
+    auto *back = dynamic_cast<VeItemText *>(VeItem::sm_Items.value(id));
+    QVERIFY(back);
+    QCOMPARE(plainText(back), QStringLiteral("ab"));
+}
+
+void TestTexts::convertToGlyphPaths()
+{
+    EditDrawing d;
+    VeItem::sm_NewPathItem = newTestPath;
+    auto *item = d.place(new VeItemText(QStringLiteral("A B"), nullptr), QPointF(20, 20));
+    item->initPage();
+    const int id = item->id();
+    const int before = VeItem::sm_Items.size();
+    QVERIFY(item->convertToPath());
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    QList<VeItem *> glyphs;
+    for (QGraphicsItem *i : d.page->scene()->items(Qt::AscendingOrder))
+        if (auto *v = dynamic_cast<VeItem *>(i); v && v->type() == VeItem::TypePolygon)
+            glyphs << v;
+    QCOMPARE(glyphs.size(), 2);
+    QCOMPARE(VeItem::sm_Items.size(), before + 1);
+    QVERIFY(qAbs(glyphs.at(1)->zValue() - glyphs.at(0)->zValue() - 0.002) < 1e-6);
+    QVERIFY(glyphs.at(0)->sceneBoundingRect().right() < glyphs.at(1)->sceneBoundingRect().left());
+}
+
+QTEST_MAIN(TestTexts)
+#include "tst_texts.moc"
