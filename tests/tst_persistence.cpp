@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 
 #include "items/VeItemGroup.h"
+#include "items/VeItemPixmap.h"
 #include "items/VeItemRoundRect.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
@@ -103,6 +104,7 @@ private slots:
     void rectangleElement_data();
     void rectangleElement();
     void rectangleRoundTrip();
+    void pictureRoundTrip();
 
     // factory
     void factorySkipsUnknownElements();
@@ -352,6 +354,28 @@ void TestPersistence::rectangleRoundTrip()
     QCOMPARE(back->pen(), item->pen());
     QCOMPARE(back->brush(), item->brush());
     QCOMPARE(itemXml(*back), itemXml(*item));
+}
+
+void TestPersistence::pictureRoundTrip()
+{
+    VeDocument doc(nullptr);
+    VePage *page = doc.at(0);
+    QImage image(6, 4, QImage::Format_ARGB32);
+    image.fill(QColor(20, 200, 90, 180));
+    image.setPixel(1, 2, qRgba(255, 0, 0, 255));
+    auto *item = new VeItemPixmap(image);
+    item->setSize(QSizeF(10, 8));
+    item->setRadius(2);
+    page->insertItem(item, nullptr, 0, 0.0, QPointF(4, 8), true, false);
+
+    auto *back = dynamic_cast<VeItemPixmap *>(loadInto(page, itemXml(*item)));
+    QVERIFY(back);
+    QCOMPARE(back->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+             item->pixmap().toImage().convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(back->width(), 10.0);
+    QCOMPARE(itemXml(*back), itemXml(*item));
+    // Without its picture the element makes no item.
+    QVERIFY(!loadInto(page, QStringLiteral("<pixmap><size w=\"3\" h=\"3\"/></pixmap>")));
 }
 
 // ---- factory ----

@@ -3,6 +3,7 @@
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlTokens.h"
 #include "items/VeItem.h"
+#include "items/VeItemPixmap.h"
 #include "items/VeItemRoundRect.h"
 
 #include <QHash>
@@ -23,6 +24,7 @@ struct BuiltIn {
 };
 const BuiltIn builtInKinds[] = {
     {VeXmlTokens::Rectangle, &readKind<VeItemRoundRect>},
+    {VeXmlTokens::Pixmap, &readKind<VeItemPixmap>},
 };
 
 // Names of the token table are looked up by token, which the reader has already found;
