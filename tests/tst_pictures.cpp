@@ -58,8 +58,11 @@ VeItemPixmap *loaded(const QString &children)
 {
     FragmentReader fragment(children);
     auto *item = new VeItemPixmap(0);
-    if (fragment.entered())
-        item->loadProps(fragment.reader());
+    // Every child through the chain, as the item's load walks them.
+    for (bool more = fragment.entered(); more; more = fragment.reader().readNextToken()) {
+        if (!item->loadProps(fragment.reader()))
+            fragment.reader().skipCurrentElement();
+    }
     return item;
 }
 
@@ -209,7 +212,7 @@ void TestPictures::pngRoundTripByteExact()
     VeItemPixmap item(picture);
     const QString written = savedData(item);
     QVERIFY(written.contains(QStringLiteral("<data>")));
-    std::unique_ptr<VeItemPixmap> back(loaded(written.mid(written.indexOf(QStringLiteral("<data>")))));
+    std::unique_ptr<VeItemPixmap> back(loaded(written));
     QCOMPARE(back->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), picture);
     QCOMPARE(savedData(*back), written);
 

@@ -1075,7 +1075,7 @@
         <translation>Move nodes</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemRoundRect.cpp" line="+57"/>
+        <location filename="../src/items/VeItemRoundRect.cpp" line="+81"/>
         <source>Quadrat</source>
         <translation>Square</translation>
     </message>
@@ -1125,7 +1125,7 @@
         <translation>Change text</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemPixmap.cpp" line="+81"/>
+        <location filename="../src/items/VeItemPixmap.cpp" line="+87"/>
         <source>Bitmap</source>
         <translation>Bitmap</translation>
     </message>
@@ -1143,6 +1143,64 @@
         <location filename="../src/export/PdfExporter.cpp" line="+23"/>
         <source>&lt;p&gt;Datei&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;konnte nicht erzeugt werden!</source>
         <translation>&lt;p&gt;File&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;could not be created!</translation>
+    </message>
+    <message>
+        <location filename="../src/model/VeDocumentFile.cpp" line="+31"/>
+        <source>&lt;p&gt;Beim Laden der Datei&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;ist ein Fehler aufgetreten:&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;An error occurred while loading the file&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&lt;p&gt;Beim Speichern der Datei&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;ist ein Fehler aufgetreten.&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Für mehr Informationen siehe Details.&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;An error occurred while saving the file&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;br/&gt;&lt;br/&gt;&lt;b&gt;See the details for more information.&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Dateien im Format %1 können von dieser Version noch nicht gelesen werden</source>
+        <translation>Files in the %1 format cannot be read by this version yet</translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>Unbekannter Fehler.</source>
+        <translation>Unknown error.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Datei nicht gefunden.</source>
+        <translation>File not found.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <location line="+34"/>
+        <source>Ungültige Datei</source>
+        <translation>Invalid file</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Entpacken fehlgeschlagen.</source>
+        <translation>Unpacking failed.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1
+Zeile %2, Spalte %3</source>
+        <translation>%1
+Line %2, column %3</translation>
+    </message>
+    <message>
+        <location line="+161"/>
+        <source>Zugriff verweigert</source>
+        <translation>Access denied</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Komprimierung fehlgeschlagen.</source>
+        <translation>Compression failed.</translation>
+    </message>
+    <message>
+        <location filename="../src/model/VePagePersistence.cpp" line="+68"/>
+        <source>Die Gruppen sind zu tief verschachtelt!</source>
+        <translation>The groups are nested too deeply!</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,14 @@ QString logPassword()
     return installationValue(QStringLiteral("Logger/Password"), QStringLiteral("w7q2m")).toString();
 }
 
+int containerScrambleByte()
+{
+    bool ok = false;
+    const int value =
+        installationValue(QStringLiteral("Document/ScrambleByte"), CONTAINER_SCRAMBLE_BYTE).toInt(&ok);
+    return ok && value >= 0 && value <= 255 ? value : CONTAINER_SCRAMBLE_BYTE;
+}
+
 QString updateCheckUrl()
 {
     return installationValue(QStringLiteral("Update/CheckUrl"),

@@ -21,6 +21,11 @@ int installedDeploymentMode();
 QString organizationDomain();
 // "Logger/Password": default password of the log scrambling, default "w7q2m".
 QString logPassword();
+// The byte that scrambles the head of a protected drawing's compressed block. Files written
+// with another value cannot be read back, so an installation changes it only as a whole.
+inline constexpr int CONTAINER_SCRAMBLE_BYTE = 0xA5;
+// "Document/ScrambleByte": that byte, 0 to 255, default CONTAINER_SCRAMBLE_BYTE.
+int containerScrambleByte();
 // "Update/CheckUrl": https address template of the update check with the placeholders
 // %1 architecture, %2 operating system and %3 major version in its query.
 QString updateCheckUrl();

@@ -161,26 +161,7 @@ QPointF VeItem::sceneBoundPoint(const QPointF &point) const
     return point;
 }
 
-// ---- persistence, kind and validity ----
-
-void VeItem::initClone(const VeItem *source, VeItemGroup *group)
-{
-    if (group)
-        setParentItem(group);
-    setPos(source->pos());
-    setTransform(source->transform());
-    setZValue(source->zValue());
-    setFlag(QGraphicsItem::ItemIsSelectable, group == nullptr);
-}
-
-void VeItem::saveProps(VeXmlStreamWriter &) const
-{
-}
-
-bool VeItem::loadProps(VeXmlStreamReader &)
-{
-    return false;
-}
+// ---- kind and page ----
 
 void VeItem::initPage()
 {

@@ -108,6 +108,11 @@ public:
     static double layerZValue(int layerIndex, double z);
 
     // ---- persistence, kind and validity ----
+    // The element named typeName() with the properties of the saveProps chain.
+    void save(VeXmlStreamWriter &writer) const;
+    // Offers every child of the current element to loadProps and skips what no kind takes;
+    // ends at the element's end. The kinds' reading constructors call it.
+    void load(VeXmlStreamReader &reader);
     virtual VeItem *clone(VeItemGroup *group) const = 0;
     virtual void initClone(const VeItem *source, VeItemGroup *group);
     virtual void saveProps(VeXmlStreamWriter &writer) const;
@@ -315,6 +320,10 @@ public:
                                    bool selected, const VePage *page);
     // True when the edit view shows the page; it then deleted the item and told its group.
     static bool viewEditDeleteItem(VeItem *item, const VePage *page, VeItemGroup **group);
+    // Makes the view current for the items while a document is read or written, and puts
+    // the previous one back; nothing for null.
+    static void enterView(VeView *view);
+    static void leaveView(VeView *view);
     // The current view's device pixel of a scene point; the point itself without a view. The
     // page scene places its frame with it.
     static QPointF viewSnapToPixel(const QPointF &scenePoint, bool centre);

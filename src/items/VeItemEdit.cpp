@@ -217,6 +217,18 @@ bool VeItem::viewEditDeleteItem(VeItem *item, const VePage *page, VeItemGroup **
     return true;
 }
 
+void VeItem::enterView(VeView *view)
+{
+    if (view)
+        view->setView();
+}
+
+void VeItem::leaveView(VeView *view)
+{
+    if (view)
+        view->clearView();
+}
+
 // ---- interactive creation ----
 
 void VeItem::newInit(const QPointF &pos)

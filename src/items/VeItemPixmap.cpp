@@ -58,6 +58,12 @@ VeItemPixmap::VeItemPixmap(const QImage &image)
     setPictureSize();
 }
 
+VeItemPixmap::VeItemPixmap(VeXmlStreamReader &reader)
+    : VeItemPixmap(0)
+{
+    load(reader);
+}
+
 void VeItemPixmap::setPictureSize()
 {
     m_Width = m_Pixmap.width();

@@ -30,6 +30,8 @@ public:
     explicit VeItemPixmap(int id);
     explicit VeItemPixmap(const QPixmap &pixmap);
     explicit VeItemPixmap(const QImage &image);
+    // Reads the "pixmap" element the reader stands on, to its end.
+    explicit VeItemPixmap(VeXmlStreamReader &reader);
 
     const QPixmap &pixmap() const { return m_Pixmap; }
     void setPixmap(const QPixmap &pixmap) { m_Pixmap = pixmap; }

@@ -4,6 +4,8 @@
 
 #include "core/VeGeometry.h"
 #include "core/VeUnits.h"
+#include "format/VeXmlStreamReader.h"
+#include "format/VeXmlStreamWriter.h"
 
 #include <QLineF>
 
@@ -190,4 +192,23 @@ void VeItemRect::swapGeometry(QPointF &position, QTransform &t, QSizeF &size)
     const QPointF currentPos = pos();
     setPos(position);
     position = currentPos;
+}
+
+// ---- persistence ----
+
+void VeItemRect::saveProps(VeXmlStreamWriter &writer) const
+{
+    VeItemShape::saveProps(writer);
+    writer.writeSize(QSizeF(m_Width, m_Height));
+}
+
+bool VeItemRect::loadProps(VeXmlStreamReader &reader)
+{
+    if (reader.token() != VeXmlTokens::Size)
+        return VeItemShape::loadProps(reader);
+    // Not checked here: a size below the minimum makes an invalid item, which is dropped.
+    const QSizeF size = reader.readSize();
+    m_Width = size.width();
+    m_Height = size.height();
+    return true;
 }

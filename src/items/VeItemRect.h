@@ -42,6 +42,8 @@ public:
 
     // ---- item interface ----
     void initClone(const VeItem *source, VeItemGroup *group) override;
+    void saveProps(VeXmlStreamWriter &writer) const override;
+    bool loadProps(VeXmlStreamReader &reader) override;
     bool isValid() const override;
     QRectF transformRect() const override;
     QRectF boundingRect() const override;

@@ -1,6 +1,8 @@
 #include "items/VeItemRoundRect.h"
 
 #include "core/VeGeometry.h"
+#include "format/VeXmlStreamReader.h"
+#include "format/VeXmlStreamWriter.h"
 #include "items/commands/RadiusCommand.h"
 #include "items/commands/VeRoundRectCreateCommand.h"
 
@@ -18,6 +20,12 @@ VeItemRoundRect::VeItemRoundRect(const QSizeF &size, double radius)
 {
     m_Kind = TypeRect;
     m_Radius = qMin(qMin(m_Width / 2, m_Height / 2), radius);
+}
+
+VeItemRoundRect::VeItemRoundRect(VeXmlStreamReader &reader)
+    : VeItemRoundRect(0)
+{
+    load(reader);
 }
 
 double VeItemRoundRect::effectiveRadius() const
@@ -44,6 +52,22 @@ void VeItemRoundRect::initClone(const VeItem *source, VeItemGroup *group)
     VeItemRect::initClone(source, group);
     if (const auto *rect = dynamic_cast<const VeItemRoundRect *>(source))
         m_Radius = rect->m_Radius;
+}
+
+void VeItemRoundRect::saveProps(VeXmlStreamWriter &writer) const
+{
+    VeItemRect::saveProps(writer);
+    // In scene units, unlike the other lengths of the format.
+    if (m_Radius > 0)
+        writer.writeFloat(VeXmlTokens::Radius, m_Radius);
+}
+
+bool VeItemRoundRect::loadProps(VeXmlStreamReader &reader)
+{
+    if (reader.token() != VeXmlTokens::Radius)
+        return VeItemRect::loadProps(reader);
+    m_Radius = reader.readFloat();
+    return true;
 }
 
 QString VeItemRoundRect::typeName() const

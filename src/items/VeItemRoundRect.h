@@ -18,6 +18,8 @@ public:
     explicit VeItemRoundRect(int id);
     // For importers: the size as VeItemRect(QSizeF), the radius at most half the shorter side.
     VeItemRoundRect(const QSizeF &size, double radius);
+    // Reads the "rectangle" element the reader stands on, to its end.
+    explicit VeItemRoundRect(VeXmlStreamReader &reader);
 
     double radius() const { return m_Radius; }
     // Stored as given, without any limit.
@@ -29,6 +31,8 @@ public:
 
     VeItem *clone(VeItemGroup *group) const override;
     void initClone(const VeItem *source, VeItemGroup *group) override;
+    void saveProps(VeXmlStreamWriter &writer) const override;
+    bool loadProps(VeXmlStreamReader &reader) override;
     QString typeName() const override;
     QString typeInfo() const override;
     void deleteCommand() override;

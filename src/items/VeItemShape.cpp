@@ -3,6 +3,8 @@
 #include "app/VeSettingsVariables.h"
 #include "core/VeColors.h"
 #include "core/VeUnits.h"
+#include "format/VeXmlStreamReader.h"
+#include "format/VeXmlStreamWriter.h"
 
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -425,4 +427,30 @@ void VeItemShape::drawAutoAntialiased(QPainter *painter, const QPainterPath &pat
     }
     draw(false);
     painter->setRenderHint(QPainter::Antialiasing, true);
+}
+
+// ---- persistence ----
+
+void VeItemShape::saveProps(VeXmlStreamWriter &writer) const
+{
+    VeItem::saveProps(writer);
+    if (m_Pen)
+        writer.writePen(*m_Pen);
+    if (m_Brush && isPolygon())
+        writer.writeBrush(*m_Brush);
+}
+
+bool VeItemShape::loadProps(VeXmlStreamReader &reader)
+{
+    switch (reader.token()) {
+    case VeXmlTokens::Pen:
+        m_Pen = std::make_unique<VePen>(reader.readPen());
+        return true;
+    case VeXmlTokens::Brush:
+        // Kept also on an open outline, which never paints it.
+        m_Brush = std::make_unique<VeBrush>(reader.readBrush());
+        return true;
+    default:
+        return VeItem::loadProps(reader);
+    }
 }

@@ -22,6 +22,8 @@ public:
     QPainterPath shape() const override;
 
     void initClone(const VeItem *source, VeItemGroup *group) override;
+    void saveProps(VeXmlStreamWriter &writer) const override;
+    bool loadProps(VeXmlStreamReader &reader) override;
     // Takes the current style of the edit view while the item lies on no page yet.
     void newInit(const QPointF &pos) override;
 

@@ -10,11 +10,16 @@
 #include <QDateTime>
 #include <QString>
 
+class QBuffer;
 class QFile;
+class QIODevice;
 class VeCommand;
 class VeDocumentPropertiesCommand;
 class VePagesOrderCommand;
 class VeUndoStack;
+class VeView;
+class VeXmlStreamReader;
+class VeXmlStreamWriter;
 
 // One drawing: the collection of its pages, never fewer than one, plus what belongs to
 // the drawing as a whole. All model changes reach the undo history through the document's
@@ -53,6 +58,37 @@ public:
     // prohibited.
     bool isEditable() const;
 
+    // ---- files ----
+    // (Re)opens the file object on the path, read-write with edit; on failure the object is
+    // gone and m_ErrorDetail holds the system's message.
+    bool openFile(QFile *&file, const QString &name, bool edit);
+    bool openFile(bool edit);
+    bool closeFile();
+    bool hasFile(const QString &path) const;
+    // Loads a drawing by its suffix; page > 0 stops after that page. A view gets the wait
+    // cursor and is current for the items meanwhile. On failure m_ErrorText holds the HTML
+    // message and the document one page.
+    bool load(const QString &name, bool edit, VeView *view, int page = 0);
+    bool load(VeView *view, int page);
+    bool load(VeXmlStreamReader &reader, int page);
+    // Replaces the file at the path only once the new one is complete on the disk.
+    bool save(const QString &name, bool keepOpen, VeView *view);
+    bool save(QFile *&file);
+    bool save(VeXmlStreamWriter &writer);
+    bool save(QBuffer *buffer);
+    bool load(QBuffer *buffer);
+    // Gives the error text an end: "Unbekannter Fehler." when empty, else a full stop.
+    void checkErrorString();
+
+    // ---- recovery copies ----
+    static QString backupFileName(const QString &path);
+    QString backupFileName() const;
+    void setRecovery(bool on);
+    bool saveBackup();
+    bool removeBackup();
+    bool hasBackup() const { return m_BackupFile != nullptr; }
+    bool isRecovery() const { return !m_RecoveryName.isEmpty(); }
+
     VeUndoStack *createUndoStack();
     void beginMacro(const QObject *page, const QString &text, bool merge);
     void endMacro();
@@ -88,6 +124,19 @@ signals:
     void undoRedoChanged();
 
 private:
+    bool loadNative(int page);
+    // Reads the plain document on the device; the reader's error with line and column goes
+    // to m_ErrorText.
+    bool readNative(QIODevice *device, const QString &fileName, int page);
+    // Success sets the file name; failure leaves one fresh page and new records.
+    bool finishLoad(bool ok, const QString &fileName);
+    void readRecovery(VeXmlStreamReader &reader);
+    // Back to the records of a new document, before a file is read into it.
+    void resetRecords();
+    // The path given to the caller's file object: opened when the file exists, else only
+    // named, so that a failed first save leaves no empty file behind.
+    bool openTarget(QFile *&file, const QString &name);
+    bool writeTemporary(QFile *file);
     VeUndoStack *makeUndoStack();
     bool allows(int prohibit) const;
 };

@@ -13,6 +13,7 @@
 #include <QRectF>
 
 class QGraphicsItem;
+class QGraphicsScene;
 class QPainter;
 class VeDocument;
 class VeGraphicsScene;
@@ -25,6 +26,8 @@ class VePageCreateCommand;
 class VePagePropertiesCommand;
 class VeSnapPropertiesCommand;
 class VeUnitPropertiesCommand;
+class VeXmlStreamReader;
+class VeXmlStreamWriter;
 
 // One sheet of a drawing document: its property record, guide lines, layers and the scene
 // that holds its items. The modified state is the document's; the page only forwards it.
@@ -102,6 +105,29 @@ public:
     QRectF itemsBoundingRect() const { return m_ItemsBoundingRect; }
     void updateItemsRect();
     void updateBoundsRect();
+
+    // Groups nested deeper than this in stored data are refused.
+    static constexpr int GROUP_DEPTH_MAX = 200;
+
+    // The page element; only valid top-level items are written, bottom first.
+    void save(VeXmlStreamWriter &writer) const;
+    // Reads the page element the reader stands on; errors stay in the reader.
+    void load(VeXmlStreamReader &reader);
+
+    // The item factory: builds an item of each child element of the current one and inserts
+    // it into the group, or at the top level of the scene, with z values from z upward.
+    // With an offset the items are pasted: moved, selected, on the current layer. The list,
+    // when given, gets exactly the inserted items. Returns the last element's item when it
+    // was inserted, else null.
+    static VeItem *loadItems(VeXmlStreamReader &reader, QGraphicsScene *scene, VeItemGroup *group, double z,
+                             QPointF *offset, QList<VeItem *> *list);
+    VeItem *loadItems(VeXmlStreamReader &reader, VeItemGroup *group, double z, QPointF *offset,
+                      QList<VeItem *> *list);
+    // Inserts one item read from a file or the clipboard; an invalid item is deleted. z grows
+    // by one with every insertion.
+    static bool insertItem(VeItem *item, QGraphicsScene *scene, VeItemGroup *group, double &z, QPointF *offset,
+                           QList<VeItem *> *list);
+    bool insertItem(VeItem *item, VeItemGroup *group, double &z, QPointF *offset, QList<VeItem *> *list);
 
     // Puts back an item that undo re-creates or that the edit view places: into the group,
     // or onto the layer at the top level. False when the item already lies in a scene.

@@ -6,6 +6,9 @@
 #include "model/VeUndoStack.h"
 #include "views/VeViewEdit.h"
 
+#include "items/VeItemFactory.h"
+#include "model/VePage.h"
+
 #include <QPainter>
 #include <QUndoStack>
 
@@ -44,6 +47,38 @@ TestItem::TestItem(int kind, int id, const QRectF &rect)
     , m_Rect(rect)
 {
     m_Kind = kind;
+}
+
+TestItem::TestItem(VeXmlStreamReader &reader)
+    : TestItem()
+{
+    load(reader);
+}
+
+void TestItem::saveProps(VeXmlStreamWriter &writer) const
+{
+    VeItem::saveProps(writer);
+    writer.writeSize(m_Rect.size());
+}
+
+bool TestItem::loadProps(VeXmlStreamReader &reader)
+{
+    switch (reader.token()) {
+    case VeXmlTokens::Size:
+        m_Rect.setSize(reader.readSize());
+        return true;
+    case VeXmlTokens::Childs:
+        VePage::loadItems(reader, nullptr, nullptr, 0.0, nullptr, nullptr);
+        return true;
+    default:
+        return VeItem::loadProps(reader);
+    }
+}
+
+void registerTestKind()
+{
+    VeItemFactory::registerKind(QStringLiteral("test"),
+                                [](VeXmlStreamReader &reader) -> VeItem * { return new TestItem(reader); });
 }
 
 void TestItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)

@@ -49,11 +49,16 @@ class TestItem : public VeItem
 {
 public:
     explicit TestItem(int kind = VeItem::TypeRect, int id = 0, const QRectF &rect = QRectF(0, 0, 10, 10));
+    // Reads a "test" element: the common properties and the frame's size ("size"). Members
+    // in "childs" go through the page's item factory into no scene, as deep as they nest.
+    explicit TestItem(VeXmlStreamReader &reader);
 
     QRectF boundingRect() const override { return m_Rect; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *) override;
 
     VeItem *clone(VeItemGroup *group) const override;
+    void saveProps(VeXmlStreamWriter &writer) const override;
+    bool loadProps(VeXmlStreamReader &reader) override;
     QString typeName() const override { return QStringLiteral("test"); }
     QString typeInfo() const override { return QStringLiteral("Testelement"); }
     bool isValid() const override { return m_Valid; }
@@ -78,6 +83,9 @@ public:
     int m_Painted = 0;
     double m_PaintOpacity = 0.0; // the painter's opacity while the frame was filled
 };
+
+// Makes the item factory build TestItems from "test" elements.
+void registerTestKind();
 
 // Builds a TestItem again with its frame, pen and brush.
 class TestItemCreateCommand : public VeItemCreateCommand

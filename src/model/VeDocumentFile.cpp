@@ -1,0 +1,523 @@
+// The document's files: opening, loading by suffix, the protected container and saving
+// through a temporary file that replaces the drawing file in one step.
+#include "model/VeDocument.h"
+
+#include "app/VeApplication.h"
+#include "app/VeInstallation.h"
+#include "format/VeXmlStreamReader.h"
+#include "format/VeXmlStreamWriter.h"
+#include "items/VeItem.h"
+#include "items/VeItemText.h"
+#include "model/VeDocumentContainer.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <fcntl.h>
+#include <limits>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+QString loadMessage(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("QObject", "<p>Beim Laden der Datei<br/><br/><b>%1</b><br/><br/>"
+                                                  "ist ein Fehler aufgetreten:<br/><br/><b>%2</b></p>")
+        .arg(path.toHtmlEscaped(), reason.toHtmlEscaped());
+}
+
+QString saveMessage(const QString &path)
+{
+    return QCoreApplication::translate("QObject", "<p>Beim Speichern der Datei<br/><br/><b>%1</b><br/><br/>"
+                                                  "ist ein Fehler aufgetreten.<br/><br/>"
+                                                  "<b>Für mehr Informationen siehe Details.</b></p>")
+        .arg(path.toHtmlEscaped());
+}
+
+QString notReadable(const QString &format)
+{
+    return QCoreApplication::translate("QObject",
+                                       "Dateien im Format %1 können von dieser Version noch nicht gelesen werden")
+        .arg(format);
+}
+
+quint8 scrambleByte()
+{
+    return quint8(Ve::containerScrambleByte());
+}
+
+// The view is current for the items and shows the wait cursor while a file is read or written.
+class ViewScope
+{
+public:
+    explicit ViewScope(VeView *view)
+        : m_View(view)
+    {
+        if (!m_View)
+            return;
+        if (veApp)
+            veApp->setWaitCursor();
+        VeItem::enterView(m_View);
+    }
+    ~ViewScope()
+    {
+        if (!m_View)
+            return;
+        VeItem::leaveView(m_View);
+        if (veApp)
+            veApp->releaseWaitCursor(false);
+    }
+    Q_DISABLE_COPY(ViewScope)
+
+private:
+    VeView *m_View;
+};
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The data on the disk, not only in the system's cache, before it replaces the drawing.
+bool syncToDisk(QFile *file, QString &error)
+{
+    if (!file->flush()) {
+        error = file->errorString();
+        return false;
+    }
+    if (::fsync(file->handle()) != 0) {
+        error = systemError();
+        return false;
+    }
+    return true;
+}
+
+// The rename itself is durable only once the folder's entry is on the disk.
+void syncFolder(const QString &path)
+{
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY);
+    if (folder < 0)
+        return;
+    ::fsync(folder);
+    ::close(folder);
+}
+
+} // namespace
+
+// ---- opening ----
+
+bool VeDocument::openFile(QFile *&file, const QString &name, bool edit)
+{
+    if (name.isEmpty())
+        return false;
+    const QIODevice::OpenMode mode = edit ? QIODevice::ReadWrite : QIODevice::ReadOnly;
+    if (file && file->isOpen() && file->fileName() == name && file->openMode() == mode) {
+        file->seek(0);
+        return true;
+    }
+    if (file) {
+        file->close();
+        file->setFileName(name);
+    } else {
+        file = new QFile(name);
+    }
+    if (!file->open(mode)) {
+        m_ErrorDetail = file->errorString();
+        delete file;
+        file = nullptr;
+        return false;
+    }
+    return true;
+}
+
+bool VeDocument::openFile(bool edit)
+{
+    return openFile(m_File, m_FileName, edit);
+}
+
+bool VeDocument::closeFile()
+{
+    if (!m_File)
+        return false;
+    delete m_File;
+    m_File = nullptr;
+    return true;
+}
+
+bool VeDocument::hasFile(const QString &path) const
+{
+    return m_FileName.compare(path, Qt::CaseInsensitive) == 0;
+}
+
+bool VeDocument::openTarget(QFile *&file, const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    if (QFileInfo::exists(name))
+        return openFile(file, name, true);
+    delete file;
+    file = new QFile(name);
+    return true;
+}
+
+void VeDocument::checkErrorString()
+{
+    if (m_ErrorText.isEmpty())
+        m_ErrorText = QCoreApplication::translate("QObject", "Unbekannter Fehler.");
+    else if (!m_ErrorText.endsWith(QLatin1Char('.')))
+        m_ErrorText += QLatin1Char('.');
+}
+
+// ---- loading ----
+
+bool VeDocument::load(const QString &name, bool edit, VeView *view, int page)
+{
+    m_ErrorText.clear();
+    QString path = name;
+    bool ok = false;
+    // A stale recovery copy gives way to its drawing: a second round on the drawing's path.
+    for (int round = 0; round < 2; ++round) {
+        if (edit && !QFileInfo::exists(path)) {
+            m_ErrorText = loadMessage(path, QCoreApplication::translate("QObject", "Datei nicht gefunden."));
+            return false;
+        }
+        if (!openFile(m_File, path, edit) && edit) {
+            edit = false;
+            openFile(m_File, path, false);
+        }
+        if (!m_File) {
+            checkErrorString();
+            m_ErrorText = loadMessage(path, m_ErrorText);
+            return false;
+        }
+        ok = load(view, page);
+        // An untitled drawing's copy has no drawing to fall back on: it stays where it is.
+        if (ok || round > 0 || m_RecoveryName.isEmpty() || m_RecoveryName == QLatin1String("NONAME"))
+            break;
+        m_File->remove();
+        delete m_File;
+        m_File = nullptr;
+        path = m_RecoveryName;
+        setRecovery(false);
+    }
+    if (!ok) {
+        checkErrorString();
+        m_ErrorText = loadMessage(path, m_ErrorText);
+        return false;
+    }
+    m_FileName = path;
+    m_ErrorText.clear();
+
+    if (edit && isRecovery()) {
+        // The copy is held, the drawing takes its own name and file back.
+        delete m_BackupFile;
+        m_BackupFile = m_File;
+        m_File = nullptr;
+        m_FileName = m_RecoveryName == QLatin1String("NONAME") ? QString() : m_RecoveryName;
+        m_Modified = true;
+        ++m_ModifyId;
+        openFile(m_File, m_FileName, true);
+        return true;
+    }
+    if (!edit)
+        closeFile();
+    return true;
+}
+
+bool VeDocument::load(VeView *view, int page)
+{
+    const ViewScope scope(view);
+    clear(0);
+    m_ErrorText.clear();
+    bool ok = false;
+    const QString fileName = m_File ? m_File->fileName() : QString();
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("vln"))
+        ok = loadNative(page);
+    else if (suffix == QLatin1String("kds") || suffix == QLatin1String("dxf"))
+        m_ErrorText = notReadable(suffix.toUpper());
+    return finishLoad(ok, fileName);
+}
+
+bool VeDocument::loadNative(int page)
+{
+    const QByteArray data = m_File->readAll();
+    if (m_File->error() != QFileDevice::NoError) {
+        m_ErrorText = m_File->errorString();
+        return false;
+    }
+    QByteArray document;
+    switch (VeDocumentContainer::unpack(data, document, scrambleByte())) {
+    case VeDocumentContainer::Plain:
+        document = data;
+        break;
+    case VeDocumentContainer::Unpacked:
+        break;
+    case VeDocumentContainer::Invalid:
+        m_ErrorText = QCoreApplication::translate("QObject", "Ungültige Datei");
+        return false;
+    case VeDocumentContainer::Undecodable:
+        m_ErrorText = QCoreApplication::translate("QObject", "Entpacken fehlgeschlagen.");
+        return false;
+    }
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::ReadOnly);
+    return readNative(&buffer, m_File->fileName(), page);
+}
+
+bool VeDocument::readNative(QIODevice *device, const QString &fileName, int page)
+{
+    VeXmlStreamReader reader(device, fileName);
+    bool ok = false;
+    try {
+        ok = load(reader, page);
+    } catch (const std::exception &) {
+        reader.raiseError(QStringLiteral("Exception"));
+    }
+    if (reader.hasError()) {
+        m_ErrorText = QCoreApplication::translate("QObject", "%1\nZeile %2, Spalte %3")
+                          .arg(reader.errorString())
+                          .arg(reader.lineNumber())
+                          .arg(reader.columnNumber());
+        return false;
+    }
+    return ok;
+}
+
+bool VeDocument::finishLoad(bool ok, const QString &fileName)
+{
+    if (ok && count() == 0) {
+        ok = false;
+        m_ErrorText = QCoreApplication::translate("QObject", "Ungültige Datei");
+    }
+    if (ok) {
+        m_ErrorText.clear();
+        m_Modified = false;
+        m_FileName = fileName;
+    } else {
+        // Nothing of a damaged file stays: one fresh page and the records of a new drawing.
+        clear(0);
+        clear(1);
+        resetRecords();
+    }
+    setCurrentIndex(0);
+    return ok;
+}
+
+void VeDocument::resetRecords()
+{
+    m_Version = 0;
+    m_Template.clear();
+    m_CreatorVersion.clear();
+    m_Properties = VeDocumentProperties();
+    m_EncryptProperties = VeEncryptProperties();
+    m_Header = VeHeaderFooterProps(false);
+    m_Footer = VeHeaderFooterProps(true);
+}
+
+bool VeDocument::load(VeXmlStreamReader &reader, int page)
+{
+    resetRecords();
+    m_RecoveryName.clear();
+    m_RecoveryTime = QDateTime();
+    if (!reader.readStartVeLIN(true))
+        return false;
+    m_CreatorVersion = reader.creatorVersion();
+    int pages = 0;
+    while (reader.readNextToken()) {
+        switch (reader.token()) {
+        case VeXmlTokens::Document:
+            reader.readDocInfo(m_Version, m_Template);
+            break;
+        case VeXmlTokens::Page:
+            static_cast<VePage *>(add(0))->load(reader);
+            if (page > 0 && ++pages >= page)
+                return !reader.hasError();
+            break;
+        case VeXmlTokens::Properties:
+            m_Properties.load(reader);
+            break;
+        case VeXmlTokens::Encrypted:
+            m_EncryptProperties.load(reader);
+            break;
+        case VeXmlTokens::Recovery:
+            readRecovery(reader);
+            break;
+        case VeXmlTokens::Header:
+            m_Header.load(reader);
+            break;
+        case VeXmlTokens::Footer:
+            m_Footer.load(reader);
+            break;
+        case VeXmlTokens::TextMarginLeft:
+            VeItemText::sm_FileMarginLeft = reader.readMM();
+            break;
+        case VeXmlTokens::TextMarginTop:
+            VeItemText::sm_FileMarginTop = reader.readMM();
+            break;
+        case VeXmlTokens::TextFontSizeUnit:
+            VeItemText::sm_FileUnit = reader.readString();
+            break;
+        default:
+            reader.skipCurrentElement();
+            break;
+        }
+    }
+    return !reader.hasError();
+}
+
+bool VeDocument::load(QBuffer *buffer)
+{
+    clear(0);
+    m_ErrorText.clear();
+    bool ok = false;
+    if (buffer->data().startsWith("SVGF")) {
+        m_ErrorText = notReadable(QStringLiteral("KDS"));
+    } else {
+        buffer->close();
+        buffer->open(QIODevice::ReadOnly | QIODevice::Text);
+        ok = readNative(buffer, QString(), 0);
+    }
+    ok = finishLoad(ok, QString());
+    if (!ok)
+        checkErrorString();
+    return ok;
+}
+
+// ---- saving ----
+
+bool VeDocument::save(const QString &name, bool keepOpen, VeView *view)
+{
+    const ViewScope scope(view);
+    // A counter read from a file may stand at the end of its range already.
+    const int version = m_Version;
+    if (m_Version < std::numeric_limits<int>::max())
+        ++m_Version;
+    m_ErrorText.clear();
+    const bool ok = openTarget(m_File, name) && save(m_File);
+    if (ok && keepOpen && !m_File->isOpen())
+        m_File->open(QIODevice::ReadWrite);
+    if (!ok) {
+        m_Version = version;
+        m_ErrorText = saveMessage(name);
+    }
+    // A drawing whose first save failed holds no file object on a path that does not exist.
+    if (!keepOpen || (m_File && !m_File->isOpen()))
+        closeFile();
+    return ok;
+}
+
+bool VeDocument::save(QFile *&file)
+{
+    const QString target = file->fileName();
+    const QString temporary = target + QStringLiteral(".tmp");
+    const QIODevice::OpenMode mode = file->openMode();
+
+    // Truncated: a copy left by an interrupted save must not trail behind the new data.
+    auto tmp = std::make_unique<QFile>(temporary);
+    if (!tmp->open(QIODevice::ReadWrite | QIODevice::Truncate)) {
+        m_ErrorDetail = tmp->errorString();
+        return false;
+    }
+    bool ok = false;
+    try {
+        ok = writeTemporary(tmp.get()) && syncToDisk(tmp.get(), m_ErrorDetail);
+    } catch (const std::exception &) {
+        m_ErrorDetail = QStringLiteral("Exception");
+        ok = false;
+    }
+    if (!ok) {
+        tmp->remove();
+        return false;
+    }
+    tmp->close();
+    if (QFileInfo::exists(target))
+        QFile::setPermissions(temporary, QFile::permissions(target));
+
+    // One step: at every moment the drawing's path holds either the old or the new file.
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+        m_ErrorDetail = QCoreApplication::translate("QObject", "Zugriff verweigert");
+        QFile::remove(temporary);
+        return false;
+    }
+    syncFolder(target);
+
+    delete file;
+    file = new QFile(target);
+    if (mode != QIODevice::NotOpen)
+        file->open(mode & ~QIODevice::Truncate);
+    m_ErrorDetail.clear();
+    return true;
+}
+
+bool VeDocument::writeTemporary(QFile *file)
+{
+    if (m_EncryptProperties.hasPassword()) {
+        QByteArray xml;
+        QBuffer buffer(&xml);
+        buffer.open(QIODevice::WriteOnly);
+        VeXmlStreamWriter writer(&buffer);
+        if (!save(writer)) {
+            m_ErrorDetail = writer.errorString();
+            return false;
+        }
+        const QByteArray data = VeDocumentContainer::pack(xml, scrambleByte());
+        if (data.isEmpty()) {
+            m_ErrorDetail = QCoreApplication::translate("QObject", "Komprimierung fehlgeschlagen.");
+            return false;
+        }
+        if (file->write(data) != data.size() || file->error() != QFileDevice::NoError) {
+            m_ErrorDetail = file->errorString();
+            return false;
+        }
+        return true;
+    }
+    file->setTextModeEnabled(true);
+    VeXmlStreamWriter writer(file);
+    const bool ok = save(writer);
+    file->setTextModeEnabled(false);
+    if (!ok)
+        m_ErrorDetail = writer.errorString();
+    return ok;
+}
+
+bool VeDocument::save(VeXmlStreamWriter &writer)
+{
+    writer.writeStartVeLIN(0);
+    writer.writeRecovery(m_RecoveryName, m_RecoveryTime);
+    writer.writeDocInfo(m_Version, m_Template);
+    // The text conventions of this format, which the reader of a document file applies.
+    writer.writeMM(VeXmlTokens::TextMarginLeft, 2.0);
+    writer.writeMM(VeXmlTokens::TextMarginTop, 0.0);
+    writer.writeString(VeXmlTokens::TextFontSizeUnit, QStringLiteral("px"), false);
+    m_Properties.save(writer);
+    m_EncryptProperties.save(writer);
+    m_Header.save(writer);
+    m_Footer.save(writer);
+    for (int i = 0; i < count(); ++i)
+        at(i)->save(writer);
+    writer.writeEndVeLIN();
+    return !writer.hasError();
+}
+
+bool VeDocument::save(QBuffer *buffer)
+{
+    buffer->close();
+    buffer->open(QIODevice::WriteOnly);
+    VeXmlStreamWriter writer(buffer);
+    const bool ok = save(writer);
+    if (ok) {
+        m_Modified = false;
+        m_ErrorText.clear();
+    } else {
+        m_ErrorDetail = writer.errorString();
+    }
+    return ok;
+}

@@ -1,0 +1,103 @@
+// Recovery copies: the copy that the main window writes while the user works, and the check
+// that a copy read back is not older than its drawing.
+#include "model/VeDocument.h"
+
+#include "app/VeFolders.h"
+#include "format/VeXmlStreamReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+namespace {
+
+const QString &noName()
+{
+    static const QString name = QStringLiteral("NONAME");
+    return name;
+}
+
+// A copy further than this from its drawing's time belongs to an older state of the drawing.
+constexpr qint64 STALE_SECONDS = 2;
+
+} // namespace
+
+QString VeDocument::backupFileName(const QString &path)
+{
+    if (path.isEmpty()) {
+        const uint hash = qHash(quint64(QDateTime::currentMSecsSinceEpoch()));
+        return Ve::backupDir() + QStringLiteral("/Recovery_%1_NONAME.vln").arg(hash);
+    }
+    const QFileInfo info(path);
+    const uint hash = qHash(info.absolutePath().toLower());
+    return Ve::backupDir() + QStringLiteral("/Recovery_%1_%2.vln").arg(QString::number(hash), info.completeBaseName());
+}
+
+QString VeDocument::backupFileName() const
+{
+    if (m_FileName.isEmpty() && m_BackupFile)
+        return m_BackupFile->fileName();
+    return backupFileName(m_FileName);
+}
+
+void VeDocument::setRecovery(bool on)
+{
+    if (on && !m_FileName.isEmpty()) {
+        m_RecoveryName = m_FileName;
+        m_RecoveryTime = QFileInfo(m_FileName).lastModified();
+    } else if (on) {
+        m_RecoveryName = noName();
+        m_RecoveryTime = QDateTime();
+    } else {
+        m_RecoveryName.clear();
+        m_RecoveryTime = QDateTime();
+    }
+}
+
+bool VeDocument::saveBackup()
+{
+    m_ErrorText.clear();
+    setRecovery(true);
+    // An untitled drawing's copy name changes with the time: it keeps the copy it holds.
+    const QString path =
+        !m_FileName.isEmpty() || !m_BackupFile ? backupFileName(m_FileName) : m_BackupFile->fileName();
+    const bool ok = openTarget(m_BackupFile, path) && save(m_BackupFile);
+    if (ok && !m_BackupFile->isOpen())
+        m_BackupFile->open(QIODevice::ReadWrite);
+    setRecovery(false);
+    return ok;
+}
+
+bool VeDocument::removeBackup()
+{
+    setRecovery(false);
+    if (m_BackupFile) {
+        m_BackupFile->remove();
+        delete m_BackupFile;
+        m_BackupFile = nullptr;
+        return true;
+    }
+    return QFile::remove(backupFileName(m_FileName));
+}
+
+void VeDocument::readRecovery(VeXmlStreamReader &reader)
+{
+    m_RecoveryName.clear();
+    m_RecoveryTime = QDateTime();
+    reader.readRecovery(m_RecoveryName, m_RecoveryTime);
+    // Only copies in the backup folder are copies; elsewhere the element means nothing.
+    const QString folder = QFileInfo(reader.fileName()).absolutePath();
+    if (reader.fileName().isEmpty()
+        || QDir::cleanPath(folder) != QDir::cleanPath(QFileInfo(Ve::backupDir()).absoluteFilePath())) {
+        m_RecoveryName.clear();
+        m_RecoveryTime = QDateTime();
+        return;
+    }
+    if (m_RecoveryName.isEmpty() || m_RecoveryName == noName())
+        return;
+    // A drawing that is gone has no time, and an invalid time differs from nothing.
+    const QDateTime drawingTime = QFileInfo(m_RecoveryName).lastModified();
+    if (qAbs(drawingTime.secsTo(m_RecoveryTime)) >= STALE_SECONDS)
+        reader.raiseError(QStringLiteral("Invalid Backup file"));
+}

@@ -1,0 +1,814 @@
+#include "DrawingFixture.h"
+#include "ModelFixtures.h"
+#include "TestEnvironment.h"
+
+#include "app/VeFolders.h"
+#include "app/VeInstallation.h"
+#include "items/VeItemRoundRect.h"
+#include "items/VeItemText.h"
+#include "model/VeDocument.h"
+#include "model/VeDocumentContainer.h"
+#include "model/VePage.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const char SAVE_LOOP[] = "--save-loop";
+
+QString loadMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("<p>Beim Laden der Datei<br/><br/><b>%1</b><br/><br/>ist ein Fehler aufgetreten:"
+                          "<br/><br/><b>%2</b></p>")
+        .arg(path, reason);
+}
+
+QString saveMessage(const QString &path)
+{
+    return QStringLiteral("<p>Beim Speichern der Datei<br/><br/><b>%1</b><br/><br/>ist ein Fehler aufgetreten."
+                          "<br/><br/><b>Für mehr Informationen siehe Details.</b></p>")
+        .arg(path);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
+}
+
+// The plain document without formatting, as the memory path writes it.
+QByteArray plainBytes(VeDocument &document)
+{
+    QBuffer buffer;
+    document.save(&buffer);
+    return buffer.data();
+}
+
+// The names of the root's children, in file order.
+QStringList rootChildren(const QByteArray &xml)
+{
+    QXmlStreamReader reader(xml);
+    QStringList names;
+    reader.readNextStartElement();
+    while (reader.readNextStartElement()) {
+        names << reader.name().toString();
+        reader.skipCurrentElement();
+    }
+    return names;
+}
+
+void setFileTime(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+QByteArray container(const QByteArray &marker, const QByteArray &block)
+{
+    return QByteArray("EVLN Encrypted VE-LIN File Version 2.1\r\n\x1a", 41) + marker + block;
+}
+
+// The child of the kill test: saves the fixture drawing over the path, plain and protected in
+// turn, until it is killed.
+int saveLoop(const QString &path, int items)
+{
+    ModelFixtures::registerTestKind();
+    VeDocument document(nullptr);
+    DrawingFixture::fill(&document, items);
+    VeEncryptProperties protection = document.m_EncryptProperties;
+    protection.setPassword(QStringLiteral("geheim"));
+    const VeEncryptProperties plain = document.m_EncryptProperties;
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    for (int i = 0;; ++i) {
+        document.m_EncryptProperties = i % 2 ? protection : plain;
+        if (!document.save(path, true, nullptr)) {
+            std::fprintf(stderr, "%s\n", qPrintable(document.m_ErrorDetail));
+            return 1;
+        }
+    }
+}
+
+} // namespace
+
+class TestDocFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void plainFrame();
+    void elementOrder();
+    void containerBytes();
+    void containerOnlyWithPassword();
+    void saveLoadSaveIdentical_data();
+    void saveLoadSaveIdentical();
+    void scrambleByteFromInstallation();
+    void loadFailures_data();
+    void loadFailures();
+    void failedLoadLeavesFreshDocument();
+    void hostileContainers_data();
+    void hostileContainers();
+    void truncatedAnywhere();
+    void hugeNumbers();
+    void upperCaseSuffix();
+    void stopAfterPage();
+    void textDefaults();
+    void saveFailures();
+    void replaceFailureKeepsOldFile();
+    void saveOverExisting();
+    void saveKeepOpen();
+    void bufferPaths();
+    void killedWhileSaving();
+
+    void recoveryNames();
+    void untitledCopies();
+    void recoveryElement();
+    void staleCopy_data();
+    void staleCopy();
+    void copyOutsideBackupFolder();
+    void removeBackup();
+
+private:
+    QString path(const QString &name) const { return m_Dir->filePath(name); }
+    // A saved fixture drawing at the path.
+    void saveDrawing(const QString &file, int items);
+
+    std::unique_ptr<QTemporaryDir> m_Dir;
+};
+
+void TestDocFiles::initTestCase()
+{
+    TestEnvironment::init();
+    QCoreApplication::setApplicationName(QStringLiteral("VE-LIN"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarvo Brek"));
+    ModelFixtures::registerTestKind();
+    QVERIFY(QDir(Ve::backupDir()).exists());
+}
+
+void TestDocFiles::init()
+{
+    m_Dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_Dir->isValid());
+    for (const QFileInfo &copy : QDir(Ve::backupDir()).entryInfoList(QDir::Files))
+        QFile::remove(copy.absoluteFilePath());
+}
+
+void TestDocFiles::saveDrawing(const QString &file, int items)
+{
+    VeDocument document(nullptr);
+    DrawingFixture::fill(&document, items);
+    QVERIFY2(document.save(file, false, nullptr), qPrintable(document.m_ErrorDetail));
+}
+
+// ---- what is written ----
+
+void TestDocFiles::plainFrame()
+{
+    VeDocument document(nullptr);
+    QVERIFY(document.save(path("neu.vln"), false, nullptr));
+    const QByteArray data = readFile(path("neu.vln"));
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<!DOCTYPE ve-lin>\n"
+                            "<ve-lin version=\"2.0\" creater-version=\"2.1\">\n"
+                            " <document version=\"1\" template=\"\"/>\n"
+                            " <textMarginLeft mm=\"0.5\"/>\n"
+                            " <textMarginTop mm=\"0\"/>\n"
+                            " <textFontSizeUnit s=\"px\"/>\n"
+                            " <page>\n"
+                            "  <paperSize i=\"0\"/>\n";
+    QVERIFY2(data.startsWith(head), data.left(head.size() + 40).constData());
+    QVERIFY(data.endsWith("  <items/>\n </page>\n</ve-lin>\n"));
+    // The same document without formatting is the memory form.
+    QByteArray unformatted = data;
+    unformatted.replace("\n ", "\n").replace("\n ", "\n").replace("\n", "");
+    QCOMPARE(QString::fromUtf8(unformatted),
+             QString::fromUtf8(plainBytes(document)).remove(QStringLiteral("\n")));
+    QCOMPARE(document.m_Version, 1);
+}
+
+void TestDocFiles::elementOrder()
+{
+    VeDocument document(nullptr);
+    DrawingFixture::fill(&document, 2);
+    document.setRecovery(true);
+    const QStringList names = rootChildren(plainBytes(document));
+    QCOMPARE(names, QStringList({"recovery", "document", "textMarginLeft", "textMarginTop", "textFontSizeUnit",
+                                 "properties", "encrypted", "header", "footer", "page", "page"}));
+    document.setRecovery(false);
+    QCOMPARE(rootChildren(plainBytes(document)).first(), QStringLiteral("document"));
+}
+
+void TestDocFiles::containerBytes()
+{
+    VeDocument document(nullptr);
+    document.m_EncryptProperties.setPassword(QStringLiteral("geheim"));
+    document.m_EncryptProperties.prohibit = 1;
+    QVERIFY(document.save(path("geschützt.vln"), false, nullptr));
+    const QByteArray data = readFile(path("geschützt.vln"));
+
+    const QByteArray header("EVLN Encrypted VE-LIN File Version 2.1\r\n\x1a\x01", 42);
+    QVERIFY(data.startsWith(header));
+    QByteArray block = data.mid(header.size());
+    QVERIFY(block.size() >= 65);
+    for (int i = 0; i < 64; ++i)
+        block[i] = char(quint8(block[i]) ^ Ve::CONTAINER_SCRAMBLE_BYTE);
+    // The payload: the whole document without line breaks, compressed at the default level.
+    const QByteArray payload = plainBytes(document);
+    QVERIFY(!payload.trimmed().contains('\n'));
+    QCOMPARE(block, qCompress(payload));
+    QCOMPARE(qUncompress(block), payload);
+
+    VeDocument back(nullptr);
+    QVERIFY2(back.load(path("geschützt.vln"), true, nullptr), qPrintable(back.m_ErrorText));
+    QVERIFY(back.isEncrypted());
+    QVERIFY(back.m_EncryptProperties.checkPassword(QStringLiteral("geheim")));
+    QCOMPARE(back.m_EncryptProperties.prohibit, 1);
+}
+
+void TestDocFiles::containerOnlyWithPassword()
+{
+    VeDocument document(nullptr);
+    document.m_EncryptProperties.setPassword(QStringLiteral("geheim"));
+    QVERIFY(document.save(path("a.vln"), true, nullptr));
+    QVERIFY(readFile(path("a.vln")).startsWith("EVLN"));
+    // Prohibit bits alone are no protection to pack: plain, indented XML.
+    document.m_EncryptProperties.setPassword(QString());
+    document.m_EncryptProperties.prohibit = 2;
+    QVERIFY(document.save(path("a.vln"), true, nullptr));
+    const QByteArray plain = readFile(path("a.vln"));
+    QVERIFY(plain.startsWith("<?xml"));
+    QVERIFY(plain.contains("\n <encrypted password=\"\" prohibit=\"2\"/>\n"));
+}
+
+void TestDocFiles::saveLoadSaveIdentical_data()
+{
+    QTest::addColumn<bool>("protect");
+    QTest::newRow("plain") << false;
+    QTest::newRow("protected container") << true;
+}
+
+void TestDocFiles::saveLoadSaveIdentical()
+{
+    QFETCH(bool, protect);
+    VeDocument document(nullptr);
+    DrawingFixture::fill(&document, 60);
+    if (protect)
+        document.m_EncryptProperties.setPassword(QStringLiteral("geheim"));
+    QVERIFY(document.save(path("eins.vln"), false, nullptr));
+
+    VeDocument loaded(nullptr);
+    QVERIFY2(loaded.load(path("eins.vln"), true, nullptr), qPrintable(loaded.m_ErrorText));
+    QCOMPARE(loaded.count(), 2);
+    QCOMPARE(loaded.at(0)->itemCount(), 60);
+    QCOMPARE(loaded.m_Version, 1);
+    // The counter goes one up with the next save; with it put back the bytes are the same.
+    loaded.m_Version = 0;
+    QVERIFY(loaded.save(path("zwei.vln"), false, nullptr));
+    QCOMPARE(readFile(path("zwei.vln")), readFile(path("eins.vln")));
+}
+
+void TestDocFiles::scrambleByteFromInstallation()
+{
+    VeDocument document(nullptr);
+    document.m_EncryptProperties.setPassword(QStringLiteral("geheim"));
+    QVERIFY(document.save(path("standard.vln"), false, nullptr));
+
+    const QString ini = path("install.ini");
+    QVERIFY(writeFile(ini, "[Document]\nScrambleByte=17\n"));
+    qputenv("VELIN_INSTALL_SETTINGS", ini.toLocal8Bit());
+    QCOMPARE(Ve::containerScrambleByte(), 17);
+    document.m_Version = 0;
+    QVERIFY(document.save(path("eigen.vln"), false, nullptr));
+    const QByteArray own = readFile(path("eigen.vln"));
+    const QByteArray standard = readFile(path("standard.vln"));
+    QCOMPARE(own.size(), standard.size());
+    QCOMPARE(quint8(own.at(42)) ^ quint8(standard.at(42)), quint8(17 ^ Ve::CONTAINER_SCRAMBLE_BYTE));
+    VeDocument other(nullptr);
+    QVERIFY(other.load(path("eigen.vln"), false, nullptr));
+    // A file of the other value does not open.
+    QVERIFY(!other.load(path("standard.vln"), false, nullptr));
+    QCOMPARE(other.m_ErrorText, loadMessage(path("standard.vln"), "Entpacken fehlgeschlagen."));
+
+    QVERIFY(writeFile(ini, "[Document]\nScrambleByte=300\n"));
+    QCOMPARE(Ve::containerScrambleByte(), Ve::CONTAINER_SCRAMBLE_BYTE);
+    qunsetenv("VELIN_INSTALL_SETTINGS");
+}
+
+// ---- loading ----
+
+void TestDocFiles::loadFailures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray root = "<?xml version=\"1.0\"?>\n<ve-lin version=\"2.0\">";
+    QTest::newRow("header line without its end") << "a.vln" << QByteArray("EVLN Encrypted VE-LIN File")
+                                                 << "Ungültige Datei.";
+    QTest::newRow("marker after the header wrong")
+        << "a.vln" << container("\x02", QByteArray(100, 'x')) << "Ungültige Datei.";
+    QTest::newRow("header line ending the file")
+        << "a.vln" << QByteArray("EVLN x\r\n\x1a") << "Ungültige Datei.";
+    QTest::newRow("block too short") << "a.vln" << container("\x01", QByteArray(63, 'x')) << "Ungültige Datei.";
+    QTest::newRow("block that does not decompress")
+        << "a.vln" << container("\x01", QByteArray(100, 'x')) << "Entpacken fehlgeschlagen.";
+    QTest::newRow("no page") << "a.vln" << root + "<document version=\"3\"/></ve-lin>" << "Ungültige Datei.";
+    QTest::newRow("not the format") << "a.vln" << QByteArray("<?xml version=\"1.0\"?>\n<svg/>")
+                                    << "Kein VE-LIN Format!\nZeile 2, Spalte 6.";
+    QTest::newRow("newer version") << "a.vln"
+                                   << QByteArray("<?xml version=\"1.0\"?>\n<ve-lin version=\"2.1\"><page/></ve-lin>")
+                                   << "Die Datei wurde mit einer neueren Version (2.1) von VE-LIN gespeichert!\n"
+                                      "Zeile 2, Spalte 22.";
+    QTest::newRow("value that does not convert")
+        << "a.vln" << root + "\n<page><paperSize i=\"A4\"/></page></ve-lin>"
+        << "Fehler beim Konvertieren in eine Ganzzahl!\nZeile 3, Spalte 25.";
+    QTest::newRow("cut off") << "a.vln" << root + "\n<page><items>"
+                             << "Premature end of document.\nZeile 3, Spalte 13.";
+    QTest::newRow("older format") << "alt.kds" << QByteArray("SVGF")
+                                  << "Dateien im Format KDS können von dieser Version noch nicht gelesen werden.";
+    QTest::newRow("exchange format") << "plan.DXF" << QByteArray("0\nSECTION\n")
+                                     << "Dateien im Format DXF können von dieser Version noch nicht gelesen werden.";
+    QTest::newRow("unknown suffix") << "notiz.txt" << QByteArray("text") << "Unbekannter Fehler.";
+}
+
+void TestDocFiles::loadFailures()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QVERIFY(writeFile(path(name), content));
+    VeDocument document(nullptr);
+    QVERIFY(!document.load(path(name), true, nullptr));
+    QCOMPARE(document.m_ErrorText, loadMessage(path(name), reason));
+    QCOMPARE(document.count(), 1);
+}
+
+void TestDocFiles::failedLoadLeavesFreshDocument()
+{
+    VeDocument document(nullptr);
+    QVERIFY(!document.load(path("fehlt.vln"), true, nullptr));
+    QCOMPARE(document.m_ErrorText, loadMessage(path("fehlt.vln"), "Datei nicht gefunden."));
+
+    // A folder cannot be read as a drawing.
+    QVERIFY(QDir(m_Dir->path()).mkdir("ordner.vln"));
+    QVERIFY(!document.load(path("ordner.vln"), false, nullptr));
+    QVERIFY(document.m_ErrorText.startsWith(loadMessage(path("ordner.vln"), QString()).left(60)));
+
+    // Records and items read before the fault do not stay.
+    saveDrawing(path("ganz.vln"), 5);
+    QByteArray data = readFile(path("ganz.vln"));
+    data.replace("<snapPoints i=\"192\"/>", "<snapPoints i=\"viele\"/>");
+    QVERIFY(writeFile(path("kaputt.vln"), data));
+    QVERIFY(!document.load(path("kaputt.vln"), true, nullptr));
+    QCOMPARE(document.count(), 1);
+    QCOMPARE(document.at(0)->itemCount(), 0);
+    QVERIFY(document.m_Properties.isEmpty());
+    QCOMPARE(document.m_EncryptProperties.prohibit, 0);
+    QVERIFY(document.m_Template.isEmpty());
+}
+
+void TestDocFiles::hostileContainers_data()
+{
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QString>("reason");
+
+    // Random bytes hardly compress, so the blocks stay long enough to be containers.
+    const auto noise = [](int size) {
+        QByteArray bytes(size, '\0');
+        for (char &byte : bytes)
+            byte = char(QRandomGenerator::global()->bounded(256));
+        return bytes;
+    };
+    // The length in front of the stream says far more than the stream holds.
+    QByteArray claimsMuch = qCompress(noise(200));
+    claimsMuch[0] = char(0x7f);
+    QTest::newRow("declared length beyond the limit") << claimsMuch << "Entpacken fehlgeschlagen.";
+    // A stream that unpacks beyond the length it declares.
+    QByteArray bomb = qCompress(QByteArray(4 * 1024 * 1024, '\0'));
+    bomb[0] = bomb[1] = bomb[2] = 0;
+    bomb[3] = char(100);
+    QTest::newRow("more data than declared") << bomb << "Entpacken fehlgeschlagen.";
+    QByteArray cut = qCompress(noise(5000));
+    cut.chop(10);
+    QTest::newRow("stream cut off") << cut << "Entpacken fehlgeschlagen.";
+    QTest::newRow("a document that is not the format")
+        << qCompress(QByteArray("<?xml version=\"1.0\"?>\n<svg/><!--") + noise(200).toHex() + "-->")
+        << "Kein VE-LIN Format!\nZeile 2, Spalte 6.";
+}
+
+void TestDocFiles::hostileContainers()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(QString, reason);
+    QVERIFY(block.size() >= 64);
+    for (int i = 0; i < 64; ++i)
+        block[i] = char(quint8(block[i]) ^ Ve::CONTAINER_SCRAMBLE_BYTE);
+    QVERIFY(writeFile(path("h.vln"), container("\x01", block)));
+    VeDocument document(nullptr);
+    QVERIFY(!document.load(path("h.vln"), false, nullptr));
+    QCOMPARE(document.m_ErrorText, loadMessage(path("h.vln"), reason));
+}
+
+void TestDocFiles::truncatedAnywhere()
+{
+    VeDocument source(nullptr);
+    DrawingFixture::fill(&source, 4);
+    QVERIFY(source.save(path("voll.vln"), false, nullptr));
+    source.m_EncryptProperties.setPassword(QStringLiteral("x"));
+    QVERIFY(source.save(path("voll-geschützt.vln"), false, nullptr));
+    for (const QString &name : {QStringLiteral("voll.vln"), QStringLiteral("voll-geschützt.vln")}) {
+        const QByteArray data = readFile(path(name));
+        const int step = qMax(1, data.size() / 150);
+        for (int size = 0; size < data.size(); size += step) {
+            QVERIFY(writeFile(path("kurz.vln"), data.left(size)));
+            VeDocument document(nullptr);
+            // Every cut fails with a message, or (cut within the last closing tags) still loads.
+            if (!document.load(path("kurz.vln"), false, nullptr))
+                QVERIFY(document.m_ErrorText.endsWith(QLatin1String(".</b></p>")));
+            QCOMPARE(document.count() >= 1, true);
+        }
+    }
+}
+
+void TestDocFiles::hugeNumbers()
+{
+    const QByteArray huge = "1e300";
+    QVERIFY(writeFile(path("riesig.vln"),
+                      "<?xml version=\"1.0\"?><ve-lin version=\"2.0\"><document version=\"2147483647\"/><page>"
+                      "<paperSize i=\"2147483647\"/><items>"
+                      "<rectangle><layer i=\"2147483647\"/><pos x=\"" + huge + "\" y=\"-" + huge + "\"/>"
+                      "<transform m11=\"" + huge + "\" m22=\"0\" m31=\"" + huge + "\"/><flags i=\"-1\"/>"
+                      "<size w=\"" + huge + "\" h=\"" + huge + "\"/><radius f=\"" + huge + "\"/></rectangle>"
+                      "<rectangle><size w=\"1\" h=\"1\"/><radius f=\"-5\"/></rectangle>"
+                      "</items></page></ve-lin>"));
+    VeDocument document(nullptr);
+    QVERIFY2(document.load(path("riesig.vln"), true, nullptr), qPrintable(document.m_ErrorText));
+    QCOMPARE(document.at(0)->itemCount(), 2);
+    QCOMPARE(document.m_Version, 2147483647);
+    // It can be written and read again as it is.
+    QVERIFY(document.save(path("riesig.vln"), true, nullptr));
+    VeDocument again(nullptr);
+    QVERIFY2(again.load(path("riesig.vln"), false, nullptr), qPrintable(again.m_ErrorText));
+    QCOMPARE(plainBytes(again), plainBytes(document));
+}
+
+void TestDocFiles::upperCaseSuffix()
+{
+    saveDrawing(path("GROSS.VLN"), 3);
+    VeDocument document(nullptr);
+    QVERIFY2(document.load(path("GROSS.VLN"), true, nullptr), qPrintable(document.m_ErrorText));
+    QCOMPARE(document.at(0)->itemCount(), 3);
+    QCOMPARE(document.m_FileName, path("GROSS.VLN"));
+    QVERIFY(document.hasFile(path("gross.vln")));
+    QVERIFY(!document.isReadOnly());
+    QVERIFY(!document.m_Modified);
+}
+
+void TestDocFiles::stopAfterPage()
+{
+    VeDocument source(nullptr);
+    DrawingFixture::fill(&source, 2);
+    source.add(0);
+    QCOMPARE(source.count(), 3);
+    QVERIFY(source.save(path("drei.vln"), false, nullptr));
+    VeDocument document(nullptr);
+    QVERIFY(document.load(path("drei.vln"), false, nullptr, 2));
+    QCOMPARE(document.count(), 2);
+    QCOMPARE(document.m_Properties.title, source.m_Properties.title);
+    QCOMPARE(document.m_Footer, source.m_Footer);
+    // Read-only: the file is not held.
+    QVERIFY(document.isReadOnly());
+}
+
+void TestDocFiles::textDefaults()
+{
+    QVERIFY(writeFile(path("t.vln"), "<?xml version=\"1.0\"?><ve-lin version=\"1.0\"><page/></ve-lin>"));
+    VeDocument document(nullptr);
+    QVERIFY(document.load(path("t.vln"), false, nullptr));
+    // Files of the older layout keep the conventions of document files.
+    QCOMPARE(VeItemText::sm_FileMarginLeft, 0.0);
+    QCOMPARE(VeItemText::sm_FileUnit, QStringLiteral("pt"));
+    QCOMPARE(document.m_CreatorVersion, QStringLiteral("2.0"));
+    saveDrawing(path("n.vln"), 1);
+    QVERIFY(document.load(path("n.vln"), false, nullptr));
+    QCOMPARE(VeItemText::sm_FileMarginLeft, 2.0);
+    QCOMPARE(VeItemText::sm_FileMarginTop, 0.0);
+    QCOMPARE(VeItemText::sm_FileUnit, QStringLiteral("px"));
+    QCOMPARE(document.m_CreatorVersion, QStringLiteral("2.1"));
+}
+
+// ---- saving ----
+
+void TestDocFiles::saveFailures()
+{
+    VeDocument document(nullptr);
+    document.m_Version = 4;
+    const QString target = path("fehlt/neu.vln");
+    QVERIFY(!document.save(target, true, nullptr));
+    QCOMPARE(document.m_ErrorText, saveMessage(target));
+    // The cause is the system's, from the temporary file that could not be made.
+    QFile temporary(target + ".tmp");
+    QVERIFY(!temporary.open(QIODevice::ReadWrite));
+    QCOMPARE(document.m_ErrorDetail, temporary.errorString());
+    QCOMPARE(document.m_Version, 4);
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(!document.m_File);
+}
+
+void TestDocFiles::replaceFailureKeepsOldFile()
+{
+    // A path that cannot be replaced by a file: a folder with something in it.
+    QVERIFY(QDir(m_Dir->path()).mkpath("belegt.vln/inhalt"));
+    VeDocument document(nullptr);
+    QFile *file = new QFile(path("belegt.vln"));
+    QVERIFY(!document.save(file));
+    QCOMPARE(document.m_ErrorDetail, QStringLiteral("Zugriff verweigert"));
+    QVERIFY(!QFileInfo::exists(path("belegt.vln.tmp")));
+    QVERIFY(QFileInfo(path("belegt.vln/inhalt")).isDir());
+    delete file;
+
+    // Through the path: the folder cannot even be opened as the file to replace.
+    QVERIFY(!document.save(path("belegt.vln"), true, nullptr));
+    QCOMPARE(document.m_ErrorText, saveMessage(path("belegt.vln")));
+    QVERIFY(!document.m_ErrorDetail.isEmpty());
+}
+
+void TestDocFiles::saveOverExisting()
+{
+    const QString target = path("alt.vln");
+    saveDrawing(target, 30);
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
+    // A longer copy of an interrupted save lies beside it.
+    QVERIFY(writeFile(target + ".tmp", QByteArray(1 << 20, 'x')));
+
+    VeDocument document(nullptr);
+    QVERIFY(document.save(target, false, nullptr));
+    QVERIFY(!QFileInfo::exists(target + ".tmp"));
+    // The drawing keeps who may read it.
+    QCOMPARE(QFile::permissions(target) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    VeDocument back(nullptr);
+    QVERIFY2(back.load(target, false, nullptr), qPrintable(back.m_ErrorText));
+    QCOMPARE(back.at(0)->itemCount(), 0);
+}
+
+void TestDocFiles::saveKeepOpen()
+{
+    VeDocument document(nullptr);
+    document.m_FileName = path("offen.vln");
+    QVERIFY(document.save(document.m_FileName, true, nullptr));
+    QVERIFY(document.m_File && document.m_File->isOpen());
+    QCOMPARE(document.m_File->openMode() & QIODevice::ReadWrite, QIODevice::ReadWrite);
+    QVERIFY(!document.isReadOnly());
+    // Saved again over the file held open: the new file is held afterwards.
+    QVERIFY(document.save(document.m_FileName, true, nullptr));
+    QVERIFY(document.m_File->isOpen());
+    QCOMPARE(document.m_File->readAll(), readFile(document.m_FileName));
+    QVERIFY(document.closeFile());
+    QVERIFY(!document.closeFile());
+    QVERIFY(document.isReadOnly());
+    QVERIFY(document.openFile(true));
+    QVERIFY(!document.isReadOnly());
+}
+
+void TestDocFiles::bufferPaths()
+{
+    VeDocument document(nullptr);
+    DrawingFixture::fill(&document, 3);
+    document.m_Modified = true;
+    QBuffer buffer;
+    QVERIFY(document.save(&buffer));
+    QVERIFY(!document.m_Modified);
+    QVERIFY(buffer.data().startsWith("<?xml"));
+
+    VeDocument back(nullptr);
+    back.m_FileName = QStringLiteral("vorher.vln");
+    QVERIFY2(back.load(&buffer), qPrintable(back.m_ErrorText));
+    QCOMPARE(back.count(), 2);
+    QVERIFY(back.m_FileName.isEmpty());
+    QCOMPARE(plainBytes(back), plainBytes(document));
+
+    QBuffer older;
+    older.setData("SVGF\x01\x02");
+    QVERIFY(!back.load(&older));
+    QCOMPARE(back.m_ErrorText,
+             QStringLiteral("Dateien im Format KDS können von dieser Version noch nicht gelesen werden."));
+    QCOMPARE(back.count(), 1);
+}
+
+void TestDocFiles::killedWhileSaving()
+{
+    const QString target = path("gross.vln");
+    const int items = 1500;
+    saveDrawing(target, items);
+    VeDocument reference(nullptr);
+    DrawingFixture::fill(&reference, items);
+
+    int interrupted = 0;
+    for (int round = 0; round < 6; ++round) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {SAVE_LOOP, target, QString::number(items)});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForReadyRead(20000));
+        QCOMPARE(child.readLine(), QByteArray("ready\n"));
+        QTest::qWait(QRandomGenerator::global()->bounded(20, 250));
+        child.kill();
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        if (QFileInfo::exists(target + ".tmp"))
+            ++interrupted;
+
+        // Whenever it was killed, the file is one complete version of the drawing.
+        VeDocument loaded(nullptr);
+        QVERIFY2(loaded.load(target, false, nullptr), qPrintable(loaded.m_ErrorText));
+        reference.m_Version = loaded.m_Version;
+        reference.m_EncryptProperties = loaded.m_EncryptProperties;
+        QCOMPARE(plainBytes(loaded), plainBytes(reference));
+    }
+    // The kills landed in the middle of saves, not only between them.
+    QVERIFY(interrupted > 0);
+}
+
+// ---- recovery copies ----
+
+void TestDocFiles::recoveryNames()
+{
+    const QString name = VeDocument::backupFileName(QStringLiteral("/data/Plant/Pump.vln"));
+    QCOMPARE(name, Ve::backupDir() + QStringLiteral("/Recovery_%1_Pump.vln").arg(qHash(QStringLiteral("/data/plant"))));
+    // Letter case of the folder and the last suffix do not count.
+    QCOMPARE(VeDocument::backupFileName(QStringLiteral("/DATA/plant/Pump.bak.vln")),
+             Ve::backupDir() + QStringLiteral("/Recovery_%1_Pump.bak.vln").arg(qHash(QStringLiteral("/data/plant"))));
+    QCOMPARE(VeDocument::backupFileName(QStringLiteral("/data/Plant/Pump.kds")), name);
+    QVERIFY(VeDocument::backupFileName(QString()).endsWith(QLatin1String("_NONAME.vln")));
+    QVERIFY(VeDocument::backupFileName(QString()).startsWith(Ve::backupDir() + QStringLiteral("/Recovery_")));
+}
+
+void TestDocFiles::untitledCopies()
+{
+    VeDocument document(nullptr);
+    QVERIFY(!document.hasBackup());
+    QVERIFY(document.saveBackup());
+    QVERIFY(document.hasBackup());
+    const QString copy = document.backupFileName();
+    QVERIFY(copy.endsWith(QLatin1String("_NONAME.vln")));
+    QTest::qWait(5);
+    QVERIFY(document.saveBackup());
+    QCOMPARE(document.backupFileName(), copy);
+    QCOMPARE(QDir(Ve::backupDir()).entryList(QDir::Files), QStringList(QFileInfo(copy).fileName()));
+    QVERIFY(!document.isRecovery());
+    QVERIFY(readFile(copy).contains("<recovery fileName=\"NONAME\" fileTime=\"\"/>"));
+
+    // Opened again after a crash: untitled, modified, the copy held.
+    VeDocument recovered(nullptr);
+    QVERIFY2(recovered.load(copy, true, nullptr), qPrintable(recovered.m_ErrorText));
+    QVERIFY(recovered.isRecovery());
+    QVERIFY(recovered.hasBackup());
+    QVERIFY(recovered.m_FileName.isEmpty());
+    QVERIFY(recovered.m_Modified);
+    QVERIFY(!recovered.m_File);
+    QCOMPARE(recovered.backupFileName(), copy);
+}
+
+void TestDocFiles::recoveryElement()
+{
+    const QString drawing = path("Anlage.vln");
+    saveDrawing(drawing, 2);
+    VeDocument document(nullptr);
+    QVERIFY(document.load(drawing, true, nullptr));
+    document.m_EncryptProperties.setPassword(QStringLiteral("geheim"));
+    QVERIFY(document.saveBackup());
+    QCOMPARE(document.backupFileName(), VeDocument::backupFileName(drawing));
+    QVERIFY(document.m_RecoveryName.isEmpty());
+    // A protected drawing's copy is protected too.
+    QByteArray copy = readFile(document.backupFileName());
+    QVERIFY(copy.startsWith("EVLN"));
+    QByteArray payload;
+    QCOMPARE(VeDocumentContainer::unpack(copy, payload, Ve::CONTAINER_SCRAMBLE_BYTE), VeDocumentContainer::Unpacked);
+    const QString element = QStringLiteral("<recovery fileName=\"%1\" fileTime=\"%2\"/>")
+                                .arg(drawing, QFileInfo(drawing).lastModified().toString(Qt::ISODate));
+    QVERIFY2(payload.contains(element.toUtf8()), payload.left(300).constData());
+    // The drawing file itself is untouched by the copy.
+    QVERIFY(!readFile(drawing).contains("<recovery"));
+}
+
+void TestDocFiles::staleCopy_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<bool>("drawingExists");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("saved again later") << 5 << true << false;
+    QTest::newRow("saved three seconds earlier") << -3 << true << false;
+    QTest::newRow("one second apart") << 1 << true << true;
+    QTest::newRow("drawing gone") << 0 << false << true;
+}
+
+void TestDocFiles::staleCopy()
+{
+    QFETCH(int, seconds);
+    QFETCH(bool, drawingExists);
+    QFETCH(bool, accepted);
+
+    const QString drawing = path("Pumpe.vln");
+    saveDrawing(drawing, 2);
+    const QDateTime saved = QFileInfo(drawing).lastModified();
+    QString copy;
+    {
+        VeDocument document(nullptr);
+        QVERIFY(document.load(drawing, true, nullptr));
+        document.at(0)->insertItem(new ModelFixtures::TestItem, nullptr, 0, 0.0, QPointF(), true, false);
+        QVERIFY(document.saveBackup());
+        copy = document.backupFileName();
+        // The crash: the copy stays behind.
+        delete document.m_BackupFile;
+        document.m_BackupFile = nullptr;
+    }
+    if (drawingExists)
+        setFileTime(drawing, saved.addSecs(seconds));
+    else
+        QVERIFY(QFile::remove(drawing));
+
+    VeDocument document(nullptr);
+    QVERIFY2(document.load(copy, true, nullptr), qPrintable(document.m_ErrorText));
+    QCOMPARE(document.m_FileName, drawing);
+    QCOMPARE(document.isRecovery(), accepted);
+    QCOMPARE(document.hasBackup(), accepted);
+    QCOMPARE(document.m_Modified, accepted);
+    QCOMPARE(QFileInfo::exists(copy), accepted);
+    // The copy holds the item added after the last save; the drawing does not.
+    QCOMPARE(document.at(0)->itemCount(), accepted ? 3 : 2);
+    QVERIFY(document.m_File && document.m_File->isOpen());
+}
+
+void TestDocFiles::copyOutsideBackupFolder()
+{
+    const QString drawing = path("Ventil.vln");
+    saveDrawing(drawing, 1);
+    VeDocument document(nullptr);
+    QVERIFY(document.load(drawing, true, nullptr));
+    QVERIFY(document.saveBackup());
+    const QString moved = path("kopie.vln");
+    QVERIFY(QFile::copy(document.backupFileName(), moved));
+    // Even a stale element means nothing outside the backup folder.
+    setFileTime(drawing, QDateTime::currentDateTime().addDays(-3));
+
+    VeDocument opened(nullptr);
+    QVERIFY2(opened.load(moved, true, nullptr), qPrintable(opened.m_ErrorText));
+    QVERIFY(!opened.isRecovery());
+    QVERIFY(!opened.hasBackup());
+    QCOMPARE(opened.m_FileName, moved);
+    QVERIFY(!opened.m_Modified);
+    QVERIFY(QFileInfo::exists(moved));
+}
+
+void TestDocFiles::removeBackup()
+{
+    const QString drawing = path("Rohr.vln");
+    saveDrawing(drawing, 1);
+    VeDocument document(nullptr);
+    QVERIFY(document.load(drawing, true, nullptr));
+    QVERIFY(!document.removeBackup());
+    QVERIFY(document.saveBackup());
+    const QString copy = document.backupFileName();
+    QVERIFY(QFileInfo::exists(copy));
+    QVERIFY(document.removeBackup());
+    QVERIFY(!document.hasBackup());
+    QVERIFY(!QFileInfo::exists(copy));
+
+    // A copy left by another run is found by its name.
+    QVERIFY(writeFile(copy, "x"));
+    QVERIFY(document.removeBackup());
+    QVERIFY(!QFileInfo::exists(copy));
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 4 && qstrcmp(argv[1], SAVE_LOOP) == 0) {
+        QApplication app(argc, argv);
+        return saveLoop(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    }
+    QApplication app(argc, argv);
+    TestDocFiles test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_docfiles.moc"
