@@ -8,6 +8,7 @@
 #include "model/VePage.h"
 #include "views/VeViewEdit.h"
 
+#include "ModelFixtures.h"
 #include "TestEnvironment.h"
 
 #include <QPainter>
@@ -38,6 +39,7 @@ private slots:
     void readOnlyShowsOnlyTheGrid();
     void obliqueGuideLineAntialiased();
     void hiddenNotice();
+    void fullPaintOfSelection();
 
 private:
     void showView();
@@ -393,6 +395,33 @@ void TestViewPaint::hiddenNotice()
         }
     QVERIFY(redLeft >= 32 && redLeft < 40);
     QVERIFY(redBottom >= 20 && redBottom <= 30);
+}
+
+void TestViewPaint::fullPaintOfSelection()
+{
+    ModelFixtures::Drawing drawing;
+    m_View.reset(new VeViewEdit(nullptr));
+    m_View->resize(800, 600);
+    m_View->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_View.get()));
+    m_View->setPage(drawing.page);
+    m_View->zoomDpi(Ve::DPI_100);
+    m_View->centerOn(QPointF(300, 200));
+    drawing.page->m_Props.grid.gridLayer = 0;
+    VeItem *item = drawing.add(QRectF(0, 0, 100, 60), QPointF(200, 150));
+    m_View->m_Editable = true;
+    QVERIFY(m_View->setSelection(item));
+    const QList<QPolygonF> marks = m_View->getScaleRects(Ve::SIZE_SCALERECT, Ve::DELTA_SCALERECT);
+    QCOMPARE(marks.size(), 8);
+    const QPoint mark = marks.first().boundingRect().center().toPoint();
+    m_View->viewport()->repaint();
+    QCOMPARE(render().pixel(mark), qRgb(0, 255, 0));
+    // A read-only document shows the page but none of the selection's marks.
+    m_View->m_Editable = false;
+    m_View->viewport()->repaint();
+    QVERIFY(isWhite(render().pixel(mark)));
+    m_View->setPage(nullptr);
+    m_View.reset();
 }
 
 int main(int argc, char **argv)
