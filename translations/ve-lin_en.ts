@@ -3290,6 +3290,11 @@ p, li { white-space: pre-wrap; }
         <source> in Ebene %1</source>
         <translation> on layer %1</translation>
     </message>
+    <message>
+        <location filename="../src/views/VeViewEditPaint.cpp" line="+219"/>
+        <source>Die Zeichnung kann nicht angezeigt werden, weil sie verschlüsselt ist!</source>
+        <translation>The drawing cannot be displayed because it is encrypted!</translation>
+    </message>
 </context>
 <context>
     <name>VeZoomComboBox</name>

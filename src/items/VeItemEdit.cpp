@@ -380,6 +380,8 @@ void VeItem::initPaint(QPainter *painter, const QStyleOptionGraphicsItem *)
         sm_LayerGray = false;
         return;
     }
+    if (isSelected())
+        sm_ViewEdit->drawItemTransformRect(painter, this);
     sm_ChildOfGroup = isChildOfCurGroup();
     const VeLayer *l = layer();
     sm_LayerGray = l && l->isLayerGray();

@@ -8,6 +8,7 @@
 #include "views/VeView.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QCursor>
 #include <QFlags>
 #include <QList>
@@ -142,6 +143,22 @@ public:
     QList<QPolygonF> getScaleRects(int size, int distance) const;
     QList<QPolygonF> getShearRects(int size, int distance) const;
     int adjustSelDelta() const;
+
+    // Painting of the page, its aids and the marks of the selection.
+    void drawHidden(QPainter *painter, const QRectF &exposed) override;
+    void drawGrid(QPainter *painter, const QRectF &exposed) const;
+    void drawOrigin(QPainter *painter, const QPointF &p) const;
+    void drawSelRect(QPainter *painter, const QRectF &rect, const QColor &color) const;
+    void drawSelRect(QPainter *painter, const QPolygonF &polygon, const QColor &color, bool opaque) const;
+    void drawRotateMarks(QPainter *painter, const QPointF &origin, const QPointF &rotatePoint) const;
+    void drawItemsSelection(QPainter *painter) const;
+    void drawItemsNodes(QPainter *painter) const;
+    // The frame of one item, drawn while the item paints.
+    void drawItemTransformRect(QPainter *painter, const VeItem *item) const;
+    void drawItemsSelectionRect(QPainter *painter, const QColor &color);
+    void drawScaleMarks(QPainter *painter) const;
+    void drawShearMarks(QPainter *painter) const;
+    void drawGuideLines(QPainter *painter, bool onTop) const;
     QRect originAndRotateRect() const;
     void initRotateDrag();
     void setRotateDrag(double angle);
@@ -375,9 +392,17 @@ protected:
     void timerEvent(QTimerEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &exposed) override;
+    void drawForeground(QPainter *painter, const QRectF &exposed) override;
 
 private:
     void loadCursors();
+    // The view pixel of a scene point after pixel snapping.
+    QPoint devicePixel(const QPointF &p) const;
+    // The page's view rectangle less its outermost pixels, where grids stop.
+    QRect pageDeviceClip() const;
+    void drawPageShadow(QPainter *painter, const QRectF &exposed) const;
+    void drawSelectHandles(QPainter *painter) const;
     // Records a page that was just added and shows it.
     void showNewPage(VePage *page, VeCommand *command);
     void pollModification();

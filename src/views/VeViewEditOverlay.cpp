@@ -1,0 +1,372 @@
+#include "views/VeViewEdit.h"
+
+#include "app/VeSettingsVariables.h"
+#include "core/VeUnits.h"
+#include "core/VeGeometry.h"
+#include "items/VeItem.h"
+#include "model/VePage.h"
+
+#include <QPainter>
+#include <QRadialGradient>
+#include <QVector>
+
+#include <cmath>
+
+namespace {
+
+// Bits of Ve::transformStates used while painting.
+constexpr int SHOW_TRANSFORM_RECT = 16;
+
+// Below this spacing, in view pixels, grid lines would merge into a flat tone.
+constexpr double GRID_MIN_PIXELS = 5.0;
+
+QPen cosmeticPen(const QColor &color, Qt::PenCapStyle cap, Qt::PenJoinStyle join)
+{
+    QPen pen(color, 1, Qt::SolidLine, cap, join);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+QPen dashPen(const QColor &color)
+{
+    QPen pen(color, 1, Qt::CustomDashLine, Qt::FlatCap);
+    pen.setCosmetic(true);
+    pen.setDashPattern({1.0, 2.0});
+    return pen;
+}
+
+QColor withLightness(const QColor &color, int lightness)
+{
+    int h = 0;
+    int s = 0;
+    int l = 0;
+    color.getHsl(&h, &s, &l);
+    return QColor::fromHsl(h, s, qBound(0, lightness, 255));
+}
+
+int lightnessOf(const QColor &color)
+{
+    int h = 0;
+    int s = 0;
+    int l = 0;
+    color.getHsl(&h, &s, &l);
+    return l;
+}
+
+// Thin lines between the major ones: lighter, less so the lighter the grid already is.
+QColor minorGridColor(const QColor &color)
+{
+    const QColor c = color.toRgb();
+    if (c.red() == 0 && c.green() == 0 && c.blue() == 0)
+        return QColor(Qt::gray);
+    const int l = lightnessOf(c);
+    if (l >= 231)
+        return withLightness(c, l);
+    if (l >= 201)
+        return withLightness(c, l + 5);
+    if (l >= 151)
+        return withLightness(c, l + 20);
+    return withLightness(c, l + 60);
+}
+
+QColor majorGridColor(const QColor &color)
+{
+    const QColor c = color.toRgb();
+    const int l = lightnessOf(c);
+    if (l >= 201)
+        return withLightness(c, l - 10);
+    if (l >= 151)
+        return withLightness(c, l - 20);
+    if (l >= 51)
+        return withLightness(c, l - 40);
+    return withLightness(c, l);
+}
+
+// Marks and frames are drawn in device pixels, on pixel centres.
+class DeviceSetup
+{
+public:
+    explicit DeviceSetup(QPainter *painter) : m_Painter(painter), m_Saved(painter->transform())
+    {
+        painter->setTransform(QTransform::fromTranslate(0.5, 0.5));
+        painter->setRenderHint(QPainter::Antialiasing, true);
+    }
+    ~DeviceSetup() { m_Painter->setTransform(m_Saved); }
+
+private:
+    QPainter *m_Painter;
+    QTransform m_Saved;
+};
+
+} // namespace
+
+QPoint VeViewEdit::devicePixel(const QPointF &p) const
+{
+    return snapToViewPixel(p, false);
+}
+
+QRect VeViewEdit::pageDeviceClip() const
+{
+    const QSizeF size = pageSize();
+    const QRect r(devicePixel(QPointF(0, 0)), devicePixel(QPointF(size.width(), size.height())));
+    return r.normalized().adjusted(1, 1, -1, -1);
+}
+
+void VeViewEdit::drawGrid(QPainter *painter, const QRectF &exposed) const
+{
+    if (!m_Page)
+        return;
+    const VeGridProps &grid = m_Page->m_Props.grid;
+    const QSizeF base = grid.gridBase;
+    double dx = grid.gridInterval.width();
+    double dy = grid.gridInterval.height();
+    int n = qMax(1, grid.docGrid);
+    // A step that is not positive would never end the loops below.
+    if (!(dx > 0.0) || !(dy > 0.0) || !(base.width() > 0.0) || !(base.height() > 0.0))
+        return;
+    const QPointF zero = mapFromScene(QPointF(0, 0));
+    const auto pixels = [&](double x, double y) {
+        return QLineF(zero, QPointF(mapFromScene(QPointF(x, y)))).length();
+    };
+    while (pixels(dx, 0) < GRID_MIN_PIXELS || pixels(0, dy) < GRID_MIN_PIXELS) {
+        if (n <= 1)
+            return;
+        dx *= 2;
+        dy *= 2;
+        n /= 2;
+    }
+
+    const QTransform saved = painter->transform();
+    painter->setTransform(QTransform());
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    const QPen pen = cosmeticPen(grid.gridColor, Qt::SquareCap, Qt::BevelJoin);
+    painter->setPen(pen);
+
+    const QSizeF size = pageSize();
+    const double left = qMax(exposed.left() - 1, -1.0);
+    const double top = qMax(exposed.top() - 1, -1.0);
+    const double right = qMin(exposed.right() + 1, size.width() + 1);
+    const double bottom = qMin(exposed.bottom() + 1, size.height() + 1);
+
+    const auto firstLine = [](double origin, double low, double baseStep, double step) {
+        double v = origin;
+        // Whole steps at once: a far origin must not keep the loops busy.
+        if (v <= low)
+            v += std::ceil((low - v) / baseStep) * baseStep;
+        while (v <= low)
+            v += baseStep;
+        if (v > low + step)
+            v -= std::ceil((v - low - step) / baseStep) * baseStep;
+        while (v > low + step)
+            v -= baseStep;
+        return v;
+    };
+    const double x0 = firstLine(grid.gridOrigin.x(), left, base.width(), dx);
+    const double y0 = firstLine(grid.gridOrigin.y(), top, base.height(), dy);
+
+    if (grid.gridType == 1 || grid.gridType == 2) {
+        const bool crosses = grid.gridType == 2;
+        QVector<QPoint> points;
+        QVector<QLine> lines;
+        if (crosses)
+            lines.reserve(150000);
+        else
+            points.reserve(150000);
+        for (double y = y0; y <= bottom; y += dy) {
+            for (double x = x0; x <= right; x += dx) {
+                const QPoint p = devicePixel(QPointF(x, y));
+                if (crosses) {
+                    lines.append(QLine(p.x() - 1, p.y(), p.x() + 1, p.y()));
+                    lines.append(QLine(p.x(), p.y() - 1, p.x(), p.y() + 1));
+                } else {
+                    points.append(p);
+                }
+            }
+        }
+        if (crosses) {
+            painter->setClipRect(pageDeviceClip());
+            painter->drawLines(lines);
+            painter->setClipping(false);
+        } else {
+            painter->drawPoints(points.constData(), points.size());
+        }
+    } else {
+        QVector<QLine> minor;
+        QVector<QLine> major;
+        minor.reserve(1000);
+        major.reserve(1000);
+        const int pxLeft = devicePixel(QPointF(left, 0)).x();
+        const int pxRight = devicePixel(QPointF(right, 0)).x();
+        const int pxTop = devicePixel(QPointF(0, top)).y();
+        const int pxBottom = devicePixel(QPointF(0, bottom)).y();
+        // The counters start at n, so the first line lies on the base grid.
+        int counter = n;
+        for (double y = y0; y <= bottom; y += dy, ++counter) {
+            const int py = devicePixel(QPointF(0, y)).y();
+            (counter % n == 0 ? major : minor).append(QLine(pxLeft, py, pxRight, py));
+        }
+        counter = n;
+        for (double x = x0; x <= right; x += dx, ++counter) {
+            const int px = devicePixel(QPointF(x, 0)).x();
+            (counter % n == 0 ? major : minor).append(QLine(px, pxTop, px, pxBottom));
+        }
+        painter->setClipRect(pageDeviceClip());
+        if (n == 1) {
+            painter->drawLines(major);
+        } else {
+            painter->setPen(cosmeticPen(minorGridColor(grid.gridColor), Qt::SquareCap, Qt::BevelJoin));
+            painter->drawLines(minor);
+            painter->setPen(cosmeticPen(majorGridColor(grid.gridColor), Qt::SquareCap, Qt::BevelJoin));
+            painter->drawLines(major);
+        }
+        painter->setClipping(false);
+    }
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setTransform(saved);
+}
+
+void VeViewEdit::drawOrigin(QPainter *painter, const QPointF &p) const
+{
+    if (!m_Editable)
+        return;
+    const DeviceSetup setup(painter);
+    const QPoint c = devicePixel(p);
+    const int o = Ve::SIZE_ORIGIN - 2;
+    const int s = Ve::SIZE_SELRECT;
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(Qt::white);
+    painter->drawRect(QRect(QPoint(c.x() - o, c.y() - o), QPoint(c.x() + o, c.y() + o)));
+    painter->setPen(Qt::red);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRect(c.x() - s, c.y() - s, 2 * s - 1, 2 * s - 1));
+    painter->drawLine(c.x(), c.y() - Ve::SIZE_ORIGIN, c.x(), c.y() + Ve::SIZE_ORIGIN);
+    painter->drawLine(c.x() - Ve::SIZE_ORIGIN, c.y(), c.x() + Ve::SIZE_ORIGIN, c.y());
+}
+
+void VeViewEdit::drawSelRect(QPainter *painter, const QRectF &rect, const QColor &color) const
+{
+    const QPolygonF polygon({rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft(), rect.topLeft()});
+    drawSelRect(painter, polygon, color, false);
+}
+
+void VeViewEdit::drawSelRect(QPainter *painter, const QPolygonF &polygon, const QColor &color, bool opaque) const
+{
+    if (!m_Editable)
+        return;
+    const QPolygonF poly = Ve::normalizePolygon(snapToPixel(polygon, true));
+    const QRectF bounds = poly.boundingRect();
+    if (bounds.width() > 2 && bounds.height() > 2 && poly.size() > 3) {
+        painter->setRenderHint(QPainter::Antialiasing, Ve::isRectRotated(poly));
+        painter->setBrush(Qt::NoBrush);
+        if (opaque) {
+            painter->setBackgroundMode(Qt::OpaqueMode);
+            painter->setBackground(Qt::white);
+        } else {
+            painter->setBackgroundMode(Qt::TransparentMode);
+        }
+        painter->setPen(dashPen(color));
+        painter->drawPolyline(poly);
+        painter->setBackgroundMode(Qt::TransparentMode);
+    }
+    painter->setRenderHint(QPainter::Antialiasing, true);
+}
+
+void VeViewEdit::drawRotateMarks(QPainter *painter, const QPointF &origin, const QPointF &rotatePoint) const
+{
+    if (!m_Editable)
+        return;
+    const QTransform saved = painter->transform();
+    painter->setTransform(QTransform());
+    const QPoint o = devicePixel(origin);
+    const QPoint r = devicePixel(rotatePoint);
+    painter->setRenderHint(QPainter::Antialiasing, o.x() != r.x() && o.y() != r.y());
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(cosmeticPen(Qt::white, Qt::FlatCap, Qt::BevelJoin));
+    painter->drawLine(o, r);
+    painter->setPen(dashPen(Qt::red));
+    painter->drawLine(o, r);
+
+    QRadialGradient gradient(0.75, 0.25, 1.0);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0, QColor(255, 175, 175));
+    gradient.setColorAt(1, QColor(255, 0, 0));
+    painter->setBrush(gradient);
+    painter->setPen(Qt::white);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    const int a = Ve::SIZE_ORIGIN + 1;
+    painter->drawEllipse(QRect(QPoint(r.x() - a, r.y() - a), QPoint(r.x() + Ve::SIZE_ORIGIN, r.y() + Ve::SIZE_ORIGIN)));
+    painter->setTransform(saved);
+}
+
+void VeViewEdit::drawItemsSelection(QPainter *painter) const
+{
+    const DeviceSetup setup(painter);
+    for (const VeItem *item : m_Selection)
+        item->paintSelected(painter);
+}
+
+void VeViewEdit::drawItemsNodes(QPainter *painter) const
+{
+    const DeviceSetup setup(painter);
+    for (const VeItem *item : m_Selection)
+        item->paintNodes(painter);
+}
+
+void VeViewEdit::drawItemTransformRect(QPainter *painter, const VeItem *item) const
+{
+    if (!m_Editable || !item)
+        return;
+    const bool drawingTool = m_ToolState >= Ve::ToolNode && m_ToolState <= Ve::ToolPicture;
+    const bool selected = m_Selection.contains(const_cast<VeItem *>(item));
+    const bool only = m_Selection.size() == 1 && selected;
+    if (!(drawingTool && selected) && !only)
+        return;
+    const QTransform saved = painter->transform();
+    painter->setTransform(m_PaintTransform);
+    if ((m_ToolState == Ve::ToolSelect && (Ve::transformStates & SHOW_TRANSFORM_RECT)) || drawingTool
+        || !item->hasPen())
+        drawSelRect(painter, m_SelTransRect, Qt::black, true);
+    else
+        drawSelRect(painter, QPolygonF(m_SelShapeRect), Qt::black, true);
+    painter->setTransform(saved);
+}
+
+void VeViewEdit::drawItemsSelectionRect(QPainter *painter, const QColor &color)
+{
+    if (m_Editable && m_Selection.size() > 1)
+        drawSelRect(painter, m_SelShapeRect, color);
+}
+
+void VeViewEdit::drawScaleMarks(QPainter *painter) const
+{
+    const QList<QPolygonF> marks = getScaleRects(Ve::SIZE_SCALERECT, Ve::DELTA_SCALERECT);
+    if (marks.isEmpty() || !m_Editable)
+        return;
+    const DeviceSetup setup(painter);
+    painter->setPen(QPen(Qt::blue, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter->setBrush(QColor(0, 255, 0));
+    const bool round = (Ve::transformStates & SHOW_TRANSFORM_RECT) && Ve::isRectRotated(marks.first());
+    const int h = Ve::SIZE_SCALERECT / 2;
+    for (const QPolygonF &mark : marks) {
+        if (round) {
+            const QPointF c = (mark.at(0) + mark.at(2)) / 2 - QPointF(h, h);
+            painter->drawEllipse(QRectF(c, QSizeF(2 * h, 2 * h)));
+        } else {
+            painter->drawPolygon(mark, Qt::OddEvenFill);
+        }
+    }
+}
+
+void VeViewEdit::drawShearMarks(QPainter *painter) const
+{
+    const QList<QPolygonF> marks = getShearRects(Ve::SIZE_SHEARRECT, Ve::DELTA_SHEARRECT);
+    if (marks.isEmpty() || !m_Editable)
+        return;
+    const DeviceSetup setup(painter);
+    painter->setPen(QPen(Qt::darkYellow, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter->setBrush(QColor(255, 255, 0));
+    for (const QPolygonF &mark : marks) {
+        painter->drawPolygon(mark, Qt::OddEvenFill);
+        painter->drawLine(mark.at(0), mark.at(2));
+    }
+}
