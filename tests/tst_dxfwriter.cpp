@@ -117,6 +117,7 @@ private slots:
     void ellipses();
     void texts_data();
     void texts();
+    void textPlacement();
     void hatchPatterns_data();
     void hatchPatterns();
     void colors_data();
@@ -374,6 +375,27 @@ void TestDxfWriter::texts()
     QCOMPARE(values(all, 50), angles);
     QCOMPARE(values(all, 62), colors);
     QCOMPARE(values(all, 7).size(), strings.size());
+}
+
+void TestDxfWriter::textPlacement()
+{
+    // Turned about the frame corner, the baseline start turns with it: the offset along the
+    // text runs downward and the ascent to the left.
+    const auto insertion = [](double rotation) {
+        Drawing d;
+        auto *item = d.place(new VeItemText(QStringLiteral("Ab"), nullptr), QPointF(100, 100));
+        if (rotation != 0.0)
+            item->setItemTransform(QTransform().rotate(rotation));
+        const QList<QList<Group>> list = entities(groups(written(d.page, false)));
+        return list.isEmpty() ? QPointF() : QPointF(values(list.last(), 10).value(0).toDouble(),
+                                                    values(list.last(), 20).value(0).toDouble());
+    };
+    const QPointF corner(25, 185);
+    const QPointF upright = insertion(0) - corner;
+    const QPointF turned = insertion(90) - corner;
+    QVERIFY(upright.x() > 0 && upright.y() < 0);
+    QCOMPARE(turned.x(), upright.y());
+    QCOMPARE(turned.y(), -upright.x());
 }
 
 void TestDxfWriter::hatchPatterns_data()
