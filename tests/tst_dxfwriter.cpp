@@ -3,7 +3,9 @@
 
 #include "exchange/dxf/VeDxfStreamWriter.h"
 #include "export/DxfExporter.h"
+#include "items/VeItemEllipse.h"
 #include "items/VeItemRoundRect.h"
+#include "items/VeItemText.h"
 #include "model/VeDocument.h"
 #include "model/VePage.h"
 
@@ -111,6 +113,11 @@ private slots:
     void auditedByReader();
     void filledRectangle();
     void pathEntities();
+    void ellipses_data();
+    void ellipses();
+    void texts_data();
+    void texts();
+    void textPlacement();
     void hatchPatterns_data();
     void hatchPatterns();
     void colors_data();
@@ -168,6 +175,10 @@ void TestDxfWriter::auditedByReader()
     auto *hatched = d.add(QRectF(0, 0, 80, 80), QPointF(500, 100));
     hatched->m_Brush.setStyle(VeBrush::BrushStyle(3));
     hatched->m_Brush.setPatternStyle(VeBrush::PatternStyle(9));
+    auto *arc = d.place(new VeItemEllipse(QSizeF(100, 50), 0, 90, false), QPointF(600, 300));
+    arc->setPen(pen(2, Qt::black));
+    auto *turned = d.place(new VeItemText(QStringLiteral("Ablauf"), nullptr), QPointF(900, 200));
+    QVERIFY(turned->setItemTransform(QTransform().rotate(90)));
     Drawing empty;
     for (VeDocument *document : {empty.document.get(), d.document.get()}) {
         const QString name = dir.filePath(document == empty.document.get() ? "leer" : "voll");
@@ -178,7 +189,8 @@ void TestDxfWriter::auditedByReader()
                                                    {VELIN_TEST_DATA "/audit.py", name + ".dxf"}, &ok);
         QVERIFY2(ok, out.constData());
         if (document == d.document.get())
-            QCOMPARE(out, QByteArray("HATCH\nLWPOLYLINE\nHATCH\nLWPOLYLINE\nLINE\nHATCH\n"));
+            QCOMPARE(out, QByteArray("HATCH\nLWPOLYLINE\nHATCH\nLWPOLYLINE\nHATCH\nELLIPSE\nARC\nTEXT\nTEXT\nTEXT\n"
+                                     "TEXT\nLINE\nHATCH\nELLIPSE\nTEXT\n"));
         else
             QCOMPARE(out, QByteArray());
     }
@@ -233,6 +245,157 @@ void TestDxfWriter::pathEntities()
     QCOMPARE(values(list.first(), 10), QStringList{"0.0"});
     QCOMPARE(values(list.first(), 11), QStringList{"10.0"});
     QCOMPARE(values(list.first(), 21), QStringList{"0.0"});
+}
+
+void TestDxfWriter::ellipses_data()
+{
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("stop");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QTransform>("transform");
+    QTest::addColumn<bool>("outline");
+    QTest::addColumn<bool>("filled");
+    QTest::addColumn<QStringList>("kinds");
+    // Groups of the last entity.
+    QTest::addColumn<QList<Group>>("expected");
+    const QSizeF circle(40, 40);
+    const QSizeF wide(100, 50);
+    const QSizeF tall(50, 100);
+    const QTransform none;
+    QTest::newRow("filled circle") << circle << 0.0 << 0.0 << true << none << true << true
+                                   << QStringList{"HATCH", "CIRCLE"}
+                                   << QList<Group>{{10, "30.0"}, {20, "180.0"}, {40, "5.0"}, {370, "100"}};
+    QTest::newRow("circle without pen") << circle << 0.0 << 0.0 << true << none << false << true
+                                        << QStringList{"HATCH"} << QList<Group>{{2, "SOLID"}};
+    QTest::newRow("arc") << circle << 0.0 << 90.0 << false << none << true << true << QStringList{"ARC"}
+                         << QList<Group>{{100, "AcDbArc"}, {40, "5.0"}, {50, "0.0"}, {51, "90.0"}};
+    QTest::newRow("pie") << circle << 0.0 << 90.0 << true << none << true << false << QStringList{"LWPOLYLINE"}
+                         << QList<Group>{{70, "0"}};
+    QTest::newRow("full ellipse") << wide << 0.0 << 0.0 << true << none << true << true
+                                  << QStringList{"HATCH", "ELLIPSE"}
+                                  << QList<Group>{{10, "37.5"}, {20, "178.75"}, {11, "12.5"}, {21, "0.0"},
+                                                  {40, "0.5"}, {41, "0.0"}, {42, "6.283185307179586"}};
+    QTest::newRow("arc of a wide ellipse") << wide << 0.0 << 90.0 << false << none << true << true
+                                           << QStringList{"ELLIPSE"}
+                                           << QList<Group>{{11, "12.5"}, {21, "0.0"}, {40, "0.5"}, {41, "0.0"},
+                                                           {42, "1.5707963267948966"}};
+    QTest::newRow("arc of a tall ellipse") << tall << 0.0 << 90.0 << false << none << true << false
+                                           << QStringList{"ELLIPSE"}
+                                           << QList<Group>{{11, "0.0"}, {21, "12.5"}, {40, "0.5"},
+                                                           {41, "-1.5707963267948966"}, {42, "0.0"}};
+    QTest::newRow("scaled into a circle") << wide << 0.0 << 0.0 << true << QTransform::fromScale(1, 2) << true
+                                          << false << QStringList{"LWPOLYLINE"} << QList<Group>();
+    QTest::newRow("rotated ellipse") << wide << 0.0 << 0.0 << true << QTransform().rotate(30) << true << true
+                                     << QStringList{"HATCH", "LWPOLYLINE"} << QList<Group>{{70, "0"}};
+    QTest::newRow("mirrored arc") << wide << 0.0 << 90.0 << false << QTransform::fromScale(-1, 1) << true << false
+                                  << QStringList{"LWPOLYLINE"} << QList<Group>();
+}
+
+void TestDxfWriter::ellipses()
+{
+    QFETCH(QSizeF, size);
+    QFETCH(double, start);
+    QFETCH(double, stop);
+    QFETCH(bool, closed);
+    QFETCH(QTransform, transform);
+    QFETCH(bool, outline);
+    QFETCH(bool, filled);
+    QFETCH(QStringList, kinds);
+    QFETCH(QList<Group>, expected);
+    Drawing d;
+    auto *item = d.place(new VeItemEllipse(size, start, stop, closed), QPointF(100, 100));
+    QVERIFY(item->setItemTransform(transform) || transform.isIdentity());
+    item->setPen(outline ? pen(4.0, Qt::blue) : pen(4.0, Qt::blue, VePen::NoLine));
+    item->setBrush(filled ? VeBrush(QColor(Qt::red)) : VeBrush());
+    const QList<QList<Group>> list = entities(groups(written(d.page, false)));
+    QStringList found;
+    for (const QList<Group> &entity : list)
+        found << entity.first().second;
+    QCOMPARE(found, kinds);
+    for (const Group &g : expected)
+        QVERIFY2(list.last().contains(g), qPrintable(QStringLiteral("%1 %2 in %3").arg(g.first).arg(g.second).arg(values(list.last(), g.first).join(" "))));
+}
+
+void TestDxfWriter::texts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("rotation");
+    QTest::addColumn<bool>("swap");
+    QTest::addColumn<QStringList>("strings");
+    QTest::addColumn<QStringList>("weights");
+    QTest::addColumn<QStringList>("oblique");
+    QTest::addColumn<QStringList>("angles");
+    QTest::addColumn<QStringList>("colors");
+    const QString html = QStringLiteral("<html><body>%1</body></html>");
+    QTest::newRow("one run") << QStringLiteral("Ab") << 0.0 << false << QStringList{"Ab"} << QStringList{"25"}
+                             << QStringList() << QStringList() << QStringList{"250"};
+    QTest::newRow("bold run") << html.arg("A<b>b</b>") << 0.0 << true << QStringList{"A", "b"}
+                              << QStringList{"25", "35"} << QStringList() << QStringList() << QStringList{"7", "7"};
+    QTest::newRow("italic") << html.arg("<i>Kessel</i>") << 0.0 << false << QStringList{"Kessel"}
+                            << QStringList{"25"} << QStringList{"15.0"} << QStringList() << QStringList{"250"};
+    QTest::newRow("tab dropped") << QStringLiteral("Ab\tcd") << 0.0 << false << QStringList{"Abcd"}
+                                 << QStringList{"25"} << QStringList() << QStringList() << QStringList{"250"};
+    QTest::newRow("umlaut and beyond Latin-1") << QStringLiteral("Ö\u2192") << 0.0 << false
+                                               << QStringList{QStringLiteral("Ö?")} << QStringList{"25"}
+                                               << QStringList() << QStringList() << QStringList{"250"};
+    QTest::newRow("rotated") << QStringLiteral("Ab") << 90.0 << false << QStringList{"Ab"} << QStringList{"25"}
+                             << QStringList() << QStringList{"270.0"} << QStringList{"250"};
+    QTest::newRow("two lines") << QStringLiteral("Ab\ncd") << 0.0 << false << QStringList{"Ab", "cd"}
+                               << QStringList{"25", "25"} << QStringList() << QStringList()
+                               << QStringList{"250", "250"};
+    QTest::newRow("only line breaks") << QStringLiteral("\n\n") << 0.0 << false << QStringList() << QStringList()
+                                      << QStringList() << QStringList() << QStringList();
+}
+
+void TestDxfWriter::texts()
+{
+    QFETCH(QString, text);
+    QFETCH(double, rotation);
+    QFETCH(bool, swap);
+    QFETCH(QStringList, strings);
+    QFETCH(QStringList, weights);
+    QFETCH(QStringList, oblique);
+    QFETCH(QStringList, angles);
+    QFETCH(QStringList, colors);
+    Drawing d;
+    auto *item = d.place(new VeItemText(text, nullptr), QPointF(100, 100));
+    item->setPen(pen(1.0, Qt::black, VePen::NoLine));
+    item->setBrush(VeBrush());
+    if (rotation != 0.0)
+        QVERIFY(item->setItemTransform(QTransform().rotate(rotation)));
+    QList<Group> all;
+    for (const QList<Group> &entity : entities(groups(written(d.page, swap)))) {
+        QCOMPARE(entity.first(), Group(0, "TEXT"));
+        all += entity;
+    }
+    QCOMPARE(values(all, 1), strings);
+    QCOMPARE(values(all, 370), weights);
+    QCOMPARE(values(all, 51), oblique);
+    QCOMPARE(values(all, 50), angles);
+    QCOMPARE(values(all, 62), colors);
+    QCOMPARE(values(all, 7).size(), strings.size());
+}
+
+void TestDxfWriter::textPlacement()
+{
+    // Turned about the frame corner, the baseline start turns with it: the offset along the
+    // text runs downward and the ascent to the left.
+    const auto insertion = [](double rotation) {
+        Drawing d;
+        auto *item = d.place(new VeItemText(QStringLiteral("Ab"), nullptr), QPointF(100, 100));
+        if (rotation != 0.0)
+            item->setItemTransform(QTransform().rotate(rotation));
+        const QList<QList<Group>> list = entities(groups(written(d.page, false)));
+        return list.isEmpty() ? QPointF() : QPointF(values(list.last(), 10).value(0).toDouble(),
+                                                    values(list.last(), 20).value(0).toDouble());
+    };
+    const QPointF corner(25, 185);
+    const QPointF upright = insertion(0) - corner;
+    const QPointF turned = insertion(90) - corner;
+    QVERIFY(upright.x() > 0 && upright.y() < 0);
+    QCOMPARE(turned.x(), upright.y());
+    QCOMPARE(turned.y(), -upright.x());
 }
 
 void TestDxfWriter::hatchPatterns_data()

@@ -3,7 +3,9 @@
 #include "core/VeBrush.h"
 #include "core/VePen.h"
 #include "export/PagePrinter.h"
+#include "items/VeItemEllipse.h"
 #include "items/VeItemRoundRect.h"
+#include "items/VeItemText.h"
 #include "model/VeDocument.h"
 #include "model/VePage.h"
 
@@ -35,6 +37,16 @@ void fillPage(VePage *page)
     round->setPen(pen(4.0, QColor(Qt::black)));
     round->setBrush(VeBrush(QColor(Qt::green)));
     place(page, round, QPointF(700, 400));
+    auto *ellipse = new VeItemEllipse(QSizeF(200, 100), 0, 0, true);
+    ellipse->setPen(pen(4.0, QColor(Qt::darkGreen)));
+    ellipse->setBrush(VeBrush(QColor(Qt::yellow)));
+    place(page, ellipse, QPointF(100, 500));
+    auto *arc = new VeItemEllipse(QSizeF(150, 150), 30, 200, false);
+    arc->setPen(pen(4.0, QColor(Qt::magenta)));
+    arc->setBrush(VeBrush());
+    place(page, arc, QPointF(400, 500));
+    auto *text = new VeItemText(QStringLiteral("<html><body>Pumpe <b>P1</b> <i>Zulauf</i></body></html>"), nullptr);
+    place(page, text, QPointF(100, 700));
 }
 
 VePage *addPage(VeDocument *document, const QString &name)

@@ -13,7 +13,8 @@ class VePage;
 // and a pixel comparison.
 namespace ExportFixtures {
 
-// A filled rectangle with a thick pen and a rounded rectangle, on the page.
+// A filled rectangle with a thick pen, a rounded rectangle, a filled ellipse, an open arc
+// and a text with bold and italic words, on the page.
 void fillPage(VePage *page);
 // A new page at the end of the document with the name.
 VePage *addPage(VeDocument *document, const QString &name);

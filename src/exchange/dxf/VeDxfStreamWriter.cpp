@@ -6,6 +6,8 @@
 #include "export/AbstractDocumentExporter.h"
 #include "export/DocumentExportHelper.h"
 #include "items/VeItem.h"
+#include "items/VeItemEllipse.h"
+#include "items/VeItemText.h"
 #include "model/VeDocument.h"
 #include "model/VePage.h"
 
@@ -13,7 +15,13 @@
 #include <dxflib/dl_dxf.h>
 
 #include <QCoreApplication>
+#include <QAbstractTextDocumentLayout>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
 
 #include <cmath>
 #include <exception>
@@ -339,9 +347,14 @@ void VeDxfStreamWriter::writeItem(const VeItem *item)
     case VeItem::TypeRect:
         writePath(item);
         break;
+    case VeItem::TypeEllipse:
+        writeEllipse(static_cast<const VeItemEllipse *>(item));
+        break;
+    case VeItem::TypeText:
+        writeText(const_cast<VeItemText *>(static_cast<const VeItemText *>(item)));
+        break;
     default:
-        // Pictures write nothing; ellipses and texts get their own entities once their
-        // kinds exist.
+        // Pictures write nothing.
         break;
     }
 }
@@ -364,6 +377,182 @@ void VeDxfStreamWriter::writePath(const VeItem *item)
         writePolygon(polygons, item->brush());
     if (item->hasPen())
         writePolyline(polygons, item->pen());
+}
+
+void VeDxfStreamWriter::writeEllipse(const VeItemEllipse *item)
+{
+    const QTransform transform = item->sceneTransform();
+    // A mirrored item would turn its arc the other way round: the outline is exact.
+    if (transform.type() > QTransform::TxScale || transform.m11() < 0 || transform.m22() < 0) {
+        writePath(item);
+        return;
+    }
+    const QRectF frame = transform.mapRect(item->transformRect());
+    const double w = frame.width();
+    const double h = frame.height();
+    const bool round = std::abs(w - h) * 1e12 <= std::min(std::abs(w), std::abs(h));
+    const bool full = round ? item->isCircle() : item->isEllipse();
+    if (!full && !item->isArc()) {
+        writePath(item);
+        return;
+    }
+    if (full && item->hasBrush())
+        writePolygon(transform.map(item->itemPath()).toSubpathPolygons(QTransform()), item->brush());
+    if (!item->hasPen())
+        return;
+    VeDxfDeviceWriter &out = *m_Writer;
+    const VePen pen = item->pen();
+    const char *kind = round ? (full ? "CIRCLE" : "ARC") : "ELLIPSE";
+    out.entity(kind);
+    out.dxfString(100, "AcDbEntity");
+    writeAttributes(pen.color(), lineWidth(pen.width()), lineType(pen.style()));
+    out.dxfString(100, round ? "AcDbCircle" : "AcDbEllipse");
+    out.coord(10, wcx(frame.x() + w / 2), wcy(frame.y() + h / 2));
+    if (round) {
+        out.dxfReal(40, w / 2 * Ve::MM_PIXEL);
+        if (!full) {
+            out.dxfString(100, "AcDbArc");
+            out.dxfReal(50, item->startAngle());
+            out.dxfReal(51, item->stopAngle());
+        }
+        return;
+    }
+    const bool horizontal = w > h;
+    const double rad = M_PI / 180.0;
+    // Parameters count from the major axis; a vertical one lies 90 degrees on.
+    const double shift = horizontal ? 0.0 : 90.0;
+    if (horizontal)
+        out.coord(11, w / 2 * Ve::MM_PIXEL, 0);
+    else
+        out.coord(11, 0, h / 2 * Ve::MM_PIXEL);
+    out.coord(210, 0, 0, 1);
+    out.dxfReal(40, horizontal ? h / w : w / h);
+    out.dxfReal(41, full ? 0.0 : (item->startAngle() - shift) * rad);
+    out.dxfReal(42, full ? 2 * M_PI : (item->stopAngle() - shift) * rad);
+}
+
+// One run of characters on a layout line in one font and colour, in document coordinates.
+struct VeDxfStreamWriter::TextRun {
+    QString text;
+    QFont font;
+    QColor color;
+    double x = 0.0;
+    double y = 0.0;
+    double ascent = 0.0;
+};
+
+namespace {
+bool isWritten(QChar ch)
+{
+    return ch.isLetter() || ch.isDigit() || ch.isPunct() || ch.isSymbol() || ch == QLatin1Char(' ');
+}
+} // namespace
+
+void VeDxfStreamWriter::writeText(VeItemText *item)
+{
+    writePath(item);
+    QTextDocument *document = item->document();
+    item->updateYOffset();
+    const QPointF origin = item->sceneTransform().map(item->transformRect().topLeft());
+    const double vs = item->sceneVScale();
+    const double hs = item->sceneHScale();
+    double angle = (360.0 - item->sceneRotation(false)) * M_PI / 180.0;
+    if (qFuzzyCompare(angle, 2 * M_PI))
+        angle = 0.0;
+    const TextPlacement place{origin, vs, hs, angle, item->yOffset()};
+    const double padding = document->rootFrame()->frameFormat().padding();
+    // A text on its own filled background keeps true black.
+    const bool swap = m_WhiteOrBlack;
+    m_WhiteOrBlack = swap && !item->hasBrush();
+
+    TextRun run;
+    bool started = false;
+    double firstTop = 0.0;
+    double blockTop = 0.0;
+    bool newBlock = true;
+    int lineNumber = -1;
+    double lineHeight = 0.0;
+    QTextCursor cursor(document);
+    const int end = document->characterCount() - 1;
+    for (int pos = 0; pos < end; ++pos) {
+        const QChar ch = document->characterAt(pos);
+        if (!isWritten(ch))
+            continue;
+        cursor.setPosition(pos);
+        cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        const QTextCharFormat format = cursor.charFormat();
+        const QFont font = format.font();
+        const QColor color = format.foreground().color();
+        const QTextBlock block = document->findBlock(pos);
+        const double top = document->documentLayout()->blockBoundingRect(block).top();
+        if (!started) {
+            firstTop = top;
+            blockTop = top;
+        } else if (!qFuzzyCompare(top + 1, blockTop + 1)) {
+            blockTop = top;
+            newBlock = true;
+            lineNumber = -1;
+        }
+        const QTextLine line = block.layout()->lineForTextPosition(pos + 1 - block.position());
+        if (!line.isValid())
+            continue;
+        const double x = line.cursorToX(pos - block.position()) + padding;
+        if (started && line.lineNumber() == lineNumber) {
+            if (font == run.font && color == run.color) {
+                run.text += ch;
+                continue;
+            }
+            writeTextRun(run, place);
+            run.text = ch;
+            run.font = font;
+            run.color = color;
+            run.x = x;
+            continue;
+        }
+        if (started && !run.text.isEmpty())
+            writeTextRun(run, place);
+        const double y = newBlock ? blockTop - firstTop : run.y + lineHeight;
+        run = TextRun{QString(ch), font, color, x, y, line.ascent()};
+        lineHeight = line.height();
+        lineNumber = line.lineNumber();
+        newBlock = false;
+        started = true;
+    }
+    if (started && !run.text.isEmpty())
+        writeTextRun(run, place);
+    m_WhiteOrBlack = swap;
+    item->releaseDocument();
+}
+
+void VeDxfStreamWriter::writeTextRun(const TextRun &run, const TextPlacement &place)
+{
+    VeDxfDeviceWriter &w = *m_Writer;
+    const double pixels = run.font.pixelSize() > 0 ? run.font.pixelSize() : run.font.pointSizeF() * 96.0 / 72.0;
+    const double dy = (place.yOffset + std::round(run.ascent) + run.y) * place.vs;
+    // Along the text the frame is stretched by the horizontal scale.
+    const double dx = (run.x + 2) * place.hs;
+    const double ca = std::cos(place.angle);
+    const double sa = std::sin(place.angle);
+    const double x = place.origin.x() + dx * ca + dy * sa;
+    const double y = place.origin.y() + dy * ca - dx * sa;
+    w.entity("TEXT");
+    w.dxfString(100, "AcDbEntity");
+    writeAttributes(run.color, run.font.weight() > 50 ? 35 : 25, "CONTINUOUS");
+    w.dxfString(100, "AcDbText");
+    w.coord(10, wcx(x), wcy(y));
+    w.dxfReal(40, pixels * Ve::MM_PIXEL * 72.0 / 96.0 * place.vs);
+    w.dxfString(1, run.text.toLatin1().constData());
+    if (place.angle != 0.0)
+        w.dxfReal(50, place.angle * 180.0 / M_PI);
+    w.dxfReal(41, place.vs != 0.0 ? place.hs / place.vs : 1.0);
+    if (run.font.style() != QFont::StyleNormal)
+        w.dxfReal(51, 15.0);
+    w.dxfString(7, "STANDARD");
+    w.dxfInt(71, 0);
+    w.dxfInt(72, 0);
+    w.coord(11, 0, 0);
+    w.dxfString(100, "AcDbText");
+    w.dxfInt(73, 0);
 }
 
 void VeDxfStreamWriter::writePolyline(const QList<QPolygonF> &polygons, const VePen &pen)

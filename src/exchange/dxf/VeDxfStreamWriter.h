@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointF>
 #include <QPolygonF>
 #include <QString>
 
@@ -14,6 +15,8 @@ class QIODevice;
 class VeDocument;
 class VeDxfDeviceWriter;
 class VeItem;
+class VeItemEllipse;
+class VeItemText;
 class VePage;
 
 // Writes every page of a drawing as a DXF file for AutoCAD 2000 (AC1015), in millimetres
@@ -55,6 +58,17 @@ private:
     void writeItem(const VeItem *item);
     void writeGroup(const VeItem *item);
     void writePath(const VeItem *item);
+    void writeEllipse(const VeItemEllipse *item);
+    void writeText(VeItemText *item);
+    struct TextRun;
+    struct TextPlacement {
+        QPointF origin; // the frame's first corner in the scene
+        double vs;
+        double hs;
+        double angle; // radians, counter-clockwise in the file
+        double yOffset;
+    };
+    void writeTextRun(const TextRun &run, const TextPlacement &place);
     void writePolyline(const QList<QPolygonF> &polygons, const VePen &pen);
     void writePolygon(const QList<QPolygonF> &polygons, const VeBrush &brush);
     void writeHatch(const QPolygonF &polygon, const VeBrush &brush, const QColor &fill);
