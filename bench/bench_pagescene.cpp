@@ -1,7 +1,15 @@
 // Repaints of a page scene into a window-sized image at 25 %, 100 % and 400 %: the sheet alone
-// (zone frame with zone lines, header, footer, logo), then with 10 000 plain items on it.
+// (zone frame with zone lines, header, footer, logo), then with 10 000 plain items on it, then
+// with 10 000 items of the real kinds mixed (rectangles, rounded rectangles, ellipses, polylines,
+// texts).
 // At 400 % the window shows the page's top-left corner, where frame, header and logo meet.
 
+#include "core/VeBrush.h"
+#include "core/VePen.h"
+#include "items/VeItemEllipse.h"
+#include "items/VeItemPolygon.h"
+#include "items/VeItemRoundRect.h"
+#include "items/VeItemText.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VeHeaderFooterProps.h"
@@ -57,6 +65,26 @@ void report(const char *what, VeGraphicsScene *scene, QImage &image, double fill
     }
 }
 
+VeItem *mixedItem(int i)
+{
+    switch (i % 5) {
+    case 0:
+        return new VeItemRoundRect(QSizeF(8, 5), 0);
+    case 1:
+        return new VeItemRoundRect(QSizeF(8, 5), 2);
+    case 2:
+        return new VeItemEllipse(QSizeF(8, 5), 0, 0, true);
+    case 3: {
+        QPainterPath path(QPointF(0, 0));
+        path.lineTo(4, 5);
+        path.lineTo(8, 0);
+        return new VeItemPolygon(path, false);
+    }
+    default:
+        return new VeItemText(QStringLiteral("<html><body>P<b>%1</b></body></html>").arg(i % 100), nullptr);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -89,5 +117,18 @@ int main(int argc, char **argv)
         item->setZValue(i);
     }
     report("sheet and 10 000 items", scene, image, fill);
+
+    VeDocument mixedDocument(nullptr);
+    VePage *mixedPage = mixedDocument.at(0);
+    mixedPage->m_Props.frame = frame;
+    const VePen pen(VePen::SolidLine, 1.0, QColor(Qt::black), QColor(2, 0, 0), VePen::RoundCap, VePen::RoundJoin,
+                    VePen::AntialiasingAuto);
+    for (int i = 0; i < N; ++i) {
+        VeItem *item = mixedItem(i);
+        item->setPen(pen);
+        item->setBrush(VeBrush(QColor(Qt::yellow)));
+        mixedPage->insertItem(item, nullptr, 0, i, QPointF(45 + (i % 100) * 11, 45 + (i / 100) * 7.5), true, false);
+    }
+    report("sheet and 10 000 mixed items", mixedPage->scene(), image, fill);
     return 0;
 }
