@@ -1,15 +1,19 @@
 #include "ModelFixtures.h"
 #include "TestEnvironment.h"
 
+#include "items/VeItemEllipse.h"
 #include "items/VeItemGroup.h"
 #include "items/VeItemPixmap.h"
+#include "items/VeItemPolygon.h"
 #include "items/VeItemRoundRect.h"
+#include "items/VeItemText.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VeLayer.h"
 #include "model/VeLayers.h"
 #include "model/VePage.h"
 
+#include <QTextDocument>
 #include <QtTest>
 
 using ModelFixtures::FragmentReader;
@@ -48,9 +52,10 @@ QString itemXml(const VeItem &item, VeItemGroup *openGroup = nullptr)
 }
 
 // Items read by the factory from the children of an "items" element, into the page's scene.
-VeItem *loadInto(VePage *page, const QString &items, QPointF *offset = nullptr, QList<VeItem *> *list = nullptr)
+VeItem *loadInto(VePage *page, const QString &items, QPointF *offset = nullptr, QList<VeItem *> *list = nullptr,
+                 bool documentFile = true)
 {
-    FragmentReader fragment(QStringLiteral("<items>") + items + QStringLiteral("</items>"));
+    FragmentReader fragment(QStringLiteral("<items>") + items + QStringLiteral("</items>"), documentFile);
     VeItem *result = page->loadItems(fragment.reader(), nullptr, 0.0, offset, list);
     if (fragment.reader().hasError())
         qWarning("%s", qPrintable(fragment.reader().errorString()));
@@ -105,6 +110,18 @@ private slots:
     void rectangleElement();
     void rectangleRoundTrip();
     void pictureRoundTrip();
+    void pathNodeFlags_data();
+    void pathNodeFlags();
+    void pathElementNames();
+    void ellipseElement_data();
+    void ellipseElement();
+    void ellipseAnglesClamped_data();
+    void ellipseAnglesClamped();
+    void emptyFramedText();
+    void paragraphStyle_data();
+    void paragraphStyle();
+    void textShift_data();
+    void textShift();
 
     // factory
     void factorySkipsUnknownElements();
@@ -376,6 +393,246 @@ void TestPersistence::pictureRoundTrip()
     QCOMPARE(itemXml(*back), itemXml(*item));
     // Without its picture the element makes no item.
     QVERIFY(!loadInto(page, QStringLiteral("<pixmap><size w=\"3\" h=\"3\"/></pixmap>")));
+}
+
+// ---- paths ----
+
+void TestPersistence::pathNodeFlags_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QString>("attribute");
+    QTest::addColumn<int>("loaded");
+
+    QTest::newRow("cusp") << 0 << "" << 0;
+    QTest::newRow("smooth") << 1 << " flags=\"1\"" << 1;
+    QTest::newRow("symmetric") << 2 << " flags=\"2\"" << 2;
+    QTest::newRow("selected smooth") << 17 << " flags=\"1\"" << 1;
+    QTest::newRow("rubber band and selected") << 48 << "" << 0;
+}
+
+void TestPersistence::pathNodeFlags()
+{
+    QFETCH(int, flags);
+    QFETCH(QString, attribute);
+    QFETCH(int, loaded);
+
+    VeDocument doc(nullptr);
+    VePage *page = doc.at(0);
+    auto *item = new VeItemPolygon(0);
+    item->moveTo(0, 0, char(flags));
+    item->lineTo(40, 8, 0);
+    page->insertItem(item, nullptr, 0, 0.0, QPointF(4, 8), true, false);
+    const QString xml = itemXml(*item);
+    QCOMPARE(xml, "<polyline><layer i=\"0\"/><pos x=\"1\" y=\"2\"/><points><point type=\"0\"" + attribute
+                      + " x=\"0\" y=\"0\"/><point type=\"1\" x=\"10\" y=\"2\"/></points></polyline>");
+
+    auto *back = dynamic_cast<VeItemPolygon *>(loadInto(page, xml));
+    QVERIFY(back);
+    QCOMPARE(int(back->path().nodeFlags(0)), loaded);
+    QCOMPARE(itemXml(*back), xml);
+}
+
+void TestPersistence::pathElementNames()
+{
+    VeDocument doc(nullptr);
+    VePage *page = doc.at(0);
+    // A closed element gets its closing node back and keeps its brush.
+    auto *polygon = dynamic_cast<VeItemPolygon *>(
+        loadInto(page, QStringLiteral("<polygon><pos x=\"0\" y=\"0\"/><brush style=\"1\" color=\"#ff00ff00\"/>"
+                                      "<points><point type=\"0\" x=\"0\" y=\"0\"/><point type=\"1\" x=\"10\" y=\"0\"/>"
+                                      "<point type=\"1\" x=\"10\" y=\"10\"/></points></polygon>")));
+    QVERIFY(polygon);
+    QVERIFY(polygon->isPolygon());
+    QCOMPARE(polygon->path().elementCount(), 4);
+    QCOMPARE(polygon->path().positionAt(3), QPointF(0, 0));
+    QVERIFY(polygon->hasBrush());
+    QVERIFY(itemXml(*polygon).startsWith(QLatin1String("<polygon>")));
+    // Too short to be closed: read as a polyline.
+    auto *line = dynamic_cast<VeItemPolygon *>(
+        loadInto(page, QStringLiteral("<polygon><points><point type=\"0\" x=\"0\" y=\"0\"/>"
+                                      "<point type=\"1\" x=\"10\" y=\"0\"/></points></polygon>")));
+    QVERIFY(line);
+    QVERIFY(!line->isPolygon());
+    QVERIFY(itemXml(*line).startsWith(QLatin1String("<polyline>")));
+    // One node is no path.
+    QVERIFY(!loadInto(page, QStringLiteral("<polyline><points><point type=\"0\" x=\"1\" y=\"1\"/></points></polyline>")));
+}
+
+// ---- ellipses ----
+
+void TestPersistence::ellipseElement_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("stop");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QString>("angles");
+
+    QTest::newRow("full ellipse") << 0.0 << 0.0 << true << "";
+    QTest::newRow("full ellipse marked open") << 90.0 << 90.0 << false << "";
+    QTest::newRow("arc") << 30.0 << 300.5 << false
+                         << "<startAngle f=\"30\"/><stopAngle f=\"300.5\"/><closed b=\"0\"/>";
+    QTest::newRow("pie across 0") << 270.0 << 90.0 << true
+                                  << "<startAngle f=\"270\"/><stopAngle f=\"90\"/><closed b=\"1\"/>";
+}
+
+void TestPersistence::ellipseElement()
+{
+    QFETCH(double, start);
+    QFETCH(double, stop);
+    QFETCH(bool, closed);
+    QFETCH(QString, angles);
+
+    VeDocument doc(nullptr);
+    VePage *page = doc.at(0);
+    auto *item = new VeItemEllipse(QSizeF(40, 20), start, stop, closed);
+    page->insertItem(item, nullptr, 0, 0.0, QPointF(4, 8), true, false);
+    const QString xml = itemXml(*item);
+    QCOMPARE(xml, "<ellipse><layer i=\"0\"/><pos x=\"1\" y=\"2\"/><size w=\"10\" h=\"5\"/>" + angles + "</ellipse>");
+
+    auto *back = dynamic_cast<VeItemEllipse *>(loadInto(page, xml));
+    QVERIFY(back);
+    QCOMPARE(itemXml(*back), xml);
+    if (angles.isEmpty()) {
+        QCOMPARE(back->startAngle(), 0.0);
+        QCOMPARE(back->stopAngle(), 0.0);
+        QVERIFY(back->isClosed());
+    } else {
+        QCOMPARE(back->startAngle(), start);
+        QCOMPARE(back->stopAngle(), stop);
+        QCOMPARE(back->isClosed(), closed);
+    }
+}
+
+void TestPersistence::ellipseAnglesClamped_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("stop");
+    QTest::addColumn<double>("startRead");
+    QTest::addColumn<double>("stopRead");
+
+    QTest::newRow("start above 360") << "725" << "90" << 360.0 << 90.0;
+    QTest::newRow("start below 0") << "-45" << "90" << 0.0 << 90.0;
+    QTest::newRow("stop out of range") << "10" << "1e9" << 10.0 << 360.0;
+}
+
+void TestPersistence::ellipseAnglesClamped()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, stop);
+    QFETCH(double, startRead);
+    QFETCH(double, stopRead);
+
+    VeDocument doc(nullptr);
+    auto *item = dynamic_cast<VeItemEllipse *>(
+        loadInto(doc.at(0), "<ellipse><size w=\"10\" h=\"10\"/><startAngle f=\"" + start + "\"/><stopAngle f=\""
+                                + stop + "\"/><closed b=\"0\"/></ellipse>"));
+    QVERIFY(item);
+    QCOMPARE(item->startAngle(), startRead);
+    QCOMPARE(item->stopAngle(), stopRead);
+    QVERIFY(!item->isClosed());
+}
+
+// ---- texts ----
+
+namespace {
+
+// The HTML of the text's "data" element.
+QString textData(const VeItemText &item)
+{
+    const QString xml = itemXml(item);
+    const int from = xml.indexOf(QLatin1String("<data><![CDATA["));
+    const int to = xml.lastIndexOf(QLatin1String("]]></data>"));
+    return from >= 0 && to > from ? xml.mid(from + 15, to - from - 15) : QString();
+}
+
+} // namespace
+
+void TestPersistence::emptyFramedText()
+{
+    VeDocument doc(nullptr);
+    VePage *page = doc.at(0);
+    auto *item = new VeItemText(0);
+    VePen pen;
+    pen.setDefaults();
+    item->setPen(pen);
+    item->setSize(QSizeF(40, 20));
+    page->insertItem(item, nullptr, 0, 0.0, QPointF(4, 8), true, false);
+    item->document();
+    QVERIFY(item->isEmpty());
+
+    const QString html = textData(*item);
+    QVERIFY2(html.contains(QLatin1String("&nbsp;")) || html.contains(QChar(QChar::Nbsp)), qPrintable(html));
+    QVERIFY2(html.contains(QLatin1String("<span style=")), qPrintable(html));
+    // Saving leaves the text empty.
+    QVERIFY(item->isEmpty());
+
+    // Read back as a fragment of this program, so neither margins nor units change.
+    auto *back = dynamic_cast<VeItemText *>(loadInto(page, itemXml(*item), nullptr, nullptr, false));
+    QVERIFY(back);
+    QCOMPARE(itemXml(*back), itemXml(*item));
+    QCOMPARE(back->document()->toRawText(), QString(QChar(QChar::Nbsp)));
+    back->releaseDocument();
+    item->releaseDocument();
+}
+
+void TestPersistence::paragraphStyle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("styled");
+
+    QTest::newRow("one paragraph") << "Pumpe" << false;
+    QTest::newRow("two paragraphs") << "Pumpe\nP-101" << true;
+}
+
+void TestPersistence::paragraphStyle()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, styled);
+
+    VeItemText item(text, nullptr);
+    const QString html = textData(item);
+    QVERIFY2(html.startsWith(QLatin1String("<html><body><p")), qPrintable(html));
+    QCOMPARE(html.contains(QLatin1String("<p style=\" margin-top:0px;")), styled);
+}
+
+void TestPersistence::textShift_data()
+{
+    QTest::addColumn<bool>("documentFile");
+    QTest::addColumn<QString>("defaults");
+    QTest::addColumn<QPointF>("pos");
+    QTest::addColumn<QString>("size");
+
+    QTest::newRow("document without margins") << true << "" << QPointF(2, 8) << "font-size:13px";
+    QTest::newRow("document with margins")
+        << true << "<textMarginLeft mm=\"0.5\"/><textMarginTop mm=\"0\"/><textFontSizeUnit s=\"px\"/>"
+        << QPointF(4, 8) << "font-size:10pt";
+    QTest::newRow("clipboard fragment") << false << "" << QPointF(4, 8) << "font-size:10pt";
+}
+
+void TestPersistence::textShift()
+{
+    QFETCH(bool, documentFile);
+    QFETCH(QString, defaults);
+    QFETCH(QPointF, pos);
+    QFETCH(QString, size);
+
+    VeDocument doc(nullptr);
+    VePage *page = doc.at(0);
+    ModelFixtures::FragmentReader fragment(
+        defaults
+            + "<items><text><pos x=\"1\" y=\"2\"/><size w=\"10\" h=\"5\"/><data><![CDATA[<html><body>"
+              "<p><span style=\" font-size:10pt;\">Ventil</span></p></body></html>]]></data></text></items>",
+        documentFile);
+    VeXmlStreamReader &reader = fragment.reader();
+    while (reader.token() != VeXmlTokens::Items) {
+        QVERIFY(VeItemText::loadTextDef(reader));
+        QVERIFY(reader.readNextToken());
+    }
+    auto *item = dynamic_cast<VeItemText *>(page->loadItems(reader, nullptr, 0.0, nullptr, nullptr));
+    QVERIFY(item);
+    QCOMPARE(item->pos(), pos);
+    const QString html = item->toHtml();
+    QVERIFY2(QString(html).remove(QLatin1Char(' ')).contains(size), qPrintable(html));
 }
 
 // ---- factory ----

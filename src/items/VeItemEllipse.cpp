@@ -1,5 +1,9 @@
 #include "items/VeItemEllipse.h"
 
+#include "format/VeXmlStreamReader.h"
+#include "format/VeXmlStreamWriter.h"
+#include "format/VeXmlTokens.h"
+
 #include "items/commands/AngleCommand.h"
 #include "items/commands/EllipseCreateCommand.h"
 
@@ -45,6 +49,39 @@ void VeItemEllipse::swapAngles(double &start, double &stop, bool &closed)
     std::swap(m_StartAngle, start);
     std::swap(m_StopAngle, stop);
     std::swap(m_Closed, closed);
+}
+
+VeItemEllipse::VeItemEllipse(VeXmlStreamReader &reader)
+    : VeItemEllipse(0)
+{
+    load(reader);
+}
+
+void VeItemEllipse::saveProps(VeXmlStreamWriter &writer) const
+{
+    VeItemRect::saveProps(writer);
+    if (anglesEqual())
+        return;
+    writer.writeFloat(VeXmlTokens::StartAngle, m_StartAngle);
+    writer.writeFloat(VeXmlTokens::StopAngle, m_StopAngle);
+    writer.writeBool(VeXmlTokens::Closed, m_Closed);
+}
+
+bool VeItemEllipse::loadProps(VeXmlStreamReader &reader)
+{
+    switch (reader.token()) {
+    case VeXmlTokens::StartAngle:
+        m_StartAngle = clampedAngle(reader.readFloat());
+        return true;
+    case VeXmlTokens::StopAngle:
+        m_StopAngle = clampedAngle(reader.readFloat());
+        return true;
+    case VeXmlTokens::Closed:
+        m_Closed = reader.readBool();
+        return true;
+    default:
+        return VeItemRect::loadProps(reader);
+    }
 }
 
 double VeItemEllipse::clampedAngle(double angle)

@@ -21,6 +21,7 @@ public:
     explicit VeItemEllipse(int id);
     // For importers: the size as VeItemRect(QSizeF).
     VeItemEllipse(const QSizeF &size, double start, double stop, bool closed);
+    explicit VeItemEllipse(VeXmlStreamReader &reader);
 
     double startAngle() const { return m_StartAngle; }
     double stopAngle() const { return m_StopAngle; }
@@ -44,6 +45,9 @@ public:
 
     // ---- item interface ----
     VeItem *clone(VeItemGroup *group) const override;
+    // A full ellipse writes neither angles nor closed flag.
+    void saveProps(VeXmlStreamWriter &writer) const override;
+    bool loadProps(VeXmlStreamReader &reader) override;
     QString typeName() const override;
     QString typeInfo() const override;
     bool isPolygon() const override { return m_Closed; }

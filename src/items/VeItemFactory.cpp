@@ -3,8 +3,11 @@
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlTokens.h"
 #include "items/VeItem.h"
+#include "items/VeItemEllipse.h"
 #include "items/VeItemPixmap.h"
+#include "items/VeItemPolygon.h"
 #include "items/VeItemRoundRect.h"
+#include "items/VeItemText.h"
 
 #include <QHash>
 #include <QVector>
@@ -17,6 +20,13 @@ VeItem *readKind(VeXmlStreamReader &reader)
     return new Kind(reader);
 }
 
+// One kind for both path elements: the name tells whether the path is closed.
+template <bool closed>
+VeItem *readPath(VeXmlStreamReader &reader)
+{
+    return new VeItemPolygon(reader, closed);
+}
+
 // The kinds of the native format, one line each.
 struct BuiltIn {
     VeXmlTokens::Token element;
@@ -25,6 +35,10 @@ struct BuiltIn {
 const BuiltIn builtInKinds[] = {
     {VeXmlTokens::Rectangle, &readKind<VeItemRoundRect>},
     {VeXmlTokens::Pixmap, &readKind<VeItemPixmap>},
+    {VeXmlTokens::Polygon, &readPath<true>},
+    {VeXmlTokens::Polyline, &readPath<false>},
+    {VeXmlTokens::Ellipse, &readKind<VeItemEllipse>},
+    {VeXmlTokens::Text, &readKind<VeItemText>},
 };
 
 // Names of the token table are looked up by token, which the reader has already found;

@@ -1,6 +1,9 @@
 #include "items/VeItemPolygon.h"
 
 #include "core/VeUnits.h"
+#include "format/VeXmlStreamReader.h"
+#include "format/VeXmlStreamWriter.h"
+#include "format/VeXmlTokens.h"
 #include "items/commands/PolygonCreateCommand.h"
 #include "items/commands/PolygonNodeCommand.h"
 
@@ -28,6 +31,14 @@ VeItemPolygon::VeItemPolygon(const QPainterPath &path, bool closed)
     , m_Path(path, closed, false)
 {
     m_Kind = TypePolygon;
+}
+
+VeItemPolygon::VeItemPolygon(VeXmlStreamReader &reader, bool closed)
+    : VeItemShape(0)
+    , m_Path(closed)
+{
+    m_Kind = TypePolygon;
+    load(reader);
 }
 
 VeItem *VeItemPolygon::newPathItem(const QPainterPath &path, bool closed)
@@ -89,6 +100,21 @@ VeItem *VeItemPolygon::clone(VeItemGroup *group) const
     auto *item = new VeItemPolygon(m_Path);
     item->initClone(this, group);
     return item;
+}
+
+void VeItemPolygon::saveProps(VeXmlStreamWriter &writer) const
+{
+    VeItemShape::saveProps(writer);
+    writer.writePath(m_Path);
+}
+
+bool VeItemPolygon::loadProps(VeXmlStreamReader &reader)
+{
+    if (reader.token() != VeXmlTokens::Points)
+        return VeItemShape::loadProps(reader);
+    // The assignment closes the last subpath of a closed path.
+    m_Path = reader.readPath(m_Path.isClosed());
+    return true;
 }
 
 QString VeItemPolygon::typeName() const

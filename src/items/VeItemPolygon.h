@@ -22,6 +22,8 @@ public:
     explicit VeItemPolygon(const VePainterPath &path);
     // Every node flag 0.
     VeItemPolygon(const QPainterPath &path, bool closed);
+    // Reads the item element; the factory passes true for "polygon", false for "polyline".
+    VeItemPolygon(VeXmlStreamReader &reader, bool closed);
 
     // ---- builders: no repaint, no undo ----
     void moveTo(double x, double y, char flags);
@@ -39,6 +41,8 @@ public:
 
     // ---- item interface ----
     VeItem *clone(VeItemGroup *group) const override;
+    void saveProps(VeXmlStreamWriter &writer) const override;
+    bool loadProps(VeXmlStreamReader &reader) override;
     QString typeName() const override;
     QString typeInfo() const override;
     bool isValid() const override;

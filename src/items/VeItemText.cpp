@@ -89,6 +89,15 @@ VeItemText::VeItemText(const QString &text, const VeFont *font)
     m_MinHeight = m_Height;
 }
 
+VeItemText::VeItemText(VeXmlStreamReader &reader)
+    : VeItemRoundRect(0)
+{
+    m_Kind = TypeText;
+    sm_UpdateSize = true;
+    load(reader);
+    m_MinHeight = m_Height;
+}
+
 VeItemText::~VeItemText()
 {
     if (m_Ctrl)

@@ -24,6 +24,8 @@ public:
     explicit VeItemText(int id);
     // HTML (ending in "</html>") or plain text in the given style; the editor is built at once.
     VeItemText(const QString &text, const VeFont *font);
+    // Reads the item element; no editor is built.
+    explicit VeItemText(VeXmlStreamReader &reader);
     ~VeItemText() override;
 
     // ---- text ----

@@ -356,17 +356,9 @@ bool VeDocument::load(VeXmlStreamReader &reader, int page)
         case VeXmlTokens::Footer:
             m_Footer.load(reader);
             break;
-        case VeXmlTokens::TextMarginLeft:
-            VeItemText::sm_FileMarginLeft = reader.readMM();
-            break;
-        case VeXmlTokens::TextMarginTop:
-            VeItemText::sm_FileMarginTop = reader.readMM();
-            break;
-        case VeXmlTokens::TextFontSizeUnit:
-            VeItemText::sm_FileUnit = reader.readString();
-            break;
         default:
-            reader.skipCurrentElement();
+            if (!VeItemText::loadTextDef(reader))
+                reader.skipCurrentElement();
             break;
         }
     }
@@ -494,9 +486,7 @@ bool VeDocument::save(VeXmlStreamWriter &writer)
     writer.writeRecovery(m_RecoveryName, m_RecoveryTime);
     writer.writeDocInfo(m_Version, m_Template);
     // The text conventions of this format, which the reader of a document file applies.
-    writer.writeMM(VeXmlTokens::TextMarginLeft, 2.0);
-    writer.writeMM(VeXmlTokens::TextMarginTop, 0.0);
-    writer.writeString(VeXmlTokens::TextFontSizeUnit, QStringLiteral("px"), false);
+    VeItemText::saveTextDef(writer);
     m_Properties.save(writer);
     m_EncryptProperties.save(writer);
     m_Header.save(writer);

@@ -1,7 +1,10 @@
 #include "DrawingFixture.h"
 
 #include "docprops/CustomProperty.h"
+#include "items/VeItemEllipse.h"
+#include "items/VeItemPolygon.h"
 #include "items/VeItemRoundRect.h"
+#include "items/VeItemText.h"
 #include "model/VeDocument.h"
 #include "model/VeGuideLine.h"
 #include "model/VeGuideLines.h"
@@ -44,6 +47,50 @@ void addRectangles(VePage *page, int items)
     }
 }
 
+VePen fixturePen()
+{
+    VePen pen;
+    pen.setDefaults();
+    pen.setWidth(2.0);
+    return pen;
+}
+
+// One of each other kind: paths open and closed with curve node flags, the three ellipse
+// forms and a text with a fixed width.
+void addOtherKinds(VePage *page)
+{
+    QList<VeItem *> items;
+    auto *line = new VeItemPolygon(0);
+    line->moveTo(0, 0, 0);
+    line->lineTo(20, 5, 0);
+    line->cubicTo(25, 10, 30, 0, 40, 8, VePainterPath::NodeSmooth);
+    line->setPen(fixturePen());
+    items << line;
+    auto *polygon = new VeItemPolygon(0);
+    polygon->moveTo(0, 0, VePainterPath::NodeSymetric);
+    polygon->lineTo(30, 0, 0);
+    polygon->cubicTo(35, 10, 20, 25, 10, 20, VePainterPath::NodeSmooth);
+    polygon->closeSubpath();
+    polygon->setPen(fixturePen());
+    polygon->setBrush(VeBrush(QColor(0, 128, 255)));
+    items << polygon;
+    auto *full = new VeItemEllipse(QSizeF(20, 12), 0, 0, true);
+    full->setBrush(VeBrush(QColor(200, 10, 10)));
+    items << full;
+    items << new VeItemEllipse(QSizeF(16, 16), 30, 300, false);
+    items << new VeItemEllipse(QSizeF(24, 10), 270, 90, true);
+    auto *text = new VeItemText(QStringLiteral("Pumpe P-101"), nullptr);
+    text->setTextWidth(60);
+    text->setVAlign(0x40);
+    items << text;
+    for (int i = 0; i < items.size(); ++i) {
+        VeItem *item = items.at(i);
+        page->insertItem(item, nullptr, 0, 10.0 + i, QPointF(30.0 * i, 150.0), true, false);
+        if (i % 2 == 1)
+            item->setTransform(QTransform().rotate(15 * i));
+    }
+}
+
 } // namespace
 
 void fill(VeDocument *document, int items)
@@ -72,6 +119,7 @@ void fill(VeDocument *document, int items)
     VePage *second = static_cast<VePage *>(document->add(0));
     second->setPaperOrientation(QPrinter::Portrait);
     addRectangles(second, qMin(items, 3));
+    addOtherKinds(second);
 }
 
 } // namespace DrawingFixture

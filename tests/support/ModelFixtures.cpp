@@ -31,14 +31,14 @@ QString written(const std::function<void(VeXmlStreamWriter &)> &write)
     return text == QLatin1String("<r/>") ? QString() : text;
 }
 
-FragmentReader::FragmentReader(const QString &children)
+FragmentReader::FragmentReader(const QString &children, bool documentFile)
     : m_Data("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE ve-lin>\n"
              "<ve-lin version=\"2.0\" creater-version=\"2.1\">"
              + children.toUtf8() + "</ve-lin>\n")
     , m_Buffer(&m_Data)
     , m_Reader((m_Buffer.open(QIODevice::ReadOnly), &m_Buffer), QString())
 {
-    if (m_Reader.readStartVeLIN(true))
+    if (m_Reader.readStartVeLIN(documentFile))
         m_Entered = m_Reader.readNextToken();
 }
 

@@ -30,7 +30,8 @@ QString written(const std::function<void(VeXmlStreamWriter &)> &write);
 class FragmentReader
 {
 public:
-    explicit FragmentReader(const QString &children);
+    // Read as a document file, or else as a clipboard fragment.
+    explicit FragmentReader(const QString &children, bool documentFile = true);
 
     VeXmlStreamReader &reader() { return m_Reader; }
     // The first child was entered.
