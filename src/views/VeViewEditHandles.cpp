@@ -137,7 +137,11 @@ QList<QPolygonF> VeViewEdit::getShearRects(int size, int distance) const
     for (int i = 0; i < 4; ++i) {
         const QPointF middle(snapToViewPixel((corners.at(i) + corners.at((i + 1) % 4)) / 2, false));
         const double s = getShearRectAngle(c(i), c(i + 1), c(i + 2));
-        rects.append(getShearRectPoly(markCentre(middle, s, distance).toPoint(), s, size));
+        // Shear marks truncate their offset toward zero; only the scale marks round.
+        const double a = qDegreesToRadians(s);
+        const QPoint centre = middle.toPoint()
+            + QPoint(int(std::trunc(distance * std::sin(a))), int(std::trunc(-distance * std::cos(a))));
+        rects.append(getShearRectPoly(centre, s, size));
     }
     return rects;
 }
