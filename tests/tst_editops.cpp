@@ -129,6 +129,7 @@ private slots:
     void originOfSeveralItems_data();
     void originOfSeveralItems();
     void originPosInMillimetres();
+    void specialCharacterGoesToEditedText();
 
     // style
     void mixedPenWidthsAndRepeatedSetter();
@@ -334,6 +335,26 @@ void TestEditOps::originPosInMillimetres()
     d.view->setOriginPos(6, 15);
     QCOMPARE(d.view->selectionOriginState(), int(Ve::OriginFree));
     QCOMPARE(d.steps(), 1);
+}
+
+void TestEditOps::specialCharacterGoesToEditedText()
+{
+    EditDrawing d;
+    auto *text = d.place(new VeItemText(QStringLiteral("abcd"), nullptr), QPointF(50, 50));
+    text->initPage();
+    d.view->insertChar(QChar(0x00B0));
+    QCOMPARE(text->document()->toPlainText(), QStringLiteral("abcd"));
+    QCOMPARE(d.view->curChar(), QChar(0));
+
+    text->newInit(QPointF(52, 52));
+    text->selectAll();
+    d.view->setEditMode(text);
+    d.view->insertChar(QChar(0x00B0));
+    QCOMPARE(text->document()->toPlainText(), QString(QChar(0x00B0)));
+    QCOMPARE(d.view->curChar(), QChar(0x00B0));
+    QCOMPARE(d.steps(), 0);
+    d.view->setEditMode(nullptr);
+    QVERIFY(text->newDone());
 }
 
 // ---- style ----

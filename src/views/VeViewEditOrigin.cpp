@@ -116,26 +116,26 @@ Ve::OriginState VeViewEdit::originStateFromPos(const QPointF &p) const
     if ((Ve::transformStates & SHOW_TRANSFORM_RECT) && m_SelTransRect.size() >= 4) {
         const QPolygonF &q = m_SelTransRect;
         return matchOrigin(p, {{q.at(0), Ve::OriginTopLeft},
-                                   {q.at(1), Ve::OriginTopRight},
-                                   {q.at(2), Ve::OriginBottomRight},
-                                   {q.at(3), Ve::OriginBottomLeft},
-                                   {middle(q.at(0), q.at(1)), Ve::OriginTopMiddle},
-                                   {middle(q.at(1), q.at(2)), Ve::OriginRightMiddle},
-                                   {middle(q.at(2), q.at(3)), Ve::OriginBottomMiddle},
-                                   {middle(q.at(3), q.at(0)), Ve::OriginLeftMiddle}});
+                               {q.at(1), Ve::OriginTopRight},
+                               {q.at(2), Ve::OriginBottomRight},
+                               {q.at(3), Ve::OriginBottomLeft},
+                               {middle(q.at(0), q.at(1)), Ve::OriginTopMiddle},
+                               {middle(q.at(1), q.at(2)), Ve::OriginRightMiddle},
+                               {middle(q.at(2), q.at(3)), Ve::OriginBottomMiddle},
+                               {middle(q.at(3), q.at(0)), Ve::OriginLeftMiddle}});
     }
     const QRectF &r = m_SelShapeRect;
     if (r.width() <= 0.0 || r.height() <= 0.0)
         return Ve::OriginFree;
     return matchOrigin(p, {{r.topLeft(), Ve::OriginTopLeft},
-                               {r.topRight(), Ve::OriginTopRight},
-                               {r.bottomLeft(), Ve::OriginBottomLeft},
-                               {r.bottomRight(), Ve::OriginBottomRight},
-                               {r.center(), Ve::OriginCenter},
-                               {middle(r.topLeft(), r.topRight()), Ve::OriginTopMiddle},
-                               {middle(r.bottomLeft(), r.bottomRight()), Ve::OriginBottomMiddle},
-                               {middle(r.topRight(), r.bottomRight()), Ve::OriginRightMiddle},
-                               {middle(r.topLeft(), r.bottomLeft()), Ve::OriginLeftMiddle}});
+                           {r.topRight(), Ve::OriginTopRight},
+                           {r.bottomLeft(), Ve::OriginBottomLeft},
+                           {r.bottomRight(), Ve::OriginBottomRight},
+                           {r.center(), Ve::OriginCenter},
+                           {middle(r.topLeft(), r.topRight()), Ve::OriginTopMiddle},
+                           {middle(r.bottomLeft(), r.bottomRight()), Ve::OriginBottomMiddle},
+                           {middle(r.topRight(), r.bottomRight()), Ve::OriginRightMiddle},
+                           {middle(r.topLeft(), r.bottomLeft()), Ve::OriginLeftMiddle}});
 }
 
 void VeViewEdit::insertChar(QChar ch)
