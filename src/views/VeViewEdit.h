@@ -328,12 +328,12 @@ private:
     // Moves every selected item so that one of its edges or its centre meets the same edge or
     // centre of the selection, or the selected guide line.
     void alignCommand(const QString &title, int edge, bool toGuideLine);
+    // Maps every selected item so that the quadrangle from goes onto to.
     void transformSelection(const QString &title, const QPolygonF &from, const QPolygonF &to);
     void sizeSetPos(const QString &title, double value, Qt::Orientation axis);
     void sizeSetExtent(const QString &title, double value, Qt::Orientation axis);
 
 public:
-
     // The edit views made current before the present one, innermost last.
     static QList<VeViewEdit *> sm_ItemEditViews;
 
