@@ -5,6 +5,7 @@
 #include "items/VeItemGroup.h"
 #include "items/VeItemPolygon.h"
 #include "items/VeItemRoundRect.h"
+#include "items/VeItemText.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VeLayer.h"
@@ -142,6 +143,16 @@ private slots:
     void hitTests();
     void cloneKeepsMembers();
     void nestedToTheLimit();
+
+    // the group commands
+    void groupUndoRedo();
+    void ungroupUndoKeepsId();
+    void rotatedGroupComesBackUpright();
+    void deleteGroupUndo();
+    void deleteNestedGroupUndo();
+    void deleteAllMembersOfOpenGroup();
+    void fontChangeUpdatesOutline();
+    void createCommandOfDrawnGroup();
 };
 
 void TestGroups::initTestCase()
@@ -474,6 +485,237 @@ void TestGroups::nestedToTheLimit()
     FragmentReader hostile(refused);
     tooDeep.page->load(hostile.reader());
     QCOMPARE(hostile.reader().errorString(), QStringLiteral("Die Gruppen sind zu tief verschachtelt!"));
+}
+
+// ---- group commands ----
+
+void TestGroups::groupUndoRedo()
+{
+    EditDrawing d;
+    VeItem *a = d.place(rect(QSizeF(20, 20)), QPointF(0, 0));
+    VeItem *b = d.place(rect(QSizeF(20, 20)), QPointF(100, 0));
+    VeItem *c = d.place(rect(QSizeF(20, 20)), QPointF(50, 80));
+    const QList<QPolygonF> places = {corners(a), corners(b), corners(c)};
+    VeItemGroup *group = groupOf(d.page, {a, b, c});
+    QVERIFY(group);
+    const int id = group->id();
+    QCOMPARE(d.steps(), 1);
+    QCOMPARE(d.document->undoText(), QStringLiteral("Gruppe erzeugen"));
+    QVERIFY(group->isSelected());
+    QCOMPARE(group->pos(), QPointF(0, 0));
+
+    QVERIFY(d.document->undoCommand());
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    for (VeItem *item : {a, b, c}) {
+        QVERIFY(!item->parentItem());
+        QVERIFY(!item->isSelected());
+        QVERIFY(item->flags() & QGraphicsItem::ItemIsSelectable);
+    }
+    QVERIFY(sameCorners(corners(a), places.at(0)));
+    QVERIFY(sameCorners(corners(c), places.at(2)));
+
+    QVERIFY(d.document->redoCommand());
+    auto *back = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
+    QVERIFY(back);
+    QVERIFY(back->isSelected());
+    QCOMPARE(back->groupItems(), QList<VeItem *>({a, b, c}));
+    QVERIFY(sameCorners(corners(b), places.at(1)));
+    QVERIFY(sameCorners(groupHull(back), sceneHull({a, b, c})));
+}
+
+void TestGroups::ungroupUndoKeepsId()
+{
+    EditDrawing d;
+    d.page->layers()->add(0);
+    d.page->setLayer(1);
+    VeItem *a = d.place(rect(QSizeF(20, 20)), QPointF(10, 10));
+    VeItem *b = d.place(rect(QSizeF(20, 20)), QPointF(100, 30));
+    VeItemGroup *group = groupOf(d.page, {a, b});
+    const int id = group->id();
+    const QPointF pos = group->pos();
+    const double z = group->zValue();
+    d.page->setLayer(0);
+
+    d.page->destroyGroup(group);
+    QCOMPARE(d.document->undoText(), QStringLiteral("Gruppe auflösen"));
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    QCOMPARE(a->layer(), d.page->layers()->at(1));
+    QVERIFY(!a->isSelected());
+    d.page->destroyGroup(nullptr);
+
+    QVERIFY(d.document->undoCommand());
+    auto *back = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
+    QVERIFY(back);
+    QCOMPARE(back->pos(), pos);
+    QCOMPARE(back->zValue(), z);
+    QCOMPARE(back->layer(), d.page->layers()->at(1));
+    QVERIFY(back->isSelected());
+    QCOMPARE(back->groupItems(), QList<VeItem *>({a, b}));
+    QCOMPARE(a->scenePos(), QPointF(10, 10));
+
+    QVERIFY(d.document->redoCommand());
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    QCOMPARE(b->scenePos(), QPointF(100, 30));
+}
+
+void TestGroups::rotatedGroupComesBackUpright()
+{
+    EditDrawing d;
+    VeItem *a = d.place(rect(QSizeF(40, 20)), QPointF(10, 10));
+    VeItem *b = d.place(rect(QSizeF(20, 20)), QPointF(100, 30));
+    VeItemGroup *group = groupOf(d.page, {a, b});
+    const int id = group->id();
+    group->setTransform(QTransform().rotate(30));
+    const QPolygonF lookA = corners(a);
+    const QPolygonF lookB = corners(b);
+
+    d.page->destroyGroup(group);
+    QVERIFY(sameCorners(corners(a), lookA));
+    QVERIFY(a->transform().type() >= QTransform::TxRotate);
+    QVERIFY(d.document->undoCommand());
+    auto *back = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
+    QVERIFY(back);
+    QVERIFY(back->transform().isIdentity());
+    QVERIFY(sameCorners(corners(a), lookA));
+    QVERIFY(sameCorners(corners(b), lookB));
+}
+
+void TestGroups::deleteGroupUndo()
+{
+    EditDrawing d;
+    VeItem *a = d.place(rect(QSizeF(40, 20)), QPointF(10, 10));
+    VeItem *b = d.place(rect(QSizeF(20, 20)), QPointF(100, 30));
+    VeItemGroup *group = groupOf(d.page, {a, b});
+    group->setTransform(QTransform().rotate(10));
+    const int id = group->id();
+    const QList<int> memberIds = {a->id(), b->id()};
+    const QPolygonF hull = groupHull(group);
+
+    ++VeCommand::sm_CmdId;
+    d.view->beginMacro(QStringLiteral("Elemente löschen"), false);
+    group->deleteCommand();
+    d.view->endMacro();
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    QVERIFY(!VeItem::sm_Items.contains(memberIds.first()));
+    QCOMPARE(d.page->itemCount(), 0);
+
+    QVERIFY(d.document->undoCommand());
+    auto *back = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
+    QVERIFY(back);
+    QCOMPARE(d.page->itemCount(), 3);
+    QList<int> backIds;
+    for (const VeItem *member : back->groupItems())
+        backIds.append(member->id());
+    QCOMPARE(backIds, memberIds);
+    QVERIFY(sameCorners(groupHull(back), hull));
+    QVERIFY(d.document->redoCommand());
+    QCOMPARE(d.page->itemCount(), 0);
+}
+
+void TestGroups::deleteNestedGroupUndo()
+{
+    EditDrawing d;
+    VeItem *a = d.place(rect(QSizeF(40, 20)), QPointF(10, 10));
+    VeItem *b = d.place(rect(QSizeF(20, 20)), QPointF(100, 30));
+    VeItem *c = d.place(rect(QSizeF(20, 20)), QPointF(300, 130));
+    VeItemGroup *inner = groupOf(d.page, {a, b});
+    const int innerId = inner->id();
+    VeItemGroup *outer = groupOf(d.page, {inner, c});
+    const QPolygonF hull = groupHull(outer);
+    const QPolygonF innerHull = groupHull(inner);
+    const int outerId = outer->id();
+    // Deleting the whole nest through the page's delete pushes one composite of composites.
+    outer->deleteCommand();
+    QCOMPARE(d.page->itemCount(), 0);
+    QVERIFY(d.document->undoCommand());
+    auto *back = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(outerId));
+    auto *backInner = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(innerId));
+    QVERIFY(back && backInner);
+    QCOMPARE(backInner->parentGroup(), back);
+    QVERIFY(sameCorners(groupHull(backInner), innerHull));
+    QVERIFY(sameCorners(groupHull(back), hull));
+}
+
+void TestGroups::deleteAllMembersOfOpenGroup()
+{
+    EditDrawing d;
+    VeItem *a = d.place(rect(QSizeF(20, 20)), QPointF(0, 0));
+    VeItem *b = d.place(rect(QSizeF(20, 20)), QPointF(100, 0));
+    VeItemGroup *group = groupOf(d.page, {a, b});
+    const int id = group->id();
+    d.view->m_CurGroup = group;
+    group->openGroup();
+    // The view deletes the group the members would leave empty, and no group stays open.
+    VeItemGroup *empty = group->testDeleteGroup({a, b});
+    QCOMPARE(empty, group);
+    d.view->m_CurGroup = empty->parentGroup();
+    empty->deleteCommand();
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    QCOMPARE(d.page->itemCount(), 0);
+    QVERIFY(!d.view->m_CurGroup);
+
+    // Deleting the open group itself through the view closes it first.
+    QVERIFY(d.document->undoCommand());
+    auto *back = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
+    QVERIFY(back);
+    d.view->m_CurGroup = back;
+    back->openGroup();
+    d.view->deleteItem(back);
+    QVERIFY(!d.view->m_CurGroup);
+}
+
+void TestGroups::fontChangeUpdatesOutline()
+{
+    EditDrawing d;
+    VeFont small;
+    small.setPixelSize(10);
+    auto *text = d.place(new VeItemText(QStringLiteral("Pumpe P1"), &small), QPointF(50, 50));
+    text->initPage();
+    VeItem *box = d.place(rect(QSizeF(5, 5)), QPointF(0, 0));
+    VeItemGroup *group = groupOf(d.page, {text, box});
+    const QRectF before = group->sceneShapeRect(false);
+
+    VeFont large;
+    large.setUndefined();
+    large.setPixelSize(40);
+    ++VeCommand::sm_CmdId;
+    for (int i = 0; i < 2; ++i) {
+        d.view->beginMacro(QStringLiteral("Schrift"), true);
+        group->fontCommand(large);
+        d.view->endMacro();
+    }
+    // Two changes of one gesture are one step, and the outline follows the larger text.
+    QCOMPARE(d.steps(), 2);
+    const QRectF after = group->sceneShapeRect(false);
+    QVERIFY(after.height() > before.height());
+    QCOMPARE(after, text->sceneShapeRect(false) | box->sceneShapeRect(false));
+    QVERIFY(d.document->undoCommand());
+    QCOMPARE(group->sceneShapeRect(false), before);
+    QVERIFY(d.document->redoCommand());
+    QCOMPARE(group->sceneShapeRect(false), after);
+}
+
+void TestGroups::createCommandOfDrawnGroup()
+{
+    // A group placed as a whole (a paste, a drop) records one composite; undo takes the group
+    // and its members away, redo brings them back under their ids.
+    EditDrawing d;
+    auto *group = d.place(new VeItemGroup(0), QPointF(0, 0));
+    group->addToGroup({rect(QSizeF(10, 10)), rect(QSizeF(20, 5))});
+    const QList<VeItem *> members = group->groupItems();
+    const int id = group->id();
+    const int memberId = members.last()->id();
+    group->createCommand();
+    QCOMPARE(d.steps(), 1);
+    QCOMPARE(d.page->itemCount(), 3);
+    QVERIFY(d.document->undoCommand());
+    QCOMPARE(d.page->itemCount(), 0);
+    QVERIFY(d.document->redoCommand());
+    auto *back = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
+    QVERIFY(back);
+    QCOMPARE(back->groupItems().size(), 2);
+    QCOMPARE(back->groupItems().last()->id(), memberId);
+    QCOMPARE(back->sceneShapeRect(false), QRectF(0, 0, 20, 10));
 }
 
 QTEST_MAIN(TestGroups)

@@ -358,8 +358,11 @@ void pushComposite(const VeItemGroup *group, Build build)
 void VeItemGroup::deleteCommand()
 {
     pushComposite(this, [this]() {
-        for (VeItem *member : groupItems())
-            member->deleteCommand();
+        // Topmost first: undo re-creates the members bottom first, and members of equal z
+        // value stack in the order they come back.
+        const QList<VeItem *> members = groupItems();
+        for (auto it = members.crbegin(); it != members.crend(); ++it)
+            (*it)->deleteCommand();
         new GroupCreateCommand(true, this);
     });
 }
