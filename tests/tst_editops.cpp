@@ -7,6 +7,7 @@
 #include "core/VePainterPath.h"
 #include "core/VeUnits.h"
 #include "items/VeItemEllipse.h"
+#include "items/VeItemGroup.h"
 #include "items/VeItemPolygon.h"
 #include "items/VeItemRoundRect.h"
 #include "items/VeItemText.h"
@@ -147,7 +148,10 @@ private slots:
     void joinTwoPathsRefuseThree();
     void mergeNeedsSecondItem();
 
-    // stacking
+    // groups and stacking
+    void groupAndUngroup();
+    void groupingOneItem();
+    void openGroupArrangesMembers();
     void arrange_data();
     void arrange();
     void arrangeStaysInLayer();
@@ -617,7 +621,89 @@ void TestEditOps::mergeNeedsSecondItem()
     QCOMPARE(d.steps(), 0);
 }
 
-// ---- stacking ----
+// ---- groups and stacking ----
+
+void TestEditOps::groupAndUngroup()
+{
+    EditDrawing d;
+    auto *a = placeRect(d, QRectF(100, 100, 40, 20));
+    auto *b = placeRect(d, QRectF(200, 150, 40, 20));
+    auto *c = placeRect(d, QRectF(300, 150, 40, 20));
+    a->setLayerZValue(0);
+    b->setLayerZValue(1);
+    c->setLayerZValue(2);
+    select(d, {a, b});
+    d.view->groupCreate();
+    QCOMPARE(d.steps(), 1);
+    QCOMPARE(undoText(d), QStringLiteral("Gruppe erzeugen"));
+    QVERIFY(d.page->isModified());
+    auto *group = dynamic_cast<VeItemGroup *>(a->parentGroup());
+    QVERIFY(group);
+    QCOMPARE(b->parentGroup(), group);
+    QCOMPARE(d.view->m_Selection, QList<VeItem *>{group});
+
+    // Ungrouping passes over what is no group.
+    select(d, {group, c});
+    d.view->groupDestroy();
+    QCOMPARE(d.steps(), 2);
+    QCOMPARE(undoText(d), QStringLiteral("Gruppen auflösen"));
+    QVERIFY(!a->parentGroup() && !b->parentGroup());
+    QVERIFY(!c->parentGroup());
+    QCOMPARE(stacking(d).size(), 3);
+}
+
+void TestEditOps::groupingOneItem()
+{
+    EditDrawing d;
+    auto *a = placeRect(d, QRectF(100, 100, 40, 20));
+    select(d, {a});
+    d.view->groupCreate();
+    auto *group = a->parentGroup();
+    QVERIFY(group);
+    QCOMPARE(group->childItems().size(), 1);
+    QCOMPARE(d.steps(), 1);
+    // A single group is left as it is.
+    select(d, {group});
+    d.view->groupCreate();
+    QCOMPARE(d.steps(), 1);
+    QCOMPARE(a->parentGroup(), group);
+}
+
+void TestEditOps::openGroupArrangesMembers()
+{
+    EditDrawing d;
+    QList<VeItem *> members;
+    for (int i = 0; i < 3; ++i) {
+        members << placeRect(d, QRectF(100 + 50 * i, 100, 40, 20));
+        members.last()->setLayerZValue(i);
+    }
+    auto *outside = placeRect(d, QRectF(100, 300, 40, 20));
+    outside->setLayerZValue(10);
+    select(d, members);
+    d.view->groupCreate();
+    auto *group = dynamic_cast<VeItemGroup *>(members.first()->parentGroup());
+    QVERIFY(group);
+    const int steps = d.steps();
+    d.view->groupOpen(group);
+    QCOMPARE(d.view->m_CurGroup, group);
+    QCOMPARE(d.steps(), steps);
+    QSignalSpy changed(d.view.get(), &VeViewEdit::selectionChanged);
+    d.view->groupOpen(group);
+    QCOMPARE(changed.count(), 0);
+    d.view->groupOpen(nullptr);
+    QCOMPARE(d.view->m_CurGroup, group);
+
+    select(d, {members.first()});
+    const double outsideZ = outside->zValue();
+    const double groupZ = group->zValue();
+    d.view->arrangeToFront();
+    const QList<QGraphicsItem *> children = static_cast<QGraphicsItem *>(group)->childItems();
+    QCOMPARE(children,
+             (QList<QGraphicsItem *>{members.at(1), members.at(2), members.at(0)}));
+    QCOMPARE(outside->zValue(), outsideZ);
+    QCOMPARE(group->zValue(), groupZ);
+    QCOMPARE(d.steps(), steps + 1);
+}
 
 void TestEditOps::arrange_data()
 {

@@ -3376,7 +3376,17 @@ p, li { white-space: pre-wrap; }
         <translation>The command cannot be carried out because the selected items lie on different layers!</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+7"/>
+        <source>Gruppe erzeugen</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Gruppen auflösen</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>Nach vorne setzen</source>
         <translation>Bring to front</translation>
     </message>

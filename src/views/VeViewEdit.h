@@ -273,6 +273,9 @@ public slots:
     void nodeMerge();
     void nodeResolve();
 
+    void groupCreate();
+    void groupDestroy();
+    void groupOpen(VeItemGroup *curGroup);
     void arrangeToFront();
     void arrangeToBack();
     void arrangeForward();

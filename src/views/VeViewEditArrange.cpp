@@ -95,6 +95,31 @@ void VeViewEdit::errorMultiLayerSelection()
                              "unterschiedlichen Ebenen befinden!"));
 }
 
+void VeViewEdit::groupCreate()
+{
+    // The page groups what is selected at the open level; the scene's selection then tells.
+    selectionBatch(tr("Gruppe erzeugen"), false, CloseThenMark,
+                   [this](const QList<VeItem *> &) { m_Page->createGroup(m_CurGroup); });
+}
+
+void VeViewEdit::groupDestroy()
+{
+    selectionCommand(tr("Gruppen auflösen"), false, CloseThenMark, [this](VeItem *item) {
+        if (auto *group = dynamic_cast<VeItemGroup *>(item))
+            m_Page->destroyGroup(group);
+    });
+}
+
+void VeViewEdit::groupOpen(VeItemGroup *curGroup)
+{
+    if (!curGroup || curGroup == m_CurGroup)
+        return;
+    lockSelection(true);
+    m_CurGroup = curGroup;
+    curGroup->openGroup();
+    unlockSelection(true, true);
+}
+
 void VeViewEdit::arrangeCommand(const QString &title, ArrangeOrder order)
 {
     if (!hasSelection())
