@@ -1095,7 +1095,7 @@
         <translation>Draw %1</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemEllipse.cpp" line="+196"/>
+        <location filename="../src/items/VeItemEllipse.cpp" line="+233"/>
         <source>Kreis</source>
         <translation>Circle</translation>
     </message>
@@ -1105,7 +1105,7 @@
         <translation>Ellipse</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemPolygon.cpp" line="+101"/>
+        <location filename="../src/items/VeItemPolygon.cpp" line="+127"/>
         <source>Polygon</source>
         <translation>Polygon</translation>
     </message>
@@ -1130,7 +1130,7 @@
         <translation>Bitmap</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemText.cpp" line="+105"/>
+        <location filename="../src/items/VeItemText.cpp" line="+114"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
@@ -1188,7 +1188,7 @@ Zeile %2, Spalte %3</source>
 Line %2, column %3</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+153"/>
         <source>Zugriff verweigert</source>
         <translation>Access denied</translation>
     </message>
@@ -3294,6 +3294,51 @@ p, li { white-space: pre-wrap; }
         <location filename="../src/views/VeViewEditPaint.cpp" line="+219"/>
         <source>Die Zeichnung kann nicht angezeigt werden, weil sie verschlüsselt ist!</source>
         <translation>The drawing cannot be displayed because it is encrypted!</translation>
+    </message>
+    <message>
+        <location filename="../src/views/VeViewEditGuideLines.cpp" line="+106"/>
+        <source>Alle Hilfslinen löschen</source>
+        <translation>Delete all guidelines</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Maximal %1 Hilfslinien!</source>
+        <translation>At most %1 guidelines!</translation>
+    </message>
+    <message>
+        <location filename="../src/views/VeViewEditTransform.cpp" line="+61"/>
+        <source>Um %1° nach rechts drehen</source>
+        <translation>Rotate %1° right</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Um %1° nach links drehen</source>
+        <translation>Rotate %1° left</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Winkel auf %1 ändern</source>
+        <translation>Change angle to %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Horizontal spiegeln</source>
+        <translation>Flip horizontally</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Vertikal spiegeln</source>
+        <translation>Flip vertically</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Transformation zurücksetzen</source>
+        <translation>Reset transformation</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Transformation setzen</source>
+        <translation>Set transformation</translation>
     </message>
 </context>
 <context>

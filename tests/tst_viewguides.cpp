@@ -1,0 +1,551 @@
+#include "core/VeUnits.h"
+#include "items/VeItem.h"
+#include "model/VeDocument.h"
+#include "model/VeGraphicsScene.h"
+#include "model/VeGuideLine.h"
+#include "model/VeGuideLines.h"
+#include "model/VePage.h"
+#include "model/VeUndoStack.h"
+#include "views/VeRuler.h"
+#include "views/VeViewEdit.h"
+
+#include "MessageBoxResponder.h"
+#include "ModelFixtures.h"
+
+#include <QPainterPath>
+#include <QRubberBand>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <memory>
+
+// The edit view's rubber band over items, guide-line commands and drags (also out of the
+// rulers) and the auto-scroll test of drags.
+class TestViewGuides : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void rulerDrag_data();
+    void rulerDrag();
+    void rulerDragUndoRedo();
+    void createShowsHiddenLines();
+    void guideLineLimit();
+    void limitKeepsLineSelectedBefore();
+    void deleteOneAndAll();
+    void visibilityIsNoStep();
+    void selectionReportsPosition();
+    void undoRemovesSelectedLine();
+    void dragClampsToVisibleArea();
+    void fixedLineStays();
+
+    void autoScrollInterval_data();
+    void autoScrollInterval();
+    void autoScrollTimer();
+
+    void bandRules_data();
+    void bandRules();
+    void bandKeepsCtrlSelection();
+    void bandStepFollowsPointer();
+
+private:
+    ModelFixtures::TestItem *addItem(const QRectF &rect);
+    QPoint global(const QPoint &viewportPos) const { return m_View->viewport()->mapToGlobal(viewportPos); }
+    QPointF scenePos(const QPoint &viewportPos) const { return m_View->mapToScene(viewportPos); }
+    VeGuideLines *lines() const { return m_Page->guideLines(); }
+    VeGuideLine *addLine(const QPointF &pos, double angle);
+    int undoCount() const;
+    QStringList selectedNames() const;
+
+    std::unique_ptr<VeDocument> m_Doc;
+    std::unique_ptr<VeViewEdit> m_View;
+    VePage *m_Page = nullptr;
+};
+
+void TestViewGuides::init()
+{
+    m_Doc.reset(new VeDocument(nullptr));
+    m_Page = m_Doc->at(0);
+    m_View.reset(new VeViewEdit(nullptr));
+    m_View->resize(800, 600);
+    m_View->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_View.get()));
+    m_View->setPage(m_Page);
+    m_View->setDPI(Ve::DPI_100);
+    m_View->horizontalScrollBar()->setValue(m_View->horizontalScrollBar()->minimum());
+    m_View->verticalScrollBar()->setValue(m_View->verticalScrollBar()->minimum());
+    QVERIFY(m_View->m_Editable);
+}
+
+void TestViewGuides::cleanup()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    m_View->setPage(nullptr);
+    m_View.reset();
+    m_Doc.reset();
+    m_Page = nullptr;
+}
+
+ModelFixtures::TestItem *TestViewGuides::addItem(const QRectF &rect)
+{
+    auto *item = new ModelFixtures::TestItem(VeItem::TypeRect, 0, QRectF(QPointF(0, 0), rect.size()));
+    m_Page->scene()->addItem(item);
+    item->setPos(rect.topLeft());
+    item->setLayerZValue(m_Page->scene()->items().size());
+    return item;
+}
+
+VeGuideLine *TestViewGuides::addLine(const QPointF &pos, double angle)
+{
+    VeGuideLine *line = lines()->add(0);
+    line->setPosition(pos);
+    line->setAngle(angle);
+    return line;
+}
+
+int TestViewGuides::undoCount() const
+{
+    const QUndoStack *stack = m_Doc->m_UndoStack ? m_Doc->m_UndoStack->undoStack() : nullptr;
+    return stack ? stack->count() : 0;
+}
+
+QStringList TestViewGuides::selectedNames() const
+{
+    QStringList names;
+    for (const VeItem *item : m_View->m_Selection)
+        names << item->m_Props.name;
+    names.sort();
+    return names;
+}
+
+void TestViewGuides::rulerDrag_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("top ruler, released in the view") << int(VeRuler::Horizontal) << false << QPoint(300, 200) << 90.0
+                                                     << true;
+    QTest::newRow("top ruler, released over the ruler") << int(VeRuler::Horizontal) << false << QPoint(300, -10)
+                                                        << 90.0 << false;
+    QTest::newRow("left ruler") << int(VeRuler::Vertical) << true << QPoint(250, 100) << 0.0 << true;
+    QTest::newRow("left ruler, released outside") << int(VeRuler::Vertical) << false << QPoint(-20, 100) << 0.0
+                                                  << false;
+    QTest::newRow("corner") << int(VeRuler::Corner) << false << QPoint(200, 200) << 45.0 << true;
+    QTest::newRow("corner with Shift") << int(VeRuler::Corner) << true << QPoint(200, 200) << 315.0 << true;
+}
+
+void TestViewGuides::rulerDrag()
+{
+    QFETCH(int, type);
+    QFETCH(bool, shift);
+    QFETCH(QPoint, release);
+    QFETCH(double, angle);
+    QFETCH(bool, kept);
+
+    VeRuler ruler(nullptr, m_View.get(), VeRuler::RulerType(type));
+    QSignalSpy changed(m_View.get(), &VeViewEdit::guidelineChanged);
+    const QPoint start(40, 30);
+    emit ruler.initDrag(global(start), shift);
+    QCOMPARE(lines()->count(), 1);
+    VeGuideLine *line = lines()->at(0);
+    QCOMPARE(m_View->guideLineSelection(), line);
+    QCOMPARE(line->angle(), angle);
+    QCOMPARE(line->position(), m_View->snapPoint(scenePos(start)));
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(QApplication::overrideCursor()->pixmap().toImage(), m_View->m_CursorMoveGuideline.pixmap().toImage());
+    QCOMPARE(changed.count(), 1);
+
+    // The line follows the pointer without being held inside the view.
+    const QPoint outside(900, 700);
+    emit ruler.moveDrag(global(outside));
+    QCOMPARE(line->position(), m_View->snapPoint(m_View->snapPoint(scenePos(start)) + scenePos(outside)
+                                                 - scenePos(start)));
+    emit ruler.moveDrag(global(release));
+    const QPointF expected = m_View->snapPoint(m_View->snapPoint(scenePos(start)) + scenePos(release) - scenePos(start));
+    QCOMPARE(line->position(), expected);
+    QCOMPARE(undoCount(), 0);
+
+    emit ruler.doneDrag(m_View->viewport()->mapToGlobal(release));
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!m_View->guideLineSelection());
+    QCOMPARE(lines()->count(), kept ? 1 : 0);
+    QCOMPARE(undoCount(), kept ? 1 : 0);
+    if (kept) {
+        QCOMPARE(m_Doc->undoText(), QStringLiteral("Hilfslinie erzeugen"));
+        QCOMPARE(lines()->at(0)->position(), expected);
+        QCOMPARE(lines()->at(0)->angle(), angle);
+    }
+}
+
+void TestViewGuides::rulerDragUndoRedo()
+{
+    m_View->createHorizGuideLine(global(QPoint(100, 40)));
+    m_View->moveGuideLine(global(QPoint(120, 150)));
+    m_View->releaseGuideLine(global(QPoint(120, 150)));
+    QCOMPARE(lines()->count(), 1);
+    const QPointF pos = lines()->at(0)->position();
+    m_View->undoCommand();
+    QCOMPARE(lines()->count(), 0);
+    m_View->redoCommand();
+    QCOMPARE(lines()->count(), 1);
+    QCOMPARE(lines()->at(0)->position(), pos);
+    QCOMPARE(lines()->at(0)->angle(), 90.0);
+}
+
+void TestViewGuides::createShowsHiddenLines()
+{
+    lines()->m_Visible = false;
+    QVERIFY(m_View->createGuideLine(QPointF(50, 50), 0));
+    QVERIFY(lines()->m_Visible);
+    QCOMPARE(lines()->count(), 1);
+    QCOMPARE(m_View->guideLineSelection(), lines()->at(0));
+}
+
+void TestViewGuides::guideLineLimit()
+{
+    for (int i = 0; i < Ve::GUIDELINE_MAX; ++i)
+        addLine(QPointF(i, i), 0);
+    MessageBoxResponder responder;
+    QSignalSpy changed(m_View.get(), &VeViewEdit::guidelineChanged);
+    QVERIFY(!m_View->createGuideLine(QPointF(10, 10), 90));
+    QCOMPARE(lines()->count(), Ve::GUIDELINE_MAX);
+    QCOMPARE(responder.boxes().size(), 1);
+    QCOMPARE(responder.boxes().at(0).text, QStringLiteral("Maximal 100 Hilfslinien!"));
+    QCOMPARE(responder.boxes().at(0).icon, QMessageBox::Critical);
+    QCOMPARE(responder.boxes().at(0).title, QCoreApplication::applicationName());
+    QCOMPARE(changed.count(), 1);
+
+    // The ruler drag then grabs nothing and leaves nothing behind.
+    m_View->createVertGuideLine(global(QPoint(50, 50)));
+    QCOMPARE(responder.boxes().size(), 2);
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!m_View->guideLineSelection());
+    m_View->moveGuideLine(global(QPoint(80, 80)));
+    m_View->releaseGuideLine(global(QPoint(80, 80)));
+    QCOMPARE(lines()->count(), Ve::GUIDELINE_MAX);
+    QCOMPARE(undoCount(), 0);
+}
+
+void TestViewGuides::limitKeepsLineSelectedBefore()
+{
+    for (int i = 0; i < Ve::GUIDELINE_MAX; ++i)
+        addLine(QPointF(i, i), 0);
+    VeGuideLine *picked = lines()->at(7);
+    const QPointF pos = picked->position();
+    m_View->setGuideLineSelection(picked);
+    MessageBoxResponder responder;
+    // Released outside the view: the line picked before the failed drag must not be dropped.
+    m_View->createHorizGuideLine(global(QPoint(50, 50)));
+    m_View->moveGuideLine(global(QPoint(300, 300)));
+    m_View->releaseGuideLine(global(QPoint(-30, -30)));
+    QCOMPARE(lines()->count(), Ve::GUIDELINE_MAX);
+    QCOMPARE(lines()->at(7), picked);
+    QCOMPARE(picked->position(), pos);
+    QCOMPARE(undoCount(), 0);
+}
+
+void TestViewGuides::deleteOneAndAll()
+{
+    const QList<QPointF> positions = {QPointF(10, 20), QPointF(30, 40), QPointF(50, 60)};
+    for (const QPointF &p : positions)
+        addLine(p, 90);
+    QSignalSpy changed(m_View.get(), &VeViewEdit::guidelineChanged);
+
+    m_View->setGuideLineSelection(lines()->at(1));
+    m_View->deleteGuideLine(lines()->at(1), true);
+    QVERIFY(!m_View->guideLineSelection());
+    QCOMPARE(lines()->count(), 2);
+    QCOMPARE(m_Doc->undoText(), QStringLiteral("Hilfsline löschen"));
+    m_View->undoCommand();
+    QCOMPARE(lines()->count(), 3);
+    QCOMPARE(lines()->at(1)->position(), positions.at(1));
+
+    m_View->deleteAllGuideLines();
+    QCOMPARE(lines()->count(), 0);
+    // One step, in place of the undone single deletion.
+    QCOMPARE(undoCount(), 1);
+    QCOMPARE(m_Doc->undoText(), QStringLiteral("Alle Hilfslinen löschen"));
+    QVERIFY(m_Page->isModified());
+    m_View->undoCommand();
+    QCOMPARE(lines()->count(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(lines()->at(i)->position(), positions.at(i));
+    m_View->redoCommand();
+    QCOMPARE(lines()->count(), 0);
+    QCOMPARE(changed.count(), 2);
+
+    // A line dropped at once leaves no step.
+    m_View->undoCommand();
+    m_View->deleteGuideLine(lines()->at(0), false);
+    QCOMPARE(lines()->count(), 2);
+    QCOMPARE(undoCount(), 1);
+    QCOMPARE(m_Doc->redoText(), QStringLiteral("Alle Hilfslinen löschen"));
+}
+
+void TestViewGuides::visibilityIsNoStep()
+{
+    addLine(QPointF(10, 10), 0);
+    QVERIFY(!m_Page->isModified());
+    m_View->setGuideLinesVisible(false);
+    QVERIFY(!lines()->m_Visible);
+    QVERIFY(m_Page->isModified());
+    QCOMPARE(undoCount(), 0);
+    m_View->setGuideLinesVisible(true);
+    QVERIFY(lines()->m_Visible);
+}
+
+void TestViewGuides::selectionReportsPosition()
+{
+    VeGuideLine *a = addLine(QPointF(100.3, 60.6), 90);
+    VeGuideLine *b = addLine(QPointF(20, 30), 0);
+    // The pointer's target as the receiver sees it, recorded at the emission.
+    QList<QPair<bool, const QPoint *>> sizes;
+    connect(m_View.get(), &VeViewEdit::selectionSizeChanged, this,
+            [&sizes](bool press, QPoint *pos) { sizes.append({press, pos}); });
+
+    m_View->setGuideLineSelection(nullptr);
+    QCOMPARE(sizes.count(), 0);
+
+    m_View->setGuideLineSelection(a);
+    QCOMPARE(sizes.count(), 1);
+    QCOMPARE(sizes.at(0).first, false);
+    const QPoint *reported = sizes.at(0).second;
+    QVERIFY(reported);
+    QCOMPARE(*reported, m_View->mapFromScene(m_View->snapToPixel(a->position(), false)));
+
+    m_View->setGuideLineSelection(b);
+    QCOMPARE(m_View->guideLineSelection(), b);
+    m_View->m_HoverGuideLine = b;
+    m_View->setGuideLineSelection(nullptr);
+    QCOMPARE(sizes.count(), 3);
+    QVERIFY(!sizes.at(2).second);
+    QVERIFY(!m_View->guideLineSelection());
+    QVERIFY(!m_View->m_HoverGuideLine);
+    disconnect(m_View.get(), &VeViewEdit::selectionSizeChanged, this, nullptr);
+}
+
+void TestViewGuides::undoRemovesSelectedLine()
+{
+    m_View->createHorizGuideLine(global(QPoint(100, 40)));
+    m_View->releaseGuideLine(global(QPoint(100, 40)));
+    QCOMPARE(lines()->count(), 1);
+    VeGuideLine *line = lines()->at(0);
+    m_View->setGuideLineSelection(line);
+    m_View->m_HoverGuideLine = line;
+    m_View->initMoveGuideLine(line, line->position(), true);
+
+    m_View->undoCommand();
+    QCOMPARE(lines()->count(), 0);
+    QVERIFY(!m_View->guideLineSelection());
+    QVERIFY(!m_View->m_HoverGuideLine);
+
+    // Every path that reads the selected or hovered line meets none.
+    m_View->moveGuideLine(m_View->guideLineSelection(), QPointF(5, 5), true);
+    m_View->moveGuideLine(global(QPoint(150, 150)));
+    QTest::mouseMove(m_View->viewport(), QPoint(150, 150));
+    m_View->updateCursor();
+    m_View->setGuideLineSelection(nullptr);
+    m_View->deleteGuideLine(m_View->guideLineSelection(), true);
+    m_View->releaseGuideLine(global(QPoint(150, 150)));
+    m_View->viewport()->grab();
+    QCOMPARE(undoCount(), 1);
+
+    m_View->redoCommand();
+    QCOMPARE(lines()->count(), 1);
+    QVERIFY(!m_View->guideLineSelection());
+}
+
+void TestViewGuides::dragClampsToVisibleArea()
+{
+    VeGuideLine *line = addLine(QPointF(0, 0), 0);
+    const QPointF start = scenePos(QPoint(400, 300));
+    m_View->initMoveGuideLine(line, start, false);
+    const QPointF anchor = line->position();
+    const QPointF inside = scenePos(QPoint(700, 500)) - start;
+    const QPointF beyond = scenePos(QPoint(1200, 500)) - start;
+
+    m_View->moveGuideLine(line, inside, true);
+    QCOMPARE(line->position(), m_View->snapPoint(anchor + inside));
+    m_View->moveGuideLine(line, beyond, true);
+    QCOMPARE(line->position(), m_View->snapPoint(anchor + inside));
+    // Back inside it follows again; without the clamp it goes anywhere.
+    m_View->moveGuideLine(line, QPointF(0, 0), true);
+    QCOMPARE(line->position(), m_View->snapPoint(anchor));
+    m_View->moveGuideLine(line, beyond, false);
+    QCOMPARE(line->position(), m_View->snapPoint(anchor + beyond));
+    QCOMPARE(m_View->guideLineSelection(), line);
+}
+
+void TestViewGuides::fixedLineStays()
+{
+    VeGuideLine *line = addLine(QPointF(30, 40), 90);
+    line->setFixed(true);
+    m_View->moveGuideLine(line, QPointF(20, 20), false);
+    QCOMPARE(line->position(), QPointF(30, 40));
+    QVERIFY(!m_View->guideLineSelection());
+}
+
+void TestViewGuides::autoScrollInterval_data()
+{
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<int>("interval");
+
+    // Viewport 200 x 100.
+    QTest::newRow("inside") << QPoint(100, 50) << 0;
+    QTest::newRow("on the row past the last") << QPoint(100, 100) << 0;
+    QTest::newRow("on the column past the last") << QPoint(200, 50) << 0;
+    QTest::newRow("1 above") << QPoint(100, -1) << 297;
+    QTest::newRow("10 above") << QPoint(100, -10) << 270;
+    QTest::newRow("67 above") << QPoint(100, -67) << 100;
+    QTest::newRow("100 above") << QPoint(100, -100) << 100;
+    QTest::newRow("1 below") << QPoint(100, 101) << 495;
+    QTest::newRow("10 below") << QPoint(100, 110) << 450;
+    QTest::newRow("80 below") << QPoint(100, 180) << 100;
+    QTest::newRow("100 below") << QPoint(100, 200) << 100;
+    QTest::newRow("10 left") << QPoint(-10, 50) << 270;
+    QTest::newRow("100 left") << QPoint(-100, 50) << 100;
+    QTest::newRow("10 right") << QPoint(210, 50) << 450;
+    QTest::newRow("100 right") << QPoint(300, 50) << 100;
+    QTest::newRow("above and left: vertical decides") << QPoint(-90, -10) << 270;
+    QTest::newRow("below and right: vertical decides") << QPoint(290, 110) << 450;
+}
+
+void TestViewGuides::autoScrollInterval()
+{
+    QFETCH(QPoint, pos);
+    QFETCH(int, interval);
+    QCOMPARE(VeViewEdit::autoScrollInterval(pos, QSize(200, 100)), interval);
+}
+
+void TestViewGuides::autoScrollTimer()
+{
+    QWidget *viewport = m_View->viewport();
+    QCursor::setPos(viewport->mapToGlobal(QPoint(100, -10)));
+    if (viewport->mapFromGlobal(QCursor::pos()) != QPoint(100, -10))
+        QSKIP("the platform does not move the cursor");
+    m_View->testMouseMoveTimer();
+    QCOMPARE(m_View->m_MousePos, QPoint(100, -10));
+    const int first = m_View->m_ScrollTimer;
+    QVERIFY(first != 0);
+    QCursor::setPos(viewport->mapToGlobal(QPoint(100, viewport->height() + 20)));
+    m_View->testMouseMoveTimer();
+    QVERIFY(m_View->m_ScrollTimer != 0);
+    QCursor::setPos(viewport->mapToGlobal(QPoint(100, 100)));
+    m_View->testMouseMoveTimer();
+    QCOMPARE(m_View->m_ScrollTimer, 0);
+}
+
+void TestViewGuides::bandRules_data()
+{
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QRectF>("band");
+    QTest::addColumn<QStringList>("selected");
+
+    // whole 10,10 20x20; half 50,10 20x20; line 90,10 0x20; hidden 10,50; disabled 50,50.
+    QTest::newRow("inside") << false << QRectF(0, 0, 40, 40) << QStringList{"whole"};
+    QTest::newRow("half covered") << false << QRectF(0, 0, 60, 40) << QStringList{"whole"};
+    QTest::newRow("half covered, Shift") << true << QRectF(0, 0, 60, 40) << QStringList{"half", "whole"};
+    QTest::newRow("zero-width line") << false << QRectF(85, 5, 10, 30) << QStringList{"line"};
+    QTest::newRow("zero-width line, Shift") << true << QRectF(85, 5, 10, 30) << QStringList{"line"};
+    QTest::newRow("hidden and disabled never") << true << QRectF(0, 0, 200, 200)
+                                               << QStringList{"half", "line", "whole"};
+    QTest::newRow("nothing") << false << QRectF(300, 300, 10, 10) << QStringList{};
+}
+
+void TestViewGuides::bandRules()
+{
+    QFETCH(bool, shift);
+    QFETCH(QRectF, band);
+    QFETCH(QStringList, selected);
+
+    addItem(QRectF(10, 10, 20, 20))->m_Props.name = QStringLiteral("whole");
+    addItem(QRectF(50, 10, 20, 20))->m_Props.name = QStringLiteral("half");
+    addItem(QRectF(90, 10, 0, 20))->m_Props.name = QStringLiteral("line");
+    ModelFixtures::TestItem *hidden = addItem(QRectF(10, 50, 20, 20));
+    hidden->m_Props.name = QStringLiteral("hidden");
+    hidden->setVisible(false);
+    ModelFixtures::TestItem *disabled = addItem(QRectF(50, 50, 20, 20));
+    disabled->m_Props.name = QStringLiteral("disabled");
+    disabled->setEnabled(false);
+
+    if (shift)
+        m_View->m_Flags |= Ve::FlagShift;
+    QPainterPath path;
+    path.addRect(band);
+    m_View->addSelectionArea(path);
+    QCOMPARE(selectedNames(), selected);
+    int flagged = 0;
+    for (QGraphicsItem *item : m_Page->scene()->selectedItems())
+        flagged += item->isSelected() ? 1 : 0;
+    QCOMPARE(flagged, selected.size());
+    QCOMPARE(m_View->m_Origin, QPointF(Ve::ITEM_SIZE_INF, Ve::ITEM_SIZE_INF));
+    QCOMPARE(m_View->m_LockCount, 0);
+    QRectF united;
+    for (const VeItem *item : m_View->m_Selection)
+        united |= item->sceneShapeRect(false);
+    QCOMPARE(m_View->m_SelShapeRect, united);
+}
+
+void TestViewGuides::bandKeepsCtrlSelection()
+{
+    ModelFixtures::TestItem *a = addItem(QRectF(10, 10, 20, 20));
+    ModelFixtures::TestItem *b = addItem(QRectF(50, 10, 20, 20));
+    ModelFixtures::TestItem *c = addItem(QRectF(90, 10, 20, 20));
+    QPainterPath large;
+    large.addRect(0, 0, 120, 40);
+    QPainterPath small;
+    small.addRect(40, 0, 40, 40);
+
+    // Without Ctrl at the press the band alone decides.
+    a->setSelected(true);
+    m_View->addSelectionArea(large);
+    QCOMPARE(m_View->m_Selection.size(), 3);
+    m_View->addSelectionArea(small);
+    QCOMPARE(m_View->m_Selection, QList<VeItem *>{b});
+    QVERIFY(!a->isSelected() && !c->isSelected());
+
+    // With Ctrl the items selected at the press stay, listed once.
+    m_View->m_OldSelection = {a};
+    m_View->m_OldShapeRect = a->sceneShapeRect(false);
+    m_View->m_OldBoundRect = a->sceneBoundingRect();
+    a->setSelected(true);
+    m_View->addSelectionArea(large);
+    QCOMPARE(m_View->m_Selection, (QList<VeItem *>{a, b, c}));
+    m_View->addSelectionArea(small);
+    QCOMPARE(m_View->m_Selection, (QList<VeItem *>{a, b}));
+    QVERIFY(a->isSelected() && b->isSelected() && !c->isSelected());
+    QPainterPath empty;
+    empty.addRect(500, 500, 1, 1);
+    m_View->addSelectionArea(empty);
+    QCOMPARE(m_View->m_Selection, QList<VeItem *>{a});
+    QVERIFY(a->isSelected() && !b->isSelected());
+    QCOMPARE(m_View->m_SelShapeRect, a->sceneShapeRect(false));
+}
+
+void TestViewGuides::bandStepFollowsPointer()
+{
+    ModelFixtures::TestItem *a = addItem(QRectF(10, 10, 20, 20));
+    m_View->m_PressPos = m_View->mapFromScene(QPointF(60, 60));
+    m_View->m_MousePos = m_View->mapFromScene(QPointF(0, 0));
+    m_View->bandSelectStep();
+    QCOMPARE(m_View->m_Selection, QList<VeItem *>{a});
+    const QRect band = m_View->m_RubberBand->geometry().translated(
+        -m_View->viewport()->mapTo(m_View.get(), QPoint(0, 0)));
+    QCOMPARE(band, QRect(m_View->m_MousePos, m_View->m_PressPos));
+    m_View->m_MousePos = m_View->mapFromScene(QPointF(20, 20));
+    m_View->bandSelectStep();
+    QVERIFY(m_View->m_Selection.isEmpty());
+    QVERIFY(!a->isSelected());
+}
+
+QTEST_MAIN(TestViewGuides)
+#include "tst_viewguides.moc"
