@@ -5,18 +5,16 @@
 #include "model/VeGuideLine.h"
 #include "model/VeGuideLines.h"
 #include "model/VePage.h"
-#include "model/VeUndoStack.h"
 #include "views/VeRuler.h"
 #include "views/VeViewEdit.h"
 
 #include "MessageBoxResponder.h"
+#include "EditViewFixture.h"
 #include "ModelFixtures.h"
 
 #include <QPainterPath>
 #include <QRubberBand>
-#include <QScrollBar>
 #include <QSignalSpy>
-#include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
@@ -50,35 +48,32 @@ private slots:
 
     void bandRules_data();
     void bandRules();
+    void bandOfOtherShape();
     void bandKeepsCtrlSelection();
     void bandStepFollowsPointer();
 
 private:
-    ModelFixtures::TestItem *addItem(const QRectF &rect);
+    ModelFixtures::TestItem *addItem(const QRectF &rect) { return m_Fixture->addItem(rect); }
     QPoint global(const QPoint &viewportPos) const { return m_View->viewport()->mapToGlobal(viewportPos); }
     QPointF scenePos(const QPoint &viewportPos) const { return m_View->mapToScene(viewportPos); }
     VeGuideLines *lines() const { return m_Page->guideLines(); }
     VeGuideLine *addLine(const QPointF &pos, double angle);
-    int undoCount() const;
+    int undoCount() const { return m_Fixture->undoCount(); }
     QStringList selectedNames() const;
 
-    std::unique_ptr<VeDocument> m_Doc;
-    std::unique_ptr<VeViewEdit> m_View;
+    std::unique_ptr<EditViewFixture> m_Fixture;
+    VeDocument *m_Doc = nullptr;
+    VeViewEdit *m_View = nullptr;
     VePage *m_Page = nullptr;
 };
 
 void TestViewGuides::init()
 {
-    m_Doc.reset(new VeDocument(nullptr));
-    m_Page = m_Doc->at(0);
-    m_View.reset(new VeViewEdit(nullptr));
-    m_View->resize(800, 600);
-    m_View->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_View.get()));
-    m_View->setPage(m_Page);
-    m_View->setDPI(Ve::DPI_100);
-    m_View->horizontalScrollBar()->setValue(m_View->horizontalScrollBar()->minimum());
-    m_View->verticalScrollBar()->setValue(m_View->verticalScrollBar()->minimum());
+    m_Fixture.reset(new EditViewFixture);
+    QVERIFY(m_Fixture->exposed());
+    m_Doc = m_Fixture->m_Doc.get();
+    m_View = m_Fixture->m_View.get();
+    m_Page = m_Fixture->m_Page;
     QVERIFY(m_View->m_Editable);
 }
 
@@ -86,19 +81,10 @@ void TestViewGuides::cleanup()
 {
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    m_View->setPage(nullptr);
-    m_View.reset();
-    m_Doc.reset();
+    m_Fixture.reset();
+    m_Doc = nullptr;
+    m_View = nullptr;
     m_Page = nullptr;
-}
-
-ModelFixtures::TestItem *TestViewGuides::addItem(const QRectF &rect)
-{
-    auto *item = new ModelFixtures::TestItem(VeItem::TypeRect, 0, QRectF(QPointF(0, 0), rect.size()));
-    m_Page->scene()->addItem(item);
-    item->setPos(rect.topLeft());
-    item->setLayerZValue(m_Page->scene()->items().size());
-    return item;
 }
 
 VeGuideLine *TestViewGuides::addLine(const QPointF &pos, double angle)
@@ -107,12 +93,6 @@ VeGuideLine *TestViewGuides::addLine(const QPointF &pos, double angle)
     line->setPosition(pos);
     line->setAngle(angle);
     return line;
-}
-
-int TestViewGuides::undoCount() const
-{
-    const QUndoStack *stack = m_Doc->m_UndoStack ? m_Doc->m_UndoStack->undoStack() : nullptr;
-    return stack ? stack->count() : 0;
 }
 
 QStringList TestViewGuides::selectedNames() const
@@ -151,8 +131,8 @@ void TestViewGuides::rulerDrag()
     QFETCH(double, angle);
     QFETCH(bool, kept);
 
-    VeRuler ruler(nullptr, m_View.get(), VeRuler::RulerType(type));
-    QSignalSpy changed(m_View.get(), &VeViewEdit::guidelineChanged);
+    VeRuler ruler(nullptr, m_View, VeRuler::RulerType(type));
+    QSignalSpy changed(m_View, &VeViewEdit::guidelineChanged);
     const QPoint start(40, 30);
     emit ruler.initDrag(global(start), shift);
     QCOMPARE(lines()->count(), 1);
@@ -215,7 +195,7 @@ void TestViewGuides::guideLineLimit()
     for (int i = 0; i < Ve::GUIDELINE_MAX; ++i)
         addLine(QPointF(i, i), 0);
     MessageBoxResponder responder;
-    QSignalSpy changed(m_View.get(), &VeViewEdit::guidelineChanged);
+    QSignalSpy changed(m_View, &VeViewEdit::guidelineChanged);
     QVERIFY(!m_View->createGuideLine(QPointF(10, 10), 90));
     QCOMPARE(lines()->count(), Ve::GUIDELINE_MAX);
     QCOMPARE(responder.boxes().size(), 1);
@@ -258,7 +238,7 @@ void TestViewGuides::deleteOneAndAll()
     const QList<QPointF> positions = {QPointF(10, 20), QPointF(30, 40), QPointF(50, 60)};
     for (const QPointF &p : positions)
         addLine(p, 90);
-    QSignalSpy changed(m_View.get(), &VeViewEdit::guidelineChanged);
+    QSignalSpy changed(m_View, &VeViewEdit::guidelineChanged);
 
     m_View->setGuideLineSelection(lines()->at(1));
     m_View->deleteGuideLine(lines()->at(1), true);
@@ -309,7 +289,7 @@ void TestViewGuides::selectionReportsPosition()
     VeGuideLine *b = addLine(QPointF(20, 30), 0);
     // The pointer's target as the receiver sees it, recorded at the emission.
     QList<QPair<bool, const QPoint *>> sizes;
-    connect(m_View.get(), &VeViewEdit::selectionSizeChanged, this,
+    connect(m_View, &VeViewEdit::selectionSizeChanged, this,
             [&sizes](bool press, QPoint *pos) { sizes.append({press, pos}); });
 
     m_View->setGuideLineSelection(nullptr);
@@ -330,7 +310,7 @@ void TestViewGuides::selectionReportsPosition()
     QVERIFY(!sizes.at(2).second);
     QVERIFY(!m_View->guideLineSelection());
     QVERIFY(!m_View->m_HoverGuideLine);
-    disconnect(m_View.get(), &VeViewEdit::selectionSizeChanged, this, nullptr);
+    disconnect(m_View, &VeViewEdit::selectionSizeChanged, this, nullptr);
 }
 
 void TestViewGuides::undoRemovesSelectedLine()
@@ -495,6 +475,22 @@ void TestViewGuides::bandRules()
     QCOMPARE(m_View->m_SelShapeRect, united);
 }
 
+// A band that is no upright rectangle (a turned view) is tested as the path it is.
+void TestViewGuides::bandOfOtherShape()
+{
+    ModelFixtures::TestItem *low = addItem(QRectF(5, 70, 10, 10));
+    ModelFixtures::TestItem *high = addItem(QRectF(70, 5, 10, 10));
+    QPainterPath triangle;
+    triangle.addPolygon(QPolygonF({QPointF(0, 0), QPointF(0, 100), QPointF(100, 100), QPointF(0, 0)}));
+    triangle.closeSubpath();
+    m_View->addSelectionArea(triangle);
+    QCOMPARE(m_View->m_Selection, QList<VeItem *>{low});
+    m_View->m_Flags |= Ve::FlagShift;
+    m_View->addSelectionArea(triangle);
+    QCOMPARE(m_View->m_Selection, QList<VeItem *>{low});
+    QVERIFY(!high->isSelected());
+}
+
 void TestViewGuides::bandKeepsCtrlSelection()
 {
     ModelFixtures::TestItem *a = addItem(QRectF(10, 10, 20, 20));
@@ -539,7 +535,7 @@ void TestViewGuides::bandStepFollowsPointer()
     m_View->bandSelectStep();
     QCOMPARE(m_View->m_Selection, QList<VeItem *>{a});
     const QRect band = m_View->m_RubberBand->geometry().translated(
-        -m_View->viewport()->mapTo(m_View.get(), QPoint(0, 0)));
+        -m_View->viewport()->mapTo(m_View, QPoint(0, 0)));
     QCOMPARE(band, QRect(m_View->m_MousePos, m_View->m_PressPos));
     m_View->m_MousePos = m_View->mapFromScene(QPointF(20, 20));
     m_View->bandSelectStep();

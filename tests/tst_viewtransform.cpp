@@ -3,14 +3,13 @@
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
-#include "model/VeUndoStack.h"
 #include "model/commands/VeCommand.h"
 #include "views/VeViewEdit.h"
 
+#include "EditViewFixture.h"
 #include "ModelFixtures.h"
 
 #include <QSignalSpy>
-#include <QUndoStack>
 #include <QtMath>
 #include <QtTest>
 
@@ -44,12 +43,13 @@ private slots:
     void guards();
 
 private:
-    ModelFixtures::TestItem *addItem(const QRectF &rect);
+    ModelFixtures::TestItem *addItem(const QRectF &rect) { return m_Fixture->addItem(rect); }
     void selectAll();
-    int undoCount() const;
+    int undoCount() const { return m_Fixture->undoCount(); }
 
-    std::unique_ptr<VeDocument> m_Doc;
-    std::unique_ptr<VeViewEdit> m_View;
+    std::unique_ptr<EditViewFixture> m_Fixture;
+    VeDocument *m_Doc = nullptr;
+    VeViewEdit *m_View = nullptr;
     VePage *m_Page = nullptr;
 };
 
@@ -93,31 +93,20 @@ Q_DECLARE_METATYPE(Operation)
 
 void TestViewTransform::init()
 {
-    m_Doc.reset(new VeDocument(nullptr));
-    m_Page = m_Doc->at(0);
-    m_View.reset(new VeViewEdit(nullptr));
-    m_View->resize(800, 600);
-    m_View->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_View.get()));
-    m_View->setPage(m_Page);
-    m_View->setDPI(Ve::DPI_100);
+    m_Fixture.reset(new EditViewFixture);
+    QVERIFY(m_Fixture->exposed());
+    m_Doc = m_Fixture->m_Doc.get();
+    m_View = m_Fixture->m_View.get();
+    m_Page = m_Fixture->m_Page;
+    QVERIFY(m_View->m_Editable);
 }
 
 void TestViewTransform::cleanup()
 {
-    m_View->setPage(nullptr);
-    m_View.reset();
-    m_Doc.reset();
+    m_Fixture.reset();
+    m_Doc = nullptr;
+    m_View = nullptr;
     m_Page = nullptr;
-}
-
-ModelFixtures::TestItem *TestViewTransform::addItem(const QRectF &rect)
-{
-    auto *item = new ModelFixtures::TestItem(VeItem::TypeRect, 0, QRectF(QPointF(0, 0), rect.size()));
-    m_Page->scene()->addItem(item);
-    item->setPos(rect.topLeft());
-    item->setLayerZValue(m_Page->scene()->items().size());
-    return item;
 }
 
 void TestViewTransform::selectAll()
@@ -125,12 +114,6 @@ void TestViewTransform::selectAll()
     for (QGraphicsItem *item : m_Page->scene()->items())
         item->setSelected(true);
     QVERIFY(!m_View->m_Selection.isEmpty());
-}
-
-int TestViewTransform::undoCount() const
-{
-    const QUndoStack *stack = m_Doc->m_UndoStack ? m_Doc->m_UndoStack->undoStack() : nullptr;
-    return stack ? stack->count() : 0;
 }
 
 void TestViewTransform::rotateDragAngle_data()
@@ -357,8 +340,8 @@ void TestViewTransform::transformSetRefuses()
     selectAll();
     const QList<VeItem *> items = m_View->m_Selection;
     const QPolygonF before = geometry(items);
-    QSignalSpy changed(m_View.get(), &VeViewEdit::selectionChanged);
-    QSignalSpy modified(m_View.get(), &VeViewEdit::modified);
+    QSignalSpy changed(m_View, &VeViewEdit::selectionChanged);
+    QSignalSpy modified(m_View, &VeViewEdit::modified);
 
     m_View->transformSet(matrix);
     QCOMPARE(undoCount(), 0);

@@ -12,6 +12,39 @@
 
 #include <algorithm>
 
+namespace {
+
+// What VeItem::sceneShapeRect(true) gives: a line still has an extent to be covered.
+QRectF withMinimumExtent(QRectF rect)
+{
+    if (rect.width() < 0.1)
+        rect.setWidth(0.1);
+    if (rect.height() < 0.1)
+        rect.setHeight(0.1);
+    return rect;
+}
+
+// The band as the rectangle it is whenever the view maps it without turning it: every corner
+// on the bounding box and every edge along an axis. Then rectangle tests answer for the path's.
+bool isAxisRectangle(const QPainterPath &path, QRectF *rect)
+{
+    const QRectF box = path.boundingRect();
+    const int n = path.elementCount();
+    if (n < 4 || n > 5)
+        return false;
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const QPainterPath::Element next = path.elementAt((i + 1) % n);
+        if (e.isCurveTo() || (e.x != box.left() && e.x != box.right()) || (e.y != box.top() && e.y != box.bottom())
+            || (e.x != next.x && e.y != next.y))
+            return false;
+    }
+    *rect = box;
+    return true;
+}
+
+} // namespace
+
 void VeViewEdit::bandSelectStep()
 {
     const QRect band = QRect(m_PressPos, m_MousePos).normalized();
@@ -43,6 +76,8 @@ void VeViewEdit::addSelectionArea(const QPainterPath &path)
     // index gives those near the band, so a step does not walk the whole drawing. The margin
     // keeps items whose extent the shape rectangle's minimum widens.
     const bool touch = m_Flags & Ve::FlagShift;
+    QRectF box;
+    const bool rectangular = isAxisRectangle(path, &box);
     const QGraphicsItem *level = m_CurGroup;
     const QRectF area = path.boundingRect().adjusted(-0.1, -0.1, 0.1, 0.1);
     const QList<QGraphicsItem *> near = scene->items(area, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
@@ -52,10 +87,13 @@ void VeViewEdit::addSelectionArea(const QPainterPath &path)
         VeItem *item = dynamic_cast<VeItem *>(graphicsItem);
         if (!item)
             continue;
-        const QRectF r = item->sceneShapeRect(true);
-        const bool inside = touch ? path.intersects(r)
-                                        && item->collidesWithPath(item->mapFromScene(path), Qt::IntersectsItemShape)
-                                  : path.contains(r);
+        // The shape rectangle once: with the item's minimum extent it is tested, as it is united.
+        const QRectF shape = item->sceneShapeRect(false);
+        const QRectF r = withMinimumExtent(shape);
+        const bool covered = rectangular ? (touch ? box.intersects(r) : box.contains(r))
+                                         : (touch ? path.intersects(r) : path.contains(r));
+        const bool inside =
+            covered && (!touch || item->collidesWithPath(item->mapFromScene(path), Qt::IntersectsItemShape));
         if (!inside)
             continue;
         old.remove(item);
@@ -64,7 +102,7 @@ void VeViewEdit::addSelectionArea(const QPainterPath &path)
             continue;
         item->setSelected(true);
         m_Selection.append(item);
-        m_SelShapeRect |= item->sceneShapeRect(false);
+        m_SelShapeRect |= shape;
         m_SelBoundRect |= item->sceneBoundingRect();
     }
     for (VeItem *item : qAsConst(old)) {
