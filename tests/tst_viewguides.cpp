@@ -54,27 +54,25 @@ private slots:
 
 private:
     ModelFixtures::TestItem *addItem(const QRectF &rect) { return m_Fixture->addItem(rect); }
-    QPoint global(const QPoint &viewportPos) const { return m_View->viewport()->mapToGlobal(viewportPos); }
-    QPointF scenePos(const QPoint &viewportPos) const { return m_View->mapToScene(viewportPos); }
-    VeGuideLines *lines() const { return m_Page->guideLines(); }
+    QPoint global(const QPoint &viewportPos) const { return view()->viewport()->mapToGlobal(viewportPos); }
+    QPointF scenePos(const QPoint &viewportPos) const { return view()->mapToScene(viewportPos); }
+    VeGuideLines *lines() const { return page()->guideLines(); }
     VeGuideLine *addLine(const QPointF &pos, double angle);
     int undoCount() const { return m_Fixture->undoCount(); }
     QStringList selectedNames() const;
 
+    VeDocument *doc() const { return m_Fixture->m_Doc.get(); }
+    VeViewEdit *view() const { return m_Fixture->m_View.get(); }
+    VePage *page() const { return m_Fixture->m_Page; }
+
     std::unique_ptr<EditViewFixture> m_Fixture;
-    VeDocument *m_Doc = nullptr;
-    VeViewEdit *m_View = nullptr;
-    VePage *m_Page = nullptr;
 };
 
 void TestViewGuides::init()
 {
     m_Fixture.reset(new EditViewFixture);
     QVERIFY(m_Fixture->exposed());
-    m_Doc = m_Fixture->m_Doc.get();
-    m_View = m_Fixture->m_View.get();
-    m_Page = m_Fixture->m_Page;
-    QVERIFY(m_View->m_Editable);
+    QVERIFY(view()->m_Editable);
 }
 
 void TestViewGuides::cleanup()
@@ -82,9 +80,6 @@ void TestViewGuides::cleanup()
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
     m_Fixture.reset();
-    m_Doc = nullptr;
-    m_View = nullptr;
-    m_Page = nullptr;
 }
 
 VeGuideLine *TestViewGuides::addLine(const QPointF &pos, double angle)
@@ -98,7 +93,7 @@ VeGuideLine *TestViewGuides::addLine(const QPointF &pos, double angle)
 QStringList TestViewGuides::selectedNames() const
 {
     QStringList names;
-    for (const VeItem *item : m_View->m_Selection)
+    for (const VeItem *item : view()->m_Selection)
         names << item->m_Props.name;
     names.sort();
     return names;
@@ -131,36 +126,36 @@ void TestViewGuides::rulerDrag()
     QFETCH(double, angle);
     QFETCH(bool, kept);
 
-    VeRuler ruler(nullptr, m_View, VeRuler::RulerType(type));
-    QSignalSpy changed(m_View, &VeViewEdit::guidelineChanged);
+    VeRuler ruler(nullptr, view(), VeRuler::RulerType(type));
+    QSignalSpy changed(view(), &VeViewEdit::guidelineChanged);
     const QPoint start(40, 30);
     emit ruler.initDrag(global(start), shift);
     QCOMPARE(lines()->count(), 1);
     VeGuideLine *line = lines()->at(0);
-    QCOMPARE(m_View->guideLineSelection(), line);
+    QCOMPARE(view()->guideLineSelection(), line);
     QCOMPARE(line->angle(), angle);
-    QCOMPARE(line->position(), m_View->snapPoint(scenePos(start)));
+    QCOMPARE(line->position(), view()->snapPoint(scenePos(start)));
     QVERIFY(QApplication::overrideCursor());
-    QCOMPARE(QApplication::overrideCursor()->pixmap().toImage(), m_View->m_CursorMoveGuideline.pixmap().toImage());
+    QCOMPARE(QApplication::overrideCursor()->pixmap().toImage(), view()->m_CursorMoveGuideline.pixmap().toImage());
     QCOMPARE(changed.count(), 1);
 
     // The line follows the pointer without being held inside the view.
     const QPoint outside(900, 700);
     emit ruler.moveDrag(global(outside));
-    QCOMPARE(line->position(), m_View->snapPoint(m_View->snapPoint(scenePos(start)) + scenePos(outside)
+    QCOMPARE(line->position(), view()->snapPoint(view()->snapPoint(scenePos(start)) + scenePos(outside)
                                                  - scenePos(start)));
     emit ruler.moveDrag(global(release));
-    const QPointF expected = m_View->snapPoint(m_View->snapPoint(scenePos(start)) + scenePos(release) - scenePos(start));
+    const QPointF expected = view()->snapPoint(view()->snapPoint(scenePos(start)) + scenePos(release) - scenePos(start));
     QCOMPARE(line->position(), expected);
     QCOMPARE(undoCount(), 0);
 
-    emit ruler.doneDrag(m_View->viewport()->mapToGlobal(release));
+    emit ruler.doneDrag(view()->viewport()->mapToGlobal(release));
     QVERIFY(!QApplication::overrideCursor());
-    QVERIFY(!m_View->guideLineSelection());
+    QVERIFY(!view()->guideLineSelection());
     QCOMPARE(lines()->count(), kept ? 1 : 0);
     QCOMPARE(undoCount(), kept ? 1 : 0);
     if (kept) {
-        QCOMPARE(m_Doc->undoText(), QStringLiteral("Hilfslinie erzeugen"));
+        QCOMPARE(doc()->undoText(), QStringLiteral("Hilfslinie erzeugen"));
         QCOMPARE(lines()->at(0)->position(), expected);
         QCOMPARE(lines()->at(0)->angle(), angle);
     }
@@ -168,14 +163,14 @@ void TestViewGuides::rulerDrag()
 
 void TestViewGuides::rulerDragUndoRedo()
 {
-    m_View->createHorizGuideLine(global(QPoint(100, 40)));
-    m_View->moveGuideLine(global(QPoint(120, 150)));
-    m_View->releaseGuideLine(global(QPoint(120, 150)));
+    view()->createHorizGuideLine(global(QPoint(100, 40)));
+    view()->moveGuideLine(global(QPoint(120, 150)));
+    view()->releaseGuideLine(global(QPoint(120, 150)));
     QCOMPARE(lines()->count(), 1);
     const QPointF pos = lines()->at(0)->position();
-    m_View->undoCommand();
+    view()->undoCommand();
     QCOMPARE(lines()->count(), 0);
-    m_View->redoCommand();
+    view()->redoCommand();
     QCOMPARE(lines()->count(), 1);
     QCOMPARE(lines()->at(0)->position(), pos);
     QCOMPARE(lines()->at(0)->angle(), 90.0);
@@ -184,10 +179,10 @@ void TestViewGuides::rulerDragUndoRedo()
 void TestViewGuides::createShowsHiddenLines()
 {
     lines()->m_Visible = false;
-    QVERIFY(m_View->createGuideLine(QPointF(50, 50), 0));
+    QVERIFY(view()->createGuideLine(QPointF(50, 50), 0));
     QVERIFY(lines()->m_Visible);
     QCOMPARE(lines()->count(), 1);
-    QCOMPARE(m_View->guideLineSelection(), lines()->at(0));
+    QCOMPARE(view()->guideLineSelection(), lines()->at(0));
 }
 
 void TestViewGuides::guideLineLimit()
@@ -195,8 +190,8 @@ void TestViewGuides::guideLineLimit()
     for (int i = 0; i < Ve::GUIDELINE_MAX; ++i)
         addLine(QPointF(i, i), 0);
     MessageBoxResponder responder;
-    QSignalSpy changed(m_View, &VeViewEdit::guidelineChanged);
-    QVERIFY(!m_View->createGuideLine(QPointF(10, 10), 90));
+    QSignalSpy changed(view(), &VeViewEdit::guidelineChanged);
+    QVERIFY(!view()->createGuideLine(QPointF(10, 10), 90));
     QCOMPARE(lines()->count(), Ve::GUIDELINE_MAX);
     QCOMPARE(responder.boxes().size(), 1);
     QCOMPARE(responder.boxes().at(0).text, QStringLiteral("Maximal 100 Hilfslinien!"));
@@ -205,12 +200,12 @@ void TestViewGuides::guideLineLimit()
     QCOMPARE(changed.count(), 1);
 
     // The ruler drag then grabs nothing and leaves nothing behind.
-    m_View->createVertGuideLine(global(QPoint(50, 50)));
+    view()->createVertGuideLine(global(QPoint(50, 50)));
     QCOMPARE(responder.boxes().size(), 2);
     QVERIFY(!QApplication::overrideCursor());
-    QVERIFY(!m_View->guideLineSelection());
-    m_View->moveGuideLine(global(QPoint(80, 80)));
-    m_View->releaseGuideLine(global(QPoint(80, 80)));
+    QVERIFY(!view()->guideLineSelection());
+    view()->moveGuideLine(global(QPoint(80, 80)));
+    view()->releaseGuideLine(global(QPoint(80, 80)));
     QCOMPARE(lines()->count(), Ve::GUIDELINE_MAX);
     QCOMPARE(undoCount(), 0);
 }
@@ -221,12 +216,12 @@ void TestViewGuides::limitKeepsLineSelectedBefore()
         addLine(QPointF(i, i), 0);
     VeGuideLine *picked = lines()->at(7);
     const QPointF pos = picked->position();
-    m_View->setGuideLineSelection(picked);
+    view()->setGuideLineSelection(picked);
     MessageBoxResponder responder;
     // Released outside the view: the line picked before the failed drag must not be dropped.
-    m_View->createHorizGuideLine(global(QPoint(50, 50)));
-    m_View->moveGuideLine(global(QPoint(300, 300)));
-    m_View->releaseGuideLine(global(QPoint(-30, -30)));
+    view()->createHorizGuideLine(global(QPoint(50, 50)));
+    view()->moveGuideLine(global(QPoint(300, 300)));
+    view()->releaseGuideLine(global(QPoint(-30, -30)));
     QCOMPARE(lines()->count(), Ve::GUIDELINE_MAX);
     QCOMPARE(lines()->at(7), picked);
     QCOMPARE(picked->position(), pos);
@@ -238,48 +233,48 @@ void TestViewGuides::deleteOneAndAll()
     const QList<QPointF> positions = {QPointF(10, 20), QPointF(30, 40), QPointF(50, 60)};
     for (const QPointF &p : positions)
         addLine(p, 90);
-    QSignalSpy changed(m_View, &VeViewEdit::guidelineChanged);
+    QSignalSpy changed(view(), &VeViewEdit::guidelineChanged);
 
-    m_View->setGuideLineSelection(lines()->at(1));
-    m_View->deleteGuideLine(lines()->at(1), true);
-    QVERIFY(!m_View->guideLineSelection());
+    view()->setGuideLineSelection(lines()->at(1));
+    view()->deleteGuideLine(lines()->at(1), true);
+    QVERIFY(!view()->guideLineSelection());
     QCOMPARE(lines()->count(), 2);
-    QCOMPARE(m_Doc->undoText(), QStringLiteral("Hilfsline löschen"));
-    m_View->undoCommand();
+    QCOMPARE(doc()->undoText(), QStringLiteral("Hilfsline löschen"));
+    view()->undoCommand();
     QCOMPARE(lines()->count(), 3);
     QCOMPARE(lines()->at(1)->position(), positions.at(1));
 
-    m_View->deleteAllGuideLines();
+    view()->deleteAllGuideLines();
     QCOMPARE(lines()->count(), 0);
     // One step, in place of the undone single deletion.
     QCOMPARE(undoCount(), 1);
-    QCOMPARE(m_Doc->undoText(), QStringLiteral("Alle Hilfslinen löschen"));
-    QVERIFY(m_Page->isModified());
-    m_View->undoCommand();
+    QCOMPARE(doc()->undoText(), QStringLiteral("Alle Hilfslinen löschen"));
+    QVERIFY(page()->isModified());
+    view()->undoCommand();
     QCOMPARE(lines()->count(), 3);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(lines()->at(i)->position(), positions.at(i));
-    m_View->redoCommand();
+    view()->redoCommand();
     QCOMPARE(lines()->count(), 0);
     QCOMPARE(changed.count(), 2);
 
     // A line dropped at once leaves no step.
-    m_View->undoCommand();
-    m_View->deleteGuideLine(lines()->at(0), false);
+    view()->undoCommand();
+    view()->deleteGuideLine(lines()->at(0), false);
     QCOMPARE(lines()->count(), 2);
     QCOMPARE(undoCount(), 1);
-    QCOMPARE(m_Doc->redoText(), QStringLiteral("Alle Hilfslinen löschen"));
+    QCOMPARE(doc()->redoText(), QStringLiteral("Alle Hilfslinen löschen"));
 }
 
 void TestViewGuides::visibilityIsNoStep()
 {
     addLine(QPointF(10, 10), 0);
-    QVERIFY(!m_Page->isModified());
-    m_View->setGuideLinesVisible(false);
+    QVERIFY(!page()->isModified());
+    view()->setGuideLinesVisible(false);
     QVERIFY(!lines()->m_Visible);
-    QVERIFY(m_Page->isModified());
+    QVERIFY(page()->isModified());
     QCOMPARE(undoCount(), 0);
-    m_View->setGuideLinesVisible(true);
+    view()->setGuideLinesVisible(true);
     QVERIFY(lines()->m_Visible);
 }
 
@@ -289,89 +284,89 @@ void TestViewGuides::selectionReportsPosition()
     VeGuideLine *b = addLine(QPointF(20, 30), 0);
     // The pointer's target as the receiver sees it, recorded at the emission.
     QList<QPair<bool, const QPoint *>> sizes;
-    connect(m_View, &VeViewEdit::selectionSizeChanged, this,
+    connect(view(), &VeViewEdit::selectionSizeChanged, this,
             [&sizes](bool press, QPoint *pos) { sizes.append({press, pos}); });
 
-    m_View->setGuideLineSelection(nullptr);
+    view()->setGuideLineSelection(nullptr);
     QCOMPARE(sizes.count(), 0);
 
-    m_View->setGuideLineSelection(a);
+    view()->setGuideLineSelection(a);
     QCOMPARE(sizes.count(), 1);
     QCOMPARE(sizes.at(0).first, false);
     const QPoint *reported = sizes.at(0).second;
     QVERIFY(reported);
-    QCOMPARE(*reported, m_View->mapFromScene(m_View->snapToPixel(a->position(), false)));
+    QCOMPARE(*reported, view()->mapFromScene(view()->snapToPixel(a->position(), false)));
 
-    m_View->setGuideLineSelection(b);
-    QCOMPARE(m_View->guideLineSelection(), b);
-    m_View->m_HoverGuideLine = b;
-    m_View->setGuideLineSelection(nullptr);
+    view()->setGuideLineSelection(b);
+    QCOMPARE(view()->guideLineSelection(), b);
+    view()->m_HoverGuideLine = b;
+    view()->setGuideLineSelection(nullptr);
     QCOMPARE(sizes.count(), 3);
     QVERIFY(!sizes.at(2).second);
-    QVERIFY(!m_View->guideLineSelection());
-    QVERIFY(!m_View->m_HoverGuideLine);
-    disconnect(m_View, &VeViewEdit::selectionSizeChanged, this, nullptr);
+    QVERIFY(!view()->guideLineSelection());
+    QVERIFY(!view()->m_HoverGuideLine);
+    disconnect(view(), &VeViewEdit::selectionSizeChanged, this, nullptr);
 }
 
 void TestViewGuides::undoRemovesSelectedLine()
 {
-    m_View->createHorizGuideLine(global(QPoint(100, 40)));
-    m_View->releaseGuideLine(global(QPoint(100, 40)));
+    view()->createHorizGuideLine(global(QPoint(100, 40)));
+    view()->releaseGuideLine(global(QPoint(100, 40)));
     QCOMPARE(lines()->count(), 1);
     VeGuideLine *line = lines()->at(0);
-    m_View->setGuideLineSelection(line);
-    m_View->m_HoverGuideLine = line;
-    m_View->initMoveGuideLine(line, line->position(), true);
+    view()->setGuideLineSelection(line);
+    view()->m_HoverGuideLine = line;
+    view()->initMoveGuideLine(line, line->position(), true);
 
-    m_View->undoCommand();
+    view()->undoCommand();
     QCOMPARE(lines()->count(), 0);
-    QVERIFY(!m_View->guideLineSelection());
-    QVERIFY(!m_View->m_HoverGuideLine);
+    QVERIFY(!view()->guideLineSelection());
+    QVERIFY(!view()->m_HoverGuideLine);
 
     // Every path that reads the selected or hovered line meets none.
-    m_View->moveGuideLine(m_View->guideLineSelection(), QPointF(5, 5), true);
-    m_View->moveGuideLine(global(QPoint(150, 150)));
-    QTest::mouseMove(m_View->viewport(), QPoint(150, 150));
-    m_View->updateCursor();
-    m_View->setGuideLineSelection(nullptr);
-    m_View->deleteGuideLine(m_View->guideLineSelection(), true);
-    m_View->releaseGuideLine(global(QPoint(150, 150)));
-    m_View->viewport()->grab();
+    view()->moveGuideLine(view()->guideLineSelection(), QPointF(5, 5), true);
+    view()->moveGuideLine(global(QPoint(150, 150)));
+    QTest::mouseMove(view()->viewport(), QPoint(150, 150));
+    view()->updateCursor();
+    view()->setGuideLineSelection(nullptr);
+    view()->deleteGuideLine(view()->guideLineSelection(), true);
+    view()->releaseGuideLine(global(QPoint(150, 150)));
+    view()->viewport()->grab();
     QCOMPARE(undoCount(), 1);
 
-    m_View->redoCommand();
+    view()->redoCommand();
     QCOMPARE(lines()->count(), 1);
-    QVERIFY(!m_View->guideLineSelection());
+    QVERIFY(!view()->guideLineSelection());
 }
 
 void TestViewGuides::dragClampsToVisibleArea()
 {
     VeGuideLine *line = addLine(QPointF(0, 0), 0);
     const QPointF start = scenePos(QPoint(400, 300));
-    m_View->initMoveGuideLine(line, start, false);
+    view()->initMoveGuideLine(line, start, false);
     const QPointF anchor = line->position();
     const QPointF inside = scenePos(QPoint(700, 500)) - start;
     const QPointF beyond = scenePos(QPoint(1200, 500)) - start;
 
-    m_View->moveGuideLine(line, inside, true);
-    QCOMPARE(line->position(), m_View->snapPoint(anchor + inside));
-    m_View->moveGuideLine(line, beyond, true);
-    QCOMPARE(line->position(), m_View->snapPoint(anchor + inside));
+    view()->moveGuideLine(line, inside, true);
+    QCOMPARE(line->position(), view()->snapPoint(anchor + inside));
+    view()->moveGuideLine(line, beyond, true);
+    QCOMPARE(line->position(), view()->snapPoint(anchor + inside));
     // Back inside it follows again; without the clamp it goes anywhere.
-    m_View->moveGuideLine(line, QPointF(0, 0), true);
-    QCOMPARE(line->position(), m_View->snapPoint(anchor));
-    m_View->moveGuideLine(line, beyond, false);
-    QCOMPARE(line->position(), m_View->snapPoint(anchor + beyond));
-    QCOMPARE(m_View->guideLineSelection(), line);
+    view()->moveGuideLine(line, QPointF(0, 0), true);
+    QCOMPARE(line->position(), view()->snapPoint(anchor));
+    view()->moveGuideLine(line, beyond, false);
+    QCOMPARE(line->position(), view()->snapPoint(anchor + beyond));
+    QCOMPARE(view()->guideLineSelection(), line);
 }
 
 void TestViewGuides::fixedLineStays()
 {
     VeGuideLine *line = addLine(QPointF(30, 40), 90);
     line->setFixed(true);
-    m_View->moveGuideLine(line, QPointF(20, 20), false);
+    view()->moveGuideLine(line, QPointF(20, 20), false);
     QCOMPARE(line->position(), QPointF(30, 40));
-    QVERIFY(!m_View->guideLineSelection());
+    QVERIFY(!view()->guideLineSelection());
 }
 
 void TestViewGuides::autoScrollInterval_data()
@@ -408,20 +403,20 @@ void TestViewGuides::autoScrollInterval()
 
 void TestViewGuides::autoScrollTimer()
 {
-    QWidget *viewport = m_View->viewport();
+    QWidget *viewport = view()->viewport();
     QCursor::setPos(viewport->mapToGlobal(QPoint(100, -10)));
     if (viewport->mapFromGlobal(QCursor::pos()) != QPoint(100, -10))
         QSKIP("the platform does not move the cursor");
-    m_View->testMouseMoveTimer();
-    QCOMPARE(m_View->m_MousePos, QPoint(100, -10));
-    const int first = m_View->m_ScrollTimer;
+    view()->testMouseMoveTimer();
+    QCOMPARE(view()->m_MousePos, QPoint(100, -10));
+    const int first = view()->m_ScrollTimer;
     QVERIFY(first != 0);
     QCursor::setPos(viewport->mapToGlobal(QPoint(100, viewport->height() + 20)));
-    m_View->testMouseMoveTimer();
-    QVERIFY(m_View->m_ScrollTimer != 0);
+    view()->testMouseMoveTimer();
+    QVERIFY(view()->m_ScrollTimer != 0);
     QCursor::setPos(viewport->mapToGlobal(QPoint(100, 100)));
-    m_View->testMouseMoveTimer();
-    QCOMPARE(m_View->m_ScrollTimer, 0);
+    view()->testMouseMoveTimer();
+    QCOMPARE(view()->m_ScrollTimer, 0);
 }
 
 void TestViewGuides::bandRules_data()
@@ -458,21 +453,21 @@ void TestViewGuides::bandRules()
     disabled->setEnabled(false);
 
     if (shift)
-        m_View->m_Flags |= Ve::FlagShift;
+        view()->m_Flags |= Ve::FlagShift;
     QPainterPath path;
     path.addRect(band);
-    m_View->addSelectionArea(path);
+    view()->addSelectionArea(path);
     QCOMPARE(selectedNames(), selected);
     int flagged = 0;
-    for (QGraphicsItem *item : m_Page->scene()->selectedItems())
+    for (QGraphicsItem *item : page()->scene()->selectedItems())
         flagged += item->isSelected() ? 1 : 0;
     QCOMPARE(flagged, selected.size());
-    QCOMPARE(m_View->m_Origin, QPointF(Ve::ITEM_SIZE_INF, Ve::ITEM_SIZE_INF));
-    QCOMPARE(m_View->m_LockCount, 0);
+    QCOMPARE(view()->m_Origin, QPointF(Ve::ITEM_SIZE_INF, Ve::ITEM_SIZE_INF));
+    QCOMPARE(view()->m_LockCount, 0);
     QRectF united;
-    for (const VeItem *item : m_View->m_Selection)
+    for (const VeItem *item : view()->m_Selection)
         united |= item->sceneShapeRect(false);
-    QCOMPARE(m_View->m_SelShapeRect, united);
+    QCOMPARE(view()->m_SelShapeRect, united);
 }
 
 // A band that is no upright rectangle (a turned view) is tested as the path it is.
@@ -483,11 +478,11 @@ void TestViewGuides::bandOfOtherShape()
     QPainterPath triangle;
     triangle.addPolygon(QPolygonF({QPointF(0, 0), QPointF(0, 100), QPointF(100, 100), QPointF(0, 0)}));
     triangle.closeSubpath();
-    m_View->addSelectionArea(triangle);
-    QCOMPARE(m_View->m_Selection, QList<VeItem *>{low});
-    m_View->m_Flags |= Ve::FlagShift;
-    m_View->addSelectionArea(triangle);
-    QCOMPARE(m_View->m_Selection, QList<VeItem *>{low});
+    view()->addSelectionArea(triangle);
+    QCOMPARE(view()->m_Selection, QList<VeItem *>{low});
+    view()->m_Flags |= Ve::FlagShift;
+    view()->addSelectionArea(triangle);
+    QCOMPARE(view()->m_Selection, QList<VeItem *>{low});
     QVERIFY(!high->isSelected());
 }
 
@@ -503,43 +498,43 @@ void TestViewGuides::bandKeepsCtrlSelection()
 
     // Without Ctrl at the press the band alone decides.
     a->setSelected(true);
-    m_View->addSelectionArea(large);
-    QCOMPARE(m_View->m_Selection.size(), 3);
-    m_View->addSelectionArea(small);
-    QCOMPARE(m_View->m_Selection, QList<VeItem *>{b});
+    view()->addSelectionArea(large);
+    QCOMPARE(view()->m_Selection.size(), 3);
+    view()->addSelectionArea(small);
+    QCOMPARE(view()->m_Selection, QList<VeItem *>{b});
     QVERIFY(!a->isSelected() && !c->isSelected());
 
     // With Ctrl the items selected at the press stay, listed once.
-    m_View->m_OldSelection = {a};
-    m_View->m_OldShapeRect = a->sceneShapeRect(false);
-    m_View->m_OldBoundRect = a->sceneBoundingRect();
+    view()->m_OldSelection = {a};
+    view()->m_OldShapeRect = a->sceneShapeRect(false);
+    view()->m_OldBoundRect = a->sceneBoundingRect();
     a->setSelected(true);
-    m_View->addSelectionArea(large);
-    QCOMPARE(m_View->m_Selection, (QList<VeItem *>{a, b, c}));
-    m_View->addSelectionArea(small);
-    QCOMPARE(m_View->m_Selection, (QList<VeItem *>{a, b}));
+    view()->addSelectionArea(large);
+    QCOMPARE(view()->m_Selection, (QList<VeItem *>{a, b, c}));
+    view()->addSelectionArea(small);
+    QCOMPARE(view()->m_Selection, (QList<VeItem *>{a, b}));
     QVERIFY(a->isSelected() && b->isSelected() && !c->isSelected());
     QPainterPath empty;
     empty.addRect(500, 500, 1, 1);
-    m_View->addSelectionArea(empty);
-    QCOMPARE(m_View->m_Selection, QList<VeItem *>{a});
+    view()->addSelectionArea(empty);
+    QCOMPARE(view()->m_Selection, QList<VeItem *>{a});
     QVERIFY(a->isSelected() && !b->isSelected());
-    QCOMPARE(m_View->m_SelShapeRect, a->sceneShapeRect(false));
+    QCOMPARE(view()->m_SelShapeRect, a->sceneShapeRect(false));
 }
 
 void TestViewGuides::bandStepFollowsPointer()
 {
     ModelFixtures::TestItem *a = addItem(QRectF(10, 10, 20, 20));
-    m_View->m_PressPos = m_View->mapFromScene(QPointF(60, 60));
-    m_View->m_MousePos = m_View->mapFromScene(QPointF(0, 0));
-    m_View->bandSelectStep();
-    QCOMPARE(m_View->m_Selection, QList<VeItem *>{a});
-    const QRect band = m_View->m_RubberBand->geometry().translated(
-        -m_View->viewport()->mapTo(m_View, QPoint(0, 0)));
-    QCOMPARE(band, QRect(m_View->m_MousePos, m_View->m_PressPos));
-    m_View->m_MousePos = m_View->mapFromScene(QPointF(20, 20));
-    m_View->bandSelectStep();
-    QVERIFY(m_View->m_Selection.isEmpty());
+    view()->m_PressPos = view()->mapFromScene(QPointF(60, 60));
+    view()->m_MousePos = view()->mapFromScene(QPointF(0, 0));
+    view()->bandSelectStep();
+    QCOMPARE(view()->m_Selection, QList<VeItem *>{a});
+    const QRect band = view()->m_RubberBand->geometry().translated(
+        -view()->viewport()->mapTo(view(), QPoint(0, 0)));
+    QCOMPARE(band, QRect(view()->m_MousePos, view()->m_PressPos));
+    view()->m_MousePos = view()->mapFromScene(QPointF(20, 20));
+    view()->bandSelectStep();
+    QVERIFY(view()->m_Selection.isEmpty());
     QVERIFY(!a->isSelected());
 }
 

@@ -47,10 +47,11 @@ private:
     void selectAll();
     int undoCount() const { return m_Fixture->undoCount(); }
 
+    VeDocument *doc() const { return m_Fixture->m_Doc.get(); }
+    VeViewEdit *view() const { return m_Fixture->m_View.get(); }
+    VePage *page() const { return m_Fixture->m_Page; }
+
     std::unique_ptr<EditViewFixture> m_Fixture;
-    VeDocument *m_Doc = nullptr;
-    VeViewEdit *m_View = nullptr;
-    VePage *m_Page = nullptr;
 };
 
 namespace {
@@ -95,25 +96,19 @@ void TestViewTransform::init()
 {
     m_Fixture.reset(new EditViewFixture);
     QVERIFY(m_Fixture->exposed());
-    m_Doc = m_Fixture->m_Doc.get();
-    m_View = m_Fixture->m_View.get();
-    m_Page = m_Fixture->m_Page;
-    QVERIFY(m_View->m_Editable);
+    QVERIFY(view()->m_Editable);
 }
 
 void TestViewTransform::cleanup()
 {
     m_Fixture.reset();
-    m_Doc = nullptr;
-    m_View = nullptr;
-    m_Page = nullptr;
 }
 
 void TestViewTransform::selectAll()
 {
-    for (QGraphicsItem *item : m_Page->scene()->items())
+    for (QGraphicsItem *item : page()->scene()->items())
         item->setSelected(true);
-    QVERIFY(!m_View->m_Selection.isEmpty());
+    QVERIFY(!view()->m_Selection.isEmpty());
 }
 
 void TestViewTransform::rotateDragAngle_data()
@@ -136,15 +131,15 @@ void TestViewTransform::rotateDragAngle()
 {
     QFETCH(double, angle);
     QFETCH(double, stored);
-    m_View->m_Origin = QPointF(100, 50);
-    m_View->setRotateDrag(angle);
-    QCOMPARE(m_View->m_RotateAngle, stored);
-    QVERIFY(m_View->m_RotateAngle >= 0.0 && m_View->m_RotateAngle < 360.0);
+    view()->m_Origin = QPointF(100, 50);
+    view()->setRotateDrag(angle);
+    QCOMPARE(view()->m_RotateAngle, stored);
+    QVERIFY(view()->m_RotateAngle >= 0.0 && view()->m_RotateAngle < 360.0);
     const double a = qDegreesToRadians(stored);
-    const double d = m_View->m_RotateRadius;
+    const double d = view()->m_RotateRadius;
     const QPointF mark = QPointF(100, 50) + QPointF(std::sin(a) * d, -std::cos(a) * d);
-    QCOMPARE(m_View->m_RotateHandle, mark);
-    QCOMPARE(m_View->m_RotateDragPos, mark);
+    QCOMPARE(view()->m_RotateHandle, mark);
+    QCOMPARE(view()->m_RotateDragPos, mark);
 }
 
 void TestViewTransform::rotateMarkDistance_data()
@@ -165,13 +160,13 @@ void TestViewTransform::rotateMarkDistance()
     QFETCH(double, dpi);
     QFETCH(double, distance);
     QFETCH(double, stored);
-    m_View->setDPI(dpi);
-    m_View->m_Origin = QPointF(0, 0);
-    m_View->m_RotateRadius = distance;
-    m_View->setRotateDrag(90);
-    QCOMPARE(m_View->m_RotateRadius, stored);
-    QCOMPARE(m_View->m_RotateHandle.x(), stored);
-    QVERIFY(qAbs(m_View->m_RotateHandle.y()) < 1e-9);
+    view()->setDPI(dpi);
+    view()->m_Origin = QPointF(0, 0);
+    view()->m_RotateRadius = distance;
+    view()->setRotateDrag(90);
+    QCOMPARE(view()->m_RotateRadius, stored);
+    QCOMPARE(view()->m_RotateHandle.x(), stored);
+    QVERIFY(qAbs(view()->m_RotateHandle.y()) < 1e-9);
 }
 
 void TestViewTransform::commands_data()
@@ -214,23 +209,23 @@ void TestViewTransform::commands()
     addItem(QRectF(80, 60, 25, 50));
     a->setTransform(QTransform().rotate(20));
     selectAll();
-    const QList<VeItem *> items = m_View->m_Selection;
+    const QList<VeItem *> items = view()->m_Selection;
     QCOMPARE(items.size(), 2);
     const QPolygonF before = geometry(items);
 
-    operation(*m_View);
+    operation(*view());
     QCOMPARE(undoCount(), 1);
-    QCOMPARE(m_Doc->undoText(), title);
-    QVERIFY(m_Page->isModified());
+    QCOMPARE(doc()->undoText(), title);
+    QVERIFY(page()->isModified());
     const QPolygonF after = geometry(items);
     QVERIFY(!sameGeometry(before, after));
-    QCOMPARE(m_View->m_LockCount, 0);
+    QCOMPARE(view()->m_LockCount, 0);
 
-    m_View->undoCommand();
+    view()->undoCommand();
     QVERIFY(sameGeometry(geometry(items), before));
-    m_View->redoCommand();
+    view()->redoCommand();
     QVERIFY(sameGeometry(geometry(items), after));
-    m_View->undoCommand();
+    view()->undoCommand();
     QVERIFY(sameGeometry(geometry(items), before));
 }
 
@@ -239,11 +234,11 @@ void TestViewTransform::rotateZeroDoesNothing()
     addItem(QRectF(0, 0, 10, 10));
     selectAll();
     const int sequence = VeCommand::sm_CmdId;
-    m_View->rotateAngle(0);
-    m_View->angleRotateLeft(0);
+    view()->rotateAngle(0);
+    view()->angleRotateLeft(0);
     QCOMPARE(undoCount(), 0);
     QCOMPARE(VeCommand::sm_CmdId, sequence);
-    QVERIFY(!m_Page->isModified());
+    QVERIFY(!page()->isModified());
 }
 
 void TestViewTransform::rotationsAddUp()
@@ -251,24 +246,24 @@ void TestViewTransform::rotationsAddUp()
     addItem(QRectF(0, 0, 40, 20));
     addItem(QRectF(100, 50, 20, 30));
     selectAll();
-    const QList<VeItem *> items = m_View->m_Selection;
-    const QPointF centre = m_View->m_Origin;
-    QCOMPARE(centre, m_View->m_SelShapeRect.center());
+    const QList<VeItem *> items = view()->m_Selection;
+    const QPointF centre = view()->m_Origin;
+    QCOMPARE(centre, view()->m_SelShapeRect.center());
     const QPolygonF before = geometry(items);
 
-    m_View->angleRotate90Right();
-    QCOMPARE(m_View->m_RotateAngle, 90.0);
-    QCOMPARE(m_View->m_Origin, centre);
+    view()->angleRotate90Right();
+    QCOMPARE(view()->m_RotateAngle, 90.0);
+    QCOMPARE(view()->m_Origin, centre);
     QVERIFY(sameGeometry(geometry(items), rotated(before, centre, 90)));
-    m_View->rotateAngle(-30);
-    QCOMPARE(m_View->m_RotateAngle, 60.0);
+    view()->rotateAngle(-30);
+    QCOMPARE(view()->m_RotateAngle, 60.0);
     QVERIFY(sameGeometry(geometry(items), rotated(before, centre, 60)));
-    m_View->rotateAngle(30);
+    view()->rotateAngle(30);
     for (int i = 0; i < 3; ++i)
-        m_View->angleRotate90Right();
+        view()->angleRotate90Right();
     // 360 is stored as 0, and the items are back where they were.
-    QCOMPARE(m_View->m_RotateAngle, 0.0);
-    QCOMPARE(m_View->m_Origin, centre);
+    QCOMPARE(view()->m_RotateAngle, 0.0);
+    QCOMPARE(view()->m_Origin, centre);
     QVERIFY(sameGeometry(geometry(items), before));
     QCOMPARE(undoCount(), 6);
 }
@@ -277,17 +272,17 @@ void TestViewTransform::angleSetNegative()
 {
     ModelFixtures::TestItem *item = addItem(QRectF(10, 10, 40, 20));
     selectAll();
-    QCOMPARE(m_View->m_RotateAngle, 0.0);
-    const QPointF origin = m_View->m_Origin;
-    const QPolygonF before = geometry(m_View->m_Selection);
+    QCOMPARE(view()->m_RotateAngle, 0.0);
+    const QPointF origin = view()->m_Origin;
+    const QPolygonF before = geometry(view()->m_Selection);
 
-    m_View->angleSet(-90);
-    QCOMPARE(m_Doc->undoText(), QStringLiteral("Winkel auf 270 ändern"));
+    view()->angleSet(-90);
+    QCOMPARE(doc()->undoText(), QStringLiteral("Winkel auf 270 ändern"));
     QVERIFY(sameGeometry(geometry({item}), rotated(before, origin, 270)));
     QVERIFY(qAbs(item->sceneRotation(false) - 270) < 1e-9);
     // One item gives its reference point and its angle back.
-    QCOMPARE(m_View->m_RotateAngle, item->sceneRotation(true));
-    QVERIFY(qAbs(m_View->m_Origin.x() - origin.x()) < 1e-9 && qAbs(m_View->m_Origin.y() - origin.y()) < 1e-9);
+    QCOMPARE(view()->m_RotateAngle, item->sceneRotation(true));
+    QVERIFY(qAbs(view()->m_Origin.x() - origin.x()) < 1e-9 && qAbs(view()->m_Origin.y() - origin.y()) < 1e-9);
 }
 
 void TestViewTransform::reflectTwiceRestores()
@@ -296,11 +291,11 @@ void TestViewTransform::reflectTwiceRestores()
     addItem(QRectF(70, 40, 20, 20));
     a->setTransform(QTransform().shear(0.3, 0));
     selectAll();
-    const QList<VeItem *> items = m_View->m_Selection;
+    const QList<VeItem *> items = view()->m_Selection;
     const QPolygonF before = geometry(items);
-    const QPointF r = m_View->m_Origin;
+    const QPointF r = view()->m_Origin;
 
-    m_View->reflectHoriz();
+    view()->reflectHoriz();
     QPolygonF mirrored = before;
     for (QPointF &p : mirrored)
         p.setY(2 * r.y() - p.y());
@@ -311,10 +306,10 @@ void TestViewTransform::reflectTwiceRestores()
             found = found || (qAbs(p.x() - q.x()) < 1e-9 && qAbs(p.y() - q.y()) < 1e-9);
         QVERIFY2(found, "every corner lies on a mirrored corner");
     }
-    m_View->reflectHoriz();
+    view()->reflectHoriz();
     QVERIFY(sameGeometry(geometry(items), before));
-    m_View->reflectVert();
-    m_View->reflectVert();
+    view()->reflectVert();
+    view()->reflectVert();
     QVERIFY(sameGeometry(geometry(items), before));
     QCOMPARE(undoCount(), 4);
 }
@@ -338,14 +333,14 @@ void TestViewTransform::transformSetRefuses()
     a->setTransform(QTransform().rotate(30));
     addItem(QRectF(70, 40, 20, 20));
     selectAll();
-    const QList<VeItem *> items = m_View->m_Selection;
+    const QList<VeItem *> items = view()->m_Selection;
     const QPolygonF before = geometry(items);
-    QSignalSpy changed(m_View, &VeViewEdit::selectionChanged);
-    QSignalSpy modified(m_View, &VeViewEdit::modified);
+    QSignalSpy changed(view(), &VeViewEdit::selectionChanged);
+    QSignalSpy modified(view(), &VeViewEdit::modified);
 
-    m_View->transformSet(matrix);
+    view()->transformSet(matrix);
     QCOMPARE(undoCount(), 0);
-    QVERIFY(!m_Page->isModified());
+    QVERIFY(!page()->isModified());
     QCOMPARE(changed.count(), 0);
     QCOMPARE(modified.count(), 0);
     QVERIFY(sameGeometry(geometry(items), before));
@@ -356,21 +351,21 @@ void TestViewTransform::guards()
     // Without a selection nothing is done and nothing is recorded.
     addItem(QRectF(10, 10, 40, 20));
     const int sequence = VeCommand::sm_CmdId;
-    m_View->rotateAngle(10);
-    m_View->angleSet(10);
-    m_View->reflectHoriz();
-    m_View->reflectVert();
-    m_View->transformReset();
-    m_View->transformSet(QTransform().scale(2, 2));
+    view()->rotateAngle(10);
+    view()->angleSet(10);
+    view()->reflectHoriz();
+    view()->reflectVert();
+    view()->transformReset();
+    view()->transformSet(QTransform().scale(2, 2));
     QCOMPARE(undoCount(), 0);
     QCOMPARE(VeCommand::sm_CmdId, sequence);
-    QVERIFY(!m_Page->isModified());
+    QVERIFY(!page()->isModified());
 
     // Nor without a page.
     selectAll();
-    m_View->setPage(nullptr);
-    m_View->rotateAngle(10);
-    m_View->transformReset();
+    view()->setPage(nullptr);
+    view()->rotateAngle(10);
+    view()->transformReset();
     QCOMPARE(undoCount(), 0);
 }
 
