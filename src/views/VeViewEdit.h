@@ -180,7 +180,6 @@ public:
     void deleteAllGuideLines();
     void setGuideLinesVisible(bool visible);
     bool createGuideLine(const QPointF &point, double angle);
-    void invalidateGuideLine(const VeGuideLine *line) const;
     void rotateAngle(double angle);
     // Where the rulers mark the selected guide line; the queued signal points here.
     QPoint m_GuideLineViewPos;
@@ -202,9 +201,11 @@ public slots:
     void transformSet(const QTransform &trans);
 
 public:
-    // Snapping and the grab of a guide line; the page's snap targets are not searched here.
+    // Snapping, the grab and repaint of a guide line and the cursor update that the commands
+    // above use; the page's snap targets are not searched here.
     QPointF snapPoint(const QPointF &p);
     void initMoveGuideLine(VeGuideLine *line, QPointF point, bool pending);
+    void invalidateGuideLine(const VeGuideLine *line) const;
     void updateCursor();
 
     // Page units and selection read-outs.

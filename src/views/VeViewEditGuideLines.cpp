@@ -13,9 +13,6 @@
 
 namespace {
 
-// View pixels around a guide line that its repaint covers.
-constexpr double GUIDELINE_MARGIN = 5.0;
-
 // A drag out of a ruler makes a new guide line under the pointer and grabs it.
 void startRulerDrag(VeViewEdit &view, const QPoint &globalPos, double angle)
 {
@@ -29,16 +26,6 @@ void startRulerDrag(VeViewEdit &view, const QPoint &globalPos, double angle)
 }
 
 } // namespace
-
-void VeViewEdit::invalidateGuideLine(const VeGuideLine *line) const
-{
-    if (!line || !m_Page)
-        return;
-    const double margin = m_Scale > 0.0 ? GUIDELINE_MARGIN / m_Scale : GUIDELINE_MARGIN;
-    const QRectF area = QRectF(line->line().p1(), line->line().p2()).normalized().adjusted(-margin, -margin, margin,
-                                                                                          margin);
-    m_Page->scene()->invalidate(area, QGraphicsScene::AllLayers);
-}
 
 void VeViewEdit::setGuideLineSelection(VeGuideLine *line)
 {
@@ -141,6 +128,7 @@ bool VeViewEdit::createGuideLine(const QPointF &point, double angle)
         line->setPosition(point);
         line->setAngle(angle);
         initMoveGuideLine(line, point, false);
+        setGuideLineSelection(line);
         created = true;
     }
     setModified();
