@@ -1,5 +1,6 @@
 #include "core/VeUnits.h"
 #include "items/VeItem.h"
+#include "items/VeItemGroup.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VeGuideLine.h"
@@ -49,6 +50,7 @@ private slots:
     void bandRules_data();
     void bandRules();
     void bandOfOtherShape();
+    void bandInOpenGroup();
     void bandKeepsCtrlSelection();
     void bandStepFollowsPointer();
 
@@ -484,6 +486,25 @@ void TestViewGuides::bandOfOtherShape()
     view()->addSelectionArea(triangle);
     QCOMPARE(view()->m_Selection, QList<VeItem *>{low});
     QVERIFY(!high->isSelected());
+}
+
+// In an open group the band selects among its members only.
+void TestViewGuides::bandInOpenGroup()
+{
+    ModelFixtures::TestItem *a = addItem(QRectF(10, 10, 20, 20));
+    ModelFixtures::TestItem *b = addItem(QRectF(50, 10, 20, 20));
+    ModelFixtures::TestItem *c = addItem(QRectF(10, 50, 20, 20));
+    auto *group = new VeItemGroup(0);
+    page()->scene()->addItem(group);
+    group->addToGroup(QList<VeItem *>{a, b});
+    view()->m_CurGroup = group;
+    group->openGroup();
+    QPainterPath all;
+    all.addRect(0, 0, 100, 100);
+    view()->addSelectionArea(all);
+    QCOMPARE(view()->m_Selection, (QList<VeItem *>{a, b}));
+    QVERIFY(!group->isSelected() && !c->isSelected());
+    view()->m_CurGroup = group->closeGroup();
 }
 
 void TestViewGuides::bandKeepsCtrlSelection()
