@@ -110,6 +110,12 @@ VeItemPolygon *path(bool closed)
     return item;
 }
 
+// The group registered under the id, null when there is none.
+VeItemGroup *groupWithId(int id)
+{
+    return dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
+}
+
 // A page group of the given members, built as the page builds it from a selection.
 VeItemGroup *groupOf(VePage *page, const QList<VeItem *> &members)
 {
@@ -515,7 +521,7 @@ void TestGroups::groupUndoRedo()
     QVERIFY(sameCorners(corners(c), places.at(2)));
 
     QVERIFY(d.document->redoCommand());
-    auto *back = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
+    auto *back = groupWithId(id);
     QVERIFY(back);
     QVERIFY(back->isSelected());
     QCOMPARE(back->groupItems(), QList<VeItem *>({a, b, c}));
@@ -544,7 +550,7 @@ void TestGroups::ungroupUndoKeepsId()
     d.page->destroyGroup(nullptr);
 
     QVERIFY(d.document->undoCommand());
-    auto *back = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
+    auto *back = groupWithId(id);
     QVERIFY(back);
     QCOMPARE(back->pos(), pos);
     QCOMPARE(back->zValue(), z);
@@ -573,7 +579,7 @@ void TestGroups::rotatedGroupComesBackUpright()
     QVERIFY(sameCorners(corners(a), lookA));
     QVERIFY(a->transform().type() >= QTransform::TxRotate);
     QVERIFY(d.document->undoCommand());
-    auto *back = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
+    auto *back = groupWithId(id);
     QVERIFY(back);
     QVERIFY(back->transform().isIdentity());
     QVERIFY(sameCorners(corners(a), lookA));
@@ -600,7 +606,7 @@ void TestGroups::deleteGroupUndo()
     QCOMPARE(d.page->itemCount(), 0);
 
     QVERIFY(d.document->undoCommand());
-    auto *back = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
+    auto *back = groupWithId(id);
     QVERIFY(back);
     QCOMPARE(d.page->itemCount(), 3);
     QList<int> backIds;
@@ -628,8 +634,8 @@ void TestGroups::deleteNestedGroupUndo()
     outer->deleteCommand();
     QCOMPARE(d.page->itemCount(), 0);
     QVERIFY(d.document->undoCommand());
-    auto *back = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(outerId));
-    auto *backInner = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(innerId));
+    auto *back = groupWithId(outerId);
+    auto *backInner = groupWithId(innerId);
     QVERIFY(back && backInner);
     QCOMPARE(backInner->parentGroup(), back);
     QVERIFY(sameCorners(groupHull(backInner), innerHull));
@@ -656,7 +662,7 @@ void TestGroups::deleteAllMembersOfOpenGroup()
 
     // Deleting the open group itself through the view closes it first.
     QVERIFY(d.document->undoCommand());
-    auto *back = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
+    auto *back = groupWithId(id);
     QVERIFY(back);
     d.view->m_CurGroup = back;
     back->openGroup();
@@ -711,7 +717,7 @@ void TestGroups::createCommandOfDrawnGroup()
     QVERIFY(d.document->undoCommand());
     QCOMPARE(d.page->itemCount(), 0);
     QVERIFY(d.document->redoCommand());
-    auto *back = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
+    auto *back = groupWithId(id);
     QVERIFY(back);
     QCOMPARE(back->groupItems().size(), 2);
     QCOMPARE(back->groupItems().last()->id(), memberId);
