@@ -159,6 +159,7 @@ private slots:
     void deleteAllMembersOfOpenGroup();
     void fontChangeUpdatesOutline();
     void createCommandOfDrawnGroup();
+    void drawnIntoOpenGroup();
 };
 
 void TestGroups::initTestCase()
@@ -722,6 +723,37 @@ void TestGroups::createCommandOfDrawnGroup()
     QCOMPARE(back->groupItems().size(), 2);
     QCOMPARE(back->groupItems().last()->id(), memberId);
     QCOMPARE(back->sceneShapeRect(false), QRectF(0, 0, 20, 10));
+}
+
+void TestGroups::drawnIntoOpenGroup()
+{
+    EditDrawing d;
+    VeItem *a = d.place(rect(QSizeF(20, 20)), QPointF(0, 0));
+    VeItem *b = d.place(rect(QSizeF(20, 20)), QPointF(100, 0));
+    VeItemGroup *group = groupOf(d.page, {a, b});
+    group->setTransform(QTransform().rotate(90));
+    d.view->m_CurGroup = group;
+    group->openGroup();
+
+    VeItemRoundRect *drawn = rect(QSizeF(10, 10));
+    QVERIFY(d.view->insertItem(drawn, QPointF(300, 300)));
+    QCOMPARE(drawn->parentGroup(), group);
+    QVERIFY(drawn->flags() & QGraphicsItem::ItemIsSelectable);
+    QCOMPARE(drawn->scenePos(), QPointF(300, 300));
+    QCOMPARE(corners(drawn).boundingRect(), QRectF(300, 300, 10, 10));
+
+    // Its create command takes it out of the group again, and the outline follows.
+    const int id = drawn->id();
+    drawn->createCommand();
+    group->updateShape();
+    QVERIFY(group->sceneShapeRect(false).contains(QPointF(305, 305)));
+    QVERIFY(d.document->undoCommand());
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    QVERIFY(!group->sceneShapeRect(false).contains(QPointF(305, 305)));
+    QVERIFY(d.document->redoCommand());
+    QCOMPARE(VeItem::sm_Items.value(id)->parentGroup(), group);
+    QVERIFY(group->sceneShapeRect(false).contains(QPointF(305, 305)));
+    d.view->m_CurGroup = group->closeGroup();
 }
 
 QTEST_MAIN(TestGroups)
