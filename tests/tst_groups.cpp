@@ -126,6 +126,21 @@ VeItemGroup *groupOf(VePage *page, const QList<VeItem *> &members)
     return members.isEmpty() ? nullptr : members.first()->parentGroup();
 }
 
+// Two outlined squares side by side, grouped on the page of an edit view.
+struct GroupedPair : EditDrawing
+{
+    GroupedPair()
+        : a(place(rect(QSizeF(20, 20)), QPointF(0, 0)))
+        , b(place(rect(QSizeF(20, 20)), QPointF(100, 0)))
+        , group(groupOf(page, {a, b}))
+    {
+    }
+
+    VeItem *a;
+    VeItem *b;
+    VeItemGroup *group;
+};
+
 } // namespace
 
 class TestGroups : public QObject
@@ -338,11 +353,10 @@ void TestGroups::penCommandSkipsMembersWithoutPen()
 
 void TestGroups::openAndClose()
 {
-    EditDrawing d;
-    VeItem *a = d.place(rect(QSizeF(20, 20)), QPointF(0, 0));
-    VeItem *b = d.place(rect(QSizeF(20, 20)), QPointF(100, 0));
+    GroupedPair d;
+    VeItem *a = d.a, *b = d.b;
+    VeItemGroup *group = d.group;
     VeItem *other = d.place(rect(QSizeF(20, 20)), QPointF(0, 100));
-    VeItemGroup *group = groupOf(d.page, {a, b});
     QVERIFY(group);
     QVERIFY(group->flags() & QGraphicsItem::ItemIsSelectable);
 
@@ -399,10 +413,9 @@ void TestGroups::testDeleteGroup()
 
 void TestGroups::hitTests()
 {
-    EditDrawing d;
-    VeItem *a = d.place(rect(QSizeF(20, 20)), QPointF(0, 0));
-    VeItem *b = d.place(rect(QSizeF(20, 20)), QPointF(100, 0));
-    VeItemGroup *group = groupOf(d.page, {a, b});
+    GroupedPair d;
+    VeItem *b = d.b;
+    VeItemGroup *group = d.group;
     const auto hit = [&](const QPointF &scenePoint) { return group->contains(group->mapFromScene(scenePoint)); };
     QVERIFY(hit(QPointF(10, 10)));
     QVERIFY(hit(QPointF(110, 10)));
@@ -567,10 +580,9 @@ void TestGroups::ungroupUndoKeepsId()
 
 void TestGroups::rotatedGroupComesBackUpright()
 {
-    EditDrawing d;
-    VeItem *a = d.place(rect(QSizeF(40, 20)), QPointF(10, 10));
-    VeItem *b = d.place(rect(QSizeF(20, 20)), QPointF(100, 30));
-    VeItemGroup *group = groupOf(d.page, {a, b});
+    GroupedPair d;
+    VeItem *a = d.a, *b = d.b;
+    VeItemGroup *group = d.group;
     const int id = group->id();
     group->setTransform(QTransform().rotate(30));
     const QPolygonF lookA = corners(a);
@@ -589,10 +601,9 @@ void TestGroups::rotatedGroupComesBackUpright()
 
 void TestGroups::deleteGroupUndo()
 {
-    EditDrawing d;
-    VeItem *a = d.place(rect(QSizeF(40, 20)), QPointF(10, 10));
-    VeItem *b = d.place(rect(QSizeF(20, 20)), QPointF(100, 30));
-    VeItemGroup *group = groupOf(d.page, {a, b});
+    GroupedPair d;
+    VeItem *a = d.a, *b = d.b;
+    VeItemGroup *group = d.group;
     group->setTransform(QTransform().rotate(10));
     const int id = group->id();
     const QList<int> memberIds = {a->id(), b->id()};
@@ -621,11 +632,9 @@ void TestGroups::deleteGroupUndo()
 
 void TestGroups::deleteNestedGroupUndo()
 {
-    EditDrawing d;
-    VeItem *a = d.place(rect(QSizeF(40, 20)), QPointF(10, 10));
-    VeItem *b = d.place(rect(QSizeF(20, 20)), QPointF(100, 30));
+    GroupedPair d;
+    VeItemGroup *inner = d.group;
     VeItem *c = d.place(rect(QSizeF(20, 20)), QPointF(300, 130));
-    VeItemGroup *inner = groupOf(d.page, {a, b});
     const int innerId = inner->id();
     VeItemGroup *outer = groupOf(d.page, {inner, c});
     const QPolygonF hull = groupHull(outer);
@@ -645,10 +654,9 @@ void TestGroups::deleteNestedGroupUndo()
 
 void TestGroups::deleteAllMembersOfOpenGroup()
 {
-    EditDrawing d;
-    VeItem *a = d.place(rect(QSizeF(20, 20)), QPointF(0, 0));
-    VeItem *b = d.place(rect(QSizeF(20, 20)), QPointF(100, 0));
-    VeItemGroup *group = groupOf(d.page, {a, b});
+    GroupedPair d;
+    VeItem *a = d.a, *b = d.b;
+    VeItemGroup *group = d.group;
     const int id = group->id();
     d.view->m_CurGroup = group;
     group->openGroup();
@@ -727,10 +735,8 @@ void TestGroups::createCommandOfDrawnGroup()
 
 void TestGroups::drawnIntoOpenGroup()
 {
-    EditDrawing d;
-    VeItem *a = d.place(rect(QSizeF(20, 20)), QPointF(0, 0));
-    VeItem *b = d.place(rect(QSizeF(20, 20)), QPointF(100, 0));
-    VeItemGroup *group = groupOf(d.page, {a, b});
+    GroupedPair d;
+    VeItemGroup *group = d.group;
     group->setTransform(QTransform().rotate(90));
     d.view->m_CurGroup = group;
     group->openGroup();
