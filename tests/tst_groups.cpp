@@ -175,6 +175,7 @@ private slots:
     void fontChangeUpdatesOutline();
     void createCommandOfDrawnGroup();
     void drawnIntoOpenGroup();
+    void changingLayerOrPageClosesGroups();
 };
 
 void TestGroups::initTestCase()
@@ -760,6 +761,35 @@ void TestGroups::drawnIntoOpenGroup()
     QCOMPARE(VeItem::sm_Items.value(id)->parentGroup(), group);
     QVERIFY(group->sceneShapeRect(false).contains(QPointF(305, 305)));
     d.view->m_CurGroup = group->closeGroup();
+}
+
+void TestGroups::changingLayerOrPageClosesGroups()
+{
+    GroupedPair d;
+    VeItem *c = d.place(rect(QSizeF(20, 20)), QPointF(200, 0));
+    VeItemGroup *outer = groupOf(d.page, {d.group, c});
+    for (int i = 0; i < 2; ++i) {
+        d.view->m_CurGroup = outer;
+        outer->openGroup();
+        d.view->m_CurGroup = d.group;
+        d.group->openGroup();
+        if (i == 0) {
+            d.view->setLayer(0);
+        } else {
+            d.document->add(0);
+            d.view->setPage(d.document->at(1));
+        }
+        QVERIFY(!d.view->m_CurGroup);
+        QVERIFY(outer->flags() & QGraphicsItem::ItemIsSelectable);
+        QVERIFY(!(d.a->flags() & QGraphicsItem::ItemIsSelectable));
+        QVERIFY(!(c->flags() & QGraphicsItem::ItemIsSelectable));
+    }
+    d.view->setPage(d.page);
+    d.view->m_CurGroup = outer;
+    outer->openGroup();
+    d.view->groupCloseAll();
+    QVERIFY(!d.view->m_CurGroup);
+    QVERIFY(outer->flags() & QGraphicsItem::ItemIsSelectable);
 }
 
 QTEST_MAIN(TestGroups)
