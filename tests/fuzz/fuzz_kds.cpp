@@ -10,7 +10,6 @@
 #include "model/VePage.h"
 
 #include <QBuffer>
-#include <QFile>
 
 namespace VeFuzz {
 
@@ -43,20 +42,9 @@ void runInput(const QByteArray &data)
 {
     static const bool registered = (KdsStreamReader::registerReader(), true);
     Q_UNUSED(registered);
-    const QString path = scratchDir() + QStringLiteral("/input.kds");
-    {
-        QFile file(path);
-        check(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "scratch file");
-        file.write(data);
-    }
     VeDocument document(nullptr);
-    const bool loaded = document.load(path, false, nullptr);
-    check(document.count() >= 1, "document without a page");
-    if (!loaded) {
-        check(!document.m_ErrorText.isEmpty(), "failed load without a message");
-        check(document.count() == 1 && document.at(0)->itemCount() == 0, "failed load leaves a drawing behind");
+    if (!loadFile(data, QStringLiteral("kds"), document))
         return;
-    }
     check(document.count() <= KdsStreamReader::PAGES_MAX, "more pages than a file may announce");
     int items = 0;
     for (int i = 0; i < document.count(); ++i)

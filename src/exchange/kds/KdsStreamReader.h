@@ -19,6 +19,7 @@ class QIODevice;
 class VeDocument;
 class VeItem;
 class VeItemGroup;
+class VeItemRect;
 class VePage;
 
 // A point of the older format: millimetres as 32-bit floats.
@@ -129,8 +130,20 @@ private:
     VeItem *readText();
     VeItem *readBitmap();
     VeItem *readGroup(VePage *page, VeItemGroup *parent, bool alternative);
+    // What rectangles and ellipses share: pen, brush, the rectangle and its rotation.
+    struct Frame {
+        VePen pen;
+        VeBrush brush;
+        QPointF pos;
+        QSizeF size;
+        double angle = 0;
+    };
+    Frame readFrame();
+    static VeItem *placed(VeItemRect *item, const Frame &frame);
     // Reads a rectangle field "RC" into position and size in scene units.
     void readRect(QPointF &pos, QSizeF &size);
+    qint16 readShort(const char *name);
+    // Tenths of a degree to degrees, limited to 0..360.
     double readAngle(const char *name);
     QString readString(const char *name, bool utf8);
 

@@ -114,34 +114,12 @@ VePen KdsStreamReader::readPen(const char *name)
     uchar field[10] = {};
     readData(name, field, sizeof field);
     VePen pen;
+    // Style bytes 0 to 8; any other is solid.
+    static const VePen::PenStyle styles[] = {VePen::NoLine,      VePen::SolidLine,      VePen::DotLine,
+                                             VePen::DashLine,    VePen::DashDotLine,    VePen::DashDotDotLine,
+                                             VePen::DotsLine,    VePen::WideDotsLine,   VePen::WideDotsLine};
     const quint8 style = field[0];
-    switch (style) {
-    case 0:
-        pen.setStyle(VePen::NoLine);
-        break;
-    case 2:
-        pen.setStyle(VePen::DotLine);
-        break;
-    case 3:
-        pen.setStyle(VePen::DashLine);
-        break;
-    case 4:
-        pen.setStyle(VePen::DashDotLine);
-        break;
-    case 5:
-        pen.setStyle(VePen::DashDotDotLine);
-        break;
-    case 6:
-        pen.setStyle(VePen::DotsLine);
-        break;
-    case 7:
-    case 8:
-        pen.setStyle(VePen::WideDotsLine);
-        break;
-    default:
-        pen.setStyle(VePen::SolidLine);
-        break;
-    }
+    pen.setStyle(style < sizeof styles / sizeof styles[0] ? styles[style] : VePen::SolidLine);
     if (style >= 2 && style <= 8)
         pen.setCapStyle(VePen::FlatCap);
     pen.setWidth(penWidth(field[1]) * Ve::PIXEL_MM);
@@ -194,11 +172,16 @@ VeFont KdsStreamReader::readFont(const char *name)
     return font;
 }
 
-double KdsStreamReader::readAngle(const char *name)
+qint16 KdsStreamReader::readShort(const char *name)
 {
     uchar field[2] = {};
     readData(name, field, sizeof field);
-    return qBound(0.0, qFromLittleEndian<qint16>(field) / 10.0, 360.0);
+    return qFromLittleEndian<qint16>(field);
+}
+
+double KdsStreamReader::readAngle(const char *name)
+{
+    return qBound(0.0, readShort(name) / 10.0, 360.0);
 }
 
 void KdsStreamReader::readRect(QPointF &pos, QSizeF &size)
@@ -372,46 +355,44 @@ VeItem *KdsStreamReader::readPolygon(bool closed)
     return item;
 }
 
+KdsStreamReader::Frame KdsStreamReader::readFrame()
+{
+    Frame frame;
+    frame.pen = readPen("LS");
+    frame.brush = readBrush("FS");
+    readRect(frame.pos, frame.size);
+    frame.angle = readAngle("AG");
+    return frame;
+}
+
+VeItem *KdsStreamReader::placed(VeItemRect *item, const Frame &frame)
+{
+    item->setPos(frame.pos);
+    item->setAngle(frame.angle, Qt::AlignCenter);
+    item->setPen(frame.pen);
+    item->setBrush(frame.brush);
+    return item;
+}
+
 VeItem *KdsStreamReader::readRectangle()
 {
-    const VePen pen = readPen("LS");
-    const VeBrush brush = readBrush("FS");
-    QPointF pos;
-    QSizeF size;
-    readRect(pos, size);
-    const double angle = readAngle("AG");
+    const Frame frame = readFrame();
     uchar radius[4] = {};
     readData("RR", radius, sizeof radius);
-    auto *item = new VeItemRoundRect(size, clampLength(units(floatAt(radius))));
-    item->setPos(pos);
-    item->setAngle(angle, Qt::AlignCenter);
-    item->setPen(pen);
-    item->setBrush(brush);
-    return item;
+    return placed(new VeItemRoundRect(frame.size, clampLength(units(floatAt(radius)))), frame);
 }
 
 VeItem *KdsStreamReader::readEllipse()
 {
-    const VePen pen = readPen("LS");
-    const VeBrush brush = readBrush("FS");
-    QPointF pos;
-    QSizeF size;
-    readRect(pos, size);
-    const double angle = readAngle("AG");
-    uchar st[2] = {}, sp[2] = {};
-    readData("ST", st, sizeof st);
-    readData("SP", sp, sizeof sp);
+    const Frame frame = readFrame();
+    const qint16 st = readShort("ST");
+    const qint16 sp = readShort("SP");
     quint8 arc = 0;
     readData("AC", &arc, 1);
     int start = 0;
     int stop = 0;
-    ellipseAngles(qFromLittleEndian<qint16>(st), qFromLittleEndian<qint16>(sp), start, stop);
-    auto *item = new VeItemEllipse(size, start / 10.0, stop / 10.0, arc == 0);
-    item->setPos(pos);
-    item->setAngle(angle, Qt::AlignCenter);
-    item->setPen(pen);
-    item->setBrush(brush);
-    return item;
+    ellipseAngles(st, sp, start, stop);
+    return placed(new VeItemEllipse(frame.size, start / 10.0, stop / 10.0, arc == 0), frame);
 }
 
 VeItem *KdsStreamReader::readText()
@@ -497,9 +478,7 @@ VeItem *KdsStreamReader::readGroup(VePage *page, VeItemGroup *parent, bool alter
     readData("FL", &flags, 1);
     readString("NA", true);
     readString("IN", true);
-    uchar choice[2] = {};
-    if (alternative)
-        readData("CR", choice, sizeof choice);
+    const qint16 choice = alternative ? readShort("CR") : 0;
     endReadRec();
     if (m_Depth >= GROUP_DEPTH_MAX) {
         setError();
@@ -512,7 +491,7 @@ VeItem *KdsStreamReader::readGroup(VePage *page, VeItemGroup *parent, bool alter
     readItemList(page, parent, &members);
     --m_Depth;
     if (alternative && !members.isEmpty()) {
-        const int keep = qBound(0, int(qFromLittleEndian<qint16>(choice)), members.size() - 1);
+        const int keep = qBound(0, int(choice), members.size() - 1);
         for (int i = 0; i < members.size(); ++i) {
             if (i != keep)
                 delete members.at(i);
