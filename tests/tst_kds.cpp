@@ -104,6 +104,7 @@ private slots:
     void groupNestingBounded();
 
     void everyKindSavesNatively();
+    void controlCharactersDropped();
     void loaderMessages();
     void bufferVariant();
 
@@ -959,6 +960,24 @@ void TestKds::everyKindSavesNatively()
     QCOMPARE(reread.count(), 2);
     QCOMPARE(reread.at(0)->itemCount(), itemCount);
     QCOMPARE(reread.at(1)->name(), QStringLiteral("Zwei"));
+}
+
+void TestKds::controlCharactersDropped()
+{
+    VeDocument document(nullptr);
+    Writer w;
+    w.fileInfo(1);
+    w.page("Seite\x03 1\x1f");
+    w.text(Writer::font(0, 10, 400, false, false, false, "Sans"), 1, 1, QPointF(10, 10), 0, "A\x01" "B\tC");
+    w.endItems();
+    QVERIFY(load(w.data(), document));
+    QCOMPARE(document.at(0)->name(), QStringLiteral("Seite 1"));
+    auto *text = dynamic_cast<VeItemText *>(items(document).value(0));
+    QVERIFY(text);
+    QVERIFY(text->toHtml().contains(QStringLiteral("AB")));
+    // Such a drawing saves in the native format.
+    QBuffer saved;
+    QVERIFY(document.save(&saved));
 }
 
 void TestKds::loaderMessages()

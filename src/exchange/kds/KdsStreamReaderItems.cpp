@@ -200,7 +200,15 @@ QString KdsStreamReader::readString(const char *name, bool utf8)
 {
     m_String[0] = 0;
     readStr(name, m_String, STRING_MAX);
-    return utf8 ? QString::fromUtf8(m_String) : QString::fromLatin1(m_String);
+    QString text = utf8 ? QString::fromUtf8(m_String) : QString::fromLatin1(m_String);
+    // Control characters have no place in the native format: a drawing holding one would
+    // not save.
+    for (int i = text.size() - 1; i >= 0; --i) {
+        const ushort c = text.at(i).unicode();
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            text.remove(i, 1);
+    }
+    return text;
 }
 
 // ---- paths ----
