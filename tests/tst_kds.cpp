@@ -803,10 +803,11 @@ void TestKds::fontCodes()
                             "normal");
                      w.text(Writer::font(0x00ff00, 18, 401, false, true, false, QByteArray(40, 'F')), 1, 1,
                             QPointF(0, 20), 0, "fett");
+                     w.text(Writer::font(0, -15, 0, false, false, false, ""), 1, 1, QPointF(0, 40), 0, "klein");
                  }),
                  document));
     const QList<VeItem *> list = items(document);
-    QCOMPARE(list.size(), 2);
+    QCOMPARE(list.size(), 3);
     const VeFont normal = list.at(0)->font();
     QCOMPARE(normal.foreground(), QColor(Qt::red));
     QCOMPARE(normal.pixelSizeF(), 16.0f);
@@ -821,6 +822,7 @@ void TestKds::fontCodes()
     QCOMPARE(bold.pixelSizeF(), 24.0f);
     // The face name ends after 32 bytes.
     QCOMPARE(bold.family(), QString(32, QLatin1Char('F')));
+    QCOMPARE(list.at(2)->font().pixelSizeF(), 20.0f);
 }
 
 void TestKds::bitmap()
@@ -968,16 +970,21 @@ void TestKds::controlCharactersDropped()
     Writer w;
     w.fileInfo(1);
     w.page("Seite\x03 1\x1f");
-    w.text(Writer::font(0, 10, 400, false, false, false, "Sans"), 1, 1, QPointF(10, 10), 0, "A\x01" "B\tC");
+    w.text(Writer::font(0, 10, 400, false, false, false, "San\x02s"), 1, 1, QPointF(10, 10), 0, "A\x01" "B\tC");
     w.endItems();
     QVERIFY(load(w.data(), document));
     QCOMPARE(document.at(0)->name(), QStringLiteral("Seite 1"));
     auto *text = dynamic_cast<VeItemText *>(items(document).value(0));
     QVERIFY(text);
     QVERIFY(text->toHtml().contains(QStringLiteral("AB")));
-    // Such a drawing saves in the native format.
+    QCOMPARE(text->font().family(), QStringLiteral("Sans"));
+    // Such a drawing saves in the native format and loads again.
     QBuffer saved;
     QVERIFY(document.save(&saved));
+    QByteArray native = saved.data();
+    QBuffer again(&native);
+    VeDocument reread(nullptr);
+    QVERIFY(reread.load(&again));
 }
 
 void TestKds::loaderMessages()

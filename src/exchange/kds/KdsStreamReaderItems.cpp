@@ -55,6 +55,18 @@ QPointF pointAt(const uchar *bytes)
     return QPointF(clampCoord(units(floatAt(bytes))), clampCoord(units(floatAt(bytes + 4))));
 }
 
+// Control characters have no place in the native format: a drawing holding one in a name,
+// a text or a font would not save or not load again.
+QString withoutControls(QString text)
+{
+    for (int i = text.size() - 1; i >= 0; --i) {
+        const ushort c = text.at(i).unicode();
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            text.remove(i, 1);
+    }
+    return text;
+}
+
 bool isCurveNode(char flags)
 {
     return flags & 0x0c;
@@ -162,13 +174,14 @@ VeFont KdsStreamReader::readFont(const char *name)
     const uchar *logFont = field + 8;
     VeFont font;
     font.setForeground(convertColor(qFromLittleEndian<quint32>(field)));
-    font.setPointSize(qFromLittleEndian<qint16>(logFont));
+    // A logical-font record gives a character height as a negative number.
+    font.setPointSize(std::abs(int(qFromLittleEndian<qint16>(logFont))));
     font.setBold(qFromLittleEndian<qint16>(logFont + 8) > 400);
     font.setItalic(logFont[10] != 0);
     font.setUnderline(logFont[11] != 0);
     font.setStrikeOut(logFont[12] != 0);
     const char *face = reinterpret_cast<const char *>(logFont + 18);
-    font.setFamily(QString::fromUtf8(face, int(qstrnlen(face, 32))));
+    font.setFamily(withoutControls(QString::fromUtf8(face, int(qstrnlen(face, 32)))));
     return font;
 }
 
@@ -200,15 +213,7 @@ QString KdsStreamReader::readString(const char *name, bool utf8)
 {
     m_String[0] = 0;
     readStr(name, m_String, STRING_MAX);
-    QString text = utf8 ? QString::fromUtf8(m_String) : QString::fromLatin1(m_String);
-    // Control characters have no place in the native format: a drawing holding one would
-    // not save.
-    for (int i = text.size() - 1; i >= 0; --i) {
-        const ushort c = text.at(i).unicode();
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
-            text.remove(i, 1);
-    }
-    return text;
+    return withoutControls(utf8 ? QString::fromUtf8(m_String) : QString::fromLatin1(m_String));
 }
 
 // ---- paths ----
