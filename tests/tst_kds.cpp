@@ -5,6 +5,7 @@
 #include "exchange/kds/KdsDib.h"
 #include "exchange/kds/KdsStreamReader.h"
 #include "items/VeItemEllipse.h"
+#include "items/VeItemGroup.h"
 #include "items/VeItemPixmap.h"
 #include "items/VeItemPolygon.h"
 #include "items/VeItemRoundRect.h"
@@ -101,6 +102,7 @@ private slots:
     void bitmapSizes();
     void alternativeGroupChoice_data();
     void alternativeGroupChoice();
+    void groups();
     void groupNestingBounded();
 
     void everyKindSavesNatively();
@@ -904,18 +906,56 @@ void TestKds::alternativeGroupChoice()
                      w.polyline(SOLID, QByteArray(2, '\0'), {{0, 0}, {5, 5}});
                  }),
                  document));
-    // The chosen member and the polyline after the group.
-    int rectangles = 0;
-    double width = 0;
-    for (QGraphicsItem *item : document.at(0)->scene()->items()) {
-        if (auto *rect = dynamic_cast<VeItemRoundRect *>(item)) {
-            ++rectangles;
-            width = rect->width();
-        }
-    }
-    QCOMPARE(rectangles, 1);
-    QCOMPARE(width, (10.0 + kept) * 4);
-    QCOMPARE(document.at(0)->itemTypeCount(VeItem::TypePolygon), 1);
+    // The group with its chosen member, then the polyline after the group.
+    const QList<VeItem *> list = items(document);
+    QCOMPARE(list.size(), 2);
+    auto *group = dynamic_cast<VeItemGroup *>(list.at(0));
+    QVERIFY(group);
+    QCOMPARE(group->m_Props.flags, int(VeItemProps::LibraryItem));
+    QCOMPARE(group->m_Props.name, QStringLiteral("Ventil"));
+    QCOMPARE(group->m_Props.info, QStringLiteral("Varianten"));
+    const QList<VeItem *> members = group->groupItems();
+    QCOMPARE(members.size(), 1);
+    auto *rect = dynamic_cast<VeItemRoundRect *>(members.first());
+    QVERIFY(rect);
+    QCOMPARE(rect->width(), (10.0 + kept) * 4);
+    QCOMPARE(list.at(1)->type(), int(VeItem::TypePolygon));
+    QCOMPARE(document.at(0)->itemTypeCount(VeItem::TypeRect), 1);
+}
+
+void TestKds::groups()
+{
+    VeDocument document(nullptr);
+    QVERIFY(load(onePage([](Writer &w) {
+                     w.group(3, "Pumpe", "Kreiselpumpe");
+                     w.rectangle(SOLID, NO_FILL, QRectF(10, 20, 30, 10), 0, 0);
+                     w.group(0, "", "");
+                     w.polyline(SOLID, QByteArray(2, '\0'), {{50, 40}, {60, 45}});
+                     w.endItems();
+                     w.endItems();
+                     w.group(0, "leer", "");
+                     w.endItems();
+                     w.rectangle(SOLID, NO_FILL, QRectF(0, 0, 5, 5), 0, 0);
+                 }),
+                 document));
+    const QList<VeItem *> list = items(document);
+    // The empty group is no item.
+    QCOMPARE(list.size(), 2);
+    auto *group = dynamic_cast<VeItemGroup *>(list.at(0));
+    QVERIFY(group);
+    QCOMPARE(group->m_Props.flags, int(VeItemProps::LibraryItem | VeItemProps::LibraryDescription));
+    QCOMPARE(group->m_Props.name, QStringLiteral("Pumpe"));
+    // The group's origin on its frame's top-left corner; the members stay where the file
+    // puts them.
+    QCOMPARE(group->pos(), QPointF(40, 80));
+    const QList<VeItem *> members = group->groupItems();
+    QCOMPARE(members.size(), 2);
+    QCOMPARE(members.at(0)->scenePos(), QPointF(40, 80));
+    auto *inner = dynamic_cast<VeItemGroup *>(members.at(1));
+    QVERIFY(inner);
+    QCOMPARE(inner->groupItems().value(0)->scenePos(), QPointF(200, 160));
+    QVERIFY(!members.at(0)->flags().testFlag(QGraphicsItem::ItemIsSelectable));
+    QCOMPARE(document.at(0)->itemTypeCount(VeItem::TypeGroup), 2);
 }
 
 void TestKds::groupNestingBounded()

@@ -159,6 +159,7 @@ void TestPreviews::init()
 
 void TestPreviews::unusedCacheIsLeftAlone()
 {
+    clearCache();
     fillCache(101, {10, 10, 10});
     VeDocumentPreviewCache::cleanUp();
     QCOMPARE(cacheFiles().size(), 101);

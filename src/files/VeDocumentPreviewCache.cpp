@@ -2,12 +2,8 @@
 
 #include "app/VeApplication.h"
 #include "app/VeFolders.h"
-#include "app/VeIcons.h"
-#include "core/VeBrush.h"
 #include "core/VeUnits.h"
-#include "items/VeItem.h"
 #include "model/VeDocument.h"
-#include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
 
 #include <QCoreApplication>
@@ -16,7 +12,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
-#include <QPainter>
 #include <QtDebug>
 
 QString VeDocumentPreviewCache::m_CacheDir;
@@ -71,7 +66,7 @@ QPixmap VeDocumentPreviewCache::pixmap(const QString &fileName, int page, bool w
     // A native drawing is read only up to the page shown.
     if (document.load(fileName, false, nullptr, page)) {
         const int index = qBound(0, page - 1, document.count() - 1);
-        preview = render(document.at(index));
+        preview = document.at(index)->pixmapOfPage(Ve::FILE_PREVIEW_SIZE);
         preview.save(cacheFile, "PNG");
     }
     if (waitCursor && veApp)
@@ -87,7 +82,7 @@ void VeDocumentPreviewCache::insert(VeDocument *document)
     const QFileInfo info(document->m_FileName);
     if (!info.exists())
         return;
-    render(document->at(0)).save(fileName(createHash(info, 1)), "PNG");
+    document->at(0)->pixmapOfPage(Ve::FILE_PREVIEW_SIZE).save(fileName(createHash(info, 1)), "PNG");
 }
 
 void VeDocumentPreviewCache::cleanUp()
@@ -104,46 +99,4 @@ void VeDocumentPreviewCache::cleanUp()
         if (info.lastRead().daysTo(now) > CLEANUP_DAYS)
             QFile::remove(info.absoluteFilePath());
     }
-}
-
-QPixmap VeDocumentPreviewCache::render(VePage *page)
-{
-    const int size = Ve::FILE_PREVIEW_SIZE;
-    if (!page->document()->canBeDisplayed())
-        return Ve::loadIconPixmap(QStringLiteral("fileEncrypt256"));
-    const bool blocked = page->blockSignals(true);
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    // A square source around the paper, the sheet drawn into the matching part of the picture.
-    const double width = page->m_Props.paperWidth;
-    const double height = page->m_Props.paperHeight;
-    QRectF source;
-    QRectF sheet;
-    if (height > width) {
-        const double d = height - width;
-        const double s = size / height * d;
-        source = QRectF(-d / 2, 0, width + d, height);
-        sheet = QRectF(s / 2 + 2, 4, size - s - 4, size - 4);
-    } else {
-        const double d = width - height;
-        const double s = size / width * d;
-        source = QRectF(0, -d / 2, width, height + d);
-        sheet = QRectF(4, s / 2 + 2, size - 4, size - s - 4);
-    }
-    VeBrush::resetCache();
-    painter.setBrush(Qt::white);
-    painter.setPen(Qt::darkGray);
-    painter.drawRect(sheet);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    VeItem::sm_Outline = false;
-    VeItem::sm_ScaleFactor = size / width;
-    VeItem::sm_PaintMode = VeItem::PaintMode(0);
-    page->scene()->render(&painter, QRectF(0, 0, size, size), source, Qt::KeepAspectRatio);
-    VeItem::sm_DrawSelectedOnly = false;
-    VeItem::sm_ScaleFactor = 1.0;
-    painter.end();
-    VeBrush::resetCache();
-    page->blockSignals(blocked);
-    return pixmap;
 }

@@ -6,7 +6,6 @@
 
 class QFileInfo;
 class VeDocument;
-class VePage;
 
 // Square page previews of drawing files, kept as PNG files in the application data, so that
 // the file dialog and the document menus show a page without loading the drawing again. A
@@ -35,8 +34,6 @@ public:
     static constexpr int CLEANUP_DAYS = 3;
 
 private:
-    static QPixmap render(VePage *page);
-
     static QString m_CacheDir;
 };
 

@@ -9,7 +9,6 @@
 
 #include <QByteArray>
 #include <QColor>
-#include <QList>
 #include <QPointF>
 #include <QString>
 
@@ -121,15 +120,14 @@ private:
     // when the record has none or its size is larger than the data left.
     qint64 findField(const char *name);
     bool readFileInfo(int &pageCount);
-    // The item list of readItems; inserted, when given, collects the items put in.
-    void readItemList(VePage *page, VeItemGroup *group, QList<VeItem *> *inserted);
-    VeItem *readItem(VePage *page, VeItemGroup *group, quint16 type);
+    VeItem *readItem(VePage *page, quint16 type);
     VeItem *readPolygon(bool closed);
     VeItem *readRectangle();
     VeItem *readEllipse();
     VeItem *readText();
     VeItem *readBitmap();
-    VeItem *readGroup(VePage *page, VeItemGroup *parent, bool alternative);
+    // Reads its members, up to their end-of-items record, after its own record.
+    VeItem *readGroup(VePage *page, bool alternative);
     // What rectangles and ellipses share: pen, brush, the rectangle and its rotation.
     struct Frame {
         VePen pen;

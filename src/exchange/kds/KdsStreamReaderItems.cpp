@@ -285,11 +285,6 @@ void KdsStreamReader::readPage(VeDocument *document)
 
 void KdsStreamReader::readItems(VePage *page, VeItemGroup *group)
 {
-    readItemList(page, group, nullptr);
-}
-
-void KdsStreamReader::readItemList(VePage *page, VeItemGroup *group, QList<VeItem *> *inserted)
-{
     double z = 0;
     // A list that breaks off with the data keeps what was read.
     while (!m_Error && !atEnd()) {
@@ -308,13 +303,16 @@ void KdsStreamReader::readItemList(VePage *page, VeItemGroup *group, QList<VeIte
             setError();
             return;
         }
-        VeItem *item = readItem(page, group, type);
-        if (item)
-            page->insertItem(item, group, z, nullptr, inserted);
+        VeItem *item = readItem(page, type);
+        if (!item || !page->insertItem(item, group, z, nullptr, nullptr))
+            continue;
+        // Members are read at their places on the page: the group takes its frame from them.
+        if (auto *inserted = dynamic_cast<VeItemGroup *>(item))
+            inserted->updateGeometry();
     }
 }
 
-VeItem *KdsStreamReader::readItem(VePage *page, VeItemGroup *group, quint16 type)
+VeItem *KdsStreamReader::readItem(VePage *page, quint16 type)
 {
     VeItem *item = nullptr;
     switch (type) {
@@ -337,7 +335,7 @@ VeItem *KdsStreamReader::readItem(VePage *page, VeItemGroup *group, quint16 type
     case RecGroup:
     case RecAltGroup:
         // Reads its members after its own record.
-        return readGroup(page, group, type == RecAltGroup);
+        return readGroup(page, type == RecAltGroup);
     default:
         break;
     }
@@ -485,31 +483,35 @@ VeItem *KdsStreamReader::readBitmap()
     return item;
 }
 
-VeItem *KdsStreamReader::readGroup(VePage *page, VeItemGroup *parent, bool alternative)
+VeItem *KdsStreamReader::readGroup(VePage *page, bool alternative)
 {
+    auto *group = new VeItemGroup(0);
     quint8 flags = 0;
     readData("FL", &flags, 1);
-    readString("NA", true);
-    readString("IN", true);
+    if (flags & 1)
+        group->m_Props.flags |= VeItemProps::LibraryItem;
+    if (flags & 2)
+        group->m_Props.flags |= VeItemProps::LibraryDescription;
+    group->m_Props.name = readString("NA", true);
+    group->m_Props.info = readString("IN", true);
     const qint16 choice = alternative ? readShort("CR") : 0;
     endReadRec();
     if (m_Depth >= GROUP_DEPTH_MAX) {
+        delete group;
         setError();
         return nullptr;
     }
-    // Groups come with the group kind; until then the members join the enclosing list, and of
-    // an alternative group only the chosen member.
-    QList<VeItem *> members;
     ++m_Depth;
-    readItemList(page, parent, &members);
+    readItems(page, group);
     --m_Depth;
-    if (alternative && !members.isEmpty()) {
+    if (alternative) {
+        // Only the chosen member stays.
+        const QList<VeItem *> members = group->groupItems();
         const int keep = qBound(0, int(choice), members.size() - 1);
         for (int i = 0; i < members.size(); ++i) {
             if (i != keep)
                 delete members.at(i);
         }
     }
-    Q_UNUSED(flags);
-    return nullptr;
+    return group;
 }
