@@ -1,6 +1,7 @@
 #include "app/VeApplication.h"
 #include "app/VeInstallation.h"
 #include "app/VeSettingsVariables.h"
+#include "exchange/kds/KdsStreamReader.h"
 
 #include <QMainWindow>
 
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(VELIN_VERSION));
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvo Brek"));
     QCoreApplication::setOrganizationDomain(Ve::organizationDomain());
+    KdsStreamReader::registerReader();
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("VE-LIN"));

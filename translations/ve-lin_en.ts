@@ -354,6 +354,14 @@
     </message>
 </context>
 <context>
+    <name>KdsStreamReader</name>
+    <message>
+        <location filename="../src/exchange/kds/KdsStreamReader.cpp" line="+50"/>
+        <source>Invalid KDS - File</source>
+        <translation>Invalid KDS - File</translation>
+    </message>
+</context>
+<context>
     <name>NameTypeTable</name>
     <message>
         <location filename="../src/docprops/NameTypeTable.cpp" line="+33"/>

@@ -1,6 +1,7 @@
 #include "files/VeFilePreview.h"
 
 #include "core/VeUnits.h"
+#include "files/VeDocumentPreviewCache.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -37,12 +38,8 @@ QPixmap VeFilePreview::fitted(const QPixmap &image, const QSize &area)
 
 QPixmap VeFilePreview::drawingPreview(const QString &path)
 {
-    // Page 1 of the drawing from the page preview cache, without wait cursor:
-    //     return VeDocumentPreviewCache::pixmap(path, 1, false);
-    // Until the cache is part of the program a drawing leaves the pane empty, as one that
-    // cannot be loaded does.
-    Q_UNUSED(path);
-    return QPixmap();
+    // The 250 ms delay of the dialog keeps loads rare; no wait cursor over the dialog.
+    return VeDocumentPreviewCache::pixmap(path, 1, false);
 }
 
 void VeFilePreview::updatePreview(const QString &path)

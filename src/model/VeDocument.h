@@ -80,6 +80,15 @@ public:
     // Gives the error text an end: "Unbekannter Fehler." when empty, else a full stop.
     void checkErrorString();
 
+    // ---- readers of other formats ----
+    // They live above the model and register here. A reader fills the emptied document from
+    // the device; on failure it gives its message.
+    using Reader = bool (*)(QIODevice *device, VeDocument *document, QString &error);
+    // For files with the suffix (lower case) and for data beginning with the magic.
+    static void registerReader(const QString &suffix, const QByteArray &magic, Reader reader);
+    static Reader readerForSuffix(const QString &suffix);
+    static Reader readerForData(const QByteArray &data);
+
     // ---- recovery copies ----
     static QString backupFileName(const QString &path);
     QString backupFileName() const;
@@ -125,6 +134,8 @@ signals:
 
 private:
     bool loadNative(int page);
+    // Runs a registered reader with the caller protocol of the document loader.
+    bool readForeign(Reader reader, QIODevice *device);
     // Reads the plain document on the device; the reader's error with line and column goes
     // to m_ErrorText.
     bool readNative(QIODevice *device, const QString &fileName, int page);

@@ -241,6 +241,8 @@ bool VeDocument::load(VeView *view, int page)
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == QLatin1String("vln"))
         ok = loadNative(page);
+    else if (Reader reader = readerForSuffix(suffix))
+        ok = readForeign(reader, m_File);
     else if (suffix == QLatin1String("kds") || suffix == QLatin1String("dxf"))
         m_ErrorText = notReadable(suffix.toUpper());
     return finishLoad(ok, fileName);
@@ -370,7 +372,9 @@ bool VeDocument::load(QBuffer *buffer)
     clear(0);
     m_ErrorText.clear();
     bool ok = false;
-    if (buffer->data().startsWith("SVGF")) {
+    if (Reader reader = readerForData(buffer->data())) {
+        ok = readForeign(reader, buffer);
+    } else if (buffer->data().startsWith("SVGF")) {
         m_ErrorText = notReadable(QStringLiteral("KDS"));
     } else {
         buffer->close();

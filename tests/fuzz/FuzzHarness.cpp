@@ -3,6 +3,8 @@
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlStreamWriter.h"
 #include "format/VeXmlTokens.h"
+#include "model/VeDocument.h"
+#include "model/VePage.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -128,6 +130,23 @@ QStringList nativeNames()
 QString scratchDir()
 {
     return scratch ? scratch->path() : QDir::tempPath();
+}
+
+bool loadFile(const QByteArray &data, const QString &suffix, VeDocument &document)
+{
+    const QString path = scratchDir() + QStringLiteral("/input.") + suffix;
+    {
+        QFile file(path);
+        check(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "scratch file");
+        file.write(data);
+    }
+    const bool loaded = document.load(path, false, nullptr);
+    check(document.count() >= 1, "document without a page");
+    if (!loaded) {
+        check(!document.m_ErrorText.isEmpty(), "failed load without a message");
+        check(document.count() == 1 && document.at(0)->itemCount() == 0, "failed load leaves a drawing behind");
+    }
+    return loaded;
 }
 
 }

@@ -28,20 +28,9 @@ QByteArray saved(VeDocument &document)
 
 void runInput(const QByteArray &data)
 {
-    const QString path = scratchDir() + QStringLiteral("/input.vln");
-    {
-        QFile file(path);
-        check(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "scratch file");
-        file.write(data);
-    }
     VeDocument document(nullptr);
-    const bool loaded = document.load(path, false, nullptr);
-    check(document.count() >= 1, "document without a page");
-    if (!loaded) {
-        check(!document.m_ErrorText.isEmpty(), "failed load without a message");
-        check(document.count() == 1 && document.at(0)->itemCount() == 0, "failed load leaves a drawing behind");
+    if (!loadFile(data, QStringLiteral("vln"), document))
         return;
-    }
     // Once written by the program, a drawing reads back to the same bytes.
     QByteArray first = saved(document);
     QBuffer buffer(&first);
