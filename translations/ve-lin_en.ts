@@ -3295,6 +3295,31 @@ p, li { white-space: pre-wrap; }
         <source>Die Zeichnung kann nicht angezeigt werden, weil sie verschlüsselt ist!</source>
         <translation>The drawing cannot be displayed because it is encrypted!</translation>
     </message>
+    <message>
+        <location filename="../src/views/VeViewEditPress.cpp" line="+144"/>
+        <source>Elemente skalieren</source>
+        <translation>Scale items</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Elemente scheren</source>
+        <translation>Shear items</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Elemente rotieren</source>
+        <translation>Rotate items</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Elemente verschieben</source>
+        <translation>Move items</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Knoten verschieben</source>
+        <translation>Move nodes</translation>
+    </message>
 </context>
 <context>
     <name>VeZoomComboBox</name>
