@@ -2,16 +2,22 @@
 #include "core/VeGeometry.h"
 #include "core/VeUnits.h"
 #include "items/VeItem.h"
+#include "items/VeItemPixmap.h"
+#include "items/VeItemPolygon.h"
 #include "items/VeItemRoundRect.h"
+#include "items/VeItemText.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VeGuideLine.h"
 #include "model/VeGuideLines.h"
+#include "model/VeLayer.h"
+#include "model/VeLayers.h"
 #include "model/VePage.h"
 #include "model/commands/VeCommand.h"
 #include "model/commands/VeSnapPropertiesCommand.h"
 #include "views/VeViewEdit.h"
 
+#include "MessageBoxResponder.h"
 #include "ModelFixtures.h"
 #include "TestEnvironment.h"
 
@@ -54,6 +60,11 @@ private slots:
     void rectangleToolPress();
     void rectangleToolResizesTheLastOne();
     void textToolOnEmptySpace();
+    void freehandPressIsNotSnapped();
+    void linePressFixesTheMovingNode();
+    void lockedLayerRefusesDrawing();
+    void picturePressEndsAtOnce();
+    void textsGoIntoWriting();
     void zoomToolRightPress();
     void updateRefNodeIdx();
 
@@ -476,6 +487,114 @@ void TestViewPress::textToolOnEmptySpace()
     QVERIFY(!m_View->m_CurItem);
     QVERIFY(!m_View->testFlag(Ve::FlagTextEditor));
     QCOMPARE(m_Page->scene()->items().size(), 1);
+}
+
+void TestViewPress::freehandPressIsNotSnapped()
+{
+    m_Page->m_Props.snap.snapEnabled = true;
+    m_Page->m_Props.snap.snapPoints = Ve::SnapGrid;
+    m_Page->m_Props.grid.gridInterval = QSizeF(40, 40);
+    m_View->setToolState(Ve::ToolFreehand);
+    press(QPointF(101, 103));
+    VeItem *item = m_View->m_CurItem;
+    QVERIFY(item);
+    QCOMPARE(item->type(), int(VeItem::TypePolygon));
+    QCOMPARE(item->scenePos(), QPointF(101, 103));
+    QVERIFY(m_View->m_WaitCursor);
+    // A stroke without a move is no line: it goes, and the wait cursor with it.
+    m_View->clearCurItem();
+    QVERIFY(!m_View->m_WaitCursor);
+    QVERIFY(m_Page->scene()->items().isEmpty());
+}
+
+void TestViewPress::linePressFixesTheMovingNode()
+{
+    m_View->setToolState(Ve::ToolLine);
+    // Nothing is drawn yet: the release makes the path.
+    press(QPointF(100, 100));
+    QVERIFY(!m_View->m_CurItem);
+    QVERIFY(m_Page->scene()->items().isEmpty());
+
+    auto *line = new VeItemPolygon(0);
+    m_View->setView();
+    m_View->setCurItem(line);
+    line->newInit(QPointF(100, 100));
+    line->newMoveNode(QPointF(150, 100));
+    m_View->clearView();
+    const int nodes = line->nodeCount();
+    press(QPointF(150, 100));
+    QCOMPARE(m_View->m_CurItem, static_cast<VeItem *>(line));
+    QCOMPARE(line->nodeCount(), nodes + 1);
+    m_View->clearCurItem();
+}
+
+void TestViewPress::lockedLayerRefusesDrawing()
+{
+    m_Page->layers()->current()->setLocked(true);
+    m_View->setToolState(Ve::ToolRect);
+    MessageBoxResponder boxes;
+    press(QPointF(100, 100));
+    QVERIFY(!m_View->m_CurItem);
+    QVERIFY(m_Page->scene()->items().isEmpty());
+    QCOMPARE(boxes.boxes().size(), 1);
+    QCOMPARE(boxes.boxes().first().title, QStringLiteral("Fehler"));
+    // The right button draws nothing and asks nothing.
+    press(QPointF(100, 100), Qt::RightButton);
+    QCOMPARE(boxes.boxes().size(), 1);
+}
+
+void TestViewPress::picturePressEndsAtOnce()
+{
+    int asked = 0;
+    VeItemPixmap::setOpenFileDialog([&asked](QWidget *, const QString &, const QString &, const QString &) {
+        ++asked;
+        return QString();
+    });
+    m_View->setToolState(Ve::ToolPicture);
+    QSignalSpy toolChanged(m_View.get(), &VeViewEdit::toolChanged);
+    press(QPointF(100, 100));
+    VeItemPixmap::setOpenFileDialog(nullptr);
+    QCOMPARE(asked, 1);
+    // Without a file the picture is nothing: it goes without a trace.
+    QVERIFY(!m_View->m_CurItem);
+    QVERIFY(m_Page->scene()->items().isEmpty());
+    QVERIFY(!m_Doc->canUndo());
+    // The window is asked to go back to the select tool.
+    QCOMPARE(toolChanged.count(), 1);
+    QCOMPARE(toolChanged.first().at(0).value<Ve::ToolState>(), Ve::ToolSelect);
+}
+
+void TestViewPress::textsGoIntoWriting()
+{
+    auto *text = new VeItemText(QStringLiteral("Pumpe"), nullptr);
+    m_Page->scene()->addItem(text);
+    text->setPos(100, 100);
+    text->setLayer(0);
+    text->setLayerZValue(1);
+    text->initPage();
+    text->setSelected(true);
+    // A selected text goes straight into writing with either text tool.
+    m_View->setToolState(Ve::ToolEditText);
+    QCOMPARE(m_View->m_CurItem, static_cast<VeItem *>(text));
+    m_View->setToolState(Ve::ToolText);
+    QCOMPARE(m_View->m_CurItem, static_cast<VeItem *>(text));
+    // From the select tool the text tool starts with an empty selection.
+    m_View->setToolState(Ve::ToolSelect);
+    QVERIFY(!m_View->m_CurItem);
+    text->setSelected(true);
+    m_View->setToolState(Ve::ToolText);
+    QVERIFY(!m_View->m_CurItem);
+    QVERIFY(m_View->m_Selection.isEmpty());
+
+    // In the text-editing tool a press on a text writes into it.
+    m_View->setToolState(Ve::ToolEditText);
+    const QPointF inside = text->sceneBoundingRect().center();
+    press(inside);
+    QCOMPARE(m_View->m_CurItem, static_cast<VeItem *>(text));
+    QVERIFY(m_View->testFlag(Ve::FlagTextEditor));
+    QCOMPARE(m_View->m_SelNodeIdx, -1);
+    QCOMPARE(m_View->m_MacroDepth, 0);
+    m_View->clearCurItem();
 }
 
 void TestViewPress::zoomToolRightPress()
