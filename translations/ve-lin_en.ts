@@ -1043,7 +1043,7 @@
         <translation>Change transformation</translation>
     </message>
     <message>
-        <location filename="../src/items/commands/VeItemCreateCommand.cpp" line="+32"/>
+        <location filename="../src/items/commands/VeItemCreateCommand.cpp" line="+20"/>
         <source>%1 löschen</source>
         <translation>Delete %1</translation>
     </message>
@@ -1095,7 +1095,7 @@
         <translation>Draw %1</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemEllipse.cpp" line="+196"/>
+        <location filename="../src/items/VeItemEllipse.cpp" line="+233"/>
         <source>Kreis</source>
         <translation>Circle</translation>
     </message>
@@ -1105,7 +1105,7 @@
         <translation>Ellipse</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemPolygon.cpp" line="+101"/>
+        <location filename="../src/items/VeItemPolygon.cpp" line="+127"/>
         <source>Polygon</source>
         <translation>Polygon</translation>
     </message>
@@ -1130,7 +1130,7 @@
         <translation>Bitmap</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemText.cpp" line="+105"/>
+        <location filename="../src/items/VeItemText.cpp" line="+114"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
@@ -1188,7 +1188,7 @@ Zeile %2, Spalte %3</source>
 Line %2, column %3</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+153"/>
         <source>Zugriff verweigert</source>
         <translation>Access denied</translation>
     </message>
@@ -1201,6 +1201,21 @@ Line %2, column %3</translation>
         <location filename="../src/model/VePagePersistence.cpp" line="+68"/>
         <source>Die Gruppen sind zu tief verschachtelt!</source>
         <translation>The groups are nested too deeply!</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/MakeGroupCommand.cpp" line="+20"/>
+        <source>Gruppe auflösen</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gruppe erzeugen</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location filename="../src/items/VeItemGroup.cpp" line="+293"/>
+        <source>Gruppe</source>
+        <translation>Group</translation>
     </message>
 </context>
 <context>
@@ -3245,7 +3260,7 @@ p, li { white-space: pre-wrap; }
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+122"/>
         <source>Elemente löschen</source>
         <translation>Delete items</translation>
     </message>
