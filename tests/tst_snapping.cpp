@@ -1,6 +1,7 @@
 #include "app/VeSettingsVariables.h"
 #include "core/VeUnits.h"
 #include "items/VeItem.h"
+#include "items/VeItemGroup.h"
 #include "items/VeItemPolygon.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
@@ -42,6 +43,7 @@ private slots:
     void guideLines();
     void guideLineThroughGridRow();
 
+    void centresOfGroups();
     void itemsSnapThroughTheView();
 
 private:
@@ -312,6 +314,34 @@ void TestSnapping::guideLineThroughGridRow()
     const QPointF onColumn = m_View->snapPoint(QPointF(-38, -43));
     QVERIFY2(qAbs(onColumn.x() + 40) < 1e-6 && qAbs(onColumn.y() + 40) < 1e-6,
              qPrintable(QStringLiteral("%1, %2").arg(onColumn.x()).arg(onColumn.y())));
+}
+
+void TestSnapping::centresOfGroups()
+{
+    VeItemPolygon *left = addPath({QPointF(100, 100), QPointF(110, 100), QPointF(110, 110), QPointF(100, 110)}, true);
+    VeItemPolygon *right = addPath({QPointF(190, 100), QPointF(200, 100), QPointF(200, 110), QPointF(190, 110)}, true);
+    auto *group = new VeItemGroup(0);
+    m_Page->scene()->addItem(group);
+    group->setLayer(0);
+    m_View->setView();
+    group->addToGroup(QList<VeItem *>{left, right});
+    m_View->clearView();
+    // Grouping selects the new group.
+    group->setSelected(false);
+    setTargets(Ve::SnapCenters | Ve::SnapGrid);
+    // A closed group counts as one item: its centre, not its members'.
+    QCOMPARE(m_View->snapPoint(QPointF(152, 103)), QPointF(150, 105));
+    QCOMPARE(m_View->snapPoint(QPointF(106, 104)), QPointF(120, 120));
+    // In the open group its members count.
+    m_View->m_CurGroup = group;
+    QCOMPARE(m_View->snapPoint(QPointF(106, 104)), QPointF(105, 105));
+    QCOMPARE(m_View->snapCurGroupItem(left), static_cast<QGraphicsItem *>(left));
+    m_View->m_CurGroup = nullptr;
+    QCOMPARE(m_View->snapCurGroupItem(left), static_cast<QGraphicsItem *>(group));
+    // A selected group hides its members from the outer phases.
+    group->setSelected(true);
+    QVERIFY(m_View->snapIsItemSelected(left));
+    QCOMPARE(m_View->snapPoint(QPointF(152, 103)), QPointF(160, 120));
 }
 
 void TestSnapping::itemsSnapThroughTheView()
