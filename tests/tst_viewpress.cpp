@@ -77,6 +77,7 @@ private slots:
     void emitToolStateOnlyOnChange();
     void editItemOnlyForTexts();
     void transformStateRepaintsOnChange();
+    void cursorIsSetOnlyWhenItChanges();
 
 private:
     ModelFixtures::TestItem *addItem(const QPointF &pos, const QSizeF &size = QSizeF(20, 20));
@@ -781,6 +782,33 @@ void TestViewPress::transformStateRepaintsOnChange()
     QCOMPARE(Ve::transformStates, 25 | 4);
     m_View->setTransformState(Ve::TransformState(Ve::TransformShear | Ve::TransformScale), false);
     QCOMPARE(Ve::transformStates, 24);
+}
+
+void TestViewPress::cursorIsSetOnlyWhenItChanges()
+{
+    QWidget *viewport = m_View->viewport();
+    m_View->setCursor(m_View->m_CursorCreateRect);
+    QCOMPARE(m_View->m_Cursor, &m_View->m_CursorCreateRect);
+    QCOMPARE(viewport->cursor().shape(), Qt::BitmapCursor);
+    // The same cursor again is not applied again.
+    viewport->setCursor(Qt::WaitCursor);
+    m_View->setCursor(m_View->m_CursorCreateRect);
+    QCOMPARE(viewport->cursor().shape(), Qt::WaitCursor);
+    // updateCursor forgets it, so the next choice applies whatever it is.
+    m_View->updateCursor();
+    QVERIFY(!m_View->m_Cursor);
+    m_View->setCursor(m_View->m_CursorCreateRect);
+    QCOMPARE(viewport->cursor().shape(), Qt::BitmapCursor);
+    // A press forgets it too.
+    m_View->m_ToolState = Ve::ToolPipette;
+    pressView(QPointF(10, 10));
+    QVERIFY(!m_View->m_Cursor);
+    m_View->m_ToolState = Ve::ToolNode;
+    m_View->setDefaultCursor();
+    QCOMPARE(m_View->m_Cursor, &m_View->m_CursorNoNode);
+    m_View->m_ToolState = Ve::ToolSelect;
+    m_View->setDefaultCursor();
+    QCOMPARE(m_View->m_Cursor, &m_View->m_CursorArrow);
 }
 
 QTEST_MAIN(TestViewPress)
