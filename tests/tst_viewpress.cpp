@@ -649,7 +649,13 @@ void TestViewPress::updateRefNodeIdx()
 
 void TestViewPress::toolStateInReadOnlyDocument()
 {
-    m_View->m_Editable = false;
+    // A document whose file is named but not held open can only be looked at.
+    ModelFixtures::TestItem *a = addItem(QPointF(100, 100));
+    a->setSelected(true);
+    m_Doc->m_FileName = QStringLiteral("gesperrt.vln");
+    m_View->updateEditable();
+    QVERIFY(!m_View->m_Editable);
+    QVERIFY(!m_View->hasSelection());
     QSignalSpy toolChanged(m_View.get(), &VeViewEdit::toolChanged);
     m_View->setToolState(Ve::ToolRect);
     QCOMPARE(m_View->m_ToolState, int(Ve::ToolSelect));
@@ -659,6 +665,15 @@ void TestViewPress::toolStateInReadOnlyDocument()
     QCOMPARE(m_View->m_ToolState, int(Ve::ToolSelect));
     // The caller knows the tool: no request back.
     QCOMPARE(toolChanged.count(), 0);
+
+    // Editable again: the selection left from before is dropped.
+    m_Doc->m_FileName.clear();
+    m_View->updateEditable();
+    QVERIFY(m_View->m_Editable);
+    QVERIFY(m_View->m_Selection.isEmpty());
+    QVERIFY(!a->isSelected());
+    m_View->setToolState(Ve::ToolRect);
+    QCOMPARE(m_View->m_ToolState, int(Ve::ToolRect));
 }
 
 void TestViewPress::toolSwitchAndSelection_data()
