@@ -19,7 +19,6 @@
 
 #include "MessageBoxResponder.h"
 #include "ModelFixtures.h"
-#include "TestEnvironment.h"
 
 #include <QRubberBand>
 #include <QSignalSpy>
@@ -27,7 +26,6 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(Qt::MouseButton)
 
 // The edit view's mouse press per tool with its macros, the rubber band start, the
 // selection rules, the guide-line grab, the reference node, and the tool switch with its
