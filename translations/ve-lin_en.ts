@@ -3827,6 +3827,51 @@ p, li { white-space: pre-wrap; }
         <source>Anfangswinkel für Kreisbogen ändern</source>
         <translation>Change start angle of arc</translation>
     </message>
+    <message>
+        <location filename="../src/views/VeViewEditGuideLines.cpp" line="+93"/>
+        <source>Alle Hilfslinen löschen</source>
+        <translation>Delete all guidelines</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Maximal %1 Hilfslinien!</source>
+        <translation>At most %1 guidelines!</translation>
+    </message>
+    <message>
+        <location filename="../src/views/VeViewEditTransform.cpp" line="+61"/>
+        <source>Um %1° nach rechts drehen</source>
+        <translation>Rotate %1° right</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Um %1° nach links drehen</source>
+        <translation>Rotate %1° left</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Winkel auf %1 ändern</source>
+        <translation>Change angle to %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Horizontal spiegeln</source>
+        <translation>Flip horizontally</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Vertikal spiegeln</source>
+        <translation>Flip vertically</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Transformation zurücksetzen</source>
+        <translation>Reset transformation</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Transformation setzen</source>
+        <translation>Set transformation</translation>
+    </message>
 </context>
 <context>
     <name>VeZoomComboBox</name>

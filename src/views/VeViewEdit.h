@@ -5,6 +5,7 @@
 #include "core/VeFont.h"
 #include "core/VePen.h"
 #include "core/VeTypes.h"
+#include "model/VeGuideLine.h"
 #include "views/VeView.h"
 
 #include <QBuffer>
@@ -12,6 +13,7 @@
 #include <QCursor>
 #include <QFlags>
 #include <QList>
+#include <QPointer>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
@@ -20,9 +22,9 @@
 
 #include <functional>
 
+class QPainterPath;
 class QRubberBand;
 class VeCommand;
-class VeGuideLine;
 class VeItem;
 class VeItemGroup;
 class VeLayer;
@@ -163,6 +165,42 @@ public:
     void initRotateDrag();
     void setRotateDrag(double angle);
 
+    // Rubber band, guide lines and their ruler drags, auto-scroll; rotation, reflection and
+    // transformation of the selection.
+    void addSelectionArea(const QPainterPath &path);
+    // One step of the item band: the band from the press to the pointer selects.
+    void bandSelectStep();
+    void moveGuideLine(VeGuideLine *line, const QPointF &delta, bool clamp);
+    void testMouseMoveTimer();
+    // The auto-scroll interval in ms for a viewport position, 0 inside the viewport.
+    static int autoScrollInterval(const QPoint &pos, const QSize &viewportSize);
+    VeGuideLine *guideLineSelection() const { return m_GuideLine; }
+    void setGuideLineSelection(VeGuideLine *line);
+    void deleteGuideLine(VeGuideLine *line, bool undoable);
+    void deleteAllGuideLines();
+    void setGuideLinesVisible(bool visible);
+    bool createGuideLine(const QPointF &point, double angle);
+    void rotateAngle(double angle);
+    // Where the rulers mark the selected guide line; the queued signal points here.
+    QPoint m_GuideLineViewPos;
+
+public slots:
+    void createHorizGuideLine(QPoint globalPos);
+    void createVertGuideLine(QPoint globalPos);
+    void create45DegreesGuideLine(QPoint globalPos, bool shiftFlag);
+    void moveGuideLine(QPoint globalPos);
+    void releaseGuideLine(QPoint globalPos);
+    void angleRotate90Left();
+    void angleRotate90Right();
+    void angleRotateLeft(double step);
+    void angleRotateRight(double step);
+    void angleSet(double angle);
+    void reflectHoriz();
+    void reflectVert();
+    void transformReset();
+    void transformSet(const QTransform &trans);
+
+public:
     // Page units and selection read-outs.
     double pixelFactor() const;
     int unitDecimals() const;
@@ -525,8 +563,9 @@ public:
     int m_FastPaintTimer = 0;
     int m_ModifyId = 0;
     QTransform m_PaintTransform;
-    VeGuideLine *m_HoverGuideLine = nullptr;
-    VeGuideLine *m_GuideLine = nullptr;
+    // Undo, redo and a dropped ruler drag can remove a line the view still refers to.
+    QPointer<VeGuideLine> m_HoverGuideLine;
+    QPointer<VeGuideLine> m_GuideLine;
     QPointF m_GuideLinePos;
     VeCommand *m_GuideLineCommand = nullptr;
 

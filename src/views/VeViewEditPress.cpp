@@ -505,6 +505,7 @@ void VeViewEdit::initMoveGuideLine(VeGuideLine *line, QPointF point, bool pendin
     m_GuideLinePos = line->position();
     invalidateGuideLine(line);
     viewport()->update();
+    setGuideLineSelection(line);
 }
 
 void VeViewEdit::invalidateGuideLine(const VeGuideLine *line) const
