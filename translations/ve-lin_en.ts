@@ -3260,7 +3260,7 @@ p, li { white-space: pre-wrap; }
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+127"/>
         <source>Elemente löschen</source>
         <translation>Delete items</translation>
     </message>
@@ -3270,7 +3270,7 @@ p, li { white-space: pre-wrap; }
         <translation>Move selection to another layer</translation>
     </message>
     <message>
-        <location filename="../src/views/VeViewEditPage.cpp" line="+224"/>
+        <location filename="../src/views/VeViewEditPage.cpp" line="+226"/>
         <source>Ebene löschen</source>
         <translation>Delete layer</translation>
     </message>

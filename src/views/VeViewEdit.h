@@ -616,6 +616,10 @@ public slots:
     void selectAll();
     void setSelectionLayer(int layer);
 
+    // Open groups: all of them closed, innermost first, when the page or the layer changes.
+    void groupCloseAll();
+    void closeOpenGroups();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
