@@ -2,6 +2,7 @@
 #include "core/VeGeometry.h"
 #include "core/VeUnits.h"
 #include "items/VeItem.h"
+#include "items/VeItemGroup.h"
 #include "items/VeItemPixmap.h"
 #include "items/VeItemPolygon.h"
 #include "items/VeItemRoundRect.h"
@@ -349,6 +350,20 @@ void TestViewPress::rubberBandStart()
     QCOMPARE(m_View->m_OldSelection, QSet<VeItem *>{a});
     QCOMPARE(m_View->m_OldShapeRect, m_View->m_SelShapeRect);
     QCOMPARE(m_View->m_OldBoundRect, m_View->m_SelBoundRect);
+
+    // In an open group the band runs over its members only.
+    ModelFixtures::TestItem *c = addItem(QPointF(300, 100));
+    auto *group = new VeItemGroup(0);
+    m_Page->scene()->addItem(group);
+    group->setLayer(0);
+    m_View->setView();
+    group->addToGroup(QList<VeItem *>{b, c});
+    m_View->clearView();
+    m_View->clearSelection(true);
+    m_View->m_CurGroup = group;
+    press(QPointF(500, 400));
+    QCOMPARE(QSet<VeItem *>(m_View->m_BandItems.cbegin(), m_View->m_BandItems.cend()), (QSet<VeItem *>{b, c}));
+    m_View->m_CurGroup = nullptr;
 }
 
 void TestViewPress::readOnlyPress()
