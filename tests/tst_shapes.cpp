@@ -659,6 +659,8 @@ void TestShapes::handleDrag()
     QFETCH(QRectF, result);
 
     EditDrawing d;
+    // A grid of whole units: the free drag (Shift) snaps, and must not move these points.
+    d.page->m_Props.grid.gridInterval = QSizeF(1, 1);
     VeItemRoundRect *item = addRect(d);
     setConstraint(d.view.get(), Constraint(constraint));
     dragHandle(d, item, node, delta);

@@ -3319,6 +3319,31 @@ p, li { white-space: pre-wrap; }
         <translation>The drawing cannot be displayed because it is encrypted!</translation>
     </message>
     <message>
+        <location filename="../src/views/VeViewEditPress.cpp" line="+144"/>
+        <source>Elemente skalieren</source>
+        <translation>Scale items</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Elemente scheren</source>
+        <translation>Shear items</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Elemente rotieren</source>
+        <translation>Rotate items</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Elemente verschieben</source>
+        <translation>Move items</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Knoten verschieben</source>
+        <translation>Move nodes</translation>
+    </message>
+    <message>
         <location filename="../src/views/VeViewEditAlign.cpp" line="+105"/>
         <source>Links ausrichten</source>
         <translation>Align left</translation>

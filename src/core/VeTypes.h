@@ -90,6 +90,15 @@ enum SnapPoint : int {
     SnapGrid = 128
 };
 
+// Marks of the selection that are shown, as bits of the setting Ve::transformStates.
+enum TransformState : int {
+    TransformScale = 1,
+    TransformRotate = 2,
+    TransformShear = 4,
+    TransformOrigin = 8,
+    TransformRect = 16
+};
+
 // What changed for the selection update, as bits.
 enum SelectionChangeFlag : int {
     SelectionMembership = 1,

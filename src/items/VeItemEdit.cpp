@@ -155,8 +155,7 @@ QPoint VeItem::editViewPixel(const QPoint &viewPoint)
 
 QPointF VeItem::editViewSnap(const QPointF &scenePoint)
 {
-    // The edit view's snapping comes with its snap targets; until then points stay put.
-    return scenePoint;
+    return sm_ViewEdit ? sm_ViewEdit->snapPoint(scenePoint) : scenePoint;
 }
 
 double VeItem::editViewSelMargin()

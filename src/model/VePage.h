@@ -163,6 +163,9 @@ public:
     // The sheet behind the items (frame, header, footer) and in front of them (logo).
     void drawBackground(QPainter *painter, const QRectF &exposed);
     void drawForeground(QPainter *painter, const QRectF &exposed);
+    // The sheet area under a scene point. Not exact: the margins around the frame line and
+    // between paper edge and frame count as frame band, header and footer.
+    Ve::PageArea hitTest(const QPointF &point, bool exact) const;
 
     // A view starts or stops showing the page.
     void initPage();

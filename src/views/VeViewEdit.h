@@ -201,13 +201,6 @@ public slots:
     void transformSet(const QTransform &trans);
 
 public:
-    // Snapping, the grab and repaint of a guide line and the cursor update that the commands
-    // above use; the page's snap targets are not searched here.
-    QPointF snapPoint(const QPointF &p);
-    void initMoveGuideLine(VeGuideLine *line, QPointF point, bool pending);
-    void invalidateGuideLine(const VeGuideLine *line) const;
-    void updateCursor();
-
     // Page units and selection read-outs.
     double pixelFactor() const;
     int unitDecimals() const;
@@ -250,6 +243,65 @@ public:
     void updateStyle(bool switchTab);
     // The style tab in use; the exporters and the main window read it.
     Ve::StyleState styleState() const { return static_cast<Ve::StyleState>(m_StyleState); }
+
+    // Snapping, tool, cursor and tab states, and the press that starts every gesture.
+    QPointF snapPoint(const QPointF &p);
+    QPointF snapPoint(double x, double y);
+    QPointF snapPoint(const QPoint &viewPoint);
+    bool snapIsItemSelected(const QGraphicsItem *item) const;
+    QGraphicsItem *snapCurGroupItem(QGraphicsItem *item) const;
+    bool guideLinesVisible() const;
+    void setToolState(Ve::ToolState tool);
+    void emitToolState(Ve::ToolState tool);
+    // Every cursor change of the view goes through here; an unchanged cursor is not set again.
+    void setCursor(const QCursor &cursor);
+    void updateCursor();
+    void setDefaultCursor();
+    void setTransformState(Ve::TransformState bits, bool on);
+    void setStyleState(Ve::StyleState state, bool user);
+    void emitStyleState(Ve::StyleState state);
+    void setGeometryState(Ve::GeometryState state);
+    void emitGeometryState(Ve::GeometryState state);
+    void setEditItem(VeItem *item);
+    void updateEditable();
+    void initMoveGuideLine(VeGuideLine *line, QPointF point, bool pending);
+    void invalidateGuideLine(const VeGuideLine *line) const;
+    void setCurItem(VeItem *item);
+    void updateRefNodeIdx();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    // The snap phases; each answers true with the point when it caught one.
+    bool snapToItems(const QPointF &p, int targets, double radius, QPointF &result);
+    bool snapToGuideLines(const QPointF &p, int targets, double radius, QPointF &result) const;
+    QPointF roundToViewPixels(const QPointF &p) const;
+    // The press per tool.
+    void pressSelect(QMouseEvent *event);
+    void pressNodes(QMouseEvent *event);
+    void pressNodesLeft(QMouseEvent *event);
+    void pressNodesRight();
+    void pressLine();
+    void pressFreehand();
+    void pressShape();
+    void pressText(QMouseEvent *event);
+    void pressPicture();
+    void pressZoom(QMouseEvent *event);
+    bool mayCreate(QMouseEvent *event);
+    void startRubberBand();
+    void showRubberBand();
+    // Makes an item the one being written or edited in place, at the snapped press point.
+    void startEditInPlace(VeItem *item);
+    // A text item hands the press to its editor; a press it refuses ends the editing.
+    void forwardPressToEditor(QMouseEvent *event);
+    void clearSelectedNodes(bool all);
+    void moveSelectedNodesInit();
+    void transformInitSelection();
+    void updateNodeIndexes();
+
+public:
+
 
     // Editing operations on the selection: value entry, reference point, style, nodes, stacking, alignment, size.
 public slots:
