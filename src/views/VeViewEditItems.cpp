@@ -117,10 +117,15 @@ bool VeViewEdit::insertItem(VeItem *item, const QPointF &pos)
     if (!m_Page || !item || item->scene())
         return false;
     item->setPos(pos);
-    const double z = nextZValue();
-    m_Page->scene()->addItem(item);
-    item->setLayer(-1);
-    item->setLayerZValue(z);
+    if (m_CurGroup) {
+        // Drawn inside an open group: a selectable member, where it was drawn.
+        m_CurGroup->addToGroup(item, true);
+    } else {
+        const double z = nextZValue();
+        m_Page->scene()->addItem(item);
+        item->setLayer(-1);
+        item->setLayerZValue(z);
+    }
     item->setPos(item->sceneBoundPos(item->pos(), false));
     setModified();
     return true;
@@ -165,6 +170,16 @@ void VeViewEdit::deleteSelection()
 {
     if (isTextItem(m_CurItem) || !m_Page || !m_Editable || m_Selection.isEmpty())
         return;
+    if (m_CurGroup) {
+        // Every member going means the group itself goes, and it is no longer open.
+        setView();
+        VeItemGroup *group = m_CurGroup->testDeleteGroup(m_Selection);
+        clearView();
+        if (group) {
+            m_CurGroup = group->parentGroup();
+            setSelection(group);
+        }
+    }
     selectionCommand(tr("Elemente löschen"), false, CloseThenMark, [](VeItem *item) { item->deleteCommand(); });
 }
 
