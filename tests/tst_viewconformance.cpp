@@ -106,6 +106,7 @@ private slots:
     void autoScrollWhileDrawingWithoutPress();
     void scrollBarExtents_data();
     void scrollBarExtents();
+    void pageAndLayerLimits();
 };
 
 void TestViewConformance::init()
@@ -264,6 +265,22 @@ void TestViewConformance::scrollBarExtents()
         QCOMPARE(view.verticalScrollBar()->sizeHint(), QSize(extent, 100));
     }
     QApplication::setStyle(QStyleFactory::create(styleName));
+}
+
+void TestViewConformance::pageAndLayerLimits()
+{
+    EditDrawing d;
+    // One layer and one page: nothing to delete.
+    QVERIFY(!d.view->canDeleteLayer());
+    QVERIFY(!d.view->canDeletePage());
+    QVERIFY(d.view->canInsertLayer());
+    while (d.document->count() < Ve::PAGE_MAX - 1)
+        d.document->add(0);
+    QVERIFY(d.view->canInsertPage());
+    d.document->add(0);
+    QCOMPARE(d.document->count(), Ve::PAGE_MAX);
+    QVERIFY(!d.view->canInsertPage());
+    QVERIFY(d.view->canDeletePage());
 }
 
 int main(int argc, char **argv)
