@@ -300,9 +300,9 @@ void VeViewEdit::autoScrollTick()
     m_Flags |= Ve::FlagAutoScrolled;
     killTimer(m_ScrollTimer);
     m_ScrollTimer = 0;
-    if (!m_MouseDown)
-        return;
-    m_MousePos = viewport()->mapFromGlobal(QCursor::pos());
+    // Without a press (an item being drawn) the last move's position stands.
+    if (m_MouseDown)
+        m_MousePos = viewport()->mapFromGlobal(QCursor::pos());
     QScrollBar *bar = nullptr;
     int direction = 0;
     if (m_MousePos.y() < 0 || m_MousePos.y() > viewport()->height()) {

@@ -170,6 +170,16 @@ void VeViewEdit::deleteSelection()
 {
     if (isTextItem(m_CurItem) || !m_Page || !m_Editable || m_Selection.isEmpty())
         return;
+    if (m_CurGroup) {
+        // Every member going means the group itself goes, and it is no longer open.
+        setView();
+        VeItemGroup *group = m_CurGroup->testDeleteGroup(m_Selection);
+        clearView();
+        if (group) {
+            m_CurGroup = group->parentGroup();
+            setSelection(group);
+        }
+    }
     selectionCommand(tr("Elemente löschen"), false, CloseThenMark, [](VeItem *item) { item->deleteCommand(); });
 }
 
