@@ -1095,7 +1095,7 @@
         <translation>Draw %1</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemEllipse.cpp" line="+196"/>
+        <location filename="../src/items/VeItemEllipse.cpp" line="+233"/>
         <source>Kreis</source>
         <translation>Circle</translation>
     </message>
@@ -1105,7 +1105,7 @@
         <translation>Ellipse</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemPolygon.cpp" line="+101"/>
+        <location filename="../src/items/VeItemPolygon.cpp" line="+127"/>
         <source>Polygon</source>
         <translation>Polygon</translation>
     </message>
@@ -1130,7 +1130,7 @@
         <translation>Bitmap</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemText.cpp" line="+105"/>
+        <location filename="../src/items/VeItemText.cpp" line="+114"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
@@ -1188,7 +1188,7 @@ Zeile %2, Spalte %3</source>
 Line %2, column %3</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+153"/>
         <source>Zugriff verweigert</source>
         <translation>Access denied</translation>
     </message>
@@ -3294,6 +3294,50 @@ p, li { white-space: pre-wrap; }
         <location filename="../src/views/VeViewEditPaint.cpp" line="+219"/>
         <source>Die Zeichnung kann nicht angezeigt werden, weil sie verschlüsselt ist!</source>
         <translation>The drawing cannot be displayed because it is encrypted!</translation>
+    </message>
+    <message>
+        <location filename="../src/views/VeViewEditClipboard.cpp" line="+136"/>
+        <source>Das Bild ist mit %1 × %2 Pixeln zu groß!</source>
+        <translation>The picture is too large at %1 × %2 pixels!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bild aus Zwischenablage einfügen</source>
+        <translation>Paste picture from clipboard</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Text aus Zwischenablage einfügen</source>
+        <translation>Paste text from clipboard</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>%1 duplizieren</source>
+        <translation>Duplicate %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 aus Zwischenablage einfügen</source>
+        <translation>Paste %1 from clipboard</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 Elemente duplizieren</source>
+        <translation>Duplicate %1 items</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 Elemente aus Zwischenablage einfügen</source>
+        <translation>Paste %1 items from clipboard</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Fehler beim Zugriff auf die Zwischenablage:
+
+%1</source>
+        <translation>Error accessing the clipboard:
+
+%1</translation>
     </message>
 </context>
 <context>
