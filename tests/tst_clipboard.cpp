@@ -31,6 +31,7 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -54,18 +55,6 @@ public:
 private:
     double m_Extra;
 };
-
-QStringList rootChildren(const QByteArray &data)
-{
-    QXmlStreamReader reader(data);
-    QStringList names;
-    reader.readNextStartElement();
-    while (reader.readNextStartElement()) {
-        names << reader.name().toString();
-        reader.skipCurrentElement();
-    }
-    return names;
-}
 
 QRectF shapeUnion(const QList<VeItem *> &items)
 {
@@ -118,6 +107,7 @@ private slots:
     void duplicateBufferTruncated();
     void readOnlyDocumentRefusesCopy();
     void noPageDoesNothing();
+    void editedTextUsesItsText();
     void exportModeNests();
 
 private:
@@ -293,7 +283,7 @@ void TestClipboard::exchangeFrame()
     QCOMPARE(lines.at(4), QByteArray(" <items>"));
     QCOMPARE(lines.at(5), QByteArray("  <rectangle>"));
     QVERIFY(data.endsWith(" </items>\n</ve-lin>\n"));
-    QCOMPARE(rootChildren(data), QStringList({"selectionPos", "items"}));
+    QCOMPARE(ModelFixtures::rootChildren(data), QStringList({"selectionPos", "items"}));
 
     // The items are exactly what the items write of themselves, in the given order.
     QBuffer expected;
@@ -771,6 +761,31 @@ void TestClipboard::noPageDoesNothing()
     m_View->duplicate(QPointF(1, 1));
     QCOMPARE(tool.count(), 0);
     QVERIFY(m_Page->topLevelItems(Qt::AscendingOrder).isEmpty());
+}
+
+void TestClipboard::editedTextUsesItsText()
+{
+    auto *text = place(new VeItemText(QStringLiteral("Pumpe"), nullptr), QPointF(50, 50));
+    text->initPage();
+    VeItemRoundRect *rect = addRect(QRectF(200, 200, 30, 20));
+    select({rect});
+    m_View->m_EditItem = text;
+    text->selectAll();
+    QVERIFY(m_View->copy());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Pumpe"));
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasFormat(VeSelectionExchange::mimeType()));
+    QGuiApplication::clipboard()->setText(QStringLiteral("Ventil"));
+    QSignalSpy tool(m_View.get(), &VeViewEdit::toolChanged);
+    m_View->paste();
+    QCOMPARE(tool.count(), 0);
+    QCOMPARE(text->document()->toPlainText(), QStringLiteral("Ventil"));
+    text->selectAll();
+    m_View->cut();
+    QCOMPARE(text->document()->toPlainText(), QString());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Ventil"));
+    // The selected items stay where they are.
+    QCOMPARE(topLevel().size(), 2);
+    m_View->m_EditItem = nullptr;
 }
 
 void TestClipboard::exportModeNests()

@@ -3296,7 +3296,7 @@ p, li { white-space: pre-wrap; }
         <translation>The drawing cannot be displayed because it is encrypted!</translation>
     </message>
     <message>
-        <location filename="../src/views/VeViewEditClipboard.cpp" line="+136"/>
+        <location filename="../src/views/VeViewEditClipboard.cpp" line="+130"/>
         <source>Das Bild ist mit %1 × %2 Pixeln zu groß!</source>
         <translation>The picture is too large at %1 × %2 pixels!</translation>
     </message>

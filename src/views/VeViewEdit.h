@@ -360,6 +360,8 @@ public:
     void setExportMode(bool on, VeItem::PaintMode mode, double dpi);
 
 private:
+    // While a text is edited in place, the clipboard commands act on its text: true then.
+    bool forEditedText(void (VeItem::*operation)());
     // Inserts an exchange document at p as one undo step; false when it could not be read.
     bool insertExchange(QIODevice *device, const QPointF &p, bool duplicate, QString *error);
     void insertForeign(VeItem *item, const QPointF &p, const QString &title);

@@ -47,16 +47,22 @@ const QMimeData *clipboardData()
 
 } // namespace
 
+bool VeViewEdit::forEditedText(void (VeItem::*operation)())
+{
+    if (!m_EditItem)
+        return false;
+    setView();
+    (m_EditItem->*operation)();
+    clearView();
+    return true;
+}
+
 bool VeViewEdit::copy()
 {
     if (!m_Page)
         return false;
-    if (m_EditItem) {
-        setView();
-        m_EditItem->copy();
-        clearView();
+    if (forEditedText(&VeItem::copy))
         return true;
-    }
     QClipboard *clipboard = QGuiApplication::clipboard();
     // A drawing that may not be edited cannot be copied from either.
     if (!m_Editable || m_Selection.isEmpty() || !clipboard)
@@ -85,28 +91,16 @@ bool VeViewEdit::copy()
 
 void VeViewEdit::cut()
 {
-    if (!m_Page)
+    if (!m_Page || forEditedText(&VeItem::cut))
         return;
-    if (m_EditItem) {
-        setView();
-        m_EditItem->cut();
-        clearView();
-        return;
-    }
     if (copy())
         deleteSelection();
 }
 
 void VeViewEdit::paste()
 {
-    if (!m_Page)
+    if (!m_Page || forEditedText(&VeItem::paste))
         return;
-    if (m_EditItem) {
-        setView();
-        m_EditItem->paste();
-        clearView();
-        return;
-    }
     // The main window sets the placement tool; the next click places the contents.
     if (m_ToolState != Ve::ToolPaste)
         emit toolChanged(Ve::ToolPaste);
