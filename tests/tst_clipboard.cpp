@@ -376,6 +376,14 @@ void TestClipboard::hostileDocumentRefused_data()
         << true;
     QTest::newRow("infinite length") << head + rect + "<rectangle><size width=\"1e400\" height=\"5\"/></rectangle></items></ve-lin>"
                                      << true;
+    QTest::newRow("far outside") << head + rect + "<rectangle><pos x=\"1e300\" y=\"-1e300\"/>"
+                                               "<size width=\"5\" height=\"5\"/></rectangle></items></ve-lin>"
+                                 << true;
+    QTest::newRow("placement point far outside")
+        << QByteArray("<ve-lin version=\"2.0\"><selectionPos x=\"-1e300\" y=\"0\"/><items>") + rect + "</items></ve-lin>"
+        << true;
+    QTest::newRow("huge frame") << head + rect + "<rectangle><size width=\"1e9\" height=\"1e9\"/></rectangle></items></ve-lin>"
+                                << true;
     QTest::newRow("bad colour") << head + rect + "<rectangle><brush color=\"#zz\"/></rectangle></items></ve-lin>" << true;
     QTest::newRow("broken picture")
         << head + rect + "<pixmap><size width=\"5\" height=\"5\"/><data><![CDATA[!!!!]]></data></pixmap>"

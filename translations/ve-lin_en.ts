@@ -3195,6 +3195,14 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>VeSelectionExchange</name>
+    <message>
+        <location filename="../src/edit/VeSelectionExchange.cpp" line="+62"/>
+        <source>Die Elemente liegen außerhalb des zulässigen Bereiches!</source>
+        <translation>The items lie outside the permitted range!</translation>
+    </message>
+</context>
+<context>
     <name>VeSnapToDialog</name>
     <message>
         <location filename="../forms/VeSnapToDialog.ui" line="+6"/>

@@ -5,7 +5,10 @@
 #include "items/VeItem.h"
 #include "model/VePage.h"
 
+#include "core/VeUnits.h"
+
 #include <QBuffer>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <exception>
@@ -55,6 +58,9 @@ bool VeSelectionExchange::read(QIODevice *device, VePage *page, VeItemGroup *gro
     } catch (const std::exception &) {
         reader.raiseError(QStringLiteral("Exception"));
     }
+    if (!reader.hasError() && !insideDrawingArea())
+        reader.raiseError(QCoreApplication::translate("VeSelectionExchange",
+                                                      "Die Elemente liegen außerhalb des zulässigen Bereiches!"));
     if (!reader.hasError())
         return true;
     m_ErrorString = reader.errorString();
@@ -69,6 +75,21 @@ bool VeSelectionExchange::read(const QByteArray &data, VePage *page, VeItemGroup
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly | QIODevice::Text);
     return read(&buffer, page, group, z, target);
+}
+
+bool VeSelectionExchange::insideDrawingArea() const
+{
+    // Written so that a NaN fails as well.
+    const auto inside = [](double v) { return v >= -Ve::ITEM_SIZE_INF && v <= Ve::ITEM_SIZE_INF; };
+    for (const VeItem *item : m_Items) {
+        // The origin as well: geometry too large to compute gives an empty rectangle.
+        const QRectF rect = item->sceneBoundingRect();
+        const QPointF origin = item->scenePos();
+        if (!inside(rect.left()) || !inside(rect.right()) || !inside(rect.top()) || !inside(rect.bottom())
+            || !inside(origin.x()) || !inside(origin.y()))
+            return false;
+    }
+    return true;
 }
 
 void VeSelectionExchange::discardItems()

@@ -40,6 +40,9 @@ public:
     const QString &errorString() const { return m_ErrorString; }
 
 private:
+    // Every inserted item lies within the bounds that the views and the page can handle
+    // (Ve::ITEM_SIZE_INF scene units in every direction).
+    bool insideDrawingArea() const;
     void discardItems();
 
     QList<VeItem *> m_Items;

@@ -4,6 +4,7 @@
 
 #include "FuzzHarness.h"
 
+#include "core/VeUnits.h"
 #include "edit/VeSelectionExchange.h"
 #include "items/VeItem.h"
 #include "items/VeItemEllipse.h"
@@ -39,7 +40,10 @@ void readInto(VePage *page, const QByteArray &data, const QPointF *target)
           "inserted items differ from the reported ones");
     for (VeItem *item : exchange.items()) {
         check(item->scene() == page->scene(), "reported item not in the page");
-        item->sceneShapeRect(true);
+        const QRectF rect = item->sceneBoundingRect();
+        check(rect.left() >= -Ve::ITEM_SIZE_INF && rect.right() <= Ve::ITEM_SIZE_INF && rect.top() >= -Ve::ITEM_SIZE_INF
+                  && rect.bottom() <= Ve::ITEM_SIZE_INF,
+              "item read outside the drawing area");
         check(!target || item->isSelected(), "pasted item not selected");
     }
     for (VeItem *item : exchange.items())
