@@ -5,6 +5,7 @@
 #include "format/VeXmlStreamWriter.h"
 #include "items/VeItem.h"
 #include "items/VeItemEllipse.h"
+#include "items/VeItemGroup.h"
 #include "items/VeItemPixmap.h"
 #include "items/VeItemPolygon.h"
 #include "items/VeItemRoundRect.h"
@@ -90,6 +91,9 @@ private slots:
     void copyThenPasteAtPoint_data();
     void copyThenPasteAtPoint();
     void exchangeFrame();
+    void groupPastedWithMembers();
+    void memberOfOpenGroupKeepsPlace();
+    void pasteIntoOpenGroup();
     void acceptedRootsAndErrors_data();
     void acceptedRootsAndErrors();
     void hostileDocumentRefused_data();
@@ -118,6 +122,8 @@ private:
     QList<VeItem *> topLevel() const;
     QList<VeItem *> newItems(const QList<VeItem *> &before) const;
     void putExchange(const QByteArray &data);
+    VeItemGroup *groupOf(const QList<VeItem *> &members);
+    void openGroup(VeItemGroup *group);
     int steps() const;
 
     std::unique_ptr<VeDocument> m_Doc;
@@ -200,6 +206,26 @@ void TestClipboard::putExchange(const QByteArray &data)
     auto *mime = new QMimeData;
     mime->setData(VeSelectionExchange::mimeType(), data);
     setClipboard(mime);
+}
+
+VeItemGroup *TestClipboard::groupOf(const QList<VeItem *> &members)
+{
+    select(members);
+    m_View->lockSelection(false);
+    m_Page->createGroup(nullptr);
+    m_View->unlockSelection(true, true);
+    VeItemGroup *group = members.first()->parentGroup();
+    if (group)
+        group->setSelected(false);
+    return group;
+}
+
+void TestClipboard::openGroup(VeItemGroup *group)
+{
+    m_Page->scene()->clearSelection();
+    m_View->m_CurGroup = group;
+    group->openGroup();
+    m_View->updateSelection();
 }
 
 int TestClipboard::steps() const
@@ -310,6 +336,79 @@ void TestClipboard::exchangeFrame()
     QVERIFY(!data.contains("document-version"));
 }
 
+void TestClipboard::groupPastedWithMembers()
+{
+    VeItemRoundRect *a = addRect(QRectF(40, 30, 60, 20));
+    VeItemRoundRect *b = addRect(QRectF(120, 80, 30, 30));
+    VeItemGroup *group = groupOf({a, b});
+    QVERIFY(group);
+    select({group});
+    QVERIFY(m_View->copy());
+    const QList<VeItem *> before = topLevel();
+    m_View->paste(QPointF(1000, 500));
+    const QList<VeItem *> pasted = newItems(before);
+    QCOMPARE(pasted.size(), 1);
+    QCOMPARE(pasted.first()->type(), int(VeItem::TypeGroup));
+    QCOMPARE(static_cast<VeItemGroup *>(pasted.first())->groupItems().size(), 2);
+    QCOMPARE(m_Doc->undoText(), QStringLiteral("Gruppe aus Zwischenablage einfügen"));
+    const QRectF rect = shapeUnion(pasted);
+    QVERIFY(qAbs(rect.left() - 1000) < 0.01 && qAbs(rect.top() - 500) < 0.01);
+    m_View->undoCommand();
+    QCOMPARE(topLevel(), before);
+}
+
+void TestClipboard::memberOfOpenGroupKeepsPlace()
+{
+    VeItemRoundRect *a = addRect(QRectF(40, 30, 60, 20));
+    VeItemRoundRect *b = addRect(QRectF(120, 80, 30, 30));
+    VeItemGroup *group = groupOf({a, b});
+    QVERIFY(group);
+    // The group turned and moved: the member's scene geometry is not its own.
+    group->setTransform(QTransform().rotate(30));
+    group->setPos(group->pos() + QPointF(200, 100));
+    const QPolygonF placed = a->sceneTransformRect();
+    openGroup(group);
+    a->setSelected(true);
+    QCOMPARE(m_View->m_Selection, QList<VeItem *>({a}));
+    const QPointF corner = m_View->selectionRect().topLeft();
+    QVERIFY(m_View->copy());
+    m_View->m_CurGroup = group->closeGroup();
+    QVERIFY(!m_View->m_CurGroup);
+
+    const QList<VeItem *> before = topLevel();
+    m_View->paste(corner);
+    const QList<VeItem *> pasted = newItems(before);
+    QCOMPARE(pasted.size(), 1);
+    QVERIFY(!pasted.first()->parentGroup());
+    const QPolygonF again = pasted.first()->sceneTransformRect();
+    QCOMPARE(again.size(), placed.size());
+    for (int i = 0; i < placed.size(); ++i)
+        QVERIFY2(QLineF(again.at(i), placed.at(i)).length() < 0.01, qPrintable(QString::number(i)));
+}
+
+void TestClipboard::pasteIntoOpenGroup()
+{
+    VeItemRoundRect *a = addRect(QRectF(40, 30, 60, 20));
+    VeItemRoundRect *b = addRect(QRectF(120, 80, 30, 30));
+    VeItemRoundRect *loose = addRect(QRectF(300, 300, 20, 20));
+    VeItemGroup *group = groupOf({a, b});
+    QVERIFY(group);
+    select({loose});
+    QVERIFY(m_View->copy());
+    openGroup(group);
+    const QList<VeItem *> before = topLevel();
+    m_View->paste(QPointF(60, 200));
+    QCOMPARE(topLevel(), before);
+    const QList<VeItem *> members = group->groupItems();
+    QCOMPARE(members.size(), 3);
+    VeItem *member = members.last();
+    QVERIFY(member->isSelected());
+    QCOMPARE(m_View->m_Selection, QList<VeItem *>({member}));
+    QVERIFY(QLineF(member->sceneShapeRect(false).topLeft(), QPointF(60, 200)).length() < 0.01);
+    m_View->undoCommand();
+    QCOMPARE(group->groupItems().size(), 2);
+}
+
 void TestClipboard::acceptedRootsAndErrors_data()
 {
     QTest::addColumn<QByteArray>("data");
@@ -401,6 +500,14 @@ void TestClipboard::hostileDocumentRefused_data()
         deepClosed += "</group>";
     deepClosed += "<rectangle><pos x=\"a\" y=\"0\"/></rectangle></items></ve-lin>";
     QTest::newRow("deep nesting, then an error") << deepClosed << true;
+    QByteArray groups = head;
+    for (int i = 0; i < 1000; ++i)
+        groups += "<group><childs>";
+    groups += rect;
+    for (int i = 0; i < 1000; ++i)
+        groups += "</childs></group>";
+    groups += "</items></ve-lin>";
+    QTest::newRow("groups nested too deep") << groups << true;
     QTest::newRow("entity expansion")
         << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE ve-lin [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaa\">"
                       "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
