@@ -8,6 +8,7 @@
 #include "edit/VeSelectionExchange.h"
 #include "items/VeItem.h"
 #include "items/VeItemEllipse.h"
+#include "items/VeItemGroup.h"
 #include "items/VeItemPolygon.h"
 #include "items/VeItemRoundRect.h"
 #include "items/VeItemText.h"
@@ -85,7 +86,19 @@ QList<QByteArray> seeds()
         page->scene()->addItem(item);
         item->setLayer(0);
     }
+    auto *first = new VeItemRoundRect(QSizeF(10, 10), 0);
+    auto *second = new VeItemEllipse(QSizeF(8, 6), 0, 0, true);
+    second->setPos(20, 5);
+    auto *group = new VeItemGroup(0);
+    page->scene()->addItem(group);
+    group->setLayer(0);
+    page->scene()->addItem(first);
+    page->scene()->addItem(second);
+    group->addToGroup({first, second});
     QList<QByteArray> list;
+    list << VeSelectionExchange::write(QPointF(0, 0), {group}, nullptr);
+    // A member of an open group, written in scene coordinates.
+    list << VeSelectionExchange::write(QPointF(20, 5), {second}, group);
     list << VeSelectionExchange::write(QPointF(5, 10), items, nullptr);
     list << VeSelectionExchange::write(QPointF(10, 10), {rect}, nullptr);
     list << VeSelectionExchange::write(QPointF(0, 0), {}, nullptr);
