@@ -101,7 +101,7 @@ QImage VeSelectionPictures::bitmap(VePage *page, const QRectF &source)
     QPainter painter(&image);
     renderSelection(painter, page, QRectF(0, 0, source.width() * SCREEN_FACTOR, source.height() * SCREEN_FACTOR),
                     source);
-    // Antialiased edges at the rim would otherwise look cut off in other programs.
+    // A white rim of one pixel all round, whatever the items left on it.
     painter.setRenderHint(QPainter::Antialiasing, false);
     const int w = size.width();
     const int h = size.height();
