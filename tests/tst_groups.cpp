@@ -110,6 +110,12 @@ VeItemPolygon *path(bool closed)
     return item;
 }
 
+// The group registered under the id, null when there is none.
+VeItemGroup *groupWithId(int id)
+{
+    return dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
+}
+
 // A page group of the given members, built as the page builds it from a selection.
 VeItemGroup *groupOf(VePage *page, const QList<VeItem *> &members)
 {
@@ -119,6 +125,21 @@ VeItemGroup *groupOf(VePage *page, const QList<VeItem *> &members)
     page->createGroup(nullptr);
     return members.isEmpty() ? nullptr : members.first()->parentGroup();
 }
+
+// Two outlined squares side by side, grouped on the page of an edit view.
+struct GroupedPair : EditDrawing
+{
+    GroupedPair()
+        : a(place(rect(QSizeF(20, 20)), QPointF(0, 0)))
+        , b(place(rect(QSizeF(20, 20)), QPointF(100, 0)))
+        , group(groupOf(page, {a, b}))
+    {
+    }
+
+    VeItem *a;
+    VeItem *b;
+    VeItemGroup *group;
+};
 
 } // namespace
 
@@ -153,6 +174,8 @@ private slots:
     void deleteAllMembersOfOpenGroup();
     void fontChangeUpdatesOutline();
     void createCommandOfDrawnGroup();
+    void drawnIntoOpenGroup();
+    void changingLayerOrPageClosesGroups();
 };
 
 void TestGroups::initTestCase()
@@ -331,11 +354,10 @@ void TestGroups::penCommandSkipsMembersWithoutPen()
 
 void TestGroups::openAndClose()
 {
-    EditDrawing d;
-    VeItem *a = d.place(rect(QSizeF(20, 20)), QPointF(0, 0));
-    VeItem *b = d.place(rect(QSizeF(20, 20)), QPointF(100, 0));
+    GroupedPair d;
+    VeItem *a = d.a, *b = d.b;
+    VeItemGroup *group = d.group;
     VeItem *other = d.place(rect(QSizeF(20, 20)), QPointF(0, 100));
-    VeItemGroup *group = groupOf(d.page, {a, b});
     QVERIFY(group);
     QVERIFY(group->flags() & QGraphicsItem::ItemIsSelectable);
 
@@ -392,10 +414,9 @@ void TestGroups::testDeleteGroup()
 
 void TestGroups::hitTests()
 {
-    EditDrawing d;
-    VeItem *a = d.place(rect(QSizeF(20, 20)), QPointF(0, 0));
-    VeItem *b = d.place(rect(QSizeF(20, 20)), QPointF(100, 0));
-    VeItemGroup *group = groupOf(d.page, {a, b});
+    GroupedPair d;
+    VeItem *b = d.b;
+    VeItemGroup *group = d.group;
     const auto hit = [&](const QPointF &scenePoint) { return group->contains(group->mapFromScene(scenePoint)); };
     QVERIFY(hit(QPointF(10, 10)));
     QVERIFY(hit(QPointF(110, 10)));
@@ -515,7 +536,7 @@ void TestGroups::groupUndoRedo()
     QVERIFY(sameCorners(corners(c), places.at(2)));
 
     QVERIFY(d.document->redoCommand());
-    auto *back = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
+    auto *back = groupWithId(id);
     QVERIFY(back);
     QVERIFY(back->isSelected());
     QCOMPARE(back->groupItems(), QList<VeItem *>({a, b, c}));
@@ -544,7 +565,7 @@ void TestGroups::ungroupUndoKeepsId()
     d.page->destroyGroup(nullptr);
 
     QVERIFY(d.document->undoCommand());
-    auto *back = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
+    auto *back = groupWithId(id);
     QVERIFY(back);
     QCOMPARE(back->pos(), pos);
     QCOMPARE(back->zValue(), z);
@@ -560,10 +581,9 @@ void TestGroups::ungroupUndoKeepsId()
 
 void TestGroups::rotatedGroupComesBackUpright()
 {
-    EditDrawing d;
-    VeItem *a = d.place(rect(QSizeF(40, 20)), QPointF(10, 10));
-    VeItem *b = d.place(rect(QSizeF(20, 20)), QPointF(100, 30));
-    VeItemGroup *group = groupOf(d.page, {a, b});
+    GroupedPair d;
+    VeItem *a = d.a, *b = d.b;
+    VeItemGroup *group = d.group;
     const int id = group->id();
     group->setTransform(QTransform().rotate(30));
     const QPolygonF lookA = corners(a);
@@ -573,7 +593,7 @@ void TestGroups::rotatedGroupComesBackUpright()
     QVERIFY(sameCorners(corners(a), lookA));
     QVERIFY(a->transform().type() >= QTransform::TxRotate);
     QVERIFY(d.document->undoCommand());
-    auto *back = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
+    auto *back = groupWithId(id);
     QVERIFY(back);
     QVERIFY(back->transform().isIdentity());
     QVERIFY(sameCorners(corners(a), lookA));
@@ -582,10 +602,9 @@ void TestGroups::rotatedGroupComesBackUpright()
 
 void TestGroups::deleteGroupUndo()
 {
-    EditDrawing d;
-    VeItem *a = d.place(rect(QSizeF(40, 20)), QPointF(10, 10));
-    VeItem *b = d.place(rect(QSizeF(20, 20)), QPointF(100, 30));
-    VeItemGroup *group = groupOf(d.page, {a, b});
+    GroupedPair d;
+    VeItem *a = d.a, *b = d.b;
+    VeItemGroup *group = d.group;
     group->setTransform(QTransform().rotate(10));
     const int id = group->id();
     const QList<int> memberIds = {a->id(), b->id()};
@@ -600,7 +619,7 @@ void TestGroups::deleteGroupUndo()
     QCOMPARE(d.page->itemCount(), 0);
 
     QVERIFY(d.document->undoCommand());
-    auto *back = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
+    auto *back = groupWithId(id);
     QVERIFY(back);
     QCOMPARE(d.page->itemCount(), 3);
     QList<int> backIds;
@@ -614,11 +633,9 @@ void TestGroups::deleteGroupUndo()
 
 void TestGroups::deleteNestedGroupUndo()
 {
-    EditDrawing d;
-    VeItem *a = d.place(rect(QSizeF(40, 20)), QPointF(10, 10));
-    VeItem *b = d.place(rect(QSizeF(20, 20)), QPointF(100, 30));
+    GroupedPair d;
+    VeItemGroup *inner = d.group;
     VeItem *c = d.place(rect(QSizeF(20, 20)), QPointF(300, 130));
-    VeItemGroup *inner = groupOf(d.page, {a, b});
     const int innerId = inner->id();
     VeItemGroup *outer = groupOf(d.page, {inner, c});
     const QPolygonF hull = groupHull(outer);
@@ -628,8 +645,8 @@ void TestGroups::deleteNestedGroupUndo()
     outer->deleteCommand();
     QCOMPARE(d.page->itemCount(), 0);
     QVERIFY(d.document->undoCommand());
-    auto *back = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(outerId));
-    auto *backInner = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(innerId));
+    auto *back = groupWithId(outerId);
+    auto *backInner = groupWithId(innerId);
     QVERIFY(back && backInner);
     QCOMPARE(backInner->parentGroup(), back);
     QVERIFY(sameCorners(groupHull(backInner), innerHull));
@@ -638,10 +655,9 @@ void TestGroups::deleteNestedGroupUndo()
 
 void TestGroups::deleteAllMembersOfOpenGroup()
 {
-    EditDrawing d;
-    VeItem *a = d.place(rect(QSizeF(20, 20)), QPointF(0, 0));
-    VeItem *b = d.place(rect(QSizeF(20, 20)), QPointF(100, 0));
-    VeItemGroup *group = groupOf(d.page, {a, b});
+    GroupedPair d;
+    VeItem *a = d.a, *b = d.b;
+    VeItemGroup *group = d.group;
     const int id = group->id();
     d.view->m_CurGroup = group;
     group->openGroup();
@@ -656,7 +672,7 @@ void TestGroups::deleteAllMembersOfOpenGroup()
 
     // Deleting the open group itself through the view closes it first.
     QVERIFY(d.document->undoCommand());
-    auto *back = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
+    auto *back = groupWithId(id);
     QVERIFY(back);
     d.view->m_CurGroup = back;
     back->openGroup();
@@ -711,11 +727,69 @@ void TestGroups::createCommandOfDrawnGroup()
     QVERIFY(d.document->undoCommand());
     QCOMPARE(d.page->itemCount(), 0);
     QVERIFY(d.document->redoCommand());
-    auto *back = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
+    auto *back = groupWithId(id);
     QVERIFY(back);
     QCOMPARE(back->groupItems().size(), 2);
     QCOMPARE(back->groupItems().last()->id(), memberId);
     QCOMPARE(back->sceneShapeRect(false), QRectF(0, 0, 20, 10));
+}
+
+void TestGroups::drawnIntoOpenGroup()
+{
+    GroupedPair d;
+    VeItemGroup *group = d.group;
+    group->setTransform(QTransform().rotate(90));
+    d.view->m_CurGroup = group;
+    group->openGroup();
+
+    VeItemRoundRect *drawn = rect(QSizeF(10, 10));
+    QVERIFY(d.view->insertItem(drawn, QPointF(300, 300)));
+    QCOMPARE(drawn->parentGroup(), group);
+    QVERIFY(drawn->flags() & QGraphicsItem::ItemIsSelectable);
+    QCOMPARE(drawn->scenePos(), QPointF(300, 300));
+    QCOMPARE(corners(drawn).boundingRect(), QRectF(300, 300, 10, 10));
+
+    // Its create command takes it out of the group again, and the outline follows.
+    const int id = drawn->id();
+    drawn->createCommand();
+    group->updateShape();
+    QVERIFY(group->sceneShapeRect(false).contains(QPointF(305, 305)));
+    QVERIFY(d.document->undoCommand());
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    QVERIFY(!group->sceneShapeRect(false).contains(QPointF(305, 305)));
+    QVERIFY(d.document->redoCommand());
+    QCOMPARE(VeItem::sm_Items.value(id)->parentGroup(), group);
+    QVERIFY(group->sceneShapeRect(false).contains(QPointF(305, 305)));
+    d.view->m_CurGroup = group->closeGroup();
+}
+
+void TestGroups::changingLayerOrPageClosesGroups()
+{
+    GroupedPair d;
+    VeItem *c = d.place(rect(QSizeF(20, 20)), QPointF(200, 0));
+    VeItemGroup *outer = groupOf(d.page, {d.group, c});
+    for (int i = 0; i < 2; ++i) {
+        d.view->m_CurGroup = outer;
+        outer->openGroup();
+        d.view->m_CurGroup = d.group;
+        d.group->openGroup();
+        if (i == 0) {
+            d.view->setLayer(0);
+        } else {
+            d.document->add(0);
+            d.view->setPage(d.document->at(1));
+        }
+        QVERIFY(!d.view->m_CurGroup);
+        QVERIFY(outer->flags() & QGraphicsItem::ItemIsSelectable);
+        QVERIFY(!(d.a->flags() & QGraphicsItem::ItemIsSelectable));
+        QVERIFY(!(c->flags() & QGraphicsItem::ItemIsSelectable));
+    }
+    d.view->setPage(d.page);
+    d.view->m_CurGroup = outer;
+    outer->openGroup();
+    d.view->groupCloseAll();
+    QVERIFY(!d.view->m_CurGroup);
+    QVERIFY(outer->flags() & QGraphicsItem::ItemIsSelectable);
 }
 
 QTEST_MAIN(TestGroups)

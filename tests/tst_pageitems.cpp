@@ -39,6 +39,7 @@ private slots:
     void createGroupSelection();
     void createGroupPlacement();
     void createGroupInOpenGroup();
+    void createGroupKeepsFileReadable();
     void zoomHistoryWithoutStoredZoom();
     void zoomHistoryCapped();
     void libraryIconPreference();
@@ -142,6 +143,29 @@ void TestPageItems::createGroupInOpenGroup()
     // The origin is the selection's top-left corner in the scene.
     QVERIFY(qAbs(inner->scenePos().x() - inner->sceneShapeRect(false).left()) < 1e-9);
     QVERIFY(qAbs(inner->scenePos().y() - inner->sceneShapeRect(false).top()) < 1e-9);
+}
+
+void TestPageItems::createGroupKeepsFileReadable()
+{
+    Drawing d;
+    VeItem *nest = d.add();
+    for (int i = 0; i < VePage::GROUP_DEPTH_MAX - 2; ++i) {
+        auto *group = d.place(new VeItemGroup(0), QPointF(0, 0));
+        group->addToGroup(nest, false);
+        nest = group;
+    }
+    const auto groupWith = [&](VeItem *item) {
+        d.page->scene()->clearSelection();
+        item->setSelected(true);
+        d.add()->setSelected(true);
+        d.page->createGroup(nullptr);
+        return item->parentGroup();
+    };
+    // As deep as a file may hold, and no deeper.
+    VeItemGroup *deepest = groupWith(nest);
+    QVERIFY(deepest);
+    QVERIFY(!groupWith(deepest));
+    QCOMPARE(d.page->itemTypeCount(VeItem::TypeGroup), VePage::GROUP_DEPTH_MAX - 1);
 }
 
 void TestPageItems::zoomHistoryWithoutStoredZoom()

@@ -12,6 +12,21 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
+namespace {
+
+// Levels of groups in the item's subtree: 0 for a plain item, 1 for a group of plain items.
+int groupLevels(const QGraphicsItem *item)
+{
+    if (item->type() != VeItem::TypeGroup)
+        return 0;
+    int deepest = 0;
+    for (const QGraphicsItem *child : item->childItems())
+        deepest = qMax(deepest, groupLevels(child));
+    return deepest + 1;
+}
+
+} // namespace
+
 void VePage::createGroup(VeItem *parent)
 {
     const QList<QGraphicsItem *> candidates =
@@ -26,6 +41,15 @@ void VePage::createGroup(VeItem *parent)
         selectionRect |= item->sceneShapeRect(false);
     }
     if (selected.isEmpty() || (selected.size() == 1 && selected.first()->type() == VeItem::TypeGroup))
+        return;
+    // A drawing must stay readable: no nesting deeper than a file may hold.
+    int levels = 1;
+    for (const QGraphicsItem *p = parent; p; p = p->parentItem())
+        ++levels;
+    int deepest = 0;
+    for (const VeItem *item : qAsConst(selected))
+        deepest = qMax(deepest, groupLevels(item));
+    if (levels + deepest >= GROUP_DEPTH_MAX)
         return;
 
     auto *group = new VeItemGroup(0);

@@ -101,10 +101,19 @@ void VeViewEdit::paste()
 {
     if (!m_Page || forEditedText(&VeItem::paste))
         return;
-    // The main window sets the placement tool; the next click places the contents.
-    if (m_ToolState != Ve::ToolPaste)
-        emit toolChanged(Ve::ToolPaste);
+    requestPlacementTool(Ve::ToolPaste);
     m_Placed = false;
+}
+
+void VeViewEdit::requestPlacementTool(Ve::ToolState tool)
+{
+    // The main window sets the tool; the next click places the items.
+    if (m_ToolState == tool)
+        return;
+    emit toolChanged(tool);
+    setView();
+    updateCursor();
+    clearView();
 }
 
 void VeViewEdit::paste(const QPointF &p)
@@ -144,8 +153,7 @@ void VeViewEdit::duplicate()
 {
     if (!m_Page)
         return;
-    if (m_ToolState != Ve::ToolDuplicate)
-        emit toolChanged(Ve::ToolDuplicate);
+    requestPlacementTool(Ve::ToolDuplicate);
     // Truncated: the tail of a longer earlier document must not stay behind.
     m_DuplicateBuffer.open(QIODevice::ReadWrite | QIODevice::Text | QIODevice::Truncate);
     VeSelectionExchange::write(&m_DuplicateBuffer, m_SelShapeRect.topLeft(), m_Selection, m_CurGroup);

@@ -117,10 +117,15 @@ bool VeViewEdit::insertItem(VeItem *item, const QPointF &pos)
     if (!m_Page || !item || item->scene())
         return false;
     item->setPos(pos);
-    const double z = nextZValue();
-    m_Page->scene()->addItem(item);
-    item->setLayer(-1);
-    item->setLayerZValue(z);
+    if (m_CurGroup) {
+        // Drawn into the open group: a member that can be picked while the group is open.
+        m_CurGroup->addToGroup(item, true);
+    } else {
+        const double z = nextZValue();
+        m_Page->scene()->addItem(item);
+        item->setLayer(-1);
+        item->setLayerZValue(z);
+    }
     item->setPos(item->sceneBoundPos(item->pos(), false));
     setModified();
     return true;

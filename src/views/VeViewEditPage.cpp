@@ -63,6 +63,7 @@ void VeViewEdit::setPage(VePage *page)
     if (page == m_Page)
         return;
     lockSelection(true);
+    closeOpenGroups();
     --m_LockCount;
     if (m_LockCount == 0)
         updateSelection(VeSelectionChangeFlags(Ve::SelectionMembership | Ve::SelectionGeometry), true);
@@ -186,6 +187,7 @@ void VeViewEdit::setLayer(int index)
     setView();
     clearCurItem();
     clearSelection(true);
+    closeOpenGroups();
     m_Page->setLayer(index);
     clearView();
 }
