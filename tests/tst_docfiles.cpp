@@ -59,19 +59,6 @@ QByteArray plainBytes(VeDocument &document)
     return buffer.data();
 }
 
-// The names of the root's children, in file order.
-QStringList rootChildren(const QByteArray &xml)
-{
-    QXmlStreamReader reader(xml);
-    QStringList names;
-    reader.readNextStartElement();
-    while (reader.readNextStartElement()) {
-        names << reader.name().toString();
-        reader.skipCurrentElement();
-    }
-    return names;
-}
-
 void setFileTime(const QString &path, const QDateTime &time)
 {
     QFile file(path);
@@ -210,11 +197,11 @@ void TestDocFiles::elementOrder()
     VeDocument document(nullptr);
     DrawingFixture::fill(&document, 2);
     document.setRecovery(true);
-    const QStringList names = rootChildren(plainBytes(document));
+    const QStringList names = ModelFixtures::rootChildren(plainBytes(document));
     QCOMPARE(names, QStringList({"recovery", "document", "textMarginLeft", "textMarginTop", "textFontSizeUnit",
                                  "properties", "encrypted", "header", "footer", "page", "page"}));
     document.setRecovery(false);
-    QCOMPARE(rootChildren(plainBytes(document)).first(), QStringLiteral("document"));
+    QCOMPARE(ModelFixtures::rootChildren(plainBytes(document)).first(), QStringLiteral("document"));
 }
 
 void TestDocFiles::containerBytes()

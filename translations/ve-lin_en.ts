@@ -3218,6 +3218,14 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>VeSelectionExchange</name>
+    <message>
+        <location filename="../src/edit/VeSelectionExchange.cpp" line="+62"/>
+        <source>Die Elemente liegen außerhalb des zulässigen Bereiches!</source>
+        <translation>The items lie outside the permitted range!</translation>
+    </message>
+</context>
+<context>
     <name>VeSnapToDialog</name>
     <message>
         <location filename="../forms/VeSnapToDialog.ui" line="+6"/>
@@ -3879,6 +3887,50 @@ p, li { white-space: pre-wrap; }
         <location line="+13"/>
         <source>Transformation setzen</source>
         <translation>Set transformation</translation>
+    </message>
+    <message>
+        <location filename="../src/views/VeViewEditClipboard.cpp" line="+139"/>
+        <source>Das Bild ist mit %1 × %2 Pixeln zu groß!</source>
+        <translation>The picture is too large at %1 × %2 pixels!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bild aus Zwischenablage einfügen</source>
+        <translation>Paste picture from clipboard</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Text aus Zwischenablage einfügen</source>
+        <translation>Paste text from clipboard</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>%1 duplizieren</source>
+        <translation>Duplicate %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 aus Zwischenablage einfügen</source>
+        <translation>Paste %1 from clipboard</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 Elemente duplizieren</source>
+        <translation>Duplicate %1 items</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 Elemente aus Zwischenablage einfügen</source>
+        <translation>Paste %1 items from clipboard</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Fehler beim Zugriff auf die Zwischenablage:
+
+%1</source>
+        <translation>Error accessing the clipboard:
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,11 @@ double SvgExporter::pixelFactor()
     return (DPI_SVG / DPI_100) * (DPI_SVG / DPI_100);
 }
 
+QString SvgExporter::description()
+{
+    return QString::fromLatin1(DESCRIPTION).arg(QCoreApplication::applicationName());
+}
+
 bool SvgExporter::execute(QString fileName, VeDocument *document)
 {
     processPages(document, fileName);
@@ -82,7 +87,7 @@ QSvgGenerator *SvgExporter::createGenerator(VePage *page, const QString &title, 
     // The generator writes both texts as they stand; a page named "R&I" must still give
     // valid XML.
     generator->setTitle(title.toHtmlEscaped());
-    generator->setDescription(QString::fromLatin1(DESCRIPTION).arg(QCoreApplication::applicationName()).toHtmlEscaped());
+    generator->setDescription(description().toHtmlEscaped());
     generator->setSize(QSize(qRound(page->m_Props.paperWidth * pixelFactor()),
                              qRound(page->m_Props.paperHeight * pixelFactor())));
     return generator;

@@ -22,6 +22,8 @@ public:
     static int resolution();
     // Scene units to the generator's pixels: (96 / 101.6)², applied as one factor.
     static double pixelFactor();
+    // The description that every SVG picture of the program carries: it names the application.
+    static QString description();
 
 private:
     QSvgGenerator *createGenerator(VePage *page, const QString &title, QSaveFile &file);

@@ -5,6 +5,7 @@
 #include "core/VeFont.h"
 #include "core/VePen.h"
 #include "core/VeTypes.h"
+#include "items/VeItem.h"
 #include "model/VeGuideLine.h"
 #include "views/VeView.h"
 
@@ -568,6 +569,34 @@ public:
     QPointer<VeGuideLine> m_GuideLine;
     QPointF m_GuideLinePos;
     VeCommand *m_GuideLineCommand = nullptr;
+
+    // Clipboard: copy, cut, paste and duplicate; selected-only and export rendering.
+public slots:
+    bool copy();
+    void cut();
+    void paste();
+    void duplicate();
+
+public:
+    // Insert the clipboard's contents, or the duplicate, with the placement point at p.
+    void paste(const QPointF &p);
+    void duplicate(const QPointF &p);
+    bool hasClipboardData() const;
+    bool hasClipboardTextData() const;
+    void setSelectedOnly(bool on);
+    // Switches the view to an export resolution and back; nested calls restore in turn,
+    // the outermost one the state of the screen.
+    void setExportMode(bool on, VeItem::PaintMode mode, double dpi);
+
+private:
+    // While a text is edited in place, the clipboard commands act on its text: true then.
+    bool forEditedText(void (VeItem::*operation)());
+    void requestPlacementTool(Ve::ToolState tool);
+    // Inserts an exchange document at p as one undo step; false when it could not be read.
+    bool insertExchange(QIODevice *device, const QPointF &p, bool duplicate, QString *error);
+    void insertForeign(VeItem *item, const QPointF &p, const QString &title);
+    void clipboardWarning(const QString &reason);
+    QString clipboardTitle() const;
 
 signals:
     void modified();

@@ -10,6 +10,7 @@
 #include "model/VePage.h"
 
 #include <QPainter>
+#include <QXmlStreamReader>
 #include <QUndoStack>
 
 namespace ModelFixtures {
@@ -29,6 +30,18 @@ QString written(const std::function<void(VeXmlStreamWriter &)> &write)
     if (text.startsWith(QLatin1String("<r>")) && text.endsWith(QLatin1String("</r>")))
         return text.mid(3, text.size() - 7);
     return text == QLatin1String("<r/>") ? QString() : text;
+}
+
+QStringList rootChildren(const QByteArray &xml)
+{
+    QXmlStreamReader reader(xml);
+    QStringList names;
+    reader.readNextStartElement();
+    while (reader.readNextStartElement()) {
+        names << reader.name().toString();
+        reader.skipCurrentElement();
+    }
+    return names;
 }
 
 FragmentReader::FragmentReader(const QString &children, bool documentFile)

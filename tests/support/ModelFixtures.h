@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -24,6 +25,9 @@ namespace ModelFixtures {
 
 // What the callback writes into an open, unformatted root, without the root's tags.
 QString written(const std::function<void(VeXmlStreamWriter &)> &write);
+
+// The names of the root's children of an XML document, in document order.
+QStringList rootChildren(const QByteArray &xml);
 
 // A reader over the given children of a native-format root, standing on the first child
 // (no child: at the end of the root). Keeps the bytes alive as long as it lives.
