@@ -3,8 +3,8 @@
 // paste that reads the document back as one undo step; a bare QXmlStreamReader pass over the
 // same bytes is the toolkit's baseline for the read.
 
-#include "edit/VeSelectionExchange.h"
-#include "edit/VeSelectionPictures.h"
+#include "model/VeSelectionExchange.h"
+#include "model/VeSelectionPictures.h"
 #include "items/VeItemEllipse.h"
 #include "items/VeItemRoundRect.h"
 #include "items/VeItemText.h"

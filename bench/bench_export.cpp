@@ -5,6 +5,7 @@
 #include "export/BitmapExporter.h"
 #include "export/DxfExporter.h"
 #include "export/PdfExporter.h"
+#include "core/VeSvgPicture.h"
 #include "export/SvgExporter.h"
 #include "items/VeItem.h"
 #include "items/VeItemRoundRect.h"
@@ -80,9 +81,9 @@ int main(int argc, char **argv)
     const double svgBare = msOnce([&] {
         QSvgGenerator generator;
         generator.setFileName(dir.filePath(QStringLiteral("bare.svg")));
-        generator.setResolution(SvgExporter::resolution());
-        generator.setSize(QSize(qRound(w * SvgExporter::pixelFactor()), qRound(h * SvgExporter::pixelFactor())));
-        paintBare(&generator, paths, SvgExporter::pixelFactor());
+        generator.setResolution(VeSvgPicture::resolution());
+        generator.setSize(QSize(qRound(w * VeSvgPicture::pixelFactor()), qRound(h * VeSvgPicture::pixelFactor())));
+        paintBare(&generator, paths, VeSvgPicture::pixelFactor());
     });
 
     // What the sheet alone (frame, header, footer, logo) costs.

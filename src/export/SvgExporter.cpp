@@ -1,40 +1,18 @@
 #include "export/SvgExporter.h"
 
 #include "core/VeBrush.h"
+#include "core/VeSvgPicture.h"
 #include "export/DocumentExportHelper.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <memory>
-
-namespace {
-constexpr double DPI_SVG = 96.0;
-constexpr double DPI_100 = 101.6;
-// The description of every file; %1 is the application.
-const char *const DESCRIPTION = "Erstellt mit %1. Copyright Tarvo Brek.";
-} // namespace
-
-int SvgExporter::resolution()
-{
-    return int(DPI_SVG * DPI_SVG / DPI_100);
-}
-
-double SvgExporter::pixelFactor()
-{
-    return (DPI_SVG / DPI_100) * (DPI_SVG / DPI_100);
-}
-
-QString SvgExporter::description()
-{
-    return QString::fromLatin1(DESCRIPTION).arg(QCoreApplication::applicationName());
-}
 
 bool SvgExporter::execute(QString fileName, VeDocument *document)
 {
@@ -68,7 +46,7 @@ void SvgExporter::processPage(VeDocument *document, int index, const QString &fi
     const double h = page->m_Props.paperHeight;
     VeBrush::resetCache();
     const bool painted =
-        paintPage(generator.get(), page, QRectF(0, 0, w, h), QRectF(0, 0, w * pixelFactor(), h * pixelFactor()));
+        paintPage(generator.get(), page, QRectF(0, 0, w, h), QRectF(0, 0, w * VeSvgPicture::pixelFactor(), h * VeSvgPicture::pixelFactor()));
     VeBrush::resetCache();
     generator.reset();
     if (!painted) {
@@ -82,14 +60,14 @@ void SvgExporter::processPage(VeDocument *document, int index, const QString &fi
 QSvgGenerator *SvgExporter::createGenerator(VePage *page, const QString &title, QSaveFile &file)
 {
     auto *generator = new QSvgGenerator;
-    generator->setResolution(resolution());
+    generator->setResolution(VeSvgPicture::resolution());
     generator->setOutputDevice(&file);
     // The generator writes both texts as they stand; a page named "R&I" must still give
     // valid XML.
     generator->setTitle(title.toHtmlEscaped());
-    generator->setDescription(description().toHtmlEscaped());
-    generator->setSize(QSize(qRound(page->m_Props.paperWidth * pixelFactor()),
-                             qRound(page->m_Props.paperHeight * pixelFactor())));
+    generator->setDescription(VeSvgPicture::description().toHtmlEscaped());
+    generator->setSize(QSize(qRound(page->m_Props.paperWidth * VeSvgPicture::pixelFactor()),
+                             qRound(page->m_Props.paperHeight * VeSvgPicture::pixelFactor())));
     return generator;
 }
 

@@ -18,13 +18,6 @@ public:
 
     bool execute(QString fileName, VeDocument *document) override;
 
-    // The generator's resolution: 96 × 96 / 101.6, cut to a whole number (90).
-    static int resolution();
-    // Scene units to the generator's pixels: (96 / 101.6)², applied as one factor.
-    static double pixelFactor();
-    // The description that every SVG picture of the program carries: it names the application.
-    static QString description();
-
 private:
     QSvgGenerator *createGenerator(VePage *page, const QString &title, QSaveFile &file);
     bool paintPage(QSvgGenerator *generator, VePage *page, const QRectF &source, const QRectF &target);

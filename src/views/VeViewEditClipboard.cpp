@@ -3,8 +3,8 @@
 #include "views/VeViewEdit.h"
 
 #include "app/VeApplication.h"
-#include "edit/VeSelectionExchange.h"
-#include "edit/VeSelectionPictures.h"
+#include "model/VeSelectionExchange.h"
+#include "model/VeSelectionPictures.h"
 #include "format/VeXmlStreamReader.h"
 #include "items/VeItemPixmap.h"
 #include "items/VeItemText.h"

@@ -5,7 +5,7 @@
 #include "FuzzHarness.h"
 
 #include "core/VeUnits.h"
-#include "edit/VeSelectionExchange.h"
+#include "model/VeSelectionExchange.h"
 #include "items/VeItem.h"
 #include "items/VeItemEllipse.h"
 #include "items/VeItemGroup.h"

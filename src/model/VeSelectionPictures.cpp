@@ -1,8 +1,8 @@
-#include "edit/VeSelectionPictures.h"
+#include "model/VeSelectionPictures.h"
 
 #include "core/VeBrush.h"
 #include "core/VeUnits.h"
-#include "export/SvgExporter.h"
+#include "core/VeSvgPicture.h"
 #include "items/VeItem.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
@@ -67,9 +67,9 @@ QByteArray VeSelectionPictures::svg(VePage *page, const QRectF &source, const QS
     generator.setResolution(int(DPI));
     // The generator writes both texts as they stand.
     generator.setTitle(title.toHtmlEscaped());
-    generator.setDescription(SvgExporter::description().toHtmlEscaped());
+    generator.setDescription(VeSvgPicture::description().toHtmlEscaped());
     // The factor twice, as the SVG export of whole pages scales.
-    const double factor = SvgExporter::pixelFactor();
+    const double factor = VeSvgPicture::pixelFactor();
     const QRectF target(source.x() * factor, source.y() * factor, source.width() * factor,
                         source.height() * factor);
     QPainter painter;

@@ -1,4 +1,4 @@
-#include "edit/VeSelectionExchange.h"
+#include "model/VeSelectionExchange.h"
 
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlStreamWriter.h"
