@@ -1095,7 +1095,7 @@
         <translation>Draw %1</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemEllipse.cpp" line="+196"/>
+        <location filename="../src/items/VeItemEllipse.cpp" line="+233"/>
         <source>Kreis</source>
         <translation>Circle</translation>
     </message>
@@ -1105,7 +1105,7 @@
         <translation>Ellipse</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemPolygon.cpp" line="+101"/>
+        <location filename="../src/items/VeItemPolygon.cpp" line="+127"/>
         <source>Polygon</source>
         <translation>Polygon</translation>
     </message>
@@ -1130,7 +1130,7 @@
         <translation>Bitmap</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemText.cpp" line="+105"/>
+        <location filename="../src/items/VeItemText.cpp" line="+114"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
@@ -1145,7 +1145,7 @@
         <translation>&lt;p&gt;File&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;could not be created!</translation>
     </message>
     <message>
-        <location filename="../src/model/VeDocumentFile.cpp" line="+31"/>
+        <location filename="../src/model/VeDocumentFile.cpp" line="+34"/>
         <source>&lt;p&gt;Beim Laden der Datei&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;ist ein Fehler aufgetreten:&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;An error occurred while loading the file&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
@@ -1170,7 +1170,7 @@
         <translation>File not found.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+89"/>
         <location line="+34"/>
         <source>Ungültige Datei</source>
         <translation>Invalid file</translation>
@@ -1188,7 +1188,7 @@ Zeile %2, Spalte %3</source>
 Line %2, column %3</translation>
     </message>
     <message>
-        <location line="+161"/>
+        <location line="+153"/>
         <source>Zugriff verweigert</source>
         <translation>Access denied</translation>
     </message>
@@ -1201,6 +1201,26 @@ Line %2, column %3</translation>
         <location filename="../src/model/VePagePersistence.cpp" line="+68"/>
         <source>Die Gruppen sind zu tief verschachtelt!</source>
         <translation>The groups are nested too deeply!</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/dxf/VeDxfStreamReader.cpp" line="+331"/>
+        <source>Fehler beim Lesen der Datei %1!</source>
+        <translation>Error reading the file %1!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Datei %1 konnte nicht geöffnet werden!</source>
+        <translation>File %1 could not be opened!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Datei %1 ist beschädigt oder unvollständig; eingelesen wurde, was lesbar war.</source>
+        <translation>The file %1 is damaged or incomplete; what could be read was imported.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Datei %1 fügt zu viele Blöcke ineinander ein; nicht alle Blockeinfügungen wurden gezeichnet.</source>
+        <translation>The file %1 inserts too many blocks into each other; not all block insertions were drawn.</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,7 @@ signals:
 
 private:
     bool loadNative(int page);
+    bool loadDxf(VeView *view);
     // Reads the plain document on the device; the reader's error with line and column goes
     // to m_ErrorText.
     bool readNative(QIODevice *device, const QString &fileName, int page);

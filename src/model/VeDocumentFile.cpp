@@ -4,6 +4,9 @@
 
 #include "app/VeApplication.h"
 #include "app/VeInstallation.h"
+// The document's load picks the reader by suffix: the one place where the model reaches
+// into the exchange layer.
+#include "exchange/dxf/VeDxfStreamReader.h"
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlStreamWriter.h"
 #include "items/VeItem.h"
@@ -241,9 +244,22 @@ bool VeDocument::load(VeView *view, int page)
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == QLatin1String("vln"))
         ok = loadNative(page);
-    else if (suffix == QLatin1String("kds") || suffix == QLatin1String("dxf"))
+    else if (suffix == QLatin1String("dxf"))
+        ok = loadDxf(view);
+    else if (suffix == QLatin1String("kds"))
         m_ErrorText = notReadable(suffix.toUpper());
     return finishLoad(ok, fileName);
+}
+
+bool VeDocument::loadDxf(VeView *view)
+{
+    VeDxfStreamReader reader(m_File);
+    reader.load(this, view);
+    if (reader.error() != VeDxfStreamReader::NoError) {
+        m_ErrorText = reader.errorString();
+        return false;
+    }
+    return true;
 }
 
 bool VeDocument::loadNative(int page)
