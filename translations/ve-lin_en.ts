@@ -1043,7 +1043,7 @@
         <translation>Change transformation</translation>
     </message>
     <message>
-        <location filename="../src/items/commands/VeItemCreateCommand.cpp" line="+32"/>
+        <location filename="../src/items/commands/VeItemCreateCommand.cpp" line="+20"/>
         <source>%1 löschen</source>
         <translation>Delete %1</translation>
     </message>
@@ -1201,6 +1201,21 @@ Line %2, column %3</translation>
         <location filename="../src/model/VePagePersistence.cpp" line="+68"/>
         <source>Die Gruppen sind zu tief verschachtelt!</source>
         <translation>The groups are nested too deeply!</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/MakeGroupCommand.cpp" line="+20"/>
+        <source>Gruppe auflösen</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gruppe erzeugen</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location filename="../src/items/VeItemGroup.cpp" line="+293"/>
+        <source>Gruppe</source>
+        <translation>Group</translation>
     </message>
     <message>
         <location filename="../src/exchange/dxf/VeDxfStreamReader.cpp" line="+331"/>
@@ -3265,7 +3280,7 @@ p, li { white-space: pre-wrap; }
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+122"/>
         <source>Elemente löschen</source>
         <translation>Delete items</translation>
     </message>
