@@ -7,6 +7,7 @@
 #include "exchange/dxf/VeDxfStreamWriter.h"
 #include "exchange/dxf/VeDxfText.h"
 #include "items/VeItemEllipse.h"
+#include "items/VeItemGroup.h"
 #include "items/VeItemPolygon.h"
 #include "items/VeItemText.h"
 #include "model/VeDocument.h"
@@ -160,6 +161,12 @@ private slots:
     void traceOutline();
     void arcAcrossZero();
     void circleUnderScale();
+    void insertion();
+    void blockAttributes();
+    void selfInsertingBlocks();
+    void nestingAndFanOut();
+    void polyfaceMesh();
+    void polygonMesh();
     void texts();
     void mtextCodes_data();
     void mtextCodes();
@@ -533,6 +540,217 @@ void TestDxfReader::circleUnderScale()
     QVERIFY(item->isEllipse() || item->isCircle());
     QVERIFY(near(item->sceneOrigin(), QPointF(50 * s, 50 * s), 1e-6));
     QVERIFY(near(item->sceneTransform().mapRect(item->transformRect()).topLeft(), QPointF(40 * s, 40 * s), 1e-6));
+}
+
+namespace {
+
+Dxf &block(Dxf &d, const QByteArray &name, double baseX, double baseY)
+{
+    return d.group(0, "BLOCK").group(8, "0").group(2, name).group(70, "0").point(10, baseX, baseY);
+}
+
+Dxf &insert(Dxf &d, const QByteArray &name, double x, double y)
+{
+    return d.group(0, "INSERT").group(8, "0").group(2, name).point(10, x, y);
+}
+
+QByteArray withBlocks(const Dxf &blocks, const Dxf &body)
+{
+    return Dxf().section("BLOCKS").raw() + blocks.raw() + "0\nENDSEC\n" + entities(body);
+}
+
+int depth(const VeItem *item)
+{
+    int deepest = 0;
+    for (const QGraphicsItem *child : item->childItems())
+        deepest = std::max(deepest, depth(static_cast<const VeItem *>(child)));
+    return item->type() == VeItem::TypeGroup ? deepest + 1 : deepest;
+}
+
+int leaves(const VeItem *item)
+{
+    if (item->type() != VeItem::TypeGroup)
+        return 1;
+    int count = 0;
+    for (const QGraphicsItem *child : item->childItems())
+        count += leaves(static_cast<const VeItem *>(child));
+    return count;
+}
+
+} // namespace
+
+void TestDxfReader::insertion()
+{
+    Dxf blocks;
+    block(blocks, "B", 10, 10).line(10, 10, 12, 10).group(0, "LINE").group(8, "0").group(62, "0")
+        .point(10, 10, 10).point(11, 10, 11);
+    // A line far outside the page is drawn all the same inside a block; a text follows the y factor.
+    blocks.line(-500, -500, -400, -500).group(0, "TEXT").group(8, "0").point(10, 10, 10).group(40, 0.1)
+        .group(1, "Im Block");
+    blocks.group(0, "ENDBLK");
+    Dxf body;
+    body.group(0, "INSERT").group(8, "ROT").group(2, "B").point(10, 5, 5).group(41, 2.0).group(42, 1.0)
+        .group(50, 90.0);
+    body.line(1, 1, 2, 2);
+    const QByteArray tables = Dxf().section("TABLES").group(0, "TABLE").group(2, "LAYER").layer("ROT", 1)
+                                  .group(0, "ENDTAB").end().raw();
+    const Import in = import(tables + withBlocks(blocks, body));
+    QVERIFY2(in.ok, qPrintable(in.error));
+    const QList<VeItem *> items = in.items();
+    QCOMPARE(items.size(), 2);
+    auto *group = dynamic_cast<VeItemGroup *>(items.first());
+    QVERIFY(group);
+    QCOMPARE(group->m_Props.name, QStringLiteral("B"));
+    const QList<VeItem *> members = group->groupItems();
+    QCOMPARE(members.size(), 4);
+    // The block's point (12, 10) lands 400 units along the group's x, which the quarter
+    // turn points up the page; the insertion point (5, 5) is the base point's place.
+    const QPolygonF line = scenePolygon(members.at(0));
+    QVERIFY2(near(line.at(0), QPointF(500, 400)) && near(line.at(1), QPointF(500, 0)),
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(line.at(0).x()).arg(line.at(0).y()).arg(line.at(1).x()).arg(line.at(1).y())));
+    // By block inside a block definition is black.
+    QCOMPARE(members.at(1)->pen().color(), QColor(Qt::black));
+    auto *text = dynamic_cast<VeItemText *>(members.at(3));
+    QVERIFY(text);
+    QCOMPARE(text->font().pixelSize(), qRound(10 * 96.0 / 72));
+    QVERIFY(near(group->sceneOrigin(), group->sceneTransform().mapRect(group->transformRect()).center(), 1e-6));
+}
+
+void TestDxfReader::blockAttributes()
+{
+    Dxf blocks;
+    block(blocks, "V", 0, 0).line(0, 0, 1, 1).group(0, "ENDBLK");
+    Dxf body;
+    insert(body, "V", 2, 2).group(66, "1");
+    body.group(0, "ATTRIB").group(8, "0").point(10, 2, 3).group(40, 0.1).group(1, "Wert").group(2, "TAG")
+        .group(70, "0");
+    body.group(0, "SEQEND");
+    insert(body, "UNBEKANNT", 1, 1);
+    const Import in = import(withBlocks(blocks, body));
+    QVERIFY2(in.ok, qPrintable(in.error));
+    const QList<VeItem *> items = in.items();
+    // The group, the attribute's value as a text; the unknown block makes nothing.
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.at(0)->type(), int(VeItem::TypeGroup));
+    QCOMPARE(plainText(items.at(1)), QStringLiteral("Wert"));
+}
+
+void TestDxfReader::selfInsertingBlocks()
+{
+    Dxf blocks;
+    block(blocks, "A", 0, 0).line(0, 0, 1, 1);
+    insert(blocks, "A", 1, 1).group(0, "ENDBLK");
+    block(blocks, "P", 0, 0).line(0, 0, 1, 0);
+    insert(blocks, "Q", 1, 1).group(0, "ENDBLK");
+    block(blocks, "Q", 0, 0).line(0, 0, 0, 1);
+    insert(blocks, "P", 1, 1).group(0, "ENDBLK");
+    Dxf body;
+    insert(body, "A", 2, 2);
+    insert(body, "P", 3, 3);
+    const Import in = import(withBlocks(blocks, body));
+    QVERIFY2(in.ok, qPrintable(in.error));
+    const QList<VeItem *> items = in.items();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(leaves(items.at(0)), 1);
+    QCOMPARE(depth(items.at(0)), 1);
+    // P holds Q, whose insertion of P draws nothing.
+    QCOMPARE(leaves(items.at(1)), 2);
+    QCOMPARE(depth(items.at(1)), 2);
+}
+
+void TestDxfReader::nestingAndFanOut()
+{
+    // A chain of blocks deeper than the program nests groups.
+    const int chain = VeDxfFilter::INSERT_DEPTH_MAX + 20;
+    Dxf blocks;
+    for (int i = 0; i < chain; ++i) {
+        block(blocks, "K" + QByteArray::number(i), 0, 0).line(0, 0, 1, 1);
+        insert(blocks, "K" + QByteArray::number(i + 1), 0, 0).group(0, "ENDBLK");
+    }
+    Dxf body;
+    insert(body, "K0", 1, 1);
+    const Import deep = import(withBlocks(blocks, body));
+    QVERIFY2(deep.ok, qPrintable(deep.error));
+    QCOMPARE(deep.items().size(), 1);
+    QCOMPARE(depth(deep.items().first()), VeDxfFilter::INSERT_DEPTH_MAX);
+    // The program reads back what it made of it.
+    QBuffer saved;
+    QVERIFY(deep.document->save(&saved));
+    QByteArray data = saved.data();
+    QBuffer reading(&data);
+    VeDocument reloaded(nullptr);
+    QVERIFY2(reloaded.load(&reading), qPrintable(reloaded.m_ErrorText));
+    QCOMPARE(depth(itemsOf(reloaded.at(0)).first()), VeDxfFilter::INSERT_DEPTH_MAX);
+
+    // Ten levels of ten insertions each: drawn up to the budget, never all 10^10.
+    const int budget = VeDxfFilter::sm_InsertedRecordsMax;
+    VeDxfFilter::sm_InsertedRecordsMax = 2000;
+    Dxf fan;
+    for (int level = 0; level < 10; ++level) {
+        block(fan, "F" + QByteArray::number(level), 0, 0).line(0, 0, 1, 1);
+        for (int i = 0; i < 10; ++i)
+            insert(fan, "F" + QByteArray::number(level + 1), i, 0);
+        fan.group(0, "ENDBLK");
+    }
+    Dxf top;
+    insert(top, "F0", 1, 1);
+    const Import wide = import(withBlocks(fan, top));
+    VeDxfFilter::sm_InsertedRecordsMax = budget;
+    QVERIFY2(wide.ok, qPrintable(wide.error));
+    QCOMPARE(wide.items().size(), 1);
+    QVERIFY(leaves(wide.items().first()) <= 2000);
+}
+
+void TestDxfReader::polyfaceMesh()
+{
+    Dxf d;
+    d.group(0, "POLYLINE").group(8, "0").group(66, "1").group(70, "64").group(71, "3").group(72, "2");
+    for (const QPointF &p : {QPointF(0, 1), QPointF(4, 1), QPointF(2, 4)})
+        d.group(0, "VERTEX").group(8, "0").point(10, p.x(), p.y()).group(70, "192");
+    // A triangle (fourth index 0, the negative one an invisible edge), then a face that
+    // ends the faces, then one that is never read.
+    d.group(0, "VERTEX").group(8, "0").point(10, 0, 0).group(70, "128").group(71, "1").group(72, "-2")
+        .group(73, "3").group(74, "0");
+    d.group(0, "VERTEX").group(8, "0").point(10, 0, 0).group(70, "128").group(71, "0").group(72, "2")
+        .group(73, "3");
+    d.group(0, "VERTEX").group(8, "0").point(10, 0, 0).group(70, "128").group(71, "1").group(72, "2")
+        .group(73, "3");
+    d.group(0, "SEQEND");
+    d.line(1, 1, 2, 2);
+    const Import in = import(entities(d));
+    QVERIFY2(in.ok, qPrintable(in.error));
+    const QList<VeItem *> items = in.items();
+    QCOMPARE(items.size(), 2);
+    auto *group = dynamic_cast<VeItemGroup *>(items.first());
+    QVERIFY(group);
+    QCOMPARE(group->groupItems().size(), 1);
+    const QPolygonF triangle = scenePolygon(group->groupItems().first());
+    QCOMPARE(triangle.size(), 4);
+    QVERIFY(near(triangle.at(0), QPointF(0, 800)));
+    QVERIFY(near(triangle.at(1), QPointF(400, 800)));
+    QVERIFY(near(triangle.at(2), QPointF(200, 500)));
+}
+
+void TestDxfReader::polygonMesh()
+{
+    Dxf d;
+    d.group(0, "POLYLINE").group(8, "0").group(66, "1").group(70, "16").group(71, "2").group(72, "3");
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 3; ++j)
+            d.group(0, "VERTEX").group(8, "0").point(10, j, 1 + i).group(70, "64");
+    }
+    d.group(0, "SEQEND");
+    // Counts the run cannot back make nothing.
+    d.group(0, "POLYLINE").group(8, "0").group(66, "1").group(70, "16").group(71, "65535").group(72, "65535");
+    d.group(0, "VERTEX").group(8, "0").point(10, 0, 1).group(70, "64").group(0, "SEQEND");
+    const Import in = import(entities(d));
+    QVERIFY2(in.ok, qPrintable(in.error));
+    const QList<VeItem *> items = in.items();
+    QCOMPARE(items.size(), 1);
+    auto *group = dynamic_cast<VeItemGroup *>(items.first());
+    QVERIFY(group);
+    // Two rows and three columns.
+    QCOMPARE(group->groupItems().size(), 5);
 }
 
 void TestDxfReader::texts()

@@ -4,8 +4,11 @@
 #include "exchange/dxf/VeDxfEntity.h"
 #include "exchange/dxf/VeDxfFilter.h"
 #include "exchange/dxf/VeDxfTables.h"
+#include "items/VeItemGroup.h"
+#include "model/VePage.h"
 
 #include <algorithm>
+#include <memory>
 
 VeDxfBlock::VeDxfBlock(VeDxfFilter *filter, VeDxfBlock *parent, const DL_BlockData *data)
     : m_Filter(filter)
@@ -160,7 +163,26 @@ void VeDxfBlock::draw()
 {
     m_Index = 0;
     m_Z = 0.0;
+    // Owned here until the page takes it, also when a record throws.
+    std::unique_ptr<VeItemGroup> group(m_InsertionContext ? new VeItemGroup(0) : nullptr);
+    m_Group = group.get();
+    struct Reset {
+        VeDxfBlock *block;
+        ~Reset()
+        {
+            block->m_Group = nullptr;
+            block->m_InsertionContext = nullptr;
+        }
+    } reset{this};
     while (m_Index >= 0 && m_Index < m_Records.size())
         m_Records.at(m_Index)->draw();
-    m_InsertionContext = nullptr;
+    if (!group)
+        return;
+    group->m_Props.name = m_Name;
+    group->setTransform(m_Matrix.toTransform());
+    group->setPos(m_Position);
+    group->updateGeometry();
+    VeItemGroup *made = group.release();
+    if (m_Page->insertItem(made, m_InsertionContext->group(), m_InsertionContext->zCounter(), nullptr, nullptr))
+        made->setOriginState(Ve::OriginCenter);
 }

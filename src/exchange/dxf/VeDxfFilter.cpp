@@ -12,8 +12,10 @@
 #include <cmath>
 #include <exception>
 
-const int VeDxfFilter::INSERT_DEPTH_MAX = VePage::GROUP_DEPTH_MAX;
-const int VeDxfFilter::INSERTED_RECORDS_MAX = 1000000;
+// The page's items and every group level count towards the depth that a stored drawing may
+// have: an import stays within it, so that it can be saved and opened again.
+const int VeDxfFilter::INSERT_DEPTH_MAX = VePage::GROUP_DEPTH_MAX - 1;
+int VeDxfFilter::sm_InsertedRecordsMax = 500000;
 
 VeDxfFilter::VeDxfFilter()
     : m_ModelSpace(new VeDxfBlock(this, nullptr, nullptr))
@@ -236,7 +238,7 @@ QString VeDxfFilter::decode(const std::string &bytes) const
 
 bool VeDxfFilter::takeInsertedRecords(int count)
 {
-    if (m_InsertedRecords + count > INSERTED_RECORDS_MAX) {
+    if (m_InsertedRecords + count > sm_InsertedRecordsMax) {
         m_Incomplete = true;
         return false;
     }

@@ -25,7 +25,8 @@ public:
     static const int INSERT_DEPTH_MAX;
     // Records drawn inside insertions, all insertions together; past it insertions draw
     // nothing, so that blocks inserting blocks many times over cannot grow without end.
-    static const int INSERTED_RECORDS_MAX;
+    // A variable, so that tests can reach it with small files.
+    static int sm_InsertedRecordsMax;
 
     VeDxfFilter();
     VeDxfFilter(const VeDxfFilter &) = delete;
