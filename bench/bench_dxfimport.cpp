@@ -3,6 +3,7 @@
 // a bare dxflib parse of the same file that collects nothing.
 #include "BenchTiming.h"
 
+#include "exchange/dxf/VeDxfStreamReader.h"
 #include "model/VeDocument.h"
 #include "model/VePage.h"
 
@@ -111,6 +112,7 @@ QByteArray drawing()
 // that the peaks do not mix.
 bool measure(const char *name, const std::function<void()> &work)
 {
+    std::fflush(stdout);
     int fds[2];
     if (pipe(fds) != 0)
         return false;
@@ -157,6 +159,10 @@ int main(int argc, char **argv)
         DL_CreationAdapter nothing;
         DL_Dxf dxf;
         dxf.in(stream, &nothing);
+    });
+    measure("parse through the import's checks", [&data] {
+        VeDxfStreamReader reader(nullptr);
+        reader.read(data);
     });
     measure("import through the document", [&path] {
         VeDocument document(nullptr);

@@ -868,6 +868,8 @@ void TestDxfReader::decoding_data()
     QTest::newRow("Latin-1") << QByteArray("Gr\xf6\xdf" "e") << QStringLiteral("Größe");
     QTest::newRow("UTF-8") << QByteArray("Gr\xc3\xb6\xc3\x9f" "e") << QStringLiteral("Größe");
     QTest::newRow("ASCII") << QByteArray("Pumpe 1") << QStringLiteral("Pumpe 1");
+    // Control characters cannot be stored in a drawing file.
+    QTest::newRow("control characters") << QByteArray("P\x15um\x7fpe\x01") << QStringLiteral("Pumpe");
 }
 
 void TestDxfReader::decoding()

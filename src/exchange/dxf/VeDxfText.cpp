@@ -18,25 +18,49 @@ QTextCodec *codePageCodec(const std::string &name)
     return codec ? codec : QTextCodec::codecForName("cp" + number);
 }
 
+namespace {
+
+// Control characters mean nothing in a drawing's texts, and neither they nor the
+// non-characters can be stored in the native format: they go.
+QString withoutControls(QString text)
+{
+    int kept = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const ushort u = c.unicode();
+        if ((u < 0x20 && u != '\t') || u == 0x7F || u == 0xFFFE || u == 0xFFFF)
+            continue;
+        if (c.isHighSurrogate() && !(i + 1 < text.size() && text.at(i + 1).isLowSurrogate()))
+            continue;
+        if (c.isLowSurrogate() && !(kept > 0 && text.at(kept - 1).isHighSurrogate()))
+            continue;
+        text[kept++] = c;
+    }
+    text.truncate(kept);
+    return text;
+}
+
+} // namespace
+
 QString fromDxfString(const std::string &bytes, const QTextCodec *codePage)
 {
-    bool ascii = true;
+    bool plain = true;
     for (unsigned char c : bytes) {
-        if (c >= 0x80 || c == 0) {
-            ascii = false;
+        if (c >= 0x7F || c < 0x20) {
+            plain = false;
             break;
         }
     }
-    if (ascii)
+    if (plain)
         return QString::fromLatin1(bytes.data(), int(bytes.size()));
     QTextCodec::ConverterState state;
     const QString utf8 = QTextCodec::codecForMib(106)->toUnicode(bytes.data(), int(bytes.size()), &state);
     if (state.invalidChars == 0 && state.remainingChars == 0 && bytes.find('\0') == std::string::npos)
-        return utf8;
+        return withoutControls(utf8);
     const int length = int(strnlen(bytes.data(), bytes.size()));
     if (codePage)
-        return codePage->toUnicode(bytes.data(), length);
-    return QString::fromLatin1(bytes.data(), length);
+        return withoutControls(codePage->toUnicode(bytes.data(), length));
+    return withoutControls(QString::fromLatin1(bytes.data(), length));
 }
 
 QString mtextPlainText(const QString &text)

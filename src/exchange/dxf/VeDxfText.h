@@ -15,7 +15,7 @@ namespace VeDxf {
 QTextCodec *codePageCodec(const std::string &name);
 
 // Plain ASCII as it is; valid UTF-8 as UTF-8; anything else in the code page, Latin-1 when
-// there is none (up to a NUL byte).
+// there is none (up to a NUL byte). Control characters are left out.
 QString fromDxfString(const std::string &bytes, const QTextCodec *codePage = nullptr);
 
 // The text of an MTEXT without its formatting codes: paragraph codes become line breaks,
