@@ -176,6 +176,7 @@ private slots:
     void decoding();
     void codePageOfTheFile();
     void ownExportReadsBack();
+    void roundTripJudgedByEzdxf();
     void damagedFiles_data();
     void damagedFiles();
     void loadBySuffix();
@@ -970,6 +971,44 @@ void TestDxfReader::ownExportReadsBack()
         else
             QCOMPARE(item->pen().color(), QColor(255, 0, 0));
     }
+}
+
+void TestDxfReader::roundTripJudgedByEzdxf()
+{
+    if (!hasEzdxf())
+        QSKIP("/usr/bin/python3 lacks ezdxf (scripts/install-deps.sh installs python3-ezdxf)");
+    // An A4 landscape drawing in millimetres: imported at 4 scene units per millimetre,
+    // exported in millimetres again.
+    QTemporaryDir dir;
+    const QByteArray original = ezdxf(QStringLiteral("doc = ezdxf.new('R2000')\n"
+                                                     "doc.header['$LIMMIN'] = (0, 0)\n"
+                                                     "doc.header['$LIMMAX'] = (297, 210)\n"
+                                                     "doc.header['$EXTMIN'] = (0, 0, 0)\n"
+                                                     "doc.header['$EXTMAX'] = (297, 210, 0)\n"
+                                                     "msp = doc.modelspace()\n"
+                                                     "msp.add_line((10, 20), (110, 70))\n"
+                                                     "msp.add_line((150, 10), (150, 190), dxfattribs={'color': 1})\n"
+                                                     "msp.add_circle((200, 100), 25)\n"
+                                                     "msp.add_lwpolyline([(20, 150), (60, 180), (100, 150)])\n"
+                                                     "msp.add_lwpolyline([(200, 20), (260, 20), (260, 60)], close=True)"),
+                                      dir.path());
+    QVERIFY(!original.isEmpty());
+    const QString originalPath = dir.filePath(QStringLiteral("original.dxf"));
+    const QString copyPath = dir.filePath(QStringLiteral("copy.dxf"));
+    QFile file(originalPath);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(original) == original.size());
+    file.close();
+    const Import in = import(original);
+    QVERIFY2(in.ok, qPrintable(in.error));
+    QCOMPARE(in.items().size(), 5);
+    QFile copy(copyPath);
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    QVERIFY(VeDxfStreamWriter(QStringLiteral("egal"), true).write(in.page(), &copy));
+    copy.close();
+    bool ok = false;
+    const QByteArray verdict = ExportFixtures::run(QStringLiteral("/usr/bin/python3"),
+                                                   {VELIN_TEST_DATA "/judge.py", originalPath, copyPath}, &ok);
+    QVERIFY2(ok && verdict.trimmed() == "ok", verdict.constData());
 }
 
 void TestDxfReader::damagedFiles_data()
