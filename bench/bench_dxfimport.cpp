@@ -165,11 +165,13 @@ int main(int argc, char **argv)
         reader.read(data);
     });
     measure("import through the document", [&path] {
-        VeDocument document(nullptr);
-        if (!document.load(path, false, nullptr))
+        // The drawing stays: the figures are the import's, and the measuring child ends
+        // without tearing the scene down.
+        auto *document = new VeDocument(nullptr);
+        if (!document->load(path, false, nullptr))
             std::printf("import failed\n");
         else
-            std::printf("imported %d items\n", document.at(0)->itemCount());
+            std::printf("imported %d items\n", document->at(0)->itemCount());
     });
     return 0;
 }
