@@ -2,6 +2,7 @@
 
 #include "core/VeColors.h"
 #include "exchange/dxf/VeDxfBlock.h"
+#include "exchange/dxf/VeDxfEntity.h"
 #include "exchange/dxf/VeDxfFilter.h"
 #include "exchange/dxf/VeDxfStreamReader.h"
 #include "exchange/dxf/VeDxfStreamWriter.h"
@@ -160,6 +161,9 @@ private slots:
     void traceOutline_data();
     void traceOutline();
     void arcAcrossZero();
+    void objectCoordinates();
+    void splineControlPolygon();
+    void linesAtThePageEdge();
     void circleUnderScale();
     void insertion();
     void blockAttributes();
@@ -289,8 +293,9 @@ void TestDxfReader::colors()
 {
     QFETCH(QByteArray, attributes);
     QFETCH(QColor, color);
-    const QByteArray data = Dxf().section("TABLES").group(0, "TABLE").group(2, "LAYER").layer("GRUEN", 3)
-                                .layer("AUS", -1).group(0, "ENDTAB").end().raw()
+    // The later of two entries of one name holds.
+    const QByteArray data = Dxf().section("TABLES").group(0, "TABLE").group(2, "LAYER").layer("GRUEN", 1)
+                                .layer("GRUEN", 3).layer("AUS", -1).group(0, "ENDTAB").end().raw()
                             + entities(Dxf().group(0, "LINE").raw() + attributes + Dxf().point(10, 1, 1).point(11, 2, 2).raw());
     const Import in = import(data);
     QVERIFY2(in.ok, qPrintable(in.error));
@@ -522,6 +527,57 @@ void TestDxfReader::arcAcrossZero()
     QVERIFY(near(path.pointAtPercent(0.5), at(0), 0.5));
     // The origin moved to the item's centre.
     QVERIFY(near(item->sceneOrigin(), item->sceneTransform().mapRect(item->transformRect()).center(), 0.01));
+}
+
+void TestDxfReader::objectCoordinates()
+{
+    // The default direction needs no matrix; the opposite one mirrors x and z.
+    QCOMPARE(get_ocs_wcs(0, 0, 1), QMatrix4x4());
+    QCOMPARE(get_ocs_wcs(0, 0, -1).map(QVector3D(1, 2, 3)), QVector3D(-1, 2, -3));
+    // Near the z axis the x axis comes from the world's y axis.
+    const QMatrix4x4 tilted = get_ocs_wcs(0.01, 0.01, 1);
+    const QVector3D az(0.01f, 0.01f, 1);
+    const QVector3D ax = QVector3D::crossProduct(QVector3D(0, 1, 0), az).normalized();
+    QVERIFY((tilted.column(0).toVector3D() - ax).length() < 1e-6f);
+
+    const Import in = import(entities(Dxf().group(0, "ARC").group(8, "0").point(10, -5, 4).group(40, 2.0)
+                                          .group(50, 0.0).group(51, 90.0).group(210, 0.0).group(220, 0.0)
+                                          .group(230, -1.0)));
+    QVERIFY2(in.ok, qPrintable(in.error));
+    QCOMPARE(in.items().size(), 1);
+    // The mirror becomes the item's transform; the arc lies at world x 5.
+    const QTransform t = in.items().first()->transform();
+    QCOMPARE(t.m11(), -1.0);
+    QCOMPARE(t.m22(), 1.0);
+    const QRectF bounds = in.items().first()->sceneTransform().map(in.items().first()->itemPath()).boundingRect();
+    QVERIFY2(std::abs(bounds.left() - 300) < 1 && std::abs(bounds.right() - 500) < 1,
+             qPrintable(QStringLiteral("%1 %2").arg(bounds.left()).arg(bounds.right())));
+}
+
+void TestDxfReader::splineControlPolygon()
+{
+    const Import in = import(entities(Dxf().group(0, "SPLINE").group(8, "0").group(71, "3").group(72, "0")
+                                          .group(73, "4").group(74, "0").point(10, 1, 1).point(10, 2, 3)
+                                          .point(10, 3, 3).point(10, 4, 1)));
+    QVERIFY2(in.ok, qPrintable(in.error));
+    QCOMPARE(in.items().size(), 1);
+    auto *item = dynamic_cast<VeItemPolygon *>(in.items().first());
+    QVERIFY(item);
+    QCOMPARE(item->path().elementCount(), 4);
+    QVERIFY(!item->path().isClosed());
+    const QPolygonF outline = scenePolygon(item);
+    QVERIFY(near(outline.at(0), QPointF(100, 800)));
+    QVERIFY(near(outline.at(1), QPointF(200, 600)));
+    QVERIFY(near(outline.at(3), QPointF(400, 800)));
+}
+
+void TestDxfReader::linesAtThePageEdge()
+{
+    // One end on the page is enough; the default page runs to (11.88, 0.6) in the drawing.
+    const Import in = import(entities(Dxf().line(-5, 5, 1, 5).line(-5, 5, -1, 5).line(20, -3, 30, -4)));
+    QVERIFY2(in.ok, qPrintable(in.error));
+    QCOMPARE(in.items().size(), 1);
+    QVERIFY(near(scenePolygon(in.items().first()).at(1), QPointF(100, 400)));
 }
 
 void TestDxfReader::circleUnderScale()
