@@ -456,7 +456,8 @@ void TestDxfReader::hatchArcEdge()
     Dxf d;
     d.group(0, "HATCH").group(8, "0").point(10, 0, 0).group(2, "SOLID").group(70, "1").group(71, "0")
         .group(91, "1").group(92, "1").group(93, "3");
-    d.group(72, "2").point(10, 0, 0).group(40, 5.0).group(50, 0.0).group(51, 90.0).group(73, "1");
+    // The direction left out: counter-clockwise.
+    d.group(72, "2").point(10, 0, 0).group(40, 5.0).group(50, 0.0).group(51, 90.0);
     d.group(72, "1").point(10, 0, 5).point(11, 0, 0);
     d.group(72, "1").point(10, 0, 0).point(11, 5, 0);
     d.group(97, "0").group(75, "0").group(76, "1").group(98, "0");
@@ -470,6 +471,14 @@ void TestDxfReader::hatchArcEdge()
     QVERIFY(near(outline.at(1), QPointF(0, 400)));
     QVERIFY(near(outline.at(2), QPointF(0, 900)));
     QVERIFY(near(outline.at(3), QPointF(500, 900)));
+
+    // A clockwise edge keeps its angles mirrored: from 0 to -90 degrees.
+    QByteArray clockwise = entities(d);
+    clockwise.replace("51\n90\n", "51\n90\n73\n0\n");
+    const Import cw = import(clockwise);
+    QVERIFY2(cw.ok, qPrintable(cw.error));
+    QCOMPARE(cw.items().size(), 1);
+    QVERIFY(near(scenePolygon(cw.items().first()).at(1), QPointF(0, 1400)));
 }
 
 void TestDxfReader::traceOutline_data()

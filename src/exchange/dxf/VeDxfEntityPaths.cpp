@@ -143,8 +143,8 @@ void VeDxfEntity::drawSpline()
 
 namespace {
 
-// The library leaves the direction flag unset when the file has none; reading such a bool
-// is undefined, so its byte is looked at. Arcs run counter-clockwise unless the file says not.
+// The direction flag of arc edges; the reader sees that the library sets it. Its byte is
+// read, so that even a flag left unset could do no harm.
 bool counterClockwise(const DL_HatchEdgeData &edge)
 {
     unsigned char raw = 1;
@@ -165,7 +165,7 @@ VeDxfEntity::EdgeData::EdgeData(const DL_HatchEdgeData &edge)
         }
         return;
     }
-    const double turn = counterClockwise(edge) ? 1.0 : -1.0;
+    const double turn = edge.type == 2 || edge.type == 3 ? (counterClockwise(edge) ? 1.0 : -1.0) : 1.0;
     switch (edge.type) {
     case 2: {
         const auto at = [&edge, turn](double angle) {

@@ -264,6 +264,7 @@ bool VeDxfStreamReader::read(const QByteArray &data)
     int remaining = -1; // groups left in the current entity, once a count asked for them
     long long groups = 0;
     bool ended = false;
+    int boundaryFlags = 0; // of the hatch boundary being read
     GroupFeeder feeder;
     try {
         while (scanner.next(code, value)) {
@@ -294,6 +295,12 @@ bool VeDxfStreamReader::read(const QByteArray &data)
                 }
             }
             feeder.feed(*m_Dxf, m_Filter.get(), code, value);
+            if (entity == "HATCH" && code == 92)
+                boundaryFlags = toInt(value);
+            // The library leaves an arc edge's direction unset when the file gives none: it
+            // runs counter-clockwise, as the file's own group will say if it differs.
+            if (entity == "HATCH" && code == 72 && !(boundaryFlags & 2) && (value == "2" || value == "3"))
+                feeder.feed(*m_Dxf, m_Filter.get(), 73, "1");
             if (ended)
                 break;
         }
