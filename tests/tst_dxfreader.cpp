@@ -169,6 +169,7 @@ private slots:
     void blockAttributes();
     void selfInsertingBlocks();
     void nestingAndFanOut();
+    void mirroredInsertion();
     void polyfaceMesh();
     void polygonMesh();
     void texts();
@@ -765,6 +766,41 @@ void TestDxfReader::nestingAndFanOut()
     QVERIFY2(wide.ok, qPrintable(wide.error));
     QCOMPARE(wide.items().size(), 1);
     QVERIFY(leaves(wide.items().first()) <= 2000);
+}
+
+void TestDxfReader::mirroredInsertion()
+{
+    // A block of a circle, a quarter arc, an ellipse and a text, inserted mirrored in x.
+    Dxf blocks;
+    block(blocks, "M", 0, 0).group(0, "CIRCLE").group(8, "0").point(10, 2, 0).group(40, 1.0);
+    blocks.group(0, "ARC").group(8, "0").point(10, 2, 0).group(40, 1.0).group(50, 0.0).group(51, 90.0);
+    blocks.group(0, "ELLIPSE").group(8, "0").point(10, 2, 0).point(11, 1, 0).group(40, 0.5).group(41, 0.0)
+        .group(42, 2 * M_PI);
+    blocks.group(0, "TEXT").group(8, "0").point(10, 1, 1).group(40, 0.2).group(1, "Spiegel");
+    blocks.group(0, "ENDBLK");
+    Dxf body;
+    insert(body, "M", 5, 5).group(41, -1.0);
+    const Import in = import(withBlocks(blocks, body));
+    QVERIFY2(in.ok, qPrintable(in.error));
+    QCOMPARE(in.items().size(), 1);
+    auto *group = dynamic_cast<VeItemGroup *>(in.items().first());
+    QVERIFY(group);
+    const QList<VeItem *> members = group->groupItems();
+    QCOMPARE(members.size(), 4);
+    const auto bounds = [](const VeItem *item) { return item->sceneTransform().map(item->itemPath()).boundingRect(); };
+    // The circle about world (3, 5): scene (300, 400), 200 across.
+    QVERIFY(near(bounds(members.at(0)).center(), QPointF(300, 400), 0.5));
+    QVERIFY(near(QPointF(bounds(members.at(0)).width(), bounds(members.at(0)).height()), QPointF(200, 200), 0.5));
+    // The quarter arc from 0 to 90 degrees turns into the one from 90 to 180 degrees.
+    const QRectF arc = bounds(members.at(1));
+    QVERIFY2(near(arc.topLeft(), QPointF(200, 300), 0.5) && near(arc.bottomRight(), QPointF(300, 400), 0.5),
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(arc.left()).arg(arc.top()).arg(arc.right()).arg(arc.bottom())));
+    QVERIFY(near(bounds(members.at(2)).center(), QPointF(300, 400), 0.5));
+    QVERIFY(near(QPointF(bounds(members.at(2)).width(), bounds(members.at(2)).height()), QPointF(200, 100), 0.5));
+    // The text stays readable, at its mirrored place.
+    VeItem *text = members.at(3);
+    QCOMPARE(text->sceneTransform().m11(), 1.0);
+    QCOMPARE(text->font().pixelSize(), qRound(20 * 96.0 / 72));
 }
 
 void TestDxfReader::polyfaceMesh()

@@ -12,6 +12,7 @@
 #include "items/VeItemText.h"
 
 #include <QFontMetricsF>
+#include <QTransform>
 
 #include <cmath>
 
@@ -38,6 +39,23 @@ void turn(VeItem *item, const QPointF &centre, double degrees)
         item->rotateItem(sceneFrame(item), centre, degrees);
 }
 
+// A block inserted with a negative scale factor mirrors what it holds. Outlines are built
+// with the factors' sizes and take the mirror as part of their transform, about the scene
+// point given.
+QTransform mirrorOf(const VeDxfBlock *block)
+{
+    return QTransform::fromScale(block->xScale() < 0 ? -1 : 1, block->yScale() < 0 ? -1 : 1);
+}
+
+void mirror(VeItem *item, const VeDxfBlock *block, const QPointF &about)
+{
+    const QTransform m = mirrorOf(block);
+    if (m.isIdentity())
+        return;
+    item->setTransform(item->transform() * m);
+    item->setPos(m.map(item->pos() - about) + about);
+}
+
 } // namespace
 
 void VeDxfEntity::drawArc()
@@ -45,7 +63,7 @@ void VeDxfEntity::drawArc()
     const DL_ArcData *arc = data<DL_ArcData>();
     if (!arc)
         return;
-    const QSizeF size(2 * arc->radius * m_Block->xScale(), 2 * arc->radius * m_Block->yScale());
+    const QSizeF size(std::abs(2 * arc->radius * m_Block->xScale()), std::abs(2 * arc->radius * m_Block->yScale()));
     const QPointF corner = mapToWcs(arc->cx - arc->radius, arc->cy + arc->radius, arc->cz);
     // Any turn of the angles gives the same arc; within one turn the sweep stays sane.
     const double a1 = VeItemEllipse::clampedAngle(arc->angle1);
@@ -55,6 +73,7 @@ void VeDxfEntity::drawArc()
     auto *item = new VeItemPolygon(VeItemEllipse::itemPath(size, a1, a2, false), false);
     item->setTransform(ocsMatrix().toTransform());
     item->setPos(corner);
+    mirror(item, m_Block, corner);
     setItemPen(item);
     if (insert(item))
         moveOriginToCentre(item);
@@ -65,10 +84,13 @@ void VeDxfEntity::drawCircle()
     const DL_CircleData *circle = data<DL_CircleData>();
     if (!circle)
         return;
-    const QSizeF size(2 * circle->radius * m_Block->xScale(), 2 * circle->radius * m_Block->yScale());
+    const QSizeF size(std::abs(2 * circle->radius * m_Block->xScale()),
+                      std::abs(2 * circle->radius * m_Block->yScale()));
     auto *item = new VeItemEllipse(size, 0, 0, true);
     item->setTransform(ocsMatrix().toTransform());
-    item->setPos(mapToWcs(circle->cx - circle->radius, circle->cy + circle->radius, circle->cz));
+    const QPointF corner = mapToWcs(circle->cx - circle->radius, circle->cy + circle->radius, circle->cz);
+    item->setPos(corner);
+    mirror(item, m_Block, corner);
     setItemPen(item);
     if (insert(item))
         moveOriginToCentre(item);
@@ -89,6 +111,7 @@ void VeDxfEntity::drawEllipse()
                                    ellipse->angle2 * 180.0 / M_PI, false);
     item->setPos(c.x() - a, c.y() - b);
     turn(item, c, -beta);
+    mirror(item, m_Block, c);
     setItemPen(item);
     if (insert(item))
         moveOriginToCentre(item);
@@ -99,7 +122,8 @@ namespace {
 VeFont textFont(double height, const QColor &color, double lineWidth)
 {
     VeFont font;
-    const double points = std::min(height, POINT_SIZE_MAX);
+    // Mirrored blocks keep their texts readable.
+    const double points = std::min(std::abs(height), POINT_SIZE_MAX);
     if (points > 0)
         font.setPointSize(float(points));
     font.setForeground(color);
