@@ -1,6 +1,7 @@
 #include "app/VeApplication.h"
 #include "app/VeInstallation.h"
 #include "app/VeSettingsVariables.h"
+#include "exchange/dxf/VeDxfStreamReader.h"
 #include "exchange/kds/KdsStreamReader.h"
 
 #include <QMainWindow>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvo Brek"));
     QCoreApplication::setOrganizationDomain(Ve::organizationDomain());
     KdsStreamReader::registerReader();
+    VeDxfStreamReader::registerReader();
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("VE-LIN"));

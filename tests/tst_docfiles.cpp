@@ -6,6 +6,7 @@
 #include "app/VeInstallation.h"
 #include "items/VeItemRoundRect.h"
 #include "items/VeItemText.h"
+#include "exchange/dxf/VeDxfStreamReader.h"
 #include "model/VeDocument.h"
 #include "model/VeDocumentContainer.h"
 #include "model/VePage.h"
@@ -148,6 +149,7 @@ void TestDocFiles::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("VE-LIN"));
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvo Brek"));
     ModelFixtures::registerTestKind();
+    VeDxfStreamReader::registerReader();
     QVERIFY(QDir(Ve::backupDir()).exists());
 }
 
@@ -332,8 +334,8 @@ void TestDocFiles::loadFailures_data()
                              << "Premature end of document.\nZeile 3, Spalte 13.";
     QTest::newRow("older format") << "alt.kds" << QByteArray("SVGF")
                                   << "Dateien im Format KDS können von dieser Version noch nicht gelesen werden.";
-    QTest::newRow("exchange format") << "plan.DXF" << QByteArray("0\nSECTION\n")
-                                     << "Dateien im Format DXF können von dieser Version noch nicht gelesen werden.";
+    QTest::newRow("exchange format without a group") << "plan.DXF" << QByteArray("\n")
+                                                     << "Datei %1 konnte nicht geöffnet werden!.";
     QTest::newRow("unknown suffix") << "notiz.txt" << QByteArray("text") << "Unbekannter Fehler.";
 }
 
@@ -345,7 +347,8 @@ void TestDocFiles::loadFailures()
     QVERIFY(writeFile(path(name), content));
     VeDocument document(nullptr);
     QVERIFY(!document.load(path(name), true, nullptr));
-    QCOMPARE(document.m_ErrorText, loadMessage(path(name), reason));
+    // %1 stands for the file's path, which only exists once the test runs.
+    QCOMPARE(document.m_ErrorText, loadMessage(path(name), reason.replace(QLatin1String("%1"), path(name))));
     QCOMPARE(document.count(), 1);
 }
 

@@ -1153,7 +1153,7 @@
         <translation>&lt;p&gt;File&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;could not be created!</translation>
     </message>
     <message>
-        <location filename="../src/model/VeDocumentFile.cpp" line="+31"/>
+        <location filename="../src/model/VeDocumentFile.cpp" line="+34"/>
         <source>&lt;p&gt;Beim Laden der Datei&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;ist ein Fehler aufgetreten:&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;An error occurred while loading the file&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
@@ -1178,7 +1178,7 @@
         <translation>File not found.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+89"/>
         <location line="+34"/>
         <source>Ungültige Datei</source>
         <translation>Invalid file</translation>
@@ -1224,6 +1224,26 @@ Line %2, column %3</translation>
         <location filename="../src/items/VeItemGroup.cpp" line="+293"/>
         <source>Gruppe</source>
         <translation>Group</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/dxf/VeDxfStreamReader.cpp" line="+331"/>
+        <source>Fehler beim Lesen der Datei %1!</source>
+        <translation>Error reading the file %1!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Datei %1 konnte nicht geöffnet werden!</source>
+        <translation>File %1 could not be opened!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Datei %1 ist beschädigt oder unvollständig; eingelesen wurde, was lesbar war.</source>
+        <translation>The file %1 is damaged or incomplete; what could be read was imported.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Datei %1 fügt zu viele Blöcke ineinander ein; nicht alle Blockeinfügungen wurden gezeichnet.</source>
+        <translation>The file %1 inserts too many blocks into each other; not all block insertions were drawn.</translation>
     </message>
 </context>
 <context>

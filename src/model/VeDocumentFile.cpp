@@ -4,6 +4,8 @@
 
 #include "app/VeApplication.h"
 #include "app/VeInstallation.h"
+// The document's load picks the reader by suffix: the one place where the model reaches
+// into the exchange layer.
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlStreamWriter.h"
 #include "items/VeItem.h"

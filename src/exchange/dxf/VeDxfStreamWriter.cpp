@@ -3,6 +3,7 @@
 #include "core/FileUtility.h"
 #include "core/VeUnits.h"
 #include "exchange/dxf/VeDxfDeviceWriter.h"
+#include "exchange/dxf/VeDxfTables.h"
 #include "export/AbstractDocumentExporter.h"
 #include "export/DocumentExportHelper.h"
 #include "items/VeItem.h"
@@ -62,42 +63,6 @@ const FixedColor FIXED_COLORS[] = {
     {0x808000, 54},  {0x800080, 214}, {0x800000, 14}, {0x00FFFF, 4}, {0x00FF00, 3},   {0x008080, 134},
     {0x000080, 174}, {0x0000FF, 5}, {0x008000, 94},
 };
-
-struct PatternLine {
-    double angle, offsetX, offsetY, dash;
-};
-
-struct HatchPattern {
-    const char *name;
-    double value;
-    int lines;
-    PatternLine line[2];
-};
-
-constexpr double DIAG = 2.245064030267288; // 3.175 / sqrt(2)
-
-HatchPattern hatchPattern(int style)
-{
-    switch (style) {
-    case VeBrush::PatternStyle(1):
-        return {"LINE", 0, 1, {{0, 0, 3.25, 0}, {}}};
-    case VeBrush::PatternStyle(2):
-        return {"LINE", 90, 1, {{90, 3.25, 0, 0}, {}}};
-    case VeBrush::PatternStyle(3):
-        return {"NET", 0, 2, {{0, 0, 3.25, 0}, {90, 3.25, 0, 0}}};
-    case VeBrush::PatternStyle(5):
-        return {"ANSI31", 135, 1, {{135, -DIAG, -DIAG, 0}, {}}};
-    case VeBrush::PatternStyle(6):
-        return {"NET", 45, 2, {{45, -DIAG, DIAG, 0}, {135, -DIAG, -DIAG, 0}}};
-    default:
-        break;
-    }
-    if (style >= 7 && style <= 14) {
-        const double v = 4.0 - (style - 7) * 0.5;
-        return {"DOTS", v, 1, {{0, 0, v, v}, {}}};
-    }
-    return {"ANSI31", 45, 1, {{45, -DIAG, DIAG, 0}, {}}};
-}
 
 bool isZero(double v)
 {
@@ -612,7 +577,7 @@ void VeDxfStreamWriter::writeHatch(const QPolygonF &polygon, const VeBrush &brus
 {
     VeDxfDeviceWriter &w = *m_Writer;
     const bool solid = brush.style() != VeBrush::BrushStyle(3);
-    const HatchPattern pattern = hatchPattern(brush.patternStyle());
+    const VeDxf::HatchPattern pattern = VeDxf::hatchPattern(brush.patternStyle());
     w.entity("HATCH");
     w.dxfString(100, "AcDbEntity");
     writeAttributes(fill, 25, "CONTINUOUS");
@@ -641,7 +606,7 @@ void VeDxfStreamWriter::writeHatch(const QPolygonF &polygon, const VeBrush &brus
         w.dxfInt(77, 0);
         w.dxfInt(78, pattern.lines);
         for (int i = 0; i < pattern.lines; ++i) {
-            const PatternLine &line = pattern.line[i];
+            const VeDxf::PatternLine &line = pattern.line[i];
             w.dxfReal(53, line.angle);
             w.dxfReal(43, 0);
             w.dxfReal(44, 0);

@@ -1,0 +1,267 @@
+#include "exchange/dxf/VeDxfFilter.h"
+
+#include "core/VeUnits.h"
+#include "exchange/dxf/VeDxfBlock.h"
+#include "exchange/dxf/VeDxfEntity.h"
+#include "exchange/dxf/VeDxfText.h"
+#include "model/VeDocument.h"
+#include "model/VePage.h"
+
+#include <QTextCodec>
+
+#include <cmath>
+#include <exception>
+
+// The page's items and every group level count towards the depth that a stored drawing may
+// have: an import stays within it, so that it can be saved and opened again.
+const int VeDxfFilter::INSERT_DEPTH_MAX = VePage::GROUP_DEPTH_MAX - 1;
+int VeDxfFilter::sm_InsertedRecordsMax = 500000;
+
+VeDxfFilter::VeDxfFilter()
+    : m_ModelSpace(new VeDxfBlock(this, nullptr, nullptr))
+    , m_Current(m_ModelSpace.get())
+{
+}
+
+VeDxfFilter::~VeDxfFilter() = default;
+
+template <class T>
+void VeDxfFilter::record(int kind, const T &data)
+{
+    m_Current->append(new VeDxfEntity(m_Current, kind, new VeDxfEntity::DataOf<T>(data), getAttributes(),
+                                      *getExtrusion()));
+}
+
+// ---- collecting ----
+
+void VeDxfFilter::addLayer(const DL_LayerData &data)
+{
+    DL_Attributes current = getAttributes();
+    DL_Attributes layer(data.name, current.getColor(), -1, current.getWidth(),
+                        current.getLinetype().empty() ? std::string("BYLAYER") : current.getLinetype());
+    m_ModelSpace->setLayer(decode(data.name), layer);
+}
+
+void VeDxfFilter::addBlock(const DL_BlockData &data)
+{
+    m_Current = new VeDxfBlock(this, m_Current, &data);
+}
+
+void VeDxfFilter::endBlock()
+{
+    if (m_Current->parent())
+        m_Current = m_Current->parent();
+}
+
+void VeDxfFilter::addPoint(const DL_PointData &data)
+{
+    record(VeDxfEntity::KindPoint, data);
+}
+
+void VeDxfFilter::addLine(const DL_LineData &data)
+{
+    record(VeDxfEntity::KindLine, data);
+}
+
+void VeDxfFilter::addPolyline(const DL_PolylineData &data)
+{
+    record(VeDxfEntity::KindPolyline, data);
+}
+
+void VeDxfFilter::addVertex(const DL_VertexData &data)
+{
+    const int none[4] = {};
+    record(VeDxfEntity::KindVertex, VeDxfEntity::VertexData(data, m_HasVertexExtras ? m_VertexFlags : 0,
+                                                            m_HasVertexExtras ? m_Face : none));
+    m_HasVertexExtras = false;
+}
+
+void VeDxfFilter::setVertexExtras(int flags, const int face[4])
+{
+    m_HasVertexExtras = true;
+    m_VertexFlags = flags;
+    std::copy(face, face + 4, m_Face);
+}
+
+void VeDxfFilter::addFace(int flags, const int face[4])
+{
+    record(VeDxfEntity::KindVertex, VeDxfEntity::VertexData(DL_VertexData(), flags, face));
+}
+
+void VeDxfFilter::addSpline(const DL_SplineData &data)
+{
+    record(VeDxfEntity::KindSpline, data);
+}
+
+void VeDxfFilter::addControlPoint(const DL_ControlPointData &data)
+{
+    record(VeDxfEntity::KindControlPoint, data);
+}
+
+void VeDxfFilter::addArc(const DL_ArcData &data)
+{
+    record(VeDxfEntity::KindArc, data);
+}
+
+void VeDxfFilter::addCircle(const DL_CircleData &data)
+{
+    record(VeDxfEntity::KindCircle, data);
+}
+
+void VeDxfFilter::addEllipse(const DL_EllipseData &data)
+{
+    record(VeDxfEntity::KindEllipse, data);
+}
+
+void VeDxfFilter::addInsert(const DL_InsertData &data)
+{
+    record(VeDxfEntity::KindInsert, data);
+}
+
+void VeDxfFilter::addText(const DL_TextData &data)
+{
+    record(VeDxfEntity::KindText, data);
+}
+
+void VeDxfFilter::addAttribute(const DL_AttributeData &data)
+{
+    // Attribute values are drawn as the texts they are.
+    record(VeDxfEntity::KindText, static_cast<const DL_TextData &>(data));
+}
+
+void VeDxfFilter::addMTextChunk(const std::string &text)
+{
+    m_Chunks += text;
+}
+
+void VeDxfFilter::addMText(const DL_MTextData &data)
+{
+    DL_MTextData copy = data;
+    copy.text = m_Chunks + data.text;
+    copy.angle = m_HasMTextRotation ? m_MTextRotation * M_PI / 180.0 : data.angle;
+    m_Chunks.clear();
+    m_HasMTextRotation = false;
+    record(VeDxfEntity::KindMText, copy);
+}
+
+void VeDxfFilter::setMTextRotation(double degrees)
+{
+    m_HasMTextRotation = true;
+    m_MTextRotation = degrees;
+}
+
+void VeDxfFilter::addHatch(const DL_HatchData &data)
+{
+    record(VeDxfEntity::KindHatch, data);
+}
+
+void VeDxfFilter::addHatchLoop(const DL_HatchLoopData &data)
+{
+    record(VeDxfEntity::KindHatchPart, data);
+}
+
+void VeDxfFilter::addHatchEdge(const DL_HatchEdgeData &data)
+{
+    record(VeDxfEntity::KindHatchPart, VeDxfEntity::EdgeData(data));
+}
+
+void VeDxfFilter::addImage(const DL_ImageData &data)
+{
+    record(VeDxfEntity::KindImage, data);
+}
+
+void VeDxfFilter::addTrace(const DL_TraceData &data)
+{
+    record(VeDxfEntity::KindTrace, data);
+}
+
+void VeDxfFilter::addSolid(const DL_SolidData &data)
+{
+    record(VeDxfEntity::KindTrace, data);
+}
+
+void VeDxfFilter::add3dFace(const DL_3dFaceData &data)
+{
+    record(VeDxfEntity::Kind3dFace, data);
+}
+
+void VeDxfFilter::endEntity()
+{
+    m_Current->append(new VeDxfEntity(m_Current, VeDxfEntity::KindEnd, nullptr, getAttributes(), DL_Extrusion()));
+}
+
+void VeDxfFilter::setVariableVector(const std::string &key, double x, double y, double, int)
+{
+    if (key == "$EXTMIN") {
+        m_Extents.setTopLeft(QPointF(x, y));
+    } else if (key == "$EXTMAX") {
+        m_Extents.setBottomRight(QPointF(x, y));
+    } else if (key == "$LIMMIN") {
+        m_Limits.setTopLeft(QPointF(x, y));
+    } else if (key == "$LIMMAX") {
+        m_Limits.setBottomRight(QPointF(x, y));
+        updatePage();
+    }
+}
+
+void VeDxfFilter::setVariableString(const std::string &key, const std::string &value, int)
+{
+    if (key == "$DWGCODEPAGE")
+        m_CodePage = VeDxf::codePageCodec(value);
+    else if (key == "$ACADVER")
+        m_Unicode = value >= "AC1021" && value.size() == 6;
+}
+
+void VeDxfFilter::updatePage()
+{
+    if (m_Extents.width() <= 0 || m_Extents.height() <= 0)
+        m_Extents = m_Limits;
+    const QSizeF drawing = m_Limits.width() < m_Extents.width() ? m_Extents.size() : m_Limits.size();
+    // A drawing without a size keeps the default page and scale, as a file without limits.
+    if (!(m_Extents.width() > 0 && m_Extents.height() > 0 && drawing.width() > 0 && drawing.height() > 0))
+        return;
+    if (!std::isfinite(drawing.width() * drawing.height() * m_Extents.width() * m_Extents.height()))
+        return;
+    QPrinter::Orientation orientation = QPrinter::Portrait;
+    const QPagedPaintDevice::PageSize paper = VePage::nearestPaperSize(drawing * Ve::PIXEL_MM, orientation);
+    QSizeF mm = Ve::paperDimensions[paper];
+    if (orientation == QPrinter::Landscape)
+        mm.transpose();
+    m_PageRect = QRectF(QPointF(0, 0), mm * Ve::PIXEL_MM);
+    m_Scale = std::min(m_PageRect.width() / m_Extents.width(), m_PageRect.height() / m_Extents.height());
+}
+
+QString VeDxfFilter::decode(const std::string &bytes) const
+{
+    return VeDxf::fromDxfString(bytes, m_Unicode ? nullptr : m_CodePage);
+}
+
+bool VeDxfFilter::takeInsertedRecords(int count)
+{
+    if (m_InsertedRecords + count > sm_InsertedRecordsMax) {
+        m_Incomplete = true;
+        return false;
+    }
+    m_InsertedRecords += count;
+    return true;
+}
+
+// ---- drawing ----
+
+int VeDxfFilter::draw(VeDocument *document, VeView *, DL_Codes::version)
+{
+    auto *page = static_cast<VePage *>(document->add(0));
+    if (!page)
+        return 2;
+    page->setPaperSize(m_PageRect.size());
+    page->m_Props.grid.gridLayer = 0;
+    page->m_Props.snap.snapPoints = 0;
+    m_ModelSpace->setPage(page);
+    m_ModelSpace->setMapping(QMatrix4x4(), m_Scale, m_Scale, m_Extents.left(), m_Extents.top() + m_Extents.height());
+    try {
+        m_ModelSpace->draw();
+    } catch (...) {
+        return 2;
+    }
+    return 0;
+}

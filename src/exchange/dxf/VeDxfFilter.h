@@ -1,0 +1,115 @@
+#ifndef VEDXFFILTER_H
+#define VEDXFFILTER_H
+
+#include <dxflib/dl_codes.h>
+#include <dxflib/dl_creationadapter.h>
+
+#include <QRectF>
+#include <QString>
+
+#include <memory>
+#include <string>
+
+class QTextCodec;
+class VeDocument;
+class VeDxfBlock;
+class VeView;
+
+// Collects what dxflib reports while it parses a file (layers, blocks, every entity with a
+// copy of its data, the header's extents and limits); draw() then builds one page of items
+// from it. Nothing is drawn during parsing.
+class VeDxfFilter : public DL_CreationAdapter
+{
+public:
+    // Insertions nested deeper than this draw nothing, as an unknown block.
+    static const int INSERT_DEPTH_MAX;
+    // Records drawn inside insertions, all insertions together; past it insertions draw
+    // nothing, so that blocks inserting blocks many times over cannot grow without end.
+    // A variable, so that tests can reach it with small files.
+    static int sm_InsertedRecordsMax;
+
+    VeDxfFilter();
+    VeDxfFilter(const VeDxfFilter &) = delete;
+    VeDxfFilter &operator=(const VeDxfFilter &) = delete;
+    ~VeDxfFilter() override;
+
+    // ---- collecting ----
+    void addLayer(const DL_LayerData &data) override;
+    void addBlock(const DL_BlockData &data) override;
+    void endBlock() override;
+    void addPoint(const DL_PointData &data) override;
+    void addLine(const DL_LineData &data) override;
+    void addPolyline(const DL_PolylineData &data) override;
+    void addVertex(const DL_VertexData &data) override;
+    void addSpline(const DL_SplineData &data) override;
+    void addControlPoint(const DL_ControlPointData &data) override;
+    void addArc(const DL_ArcData &data) override;
+    void addCircle(const DL_CircleData &data) override;
+    void addEllipse(const DL_EllipseData &data) override;
+    void addInsert(const DL_InsertData &data) override;
+    void addText(const DL_TextData &data) override;
+    void addAttribute(const DL_AttributeData &data) override;
+    void addMTextChunk(const std::string &text) override;
+    void addMText(const DL_MTextData &data) override;
+    void addHatch(const DL_HatchData &data) override;
+    void addHatchLoop(const DL_HatchLoopData &data) override;
+    void addHatchEdge(const DL_HatchEdgeData &data) override;
+    void addImage(const DL_ImageData &data) override;
+    void addTrace(const DL_TraceData &data) override;
+    void addSolid(const DL_SolidData &data) override;
+    void add3dFace(const DL_3dFaceData &data) override;
+    void endEntity() override;
+    void setVariableVector(const std::string &key, double x, double y, double z, int code) override;
+    void setVariableString(const std::string &key, const std::string &value, int code) override;
+
+    // What the library drops and the reader hands over itself: the flags and face indices
+    // of the VERTEX whose addVertex comes next, a face record (which the library reports
+    // not at all), and the rotation of the MTEXT that comes next, in degrees as the file has
+    // it (the library's unit for it depends on comments in the file).
+    void setVertexExtras(int flags, const int face[4]);
+    void addFace(int flags, const int face[4]);
+    void setMTextRotation(double degrees);
+
+    // ---- drawing ----
+    // 0 when the page was built, 2 when something was thrown while building it.
+    int draw(VeDocument *document, VeView *view, DL_Codes::version version);
+
+    // Names and texts of the file: its code page, else UTF-8 when valid.
+    QString decode(const std::string &bytes) const;
+
+    QRectF pageRect() const { return m_PageRect; }
+    QRectF extents() const { return m_Extents; }
+    QRectF limits() const { return m_Limits; }
+    double scale() const { return m_Scale; }
+    VeDxfBlock *modelSpace() const { return m_ModelSpace.get(); }
+
+    // The insertion budget: false once it is spent, which makes the import incomplete.
+    bool takeInsertedRecords(int count);
+    bool isIncomplete() const { return m_Incomplete; }
+
+private:
+    template <class T>
+    void record(int kind, const T &data);
+    void updatePage();
+
+    QRectF m_PageRect{0, 0, 1188, 840};
+    QRectF m_Extents{0, 0, 12, 9};
+    QRectF m_Limits{0, 0, 12, 9};
+    double m_Scale = 100.0;
+    std::unique_ptr<VeDxfBlock> m_ModelSpace;
+    VeDxfBlock *m_Current = nullptr;
+    std::string m_Chunks;
+    QTextCodec *m_CodePage = nullptr;
+    bool m_Unicode = false; // from AutoCAD 2007 on every text is UTF-8
+
+    bool m_HasVertexExtras = false;
+    int m_VertexFlags = 0;
+    int m_Face[4] = {};
+    bool m_HasMTextRotation = false;
+    double m_MTextRotation = 0.0;
+
+    long long m_InsertedRecords = 0;
+    bool m_Incomplete = false;
+};
+
+#endif

@@ -1,0 +1,384 @@
+#include "exchange/dxf/VeDxfStreamReader.h"
+
+#include "exchange/dxf/VeDxfFilter.h"
+#include "model/VeDocument.h"
+
+#include <dxflib/dl_dxf.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QtDebug>
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <exception>
+#include <istream>
+#include <streambuf>
+
+namespace {
+
+// Coordinates beyond this are damage, not drawings; they would only overflow later.
+constexpr double REAL_MAX = 1e12;
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The groups of a DXF file held in memory: pairs of a code line and a value line.
+class GroupScanner
+{
+public:
+    explicit GroupScanner(const QByteArray &data) : m_Data(data.constData()), m_Size(data.size()) {}
+
+    // false at the end or at a code line that is no number; the position stays before it.
+    bool next(int &code, std::string &value)
+    {
+        int at = m_Pos;
+        const char *codeBegin, *codeEnd;
+        if (!line(at, codeBegin, codeEnd) || !parseCode(codeBegin, codeEnd, code))
+            return false;
+        const char *valueBegin, *valueEnd;
+        if (!line(at, valueBegin, valueEnd))
+            return false;
+        // The library's line limit: longer values are cut, as its own reading would cut them
+        // (it reads one character less than the limit, and leaves room for the line end).
+        value.assign(valueBegin, std::min<std::ptrdiff_t>(valueEnd - valueBegin, DL_DXF_MAXLINE - 2));
+        m_Pos = at;
+        return true;
+    }
+    bool atEnd() const { return m_Pos >= m_Size; }
+
+    // How many groups follow before the next entity (a 0 group) begins.
+    int groupsToNextEntity() const
+    {
+        int at = m_Pos;
+        int count = 0;
+        const char *begin, *end;
+        while (line(at, begin, end)) {
+            int code = 0;
+            if (!parseCode(begin, end, code) || code == 0 || !line(at, begin, end))
+                break;
+            ++count;
+        }
+        return count;
+    }
+
+    static bool parseCode(const char *begin, const char *end, int &code)
+    {
+        while (begin < end && isSpace(*begin))
+            ++begin;
+        while (end > begin && isSpace(end[-1]))
+            --end;
+        const auto result = std::from_chars(begin, end, code);
+        return result.ec == std::errc() && result.ptr == end && begin < end;
+    }
+
+private:
+    // The line at the position without its line end; moves the position past it.
+    bool line(int &at, const char *&begin, const char *&end) const
+    {
+        if (at >= m_Size)
+            return false;
+        begin = m_Data + at;
+        const void *newline = memchr(begin, '\n', size_t(m_Size - at));
+        end = newline ? static_cast<const char *>(newline) : m_Data + m_Size;
+        at = int(end - m_Data) + (newline ? 1 : 0);
+        if (end > begin && end[-1] == '\r')
+            --end;
+        return true;
+    }
+
+    const char *m_Data;
+    int m_Size;
+    int m_Pos = 0;
+};
+
+bool isRealCode(int code)
+{
+    return (code >= 10 && code <= 59) || (code >= 110 && code <= 149) || (code >= 210 && code <= 239)
+           || (code >= 460 && code <= 469) || (code >= 1010 && code <= 1059);
+}
+
+// Infinite, undefined and absurdly large numbers become the largest sane one.
+void checkReal(std::string &value)
+{
+    const char *begin = value.data();
+    const char *end = begin + value.size();
+    while (begin < end && isSpace(*begin))
+        ++begin;
+    if (begin < end && *begin == '+')
+        ++begin;
+    double v = 0.0;
+    const auto result = std::from_chars(begin, end, v);
+    if (result.ec == std::errc::invalid_argument)
+        return;
+    if (result.ec == std::errc() && std::isfinite(v) && std::abs(v) <= REAL_MAX)
+        return;
+    if (std::isnan(v))
+        v = 0.0;
+    else
+        v = (v < 0 || (result.ec != std::errc() && *begin == '-')) ? -REAL_MAX : REAL_MAX;
+    value = std::to_string(v);
+}
+
+long long toInteger(const std::string &value)
+{
+    const char *begin = value.data();
+    const char *end = begin + value.size();
+    while (begin < end && isSpace(*begin))
+        ++begin;
+    if (begin < end && *begin == '+')
+        ++begin;
+    long long v = 0;
+    const auto result = std::from_chars(begin, end, v);
+    if (result.ec == std::errc::result_out_of_range)
+        return begin < end && *begin == '-' ? LLONG_MIN : LLONG_MAX;
+    return v;
+}
+
+int toInt(const std::string &value)
+{
+    return int(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, toInteger(value))));
+}
+
+double toReal(const std::string &value)
+{
+    const char *begin = value.data();
+    const char *end = begin + value.size();
+    while (begin < end && isSpace(*begin))
+        ++begin;
+    double v = 0.0;
+    std::from_chars(begin, end, v);
+    return v;
+}
+
+// Counts by which the library allocates its buffers before it has seen the data.
+bool isCount(const std::string &entity, int code)
+{
+    if (entity == "LWPOLYLINE")
+        return code == 90;
+    if (entity == "SPLINE")
+        return code == 72 || code == 73 || code == 74;
+    if (entity == "LEADER")
+        return code == 76;
+    if (entity == "HATCH")
+        return code == 91 || code == 93 || code == 95 || code == 96 || code == 97;
+    if (entity == "LTYPE")
+        return code == 73;
+    return false;
+}
+
+// What the library drops of the entity being read, handed to the filter when it ends.
+struct EntityExtras {
+    int vertexFlags = 0;
+    int face[4] = {};
+    bool hasRotation = false;
+    double rotation = 0.0;
+    double directionX = 0.0;
+    double directionY = 0.0;
+    bool hasDirection = false;
+
+    void take(const std::string &entity, int code, const std::string &value)
+    {
+        if (entity == "VERTEX") {
+            if (code == 70)
+                vertexFlags = toInt(value);
+            else if (code >= 71 && code <= 74)
+                face[code - 71] = toInt(value);
+        } else if (entity == "MTEXT") {
+            if (code == 50) {
+                hasRotation = true;
+                rotation = toReal(value);
+            } else if (code == 11) {
+                directionX = toReal(value);
+                hasDirection = true;
+            } else if (code == 21) {
+                directionY = toReal(value);
+                hasDirection = true;
+            }
+        }
+    }
+
+    void hand(const std::string &entity, VeDxfFilter *filter) const
+    {
+        if (entity == "VERTEX") {
+            // A face record: flag 128 without 64. The library reports no vertex for it.
+            if ((vertexFlags & 128) && !(vertexFlags & 64))
+                filter->addFace(vertexFlags, face);
+            else
+                filter->setVertexExtras(vertexFlags, face);
+        } else if (entity == "MTEXT") {
+            double degrees = 0.0;
+            if (hasRotation)
+                degrees = rotation;
+            else if (hasDirection)
+                degrees = std::atan2(directionY, directionX) * 180.0 / M_PI;
+            filter->setMTextRotation(degrees);
+        }
+    }
+};
+
+// One group at a time for the library's reading function: its entity handlers read the
+// group from its own members, which only that function sets.
+class GroupFeeder : private std::streambuf
+{
+public:
+    GroupFeeder() : m_Stream(this) {}
+
+    void feed(DL_Dxf &dxf, DL_CreationInterface *filter, int code, const std::string &value)
+    {
+        m_Text.clear();
+        m_Text += std::to_string(code);
+        m_Text += '\n';
+        m_Text += value;
+        m_Text += '\n';
+        setg(&m_Text[0], &m_Text[0], &m_Text[0] + m_Text.size());
+        m_Stream.clear();
+        dxf.readDxfGroups(m_Stream, filter);
+    }
+
+private:
+    std::string m_Text;
+    std::istream m_Stream;
+};
+
+} // namespace
+
+VeDxfStreamReader::VeDxfStreamReader(QFile *file)
+    : m_File(file)
+    , m_Filter(new VeDxfFilter)
+    , m_Dxf(new DL_Dxf)
+{
+}
+
+VeDxfStreamReader::~VeDxfStreamReader() = default;
+
+bool VeDxfStreamReader::read(const QByteArray &data)
+{
+    GroupScanner scanner(data);
+    int code = 0;
+    std::string value;
+    std::string entity;
+    EntityExtras extras;
+    int remaining = -1; // groups left in the current entity, once a count asked for them
+    long long groups = 0;
+    bool ended = false;
+    int boundaryFlags = 0; // of the hatch boundary being read
+    GroupFeeder feeder;
+    try {
+        while (scanner.next(code, value)) {
+            ++groups;
+            // Comments never reach the library: a "dxflib" comment changes how it reads angles.
+            if (code == 999)
+                continue;
+            // The library starts a new entity or header variable at both.
+            if (code == 0 || code == 9) {
+                extras.hand(entity, m_Filter.get());
+                extras = EntityExtras();
+                entity = value;
+                remaining = -1;
+                ended = code == 0 && value == "EOF";
+            } else {
+                if (remaining > 0)
+                    --remaining;
+                extras.take(entity, code, value);
+                if (isRealCode(code)) {
+                    checkReal(value);
+                } else if (isCount(entity, code)) {
+                    // Never more than the entity can hold: the count is checked against the groups.
+                    if (remaining < 0)
+                        remaining = scanner.groupsToNextEntity();
+                    const long long count = toInteger(value);
+                    if (count > remaining || count < INT_MIN)
+                        value = std::to_string(count < 0 ? 0 : remaining);
+                }
+            }
+            feeder.feed(*m_Dxf, m_Filter.get(), code, value);
+            if (entity == "HATCH" && code == 92)
+                boundaryFlags = toInt(value);
+            // The library leaves an arc edge's direction unset when the file gives none: it
+            // runs counter-clockwise, as the file's own group will say if it differs.
+            if (entity == "HATCH" && code == 72 && !(boundaryFlags & 2) && (value == "2" || value == "3"))
+                feeder.feed(*m_Dxf, m_Filter.get(), 73, "1");
+            if (ended)
+                break;
+        }
+    } catch (const std::exception &) {
+        m_Damaged = true;
+    }
+    if (!ended)
+        m_Damaged = true;
+    return groups > 0;
+}
+
+namespace {
+
+bool readDxf(QIODevice *device, VeDocument *document, QString &error)
+{
+    VeDxfStreamReader reader(qobject_cast<QFile *>(device));
+    if (reader.load(document, nullptr))
+        return true;
+    error = reader.errorString();
+    return false;
+}
+
+} // namespace
+
+void VeDxfStreamReader::registerReader()
+{
+    VeDocument::registerReader(QStringLiteral("dxf"), QByteArray(), readDxf);
+}
+
+bool VeDxfStreamReader::load(VeDocument *document, VeView *view)
+{
+    if (!m_File) {
+        m_Error = ReadError;
+        return false;
+    }
+    const QByteArray data = m_File->readAll();
+    if (m_File->error() != QFileDevice::NoError || !read(data)) {
+        m_Error = ReadError;
+        return false;
+    }
+    m_Error = m_Filter->draw(document, view, m_Dxf->getVersion());
+    const QString warning = warningString();
+    if (!warning.isEmpty())
+        qWarning().noquote() << warning;
+    return m_Error == NoError;
+}
+
+QString VeDxfStreamReader::fileName() const
+{
+    return m_File ? m_File->fileName() : QString();
+}
+
+QString VeDxfStreamReader::errorString() const
+{
+    switch (m_Error) {
+    case BuildError:
+        return QCoreApplication::translate("QObject", "Fehler beim Lesen der Datei %1!").arg(fileName());
+    case ReadError:
+        return QCoreApplication::translate("QObject", "Datei %1 konnte nicht geöffnet werden!").arg(fileName());
+    default:
+        return QString();
+    }
+}
+
+QString VeDxfStreamReader::warningString() const
+{
+    if (m_Error != NoError)
+        return QString();
+    if (m_Damaged)
+        return QCoreApplication::translate("QObject",
+                                           "Die Datei %1 ist beschädigt oder unvollständig; eingelesen wurde, "
+                                           "was lesbar war.")
+            .arg(fileName());
+    if (m_Filter->isIncomplete())
+        return QCoreApplication::translate("QObject",
+                                           "Die Datei %1 fügt zu viele Blöcke ineinander ein; nicht alle "
+                                           "Blockeinfügungen wurden gezeichnet.")
+            .arg(fileName());
+    return QString();
+}

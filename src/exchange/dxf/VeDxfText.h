@@ -1,0 +1,27 @@
+#ifndef VEDXFTEXT_H
+#define VEDXFTEXT_H
+
+#include <QString>
+
+#include <string>
+
+class QTextCodec;
+
+// Names and texts of DXF files, which come in UTF-8 or in a single-byte code page.
+namespace VeDxf {
+
+// The code page named by the header variable $DWGCODEPAGE ("ANSI_1252" ...); null when
+// there is no such codec.
+QTextCodec *codePageCodec(const std::string &name);
+
+// Plain ASCII as it is; valid UTF-8 as UTF-8; anything else in the code page, Latin-1 when
+// there is none (up to a NUL byte). Control characters are left out.
+QString fromDxfString(const std::string &bytes, const QTextCodec *codePage = nullptr);
+
+// The text of an MTEXT without its formatting codes: paragraph codes become line breaks,
+// escaped characters stay, every other code goes.
+QString mtextPlainText(const QString &text);
+
+}
+
+#endif
