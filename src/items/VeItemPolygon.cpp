@@ -272,8 +272,11 @@ void VeItemPolygon::paintNodes(QPainter *painter) const
         if (!m_Path.isClosed() && count > 1)
             grow = i == 0 ? -1 : (i == count - 1 ? 1 : 0);
         setNodeStyle(painter, i, 0);
-        painter->drawRect(QRectF(QPointF(p.x() - s - grow, p.y() - s - grow),
-                                 QPointF(p.x() + s - 1 + grow, p.y() + s - 1 + grow)));
+        // The pixel rectangle from (x - s, y - s) to (x + s - 1, y + s - 1), both ends
+        // included: 6 x 6 like the control point circles and the rectangles' handles.
+        const QPoint c = p.toPoint();
+        painter->drawRect(QRect(QPoint(c.x() - s - grow, c.y() - s - grow),
+                                QPoint(c.x() + s - 1 + grow, c.y() + s - 1 + grow)));
     };
     auto drawControl = [&](int i, int node) {
         if (!shown.contains(i))

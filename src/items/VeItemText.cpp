@@ -257,9 +257,11 @@ QString VeItemText::toHtml() const
         empty.setDefaultFont(neutralFont());
         QTextCharFormat format;
         format.setFont(m_Font.font());
-        format.setForeground(m_Font.foreground().isValid() ? QBrush(m_Font.foreground()) : QBrush(Qt::black));
-        format.setBackground(m_Font.background().isValid() ? Ve::brushFromColor(m_Font.background())
-                                                             : QBrush(Qt::NoBrush));
+        // The item font may hold the undefined colour of a mixed text: that is no colour to keep.
+        format.setForeground(Ve::isValidColor(m_Font.foreground()) ? QBrush(m_Font.foreground())
+                                                                   : QBrush(Qt::black));
+        format.setBackground(Ve::isValidColor(m_Font.background()) ? Ve::brushFromColor(m_Font.background())
+                                                                   : QBrush(Qt::NoBrush));
         QTextCursor(&empty).insertText(QString(QChar(0xA0)), format);
         html = empty.toHtml();
     } else {
@@ -330,10 +332,12 @@ bool VeItemText::loadProps(VeXmlStreamReader &reader)
         setTextWidth(reader.readFloat());
         return true;
     default: {
-        // Older files placed the text with other margins: their positions are moved by the difference.
-        reader.setPosOffset(QPointF(sm_FileMarginLeft - TEXT_MARGIN, sm_FileMarginTop));
+        // Older files placed the text with other margins: their positions are moved by the
+        // difference, on top of the offset that pasting gives every item read.
+        const QPointF offset = reader.posOffset();
+        reader.setPosOffset(offset + QPointF(sm_FileMarginLeft - TEXT_MARGIN, sm_FileMarginTop));
         const bool read = VeItemRoundRect::loadProps(reader);
-        reader.setPosOffset(QPointF());
+        reader.setPosOffset(offset);
         return read;
     }
     }
@@ -605,6 +609,29 @@ VeFont VeItemText::font() const
     return documentFont(!(sm_ViewEdit && sm_ViewEdit->m_CurItem == this));
 }
 
+VeFont VeItemText::characterFont(int index) const
+{
+    QTextDocument *doc = m_Ctrl->document();
+    const QTextCursor cursor = characterAt(doc, index);
+    const QTextCharFormat format = cursor.charFormat();
+    const QFont qfont = format.font().resolve(doc->defaultFont());
+    VeFont font;
+    font.setFamily(qfont.family());
+    font.setPixelSize(qfont.pixelSize() > 0 ? float(qfont.pixelSize()) : float(qfont.pointSizeF() * 96 / 72));
+    font.setForeground(Ve::colorFromBrush(format.foreground(), false));
+    font.setBackground(Ve::colorFromBrush(format.background(), true));
+    font.setBold(qfont.weight() > 50);
+    font.setItalic(qfont.style() != QFont::StyleNormal);
+    font.setUnderline(qfont.underline());
+    font.setStrikeOut(qfont.strikeOut());
+    const Qt::Alignment align = cursor.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+    font.setHAlign(align ? align : Qt::AlignLeft);
+    font.setVAlign(Qt::Alignment(m_VAlign));
+    font.setVerticalAlign(format.verticalAlignment());
+    font.setFixedSize(fixedSize());
+    return font;
+}
+
 VeFont VeItemText::documentFont(bool wholeDocument) const
 {
     if (!m_Ctrl || m_Ctrl->document()->isEmpty()) {
@@ -613,27 +640,6 @@ VeFont VeItemText::documentFont(bool wholeDocument) const
         return font;
     }
     QTextDocument *doc = m_Ctrl->document();
-    const QFont defaultFont = doc->defaultFont();
-    auto fontAt = [&](int index) {
-        const QTextCursor cursor = characterAt(doc, index);
-        const QTextCharFormat format = cursor.charFormat();
-        const QFont qfont = format.font().resolve(defaultFont);
-        VeFont font;
-        font.setFamily(qfont.family());
-        font.setPixelSize(qfont.pixelSize() > 0 ? float(qfont.pixelSize()) : float(qfont.pointSizeF() * 96 / 72));
-        font.setForeground(Ve::colorFromBrush(format.foreground(), false));
-        font.setBackground(Ve::colorFromBrush(format.background(), true));
-        font.setBold(qfont.weight() > 50);
-        font.setItalic(qfont.style() != QFont::StyleNormal);
-        font.setUnderline(qfont.underline());
-        font.setStrikeOut(qfont.strikeOut());
-        const Qt::Alignment align = cursor.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
-        font.setHAlign(align ? align : Qt::AlignLeft);
-        font.setVAlign(Qt::Alignment(m_VAlign));
-        font.setVerticalAlign(format.verticalAlignment());
-        font.setFixedSize(fixedSize());
-        return font;
-    };
     QTextCursor cursor = m_Ctrl->textCursor();
     if (wholeDocument) {
         cursor = QTextCursor(doc);
@@ -642,10 +648,10 @@ VeFont VeItemText::documentFont(bool wholeDocument) const
     const int start = qMin(cursor.anchor(), cursor.position());
     const int end = qMax(cursor.anchor(), cursor.position());
     if (!cursor.hasSelection())
-        return fontAt(start > 0 ? start - 1 : 0);
-    VeFont font = fontAt(start);
+        return characterFont(start > 0 ? start - 1 : 0);
+    VeFont font = characterFont(start);
     for (int i = start + 1; i < end; ++i)
-        font.combine(fontAt(i));
+        font.combine(characterFont(i));
     return font;
 }
 
@@ -678,9 +684,10 @@ void VeItemText::setFont(const VeFont &font)
         format.setFontFamily(font.family());
     if (font.pixelSizeF() != 0)
         format.setProperty(QTextFormat::FontPixelSize, font.pixelSize());
-    if (font.foreground().isValid())
+    // A colour that differs within the selection is undefined and leaves every colour as it is.
+    if (Ve::isValidColor(font.foreground()))
         format.setForeground(QBrush(font.foreground()));
-    if (font.background().isValid())
+    if (Ve::isValidColor(font.background()))
         format.setBackground(Ve::brushFromColor(font.background()));
     if (font.bold() == 1)
         format.setFontWeight(75);
@@ -915,7 +922,8 @@ void VeItemText::newInit(const QPointF &pos)
         QTextDocument *doc = m_Ctrl->document();
         if (!doc->isEmpty()) {
             const QTextCharFormat first = characterAt(doc, 0).charFormat();
-            m_Font = documentFont(true);
+            // The first character's style, whole: a mixed text would leave fields undefined.
+            m_Font = characterFont(0);
             if (doc->characterCount() == 2 && doc->characterAt(0) == QChar(0xA0)) {
                 // The saved form of an empty text: typing continues in its format.
                 m_Ctrl->clear();

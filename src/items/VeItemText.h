@@ -147,6 +147,8 @@ private:
     // Pushes a command on its own, outside any open macro.
     void pushAlone(VeCommand *command) const;
     VeFont documentFont(bool wholeDocument) const;
+    // The style of the character at the index (needs the editor).
+    VeFont characterFont(int index) const;
 
     QString m_Text;
     VeFont m_Font;
