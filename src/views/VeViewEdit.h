@@ -206,6 +206,9 @@ public:
     // The style tab in use; the exporters and the main window read it.
     Ve::StyleState styleState() const { return static_cast<Ve::StyleState>(m_StyleState); }
 
+    // Editability, after the document's protection changed.
+    void updateEditable();
+
     // The edit views made current before the present one, innermost last.
     static QList<VeViewEdit *> sm_ItemEditViews;
 
