@@ -82,8 +82,6 @@ VeMainWindow::~VeMainWindow()
         m_HelpProcess = nullptr;
     }
     FileLogger::closeOutputFile();
-    // Not owned by any widget: the window keeps it for its lifetime.
-    delete m_FusionStyle;
 }
 
 QString VeMainWindow::getShortApplicationVersion()
@@ -194,13 +192,12 @@ void VeMainWindow::resetUi()
 void VeMainWindow::setup()
 {
     const QString startFile = veApp ? veApp->fileName() : QString();
-    bool loaded = false;
     if (!startFile.isEmpty() && QFileInfo(startFile).isFile()) {
         showSplashMessage(0, tr("Lade Datei (%1)...").arg(QFileInfo(startFile).fileName()));
-        loaded = loadFile(startFile, false);
-    }
-    // Without a drawing to open, the first page of a new one.
-    if (!loaded) {
+        // A drawing that cannot be read leaves the empty placeholder as the current document.
+        if (!loadFile(startFile, false))
+            m_ViewEdit->setPage(m_Document->at(0));
+    } else {
         auto *document = new VeDocument(this);
         document->init();
         setDocument(document);

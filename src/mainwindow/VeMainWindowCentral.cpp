@@ -49,7 +49,6 @@ VeOnOffToolButton *layerButton(QWidget *parent, int h, const char *onIcon, const
     button->setFixedSize(h, h);
     button->setOnIcon(Ve::loadIcon(QLatin1String(onIcon)));
     button->setOffIcon(Ve::loadIcon(QLatin1String(offIcon)));
-    button->setOn(false);
     button->setIconSize(QSize(16, 16));
     button->setToolTip(toolTip);
     button->setAutoRaise(true);
@@ -122,6 +121,8 @@ void VeMainWindow::createPageLayerRow()
     m_LayerCombo = selectorCombo(m_ViewEdit, h, font);
 
     m_FusionStyle = QStyleFactory::create(QStringLiteral("Fusion"));
+    // Owned by the window, which deletes it after the buttons that use it.
+    m_FusionStyle->setParent(this);
     for (QWidget *button : {static_cast<QWidget *>(m_NextPageButton), static_cast<QWidget *>(m_PrevPageButton),
                             static_cast<QWidget *>(m_LayerPrintableButton), static_cast<QWidget *>(m_LayerVisibleButton),
                             static_cast<QWidget *>(m_LayerLockedButton)})

@@ -53,6 +53,10 @@ int main(int argc, char **argv)
             << "document=" << window->document()->m_FileName << '\n'
             << "translated=" << QCoreApplication::translate("VeMainWindow", "Vorherige Seite") << '\n';
         out.flush();
+        // A picture of the window for a person looking at it.
+        const QString grab = qEnvironmentVariable("VELIN_PROBE_GRAB");
+        if (!grab.isEmpty())
+            window->grab().save(grab);
         if (!forced)
             QCoreApplication::exit(0);
     });
