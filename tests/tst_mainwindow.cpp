@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
@@ -197,6 +198,40 @@ private slots:
         QTRY_VERIFY(veApp->isStarted());
         QVERIFY(!window.splashScreen());
         QVERIFY2(clock.elapsed() >= 2500, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // Centred on the screen on which the window stood last: the one holding the stored
+    // position, else the one holding (100, 100), else the primary one.
+    void splashPlacement_data()
+    {
+        QTest::addColumn<int>("screenIndex");
+        QTest::addColumn<bool>("offScreen");
+        QTest::newRow("nothing stored") << -1 << false;
+        QTest::newRow("first screen") << 0 << false;
+        QTest::newRow("off every screen") << -1 << true;
+    }
+
+    void splashPlacement()
+    {
+        QFETCH(int, screenIndex);
+        QFETCH(bool, offScreen);
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        QScreen *expected = QGuiApplication::screenAt(QPoint(100, 100));
+        if (screenIndex >= 0) {
+            expected = screens.at(screenIndex);
+            VeSettings().setValue(QStringLiteral("MainWindow/Pos"), expected->geometry().topLeft() + QPoint(20, 30));
+        } else if (offScreen) {
+            expected = QGuiApplication::primaryScreen();
+            VeSettings().setValue(QStringLiteral("MainWindow/Pos"), QPoint(-50000, -50000));
+        }
+        QVERIFY(expected);
+        Ve::hasSplashScreen = true;
+        VeMainWindow window;
+        TaSplashScreen *splash = window.splashScreen();
+        QVERIFY(splash);
+        QVERIFY2((splash->geometry().center() - expected->geometry().center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(splash->x()).arg(splash->y())));
+        QTRY_VERIFY(veApp->isStarted());
     }
 
     void withoutSplashScreen()

@@ -146,7 +146,8 @@ void VeMainWindow::connectHoveredActions()
 
 void VeMainWindow::menu_action_hovered()
 {
-    if (auto *action = qobject_cast<VeAction *>(sender()))
+    auto *action = qobject_cast<VeAction *>(sender());
+    if (action && m_StatusBar)
         m_StatusBar->showMessage(action->statusTip(), 0);
 }
 
@@ -156,7 +157,7 @@ bool VeMainWindow::event(QEvent *event)
         const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
         // An empty tip (the pointer left an entry) brings back the current tool's message,
         // which the tool refresh writes.
-        if (!tip.isEmpty())
+        if (!tip.isEmpty() && m_StatusBar)
             m_StatusBar->showMessage(tip, 0);
         return true;
     }
