@@ -18,6 +18,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsPathItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QPainter>
 
@@ -85,6 +90,64 @@ VeItem *mixedItem(int i)
     }
 }
 
+// The toolkit's own items of the same shapes, pens and brushes: what a plain graphics scene costs.
+QGraphicsItem *toolkitItem(int i)
+{
+    const QRectF rect(0, 0, 8, 5);
+    switch (i % 5) {
+    case 0:
+        return new QGraphicsRectItem(rect);
+    case 1: {
+        QPainterPath path;
+        path.addRoundedRect(rect, 2, 2);
+        return new QGraphicsPathItem(path);
+    }
+    case 2:
+        return new QGraphicsEllipseItem(rect);
+    case 3: {
+        QPainterPath path(QPointF(0, 0));
+        path.lineTo(4, 5);
+        path.lineTo(8, 0);
+        return new QGraphicsPathItem(path);
+    }
+    default: {
+        auto *text = new QGraphicsTextItem;
+        text->setHtml(QStringLiteral("<html><body>P<b>%1</b></body></html>").arg(i % 100));
+        return text;
+    }
+    }
+}
+
+double toolkitBaseline(const QPen &pen, QImage &image)
+{
+    QGraphicsScene scene(0, 0, 1189, 841);
+    scene.setItemIndexMethod(QGraphicsScene::BspTreeIndex);
+    for (int i = 0; i < N; ++i) {
+        QGraphicsItem *item = toolkitItem(i);
+        if (auto *shape = dynamic_cast<QAbstractGraphicsShapeItem *>(item)) {
+            shape->setPen(pen);
+            if (i % 5 != 3)
+                shape->setBrush(QColor(Qt::yellow));
+        }
+        scene.addItem(item);
+        item->setPos(45 + (i % 100) * 11, 45 + (i / 100) * 7.5);
+        item->setZValue(i);
+    }
+    const QRectF source(0, 0, WINDOW.width(), WINDOW.height());
+    const auto frame = [&] {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        scene.render(&painter, QRectF(QPointF(0, 0), WINDOW), source);
+    };
+    frame();
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < ROUNDS; ++i)
+        frame();
+    return timer.nsecsElapsed() / 1e6 / ROUNDS;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -130,5 +193,10 @@ int main(int argc, char **argv)
         mixedPage->insertItem(item, nullptr, 0, i, QPointF(45 + (i % 100) * 11, 45 + (i / 100) * 7.5), true, false);
     }
     report("sheet and 10 000 mixed items", mixedPage->scene(), image, fill);
+
+    const double baseline = toolkitBaseline(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin), image);
+    const double ours = msPerFrame(mixedPage->scene(), 1.0, image);
+    std::printf("toolkit scene with the same 10 000 shapes at 100 %%: %.2f ms per frame; ours %.2f ms (ratio %.2f)\n",
+                baseline, ours, ours / baseline);
     return 0;
 }

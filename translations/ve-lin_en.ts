@@ -1043,7 +1043,7 @@
         <translation>Change transformation</translation>
     </message>
     <message>
-        <location filename="../src/items/commands/VeItemCreateCommand.cpp" line="+32"/>
+        <location filename="../src/items/commands/VeItemCreateCommand.cpp" line="+20"/>
         <source>%1 löschen</source>
         <translation>Delete %1</translation>
     </message>
@@ -1231,6 +1231,21 @@ Line %2, column %3</translation>
         <location line="+6"/>
         <source>&lt;/p&gt;Das aktuelle Dokument wird beim nächsten Start von %1 wiederhergestellt.&lt;/p&gt;</source>
         <translation>&lt;/p&gt;The current document will be restored the next time %1 starts.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/items/commands/MakeGroupCommand.cpp" line="+20"/>
+        <source>Gruppe auflösen</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gruppe erzeugen</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location filename="../src/items/VeItemGroup.cpp" line="+293"/>
+        <source>Gruppe</source>
+        <translation>Group</translation>
     </message>
 </context>
 <context>
@@ -2432,7 +2447,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeMainWindow</name>
     <message>
-        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+139"/>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+137"/>
         <source>Lade Datei (%1)...</source>
         <translation>Loading file (%1)...</translation>
     </message>
@@ -2452,7 +2467,7 @@ p, li { white-space: pre-wrap; }
         <translation>Backup could not be saved!</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowCentral.cpp" line="+115"/>
+        <location filename="../src/mainwindow/VeMainWindowCentral.cpp" line="+114"/>
         <source>Vorherige Seite</source>
         <translation>Previous page</translation>
     </message>
@@ -3323,7 +3338,7 @@ p, li { white-space: pre-wrap; }
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+122"/>
         <source>Elemente löschen</source>
         <translation>Delete items</translation>
     </message>

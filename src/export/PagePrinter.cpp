@@ -10,15 +10,7 @@
 
 QRectF PagePrinter::printRect(VePage *page, QPainter *painter)
 {
-    page->updateItemsRect();
-    const VeGraphicsScene *scene = page->scene();
-    QRectF rect = page->itemsRect();
-    for (const QRectF &part : {scene->outerFrameRect(true), scene->headerRect(painter), scene->footerRect(painter)}) {
-        if (!part.isEmpty())
-            rect = rect.isEmpty() ? part : rect | part;
-    }
-    const QRectF paper(0, 0, page->m_Props.paperWidth, page->m_Props.paperHeight);
-    return rect.isEmpty() ? QRectF() : rect & paper;
+    return page->printRect(painter);
 }
 
 QRectF PagePrinter::sourceRect(VePage *page, QPainter *painter, const QSize &device, const QRect *printable)

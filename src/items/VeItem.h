@@ -318,6 +318,8 @@ public:
     // True when the edit view shows the page; it then put the item back (selected as given).
     static bool viewEditInsertItem(VeItem *item, VeItemGroup *group, int layer, double z, const QPointF &pos,
                                    bool selected, const VePage *page);
+    // True when the edit view is current and shows the page (not null).
+    static bool viewEditShows(const VePage *page);
     // True when the edit view shows the page; it then deleted the item and told its group.
     static bool viewEditDeleteItem(VeItem *item, const VePage *page, VeItemGroup **group);
     // Makes the view current for the items while a document is read or written, and puts

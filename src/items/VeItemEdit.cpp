@@ -209,6 +209,11 @@ bool VeItem::viewEditInsertItem(VeItem *item, VeItemGroup *group, int layer, dou
     return true;
 }
 
+bool VeItem::viewEditShows(const VePage *page)
+{
+    return page && sm_ViewEdit && sm_ViewEdit->page() == page;
+}
+
 bool VeItem::viewEditDeleteItem(VeItem *item, const VePage *page, VeItemGroup **group)
 {
     if (!sm_ViewEdit || sm_ViewEdit->page() != page)

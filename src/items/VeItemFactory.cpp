@@ -4,6 +4,7 @@
 #include "format/VeXmlTokens.h"
 #include "items/VeItem.h"
 #include "items/VeItemEllipse.h"
+#include "items/VeItemGroup.h"
 #include "items/VeItemPixmap.h"
 #include "items/VeItemPolygon.h"
 #include "items/VeItemRoundRect.h"
@@ -39,6 +40,7 @@ const BuiltIn builtInKinds[] = {
     {VeXmlTokens::Polyline, &readPath<false>},
     {VeXmlTokens::Ellipse, &readKind<VeItemEllipse>},
     {VeXmlTokens::Text, &readKind<VeItemText>},
+    {VeXmlTokens::Group, &readKind<VeItemGroup>},
 };
 
 // Names of the token table are looked up by token, which the reader has already found;

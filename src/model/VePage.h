@@ -7,7 +7,9 @@
 #include "core/VeUnits.h"
 #include "model/VeZoomProps.h"
 
+#include <QIcon>
 #include <QList>
+#include <QPixmap>
 #include <QPagedPaintDevice>
 #include <QPrinter>
 #include <QRectF>
@@ -135,6 +137,22 @@ public:
                     bool selected);
 
     QList<VeItem *> topLevelItems(Qt::SortOrder order) const;
+    // Groups the selected items of the top level, or of the open group given as parent, into
+    // a new group as one undoable step; nothing when no item or only one group is selected.
+    void createGroup(VeItem *parent);
+    // Dissolves the group undoably; nothing for null.
+    void destroyGroup(VeItemGroup *group);
+
+    // The area to print or export, within the paper. A painter given is the one that will
+    // draw: the header and footer are measured with its fonts.
+    QRectF printRect(QPainter *painter);
+    // A square preview of size x size pixels; the protection picture for a drawing that may
+    // not be displayed.
+    QPixmap pixmapOfPage(int size);
+    // A 32 x 32 icon of one item; an empty icon for null.
+    QIcon iconOfItem(VeItem *item);
+    // The icon of the item that stands for the page in the library menus.
+    QIcon iconOfLibraryItem();
     // No top-level item stands for the page in the page selector any more. Not undoable.
     void clearLibraryIconItem();
     QList<QGraphicsItem *> topLevelGraphicsItems(Qt::SortOrder order) const;

@@ -151,6 +151,11 @@ VeItem *VeViewEdit::deleteItem(VeItem *item)
     removeFrom(m_BandItems);
     for (auto it = m_OldSelection.begin(); it != m_OldSelection.end();)
         it = goes(*it) ? m_OldSelection.erase(it) : std::next(it);
+    // Deleting the open group or a group around it leaves the group that encloses it open.
+    if (m_CurGroup && (item == m_CurGroup || item->isAncestorOf(m_CurGroup))) {
+        if (auto *group = dynamic_cast<VeItemGroup *>(item))
+            m_CurGroup = group->closeGroup();
+    }
     VeItem *parent = item->parentGroup();
     delete item;
     return parent;

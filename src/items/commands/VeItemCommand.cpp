@@ -37,6 +37,12 @@ VeItem *VeItemCommand::fromItemId() const
     return VeItem::sm_Items.value(m_ItemId, nullptr);
 }
 
+int VeItemCommand::resolvedLayerIndex(const VeItem *item)
+{
+    item->layer();
+    return item->topLevelLayerIndex();
+}
+
 int VeItemCommand::parentId(const VeItem *item) const
 {
     const VeItemGroup *group = item ? item->parentGroup() : nullptr;

@@ -24,6 +24,9 @@ public:
     int itemId() const { return m_ItemId; }
     // The id of the group that directly holds the item; 0 at the top level.
     int parentId(const VeItem *item) const;
+    // The layer index of the item's top-level item, resolved first so that an item still on
+    // "the current layer" comes back on the layer it showed on.
+    static int resolvedLayerIndex(const VeItem *item);
 
 protected:
     int m_ItemId;

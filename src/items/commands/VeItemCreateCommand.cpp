@@ -6,18 +6,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-// The layer index of the item's top-level item, resolved first so that an item still on
-// "the current layer" comes back on the layer it showed on.
-int resolvedLayerIndex(const VeItem *item)
-{
-    item->layer();
-    return item->topLevelLayerIndex();
-}
-
-} // namespace
-
 VeItemCreateCommand::VeItemCreateCommand(bool deleteCommand, const VeItem *item)
     : VeItemCommand(item)
     , m_Delete(deleteCommand)
@@ -93,6 +81,13 @@ VeItem *VeItemCreateCommand::insertItem()
 
 void VeItemCreateCommand::updateItem(VeItem *item) const
 {
-    for (VeItem *i = item; i; i = i->parentGroup())
-        i->updateShape();
+    // Inside a macro the groups wait for its end: one outline per group, not one per member.
+    const bool later = VeCommand::isRunningMacro();
+    for (VeItem *i = item; i; i = i->parentGroup()) {
+        auto *group = later ? dynamic_cast<VeItemGroup *>(i) : nullptr;
+        if (group)
+            VeItemGroup::updateShapeLater(group);
+        else
+            i->updateShape();
+    }
 }

@@ -1,11 +1,13 @@
 #include "model/commands/VeCommand.h"
 
+#include "items/VeItemGroup.h"
 #include "model/VePage.h"
 #include "model/VeRegisteredObject.h"
 
 VeCommand *VeCommand::sm_UndoParent = nullptr;
 VeCommand *VeCommand::sm_MergeParent = nullptr;
 int VeCommand::sm_CmdId = 0;
+int VeCommand::sm_RunDepth = 0;
 
 VeCommand::VeCommand(const QObject *page)
     : QUndoCommand(sm_UndoParent)
@@ -27,6 +29,27 @@ VeCommand::~VeCommand()
 bool VeCommand::changed() const
 {
     return true;
+}
+
+void VeCommand::undo()
+{
+    runChildren(false);
+}
+
+void VeCommand::redo()
+{
+    runChildren(true);
+}
+
+void VeCommand::runChildren(bool redo)
+{
+    ++sm_RunDepth;
+    if (redo)
+        QUndoCommand::redo();
+    else
+        QUndoCommand::undo();
+    if (--sm_RunDepth == 0)
+        VeItemGroup::updatePendingShapes();
 }
 
 VePage *VeCommand::page() const

@@ -53,6 +53,12 @@ public:
     // False when the model already is in the state this command would restore.
     virtual bool changed() const;
 
+    // A macro runs its children; work they leave for its end runs once the outermost
+    // running macro is done.
+    void undo() override;
+    void redo() override;
+    static bool isRunningMacro() { return sm_RunDepth > 0; }
+
     VePage *page() const;
     int pageId() const { return m_PageId; }
     int sequence() const { return m_Sequence; }
@@ -72,6 +78,10 @@ public:
     static int sm_CmdId;
 
 private:
+    void runChildren(bool redo);
+
+    static int sm_RunDepth;
+
     VeCommand *m_ParentMacro;
     int m_PageId = 0;
     int m_Sequence;
