@@ -61,7 +61,9 @@ VeMainWindow::VeMainWindow()
     Ve::initDefaultColors();
 
     createViewAndScene();
+    // The actions come between the view and the status bar, which shows the select tool's tip.
     createStatusBar();
+    // Before the toolbars, which take the icon size; menus, desktops and the settings follow them.
     readIconSize();
     installDialogs();
 
