@@ -3388,6 +3388,543 @@ p, li { white-space: pre-wrap; }
         <source>Die Zeichnung kann nicht angezeigt werden, weil sie verschlüsselt ist!</source>
         <translation>The drawing cannot be displayed because it is encrypted!</translation>
     </message>
+    <message>
+        <location filename="../src/views/VeViewEditAlign.cpp" line="+105"/>
+        <source>Links ausrichten</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Horizontal zentriert ausrichten</source>
+        <translation>Align horizontal centres</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rechts ausrichten</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Oben ausrichten</source>
+        <translation>Align top</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Vertikal zentriert ausrichten</source>
+        <translation>Align vertical centres</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Unten ausrichten</source>
+        <translation>Align bottom</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Links an Hilfslinie ausrichten</source>
+        <translation>Align left of guide line</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Horizontal zentriert an Hilfslinie ausrichten</source>
+        <translation>Centre horizontally on guide line</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rechts an Hilfslinie ausrichten</source>
+        <translation>Align right of guide line</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Oben an Hilfslinie ausrichten</source>
+        <translation>Align above guide line</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Vertikal zentriert an Hilfslinie ausrichten</source>
+        <translation>Centre vertically on guide line</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Unten an Hilfslinie ausrichten</source>
+        <translation>Align below guide line</translation>
+    </message>
+    <message>
+        <location filename="../src/views/VeViewEditArrange.cpp" line="+94"/>
+        <source>Befehl kann nicht ausgeführt werden, weil sich die ausgewählten Elemente in unterschiedlichen Ebenen befinden!</source>
+        <translation>The command cannot be carried out because the selected items lie on different layers!</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Gruppe erzeugen</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Gruppen auflösen</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Nach vorne setzen</source>
+        <translation>Bring to front</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nach hinten setzen</source>
+        <translation>Send to back</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Eins nach vorne setzen</source>
+        <translation>Bring forward</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Eins nach hinten setzen</source>
+        <translation>Send backward</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zeichenreihenfolge umkehren</source>
+        <translation>Reverse drawing order</translation>
+    </message>
+    <message>
+        <location filename="../src/views/VeViewEditNodes.cpp" line="+21"/>
+        <source>Knoten löschen</source>
+        <translation>Delete nodes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Knoten einfügen</source>
+        <translation>Insert nodes</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Endknoten verbinden</source>
+        <translation>Join end nodes</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Endknoten mit Linie verbinden</source>
+        <translation>Join end nodes with a line</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>An Knoten trennen</source>
+        <translation>Break at nodes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Linie zwischen Knoten entfernen</source>
+        <translation>Remove line between nodes</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>In Kurve umwandeln</source>
+        <translation>Convert to curve</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>In Linie umwandeln</source>
+        <translation>Convert to line</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>In Ecken umwandeln</source>
+        <translation>Convert to corners</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Knoten glätten</source>
+        <translation>Smooth nodes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Knoten symmetrisch machen</source>
+        <translation>Make nodes symmetric</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>In Polygone umwandeln</source>
+        <translation>Convert to polygons</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Polygone kombinieren</source>
+        <translation>Combine polygons</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Polygone zerlegen</source>
+        <translation>Split polygons</translation>
+    </message>
+    <message>
+        <location filename="../src/views/VeViewEditOrigin.cpp" line="+43"/>
+        <location line="+24"/>
+        <source>Ursprung verschieben</source>
+        <translation>Move origin</translation>
+    </message>
+    <message>
+        <location filename="../src/views/VeViewEditSize.cpp" line="+96"/>
+        <source>Auf das Doppelte vergrößern</source>
+        <translation>Enlarge to double size</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Auf die Hälfte verkleinern</source>
+        <translation>Reduce to half size</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Um Faktor %1 vergrößern</source>
+        <translation>Enlarge by factor %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Um Faktor %1 verkleinern</source>
+        <translation>Reduce by factor %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Breite ändern</source>
+        <translation>Change width</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Höhe ändern</source>
+        <translation>Change height</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>X-Position ändern</source>
+        <translation>Change X position</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Y-Position ändern</source>
+        <translation>Change Y position</translation>
+    </message>
+    <message>
+        <location filename="../src/views/VeViewEditStyleSetters.cpp" line="+133"/>
+        <source>Linientyp ändern</source>
+        <translation>Change line style</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Linienstärke ändern</source>
+        <translation>Change line width</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Linienfarbe ändern</source>
+        <translation>Change line colour</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Linienhintergrundfarbe ändern</source>
+        <translation>Change line background colour</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Linientransparenz ändern</source>
+        <translation>Change line transparency</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Linienenden ändern</source>
+        <translation>Change line ends</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Linienverbindung ändern</source>
+        <translation>Change line joins</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Linienkantenglättung ändern</source>
+        <translation>Change line antialiasing</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Flächentyp ändern</source>
+        <translation>Change fill style</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Flächenfarbe ändern</source>
+        <translation>Change fill colour</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Schraffurfarbe ändern</source>
+        <translation>Change hatch colour</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Schraffurhintergrundfarbe ändern</source>
+        <translation>Change hatch background colour</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Eine Farbe</source>
+        <translation>One colour</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zwei Farben</source>
+        <translation>Two colours</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Farbverlauf 1. Farbe ändern</source>
+        <translation>Change first gradient colour</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Farbverlauf 2. Farbe ändern</source>
+        <translation>Change second gradient colour</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Helligkeit der 2. Farbe ändern</source>
+        <translation>Change lightness of the second colour</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Flächentransparenz ändern</source>
+        <translation>Change fill transparency</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Schraffurtyp ändern</source>
+        <translation>Change hatch style</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Farbverlaufrichtung ändern</source>
+        <translation>Change gradient direction</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Farbverlauftyp ändern</source>
+        <translation>Change gradient style</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Texturtyp ändern</source>
+        <translation>Change texture</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Schriftart ändern</source>
+        <translation>Change font</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Schriftgrad ändern</source>
+        <translation>Change font size</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Schriftfarbe ändern</source>
+        <translation>Change font colour</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Schrifthintergrund ändern</source>
+        <translation>Change font background</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Schrift fett</source>
+        <translation>Font bold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schrift nicht fett</source>
+        <translation>Font not bold</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Schrift kursiv</source>
+        <translation>Font italic</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schrift nicht kursiv</source>
+        <translation>Font not italic</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Schrift unterstrichen</source>
+        <translation>Font underlined</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schrift nicht unterstrichen</source>
+        <translation>Font not underlined</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Text links</source>
+        <translation>Text left</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text rechts</source>
+        <translation>Text right</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text zentriert</source>
+        <translation>Text centred</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text block</source>
+        <translation>Text justified</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+14"/>
+        <source>Textausrichtung</source>
+        <translation>Text alignment</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Text oben</source>
+        <translation>Text top</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text unten</source>
+        <translation>Text bottom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text mittig</source>
+        <translation>Text middle</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Text normal</source>
+        <translation>Text normal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Text hochstellen</source>
+        <translation>Text superscript</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Text tiefstellen</source>
+        <translation>Text subscript</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Textposition</source>
+        <translation>Text position</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Textzelle fixiert</source>
+        <translation>Text cell fixed</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Textzelle nicht fixiert</source>
+        <translation>Text cell not fixed</translation>
+    </message>
+    <message>
+        <location filename="../src/views/VeViewEditValues.cpp" line="+23"/>
+        <source>Knoten X-Position ändern</source>
+        <translation>Change node X position</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Knoten Y-Position ändern</source>
+        <translation>Change node Y position</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Knoten X-Delta ändern</source>
+        <translation>Change node X delta</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Knoten Y-Delta ändern</source>
+        <translation>Change node Y delta</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Breite des Rechtecks ändern</source>
+        <translation>Change rectangle width</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Höhe des Rechtecks ändern</source>
+        <translation>Change rectangle height</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Eckenradius des Rechtecks ändern</source>
+        <translation>Change rectangle corner radius</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Endwinkel für Kreisbogen ändern</source>
+        <translation>Change end angle of arc</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Anfangswinkel für Kreisbogen ändern</source>
+        <translation>Change start angle of arc</translation>
+    </message>
+    <message>
+        <location filename="../src/views/VeViewEditGuideLines.cpp" line="+93"/>
+        <source>Alle Hilfslinen löschen</source>
+        <translation>Delete all guidelines</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Maximal %1 Hilfslinien!</source>
+        <translation>At most %1 guidelines!</translation>
+    </message>
+    <message>
+        <location filename="../src/views/VeViewEditTransform.cpp" line="+61"/>
+        <source>Um %1° nach rechts drehen</source>
+        <translation>Rotate %1° right</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Um %1° nach links drehen</source>
+        <translation>Rotate %1° left</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Winkel auf %1 ändern</source>
+        <translation>Change angle to %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Horizontal spiegeln</source>
+        <translation>Flip horizontally</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Vertikal spiegeln</source>
+        <translation>Flip vertically</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Transformation zurücksetzen</source>
+        <translation>Reset transformation</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Transformation setzen</source>
+        <translation>Set transformation</translation>
+    </message>
 </context>
 <context>
     <name>VeZoomComboBox</name>

@@ -63,6 +63,28 @@ VeRuler::VeRuler(QWidget *parent, VeViewEdit *view, RulerType type)
         setContextMenuPolicy(Qt::CustomContextMenu);
         break;
     }
+    connectDrags();
+}
+
+void VeRuler::connectDrags()
+{
+    if (!m_View)
+        return;
+    // Direct: the line must exist before the next move of the same drag arrives.
+    const auto mode = Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection);
+    switch (m_Type) {
+    case Horizontal:
+        connect(this, &VeRuler::initDrag, m_View, &VeViewEdit::createHorizGuideLine, mode);
+        break;
+    case Vertical:
+        connect(this, &VeRuler::initDrag, m_View, &VeViewEdit::createVertGuideLine, mode);
+        break;
+    case Corner:
+        connect(this, &VeRuler::initDrag, m_View, &VeViewEdit::create45DegreesGuideLine, mode);
+        break;
+    }
+    connect(this, &VeRuler::moveDrag, m_View, qOverload<QPoint>(&VeViewEdit::moveGuideLine), mode);
+    connect(this, &VeRuler::doneDrag, m_View, &VeViewEdit::releaseGuideLine, mode);
 }
 
 QSize VeRuler::sizeHint() const

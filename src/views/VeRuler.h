@@ -58,6 +58,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // A drag out of a ruler makes and moves a new guide line in the view.
+    void connectDrags();
     void paintCorner(QPainter &painter);
     void paintScale(QPainter &painter, const QRect &exposed);
     // The ruler coordinate of a scene point: view coordinate plus 1.

@@ -5,6 +5,7 @@
 #include "core/VeFont.h"
 #include "core/VePen.h"
 #include "core/VeTypes.h"
+#include "model/VeGuideLine.h"
 #include "views/VeView.h"
 
 #include <QBuffer>
@@ -12,6 +13,7 @@
 #include <QCursor>
 #include <QFlags>
 #include <QList>
+#include <QPointer>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
@@ -20,9 +22,9 @@
 
 #include <functional>
 
+class QPainterPath;
 class QRubberBand;
 class VeCommand;
-class VeGuideLine;
 class VeItem;
 class VeItemGroup;
 class VeLayer;
@@ -163,6 +165,49 @@ public:
     void initRotateDrag();
     void setRotateDrag(double angle);
 
+    // Rubber band, guide lines and their ruler drags, auto-scroll; rotation, reflection and
+    // transformation of the selection.
+    void addSelectionArea(const QPainterPath &path);
+    // One step of the item band: the band from the press to the pointer selects.
+    void bandSelectStep();
+    void moveGuideLine(VeGuideLine *line, const QPointF &delta, bool clamp);
+    void testMouseMoveTimer();
+    // The auto-scroll interval in ms for a viewport position, 0 inside the viewport.
+    static int autoScrollInterval(const QPoint &pos, const QSize &viewportSize);
+    VeGuideLine *guideLineSelection() const { return m_GuideLine; }
+    void setGuideLineSelection(VeGuideLine *line);
+    void deleteGuideLine(VeGuideLine *line, bool undoable);
+    void deleteAllGuideLines();
+    void setGuideLinesVisible(bool visible);
+    bool createGuideLine(const QPointF &point, double angle);
+    void rotateAngle(double angle);
+    // Where the rulers mark the selected guide line; the queued signal points here.
+    QPoint m_GuideLineViewPos;
+
+public slots:
+    void createHorizGuideLine(QPoint globalPos);
+    void createVertGuideLine(QPoint globalPos);
+    void create45DegreesGuideLine(QPoint globalPos, bool shiftFlag);
+    void moveGuideLine(QPoint globalPos);
+    void releaseGuideLine(QPoint globalPos);
+    void angleRotate90Left();
+    void angleRotate90Right();
+    void angleRotateLeft(double step);
+    void angleRotateRight(double step);
+    void angleSet(double angle);
+    void reflectHoriz();
+    void reflectVert();
+    void transformReset();
+    void transformSet(const QTransform &trans);
+
+public:
+    // Snapping, the grab and repaint of a guide line and the cursor update that the commands
+    // above use; the page's snap targets are not searched here.
+    QPointF snapPoint(const QPointF &p);
+    void initMoveGuideLine(VeGuideLine *line, QPointF point, bool pending);
+    void invalidateGuideLine(const VeGuideLine *line) const;
+    void updateCursor();
+
     // Page units and selection read-outs.
     double pixelFactor() const;
     int unitDecimals() const;
@@ -209,6 +254,137 @@ public:
     // Editability, after the document's protection changed.
     void updateEditable();
 
+    // Editing operations on the selection: value entry, reference point, style, nodes, stacking, alignment, size.
+public slots:
+    void nodeSetXPos(double xPos);
+    void nodeSetYPos(double yPos);
+    void nodeSetDeltaX(double deltaX);
+    void nodeSetDeltaY(double deltaY);
+    void rectSetWidth(double width);
+    void rectSetHeight(double height);
+    void roundRectSetRadius(double radius);
+    void ellipseSetStartAngle(double angle);
+    void ellipseSetStopAngle(double angle);
+
+    void setOriginPos(double x, double y);
+    void setOriginState(Ve::OriginState originState);
+    void insertChar(QChar ch);
+
+    void setCurPen(const QString &text);
+    void setCurBrush(const QString &text);
+    void setCurFont(const QString &text, bool leaveEditMode, bool focusItem);
+    void setCurPenStyle(VePen::PenStyle style);
+    void setCurPenWidth(double width);
+    void setCurPenColor(const QColor &color);
+    void setCurPenBkColor(const QColor &bkColor);
+    void setCurPenTransparency(int transparency);
+    void setCurPenCap(VePen::PenCapStyle cap);
+    void setCurPenJoin(VePen::PenJoinStyle join);
+    void setCurPenAntialiasing(VePen::PenAntialiasing antialiasing);
+    void setCurBrushStyle(VeBrush::BrushStyle style);
+    void setCurBrushColor(QColor color);
+    void setCurBrushPatternColor(QColor color);
+    void setCurBrushPatternBkColor(QColor bkColor);
+    void setCurBrushGradientColors(bool singleColor);
+    void setCurBrushGradientColor1(QColor color);
+    void setCurBrushGradientColor2(QColor color);
+    void setCurBrushGradientLightness(QColor color);
+    void setCurBrushTransparency(int transparency);
+    void setCurBrushPattern(VeBrush::PatternStyle patternStyle);
+    void setCurBrushGradientDirection(VeBrush::GradientDirection gradientDirection);
+    void setCurBrushGradient(VeBrush::GradientStyle gradientStyle);
+    void setCurBrushTexture(VeBrush::TextureStyle textureStyle);
+    void setCurFontFamily(const QString &family, bool focusItem);
+    void setCurFontPixelSize(float pixelSize, bool focusItem);
+    void setCurFontForeground(const QColor &foreground);
+    void setCurFontBackground(const QColor &background);
+    void setCurFontBold(bool bold);
+    void setCurFontItalic(bool italic);
+    void setCurFontUnderline(bool underline);
+    void setCurFontHAlign(Qt::Alignment hAlign);
+    void setCurFontVAlign(Qt::Alignment vAlign);
+    void setCurFontVerticalAlign(QTextCharFormat::VerticalAlignment verticalAlign);
+    void setCurFontFixedSize(bool fixedSize);
+
+    void nodeDelete();
+    void nodeAdd();
+    void nodeJoin();
+    void nodeJoinLine();
+    void nodeBreak();
+    void nodeBreakLine();
+    void nodeToCurve();
+    void nodeToLine();
+    void nodeCurveCusp();
+    void nodeCurveSmooth();
+    void nodeCurveSymetric();
+    void nodeConvertToPath();
+    void nodeMerge();
+    void nodeResolve();
+
+    void groupCreate();
+    void groupDestroy();
+    void groupOpen(VeItemGroup *curGroup);
+    void arrangeToFront();
+    void arrangeToBack();
+    void arrangeForward();
+    void arrangeBackward();
+    void arrangeReverse();
+
+    void alignLeft();
+    void alignHCenter();
+    void alignRight();
+    void alignTop();
+    void alignVCenter();
+    void alignBottom();
+    void alignLeftGuideLine();
+    void alignHCenterGuideLine();
+    void alignRightGuideLine();
+    void alignTopGuideLine();
+    void alignVCenterGuideLine();
+    void alignBottomGuideLine();
+
+    void sizeDouble();
+    void sizeHalf();
+    void sizeUp(double factor);
+    void sizeDown(double factor);
+    void sizeSetXPos(double xPos);
+    void sizeSetYPos(double yPos);
+    void sizeSetWidth(double width);
+    void sizeSetHeight(double height);
+
+public:
+    void posFromOriginState(Ve::OriginState state, QPointF &point) const;
+    Ve::OriginState originStateFromPos(const QPointF &p) const;
+    QChar curChar() const;
+    QList<QGraphicsItem *> getSiblings() const;
+    void errorMultiLayerSelection();
+    void sizeFactor(double factor, const QString &title);
+
+private:
+    // The command frame handing the whole selection, as it is after locking, to one batch.
+    bool selectionBatch(const QString &title, bool merge, FrameClosing closing,
+                        const std::function<void(const QList<VeItem *> &)> &batch);
+    // A value set on every item (or on the node item alone) between its node snapshot calls.
+    void nodeValueCommand(const QString &title, bool nodeItemOnly, FrameClosing closing,
+                          const std::function<void(VeItem *)> &set);
+    // Applies the current pen, brush or font to the selection and shows its tab.
+    void applyCurStyle(const QString &text, Ve::StyleState tab, bool hasAttribute, bool leaveEditMode,
+                       bool (VeItem::*has)() const, const std::function<void(VeItem *)> &apply);
+    // Gives the items one field of the current font only, and keeps it for new texts.
+    void setCurFontField(const QString &title, bool leaveEditMode, bool focusItem,
+                         const std::function<void(VeFont &)> &set);
+    // New stacking orders of the sibling list, bottom up, or the selection's own z values reversed.
+    enum ArrangeOrder { ToFront, ToBack, Forward, Backward, Reverse };
+    void arrangeCommand(const QString &title, ArrangeOrder order);
+    // Moves every selected item so that one of its edges or its centre meets the same edge or
+    // centre of the selection, or the selected guide line.
+    void alignCommand(const QString &title, int edge, bool toGuideLine);
+    // Maps every selected item so that the quadrangle from goes onto to.
+    void transformSelection(const QString &title, const QPolygonF &from, const QPolygonF &to);
+    void sizeSetPos(const QString &title, double value, Qt::Orientation axis);
+    void sizeSetExtent(const QString &title, double value, Qt::Orientation axis);
+
+public:
     // The edit views made current before the present one, innermost last.
     static QList<VeViewEdit *> sm_ItemEditViews;
 
@@ -338,8 +514,9 @@ public:
     int m_FastPaintTimer = 0;
     int m_ModifyId = 0;
     QTransform m_PaintTransform;
-    VeGuideLine *m_HoverGuideLine = nullptr;
-    VeGuideLine *m_GuideLine = nullptr;
+    // Undo, redo and a dropped ruler drag can remove a line the view still refers to.
+    QPointer<VeGuideLine> m_HoverGuideLine;
+    QPointer<VeGuideLine> m_GuideLine;
     QPointF m_GuideLinePos;
     VeCommand *m_GuideLineCommand = nullptr;
 
