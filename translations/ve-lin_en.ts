@@ -1211,6 +1211,36 @@ Line %2, column %3</translation>
         <translation>The groups are nested too deeply!</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+54"/>
+        <source>Initialisiere Schriften...</source>
+        <translation>Initializing fonts...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copyright © Tarvo Brek, www.%1</source>
+        <translation>Copyright © Tarvo Brek, www.%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Initialisiere Benutzeroberfläche...</source>
+        <translation>Initializing user interface...</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeProgram.cpp" line="+33"/>
+        <source>&lt;p&gt;&lt;b&gt;Entschuldigung, das hätte nicht passieren dürfen!&lt;/b&gt;&lt;/p&gt;&lt;/br&gt;&lt;/br&gt;&lt;p&gt;%1 hat ein Problem festgestellt und muss beendet werden.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Sorry, this should not have happened!&lt;/b&gt;&lt;/p&gt;&lt;/br&gt;&lt;/br&gt;&lt;p&gt;%1 has encountered a problem and must be closed.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&lt;/p&gt;Das aktuelle Dokument wird beim nächsten Start von %1 wiederhergestellt.&lt;/p&gt;</source>
+        <translation>&lt;/p&gt;The current document will be restored the next time %1 starts.&lt;/p&gt;</translation>
+    </message>
+    <message>
         <location filename="../src/items/commands/MakeGroupCommand.cpp" line="+20"/>
         <source>Gruppe auflösen</source>
         <translation>Ungroup</translation>
@@ -2440,6 +2470,54 @@ p, li { white-space: pre-wrap; }
         <location line="+17"/>
         <source>Ebene eine Position nach hinten</source>
         <translation>Move layer one position back</translation>
+    </message>
+</context>
+<context>
+    <name>VeMainWindow</name>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+137"/>
+        <source>Lade Datei (%1)...</source>
+        <translation>Loading file (%1)...</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Backup wird gespeichert...</source>
+        <translation>Saving backup...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Backup wurde gespeichert</source>
+        <translation>Backup saved</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Backup konnte nicht gespeichert werden!</source>
+        <translation>Backup could not be saved!</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowCentral.cpp" line="+114"/>
+        <source>Vorherige Seite</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nächste Seite</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ebene nicht gesperrt/gesperrt</source>
+        <translation>Layer unlocked/locked</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ebene sichtbar/unsichtbar</source>
+        <translation>Layer visible/invisible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ebene druckbar/nicht druckbar</source>
+        <translation>Layer printable/not printable</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,32 @@ void VeApplication::releaseWaitCursor(bool all)
         QGuiApplication::restoreOverrideCursor();
 }
 
+bool VeApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        // The first one counts; whatever follows while the loops wind down is its consequence.
+        if (!m_Exception)
+            m_Exception = std::current_exception();
+        QCoreApplication::exit(-1);
+    }
+    return false;
+}
+
+QString VeApplication::exceptionText() const
+{
+    if (!m_Exception)
+        return QString();
+    try {
+        std::rethrow_exception(m_Exception);
+    } catch (const std::exception &e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+    }
+    return QString();
+}
+
 bool VeApplication::event(QEvent *e)
 {
     if (e->type() == QEvent::FileOpen) {

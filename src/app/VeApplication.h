@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include <exception>
+
 class VeApplication;
 
 // The one application object; null before it is built and after it is gone.
@@ -36,6 +38,14 @@ public:
     void releaseWaitCursor(bool all);
     int waitCursorDepth() const { return m_waitCursorDepth; }
 
+    // An exception that an event handler let out is caught here instead of unwinding through
+    // the toolkit's event loop: it is kept, every event loop is told to end, and the start-up
+    // code reports it once the main loop has returned.
+    bool notify(QObject *receiver, QEvent *event) override;
+    bool hasException() const { return static_cast<bool>(m_Exception); }
+    // The message of the kept exception; empty for one that is not a std::exception.
+    QString exceptionText() const;
+
 protected:
     bool event(QEvent *e) override;
 
@@ -44,6 +54,7 @@ private:
     QString m_FileName;
     bool m_Started = false;
     int m_waitCursorDepth = 0;
+    std::exception_ptr m_Exception;
 };
 
 #endif

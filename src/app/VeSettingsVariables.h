@@ -17,6 +17,10 @@ namespace Ve {
 // and before Ve::installDir is first asked; it never changes afterwards.
 extern int deploymentMode;
 
+// "Version" of a settings store written by this program (0x2100); a store with any other
+// value holds nothing that is read.
+inline constexpr int SETTINGS_VERSION = 0x2100;
+
 // Language and start
 extern QString language;          // code of the interface language in use
 extern QString saveLanguage;      // "Options/Language": "system", "cmdline" or a code

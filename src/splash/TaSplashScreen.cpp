@@ -14,7 +14,7 @@ TaSplashScreen::TaSplashScreen(const QPixmap &picture, const QRect &screen, cons
     QCoreApplication::instance()->installEventFilter(this);
     for (auto it = styles.constBegin(); it != styles.constEnd(); ++it)
         addStyle(it.key(), it.value());
-    splashDuration = 3000;
+    m_SplashDuration = 3000;
     setFixedSize(pixmap.size());
     clock.start();
     move(screen.left() + (screen.width() - pixmap.width()) / 2,
@@ -27,7 +27,7 @@ TaSplashScreen::TaSplashScreen(const QPixmap &picture, const QRect &screen, cons
 
 TaSplashScreen::~TaSplashScreen()
 {
-    while (clock.elapsed() < qint64(splashDuration)) {
+    while (clock.elapsed() < qint64(m_SplashDuration)) {
         update();
         QCoreApplication::processEvents();
         QCoreApplication::instance()->removeEventFilter(this);
@@ -59,7 +59,7 @@ void TaSplashScreen::showMessage(const int &line, const QString &text)
 
 void TaSplashScreen::setSplashDuration(const quint32 &milliseconds)
 {
-    splashDuration = milliseconds;
+    m_SplashDuration = milliseconds;
 }
 
 bool TaSplashScreen::eventFilter(QObject *watched, QEvent *event)

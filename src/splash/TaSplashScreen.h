@@ -24,6 +24,9 @@ public:
     void showMessage(const int &line, const QString &text);
     // Minimum showing time in milliseconds, counted from construction.
     void setSplashDuration(const quint32 &milliseconds);
+    quint32 splashDuration() const { return m_SplashDuration; }
+    // The text of a line; empty for a line without style.
+    QString message(int line) const { return styles.value(line).message; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -36,7 +39,7 @@ private:
     QMap<int, MessageAndStyle> styles;
     QElapsedTimer clock;
     QPixmap pixmap;
-    quint32 splashDuration = 3000;
+    quint32 m_SplashDuration = 3000;
 };
 
 #endif

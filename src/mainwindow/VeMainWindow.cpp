@@ -1,0 +1,273 @@
+#include "mainwindow/VeMainWindow.h"
+
+#include "app/VeApplication.h"
+#include "app/VeIcons.h"
+#include "app/VeSettings.h"
+#include "app/VeSettingsVariables.h"
+#include "controls/VeAction.h"
+#include "controls/VeFontComboBox.h"
+#include "core/VeColors.h"
+#include "core/VeFont.h"
+#include "dialogs/PathInformationDialog.h"
+#include "files/VeFileDialog.h"
+#include "items/VeItemPixmap.h"
+#include "logger/FileLogger.h"
+#include "model/VeDocument.h"
+#include "splash/TaSplashScreen.h"
+#include "views/VeRuler.h"
+#include "views/VeViewEdit.h"
+#include "widgets/TaStatusBar.h"
+#include "widgets/TaWidgets.h"
+
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QTimer>
+
+namespace {
+
+// The sidebar places of the picture chooser: computer, home, documents, desktop, pictures.
+const int PICTURE_PLACES = 0x1F;
+
+}
+
+VeMainWindow::VeMainWindow()
+    : QMainWindow(nullptr)
+{
+    setWindowIcon(Ve::loadIcon(QStringLiteral("VE-LIN")));
+
+    if (Ve::hasSplashScreen) {
+        m_SplashScreen = createSplashScreen();
+        const QColor blue(0, 70, 142);
+        const QColor grey(48, 48, 48);
+        m_SplashScreen->addStyle(0, MessageStyle(QPoint(-15, 2), createSplashScreenFont(8), blue,
+                                                 Qt::AlignRight | Qt::AlignTop));
+        m_SplashScreen->addStyle(1, MessageStyle(QPoint(-15, -8), createSplashScreenFont(6), grey,
+                                                 Qt::AlignRight | Qt::AlignBottom));
+        m_SplashScreen->addStyle(2, MessageStyle(QPoint(15, -8), createSplashScreenFont(6), grey,
+                                                 Qt::AlignLeft | Qt::AlignBottom));
+        m_SplashScreen->show();
+        showSplashMessage(0, QObject::tr("Initialisiere Schriften..."));
+        showSplashMessage(1, QStringLiteral("%1 %2").arg(QObject::tr("Version"), getShortApplicationVersion()));
+        showSplashMessage(2, QObject::tr("Copyright © Tarvo Brek, www.%1").arg(QCoreApplication::organizationDomain()));
+    }
+
+    VeFontComboBox::initList();
+    showSplashMessage(0, QObject::tr("Initialisiere Benutzeroberfläche..."));
+    Ve::initDefaultColors();
+
+    createViewAndScene();
+    // The actions come between the view and the status bar, which shows the select tool's tip.
+    createStatusBar();
+    // Before the toolbars, which take the icon size; menus, desktops and the settings follow them.
+    readIconSize();
+    installDialogs();
+
+    resetUi();
+    QCoreApplication::processEvents();
+    QTimer::singleShot(0, this, &VeMainWindow::setup);
+    connectHoveredActions();
+}
+
+VeMainWindow::~VeMainWindow()
+{
+    if (m_HelpProcess) {
+        if (m_HelpProcess->state() == QProcess::Running) {
+            m_HelpProcess->terminate();
+            m_HelpProcess->waitForFinished(3000);
+        }
+        delete m_HelpProcess;
+        m_HelpProcess = nullptr;
+    }
+    FileLogger::closeOutputFile();
+}
+
+QString VeMainWindow::getShortApplicationVersion()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    const QStringList parts = version.split(QLatin1Char('.'), Qt::KeepEmptyParts);
+    if (parts.size() < 2)
+        return version;
+    return QStringLiteral("%1.%2").arg(parts.at(0), parts.at(1));
+}
+
+QFont VeMainWindow::createSplashScreenFont(int pointSize)
+{
+    const int dpi = QApplication::desktop()->physicalDpiX();
+    QFont font(QStringLiteral("Sans-Serif"));
+    // A screen that reports no resolution is taken as the 96 dpi the sizes are written for.
+    font.setPointSize(qMax(1, dpi > 0 ? pointSize * 96 / dpi : pointSize));
+    return font;
+}
+
+TaSplashScreen *VeMainWindow::createSplashScreen()
+{
+    const VeSettings settings;
+    const QPixmap picture(QStringLiteral(":/images/splash-mac.png"));
+    QCoreApplication::processEvents();
+    QMap<int, MessageStyle> styles;
+    styles.insert(0, MessageStyle(QPoint(0, 0), createSplashScreenFont(8), Qt::black, Qt::AlignLeft));
+
+    // The screen on which the window stood at the last close.
+    const QPoint position = settings.value(QStringLiteral("MainWindow/Pos"), QPoint(100, 100)).toPoint();
+    QScreen *screen = QGuiApplication::screenAt(position);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect geometry = screen ? screen->geometry() : QRect();
+
+    auto *splash = new TaSplashScreen(picture, geometry, styles);
+    splash->setSplashDuration(2500);
+    return splash;
+}
+
+void VeMainWindow::showSplashMessage(int line, const QString &text)
+{
+    if (Ve::hasSplashScreen && m_SplashScreen)
+        m_SplashScreen->showMessage(line, text);
+}
+
+void VeMainWindow::installDialogs()
+{
+    VeItemPixmap::setOpenFileDialog(
+        [](QWidget *parent, const QString &caption, const QString &dir, const QString &filter) {
+            return VeFileDialog::getOpenFileName(parent, caption, dir, filter, nullptr, QFileDialog::Options(),
+                                                 PICTURE_PLACES);
+        });
+}
+
+void VeMainWindow::connectHoveredActions()
+{
+    const QList<QAction *> actions = findChildren<QAction *>();
+    for (QAction *action : actions)
+        connect(action, &QAction::hovered, this, &VeMainWindow::menu_action_hovered);
+}
+
+void VeMainWindow::menu_action_hovered()
+{
+    auto *action = qobject_cast<VeAction *>(sender());
+    if (action && m_StatusBar)
+        m_StatusBar->showMessage(action->statusTip(), 0);
+}
+
+bool VeMainWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
+        // An empty tip (the pointer left an entry) brings back the current tool's message,
+        // which the tool refresh writes.
+        if (!tip.isEmpty() && m_StatusBar)
+            m_StatusBar->showMessage(tip, 0);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void VeMainWindow::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (event->key() == Qt::Key_I && (modifiers & Qt::ControlModifier) && (modifiers & Qt::AltModifier)) {
+        PathInformationDialog dialog(nullptr);
+        dialog.exec();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void VeMainWindow::resetUi()
+{
+    const bool displayed = m_Document->canBeDisplayed();
+    m_ViewEdit->setViewVisible(displayed);
+    m_ViewEdit->updateEditable();
+
+    const bool rulers = displayed && Ve::showRuler;
+    m_RulerCorner->setVisible(rulers);
+    m_RulerHorizontal->setVisible(rulers);
+    m_RulerVertical->setVisible(rulers);
+
+    m_StatusBar->setVisible(Ve::showStatusBar);
+}
+
+void VeMainWindow::setup()
+{
+    const QString startFile = veApp ? veApp->fileName() : QString();
+    if (!startFile.isEmpty() && QFileInfo(startFile).isFile()) {
+        showSplashMessage(0, tr("Lade Datei (%1)...").arg(QFileInfo(startFile).fileName()));
+        // A drawing that cannot be read leaves the empty placeholder as the current document.
+        if (!loadFile(startFile, false))
+            m_ViewEdit->setPage(m_Document->at(0));
+    } else {
+        auto *document = new VeDocument(this);
+        document->init();
+        setDocument(document);
+    }
+
+    if (Ve::hasSplashScreen && m_SplashScreen) {
+        delete m_SplashScreen;
+        m_SplashScreen = nullptr;
+    }
+    if (veApp)
+        veApp->setStarted(true);
+}
+
+bool VeMainWindow::loadFile(const QString &fileName, bool asTemplate)
+{
+    if (fileName.isEmpty())
+        return false;
+    const bool sameFile = m_Document->hasFile(fileName);
+    // The new document opens the file for writing; the current one must let go of it first.
+    if (sameFile)
+        m_Document->closeFile();
+
+    auto *document = new VeDocument(this);
+    if (document->load(fileName, !asTemplate, m_ViewEdit, 0)) {
+        if (asTemplate) {
+            document->m_Template = QFileInfo(fileName).fileName();
+            document->m_FileName.clear();
+            document->init();
+        }
+        setDocument(document);
+        return true;
+    }
+
+    Ta::Widgets::critical(this, document->m_ErrorText + document->m_ErrorDetail);
+    delete document;
+    if (sameFile)
+        m_Document->openFile(true);
+    return false;
+}
+
+void VeMainWindow::setDocument(VeDocument *document)
+{
+    m_ViewEdit->setPage(nullptr);
+    delete m_Document;
+    m_Document = document;
+    m_BackupChangeCount = m_Document->m_ModifyId;
+    connect(m_Document, &VeDocument::undoRedoChanged, m_ViewEdit, &VeViewEdit::undoRedoChanged);
+    resetUi();
+    m_ViewEdit->setPage(m_Document->at(0));
+}
+
+void VeMainWindow::saveBackup(bool showStatus)
+{
+    if (!m_Document->m_Modified || m_Document->m_ModifyId == m_BackupChangeCount)
+        return;
+    if (showStatus)
+        m_StatusBar->showMessage(tr("Backup wird gespeichert..."), 0);
+    if (m_Document->saveBackup()) {
+        m_BackupChangeCount = m_Document->m_ModifyId;
+        if (showStatus)
+            m_StatusBar->showMessage(tr("Backup wurde gespeichert"), 2000);
+    } else if (showStatus) {
+        m_StatusBar->showMessage(tr("Backup konnte nicht gespeichert werden!"), 2000);
+    }
+}
+
+bool VeMainWindow::hasBackup() const
+{
+    return m_Document->hasBackup();
+}

@@ -1,0 +1,107 @@
+#ifndef VEMAINWINDOW_H
+#define VEMAINWINDOW_H
+
+#include <QFont>
+#include <QMainWindow>
+#include <QSize>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QProcess;
+class QPushButton;
+class QStyle;
+class TaSplashScreen;
+class TaStatusBar;
+class VeDocument;
+class VeOnOffToolButton;
+class VeRuler;
+class VeViewEdit;
+
+// The program's one main window. The constructor builds the interface in a fixed order while
+// the splash screen reports progress; the deferred start, run by the event loop once the
+// window is shown, opens the first drawing and removes the splash screen.
+class VeMainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    VeMainWindow();
+    ~VeMainWindow() override;
+
+    // The application version cut to its first two parts ("2.2" for "2.2.0").
+    static QString getShortApplicationVersion();
+    // "Sans-Serif" at a point size scaled from 96 dpi to the screen's physical resolution.
+    static QFont createSplashScreenFont(int pointSize);
+    // The small font of the page and layer selectors for a row of height h.
+    static QFont selectorFont(int h);
+
+    // Brings the controls in line with the current document and the settings.
+    void resetUi();
+
+    // Reads a drawing (a template when asTemplate) into a new document and takes it; on
+    // failure tells the user and keeps the current document. True when it was taken.
+    bool loadFile(const QString &fileName, bool asTemplate);
+    // The one place where a document replaces the current one.
+    void setDocument(VeDocument *document);
+
+    // Writes the current drawing's recovery copy when it changed since the last one.
+    void saveBackup(bool showStatus);
+    bool hasBackup() const;
+
+    VeDocument *document() const { return m_Document; }
+    VeViewEdit *viewEdit() const { return m_ViewEdit; }
+    TaSplashScreen *splashScreen() const { return m_SplashScreen; }
+    QSize iconSize() const { return m_IconSize; }
+
+public slots:
+    void setup();
+    void menu_action_hovered();
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    TaSplashScreen *createSplashScreen();
+    void showSplashMessage(int line, const QString &text);
+    void createViewAndScene();
+    void createPageLayerRow();
+    void createStatusBar();
+    QWidget *statusBarSeparator();
+    void readIconSize();
+    // Seams of the lower layers that need the window's own dialogs.
+    void installDialogs();
+    void connectHoveredActions();
+
+    QSize m_IconSize = QSize(-1, -1);
+    int m_BackupChangeCount = 0;
+    bool m_StatusBarWidgetsVisible = false;
+    QStyle *m_FusionStyle = nullptr;
+    QProcess *m_HelpProcess = nullptr;
+    TaSplashScreen *m_SplashScreen = nullptr;
+
+    // Central area.
+    QWidget *m_CentralWidget = nullptr;
+    VeDocument *m_Document = nullptr;
+    VeViewEdit *m_ViewEdit = nullptr;
+    VeRuler *m_RulerCorner = nullptr;
+    VeRuler *m_RulerHorizontal = nullptr;
+    VeRuler *m_RulerVertical = nullptr;
+    QPushButton *m_PrevPageButton = nullptr;
+    QPushButton *m_NextPageButton = nullptr;
+    QComboBox *m_PageCombo = nullptr;
+    VeOnOffToolButton *m_LayerLockedButton = nullptr;
+    VeOnOffToolButton *m_LayerVisibleButton = nullptr;
+    VeOnOffToolButton *m_LayerPrintableButton = nullptr;
+    QComboBox *m_LayerCombo = nullptr;
+    QGridLayout *m_CentralLayout = nullptr;
+    // The symbol library dock (m_Library, object name "Library") docks on the right here.
+
+    // Status bar.
+    TaStatusBar *m_StatusBar = nullptr;
+    QLabel *m_InfoLabel = nullptr;
+    QWidget *m_InfoSeparator = nullptr;
+};
+
+#endif
