@@ -13,6 +13,7 @@
 #include "EditViewFixture.h"
 
 #include <QContextMenuEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -44,10 +45,12 @@ private slots:
     void arrowKeyDistances();
     void repeatedArrowPressesAreOneStep();
     void arrowKeysInDrawingTools();
+    void arrowKeysWithoutSelectionScroll();
 
     void escapeEndsDrawingAndClearsSelection();
     void escapeAndCtrlEndPlacement_data();
     void escapeAndCtrlEndPlacement();
+    void ctrlReleaseEndsFastPainting();
 
 private:
     VeItemRoundRect *addRect(const QRectF &rect);
@@ -397,6 +400,16 @@ void TestViewKeys::arrowKeysInDrawingTools()
     QCOMPARE(m_Fixture->undoCount(), steps);
 }
 
+void TestViewKeys::arrowKeysWithoutSelectionScroll()
+{
+    view()->setDPI(Ve::DPI_100 * 4);
+    QScrollBar *bar = view()->horizontalScrollBar();
+    bar->setValue(bar->minimum());
+    const int before = bar->value();
+    QTest::keyClick(view(), Qt::Key_Right);
+    QVERIFY(bar->value() > before);
+}
+
 void TestViewKeys::escapeEndsDrawingAndClearsSelection()
 {
     VeItem *item = addRect(QRectF(100, 100, 40, 20));
@@ -448,6 +461,16 @@ void TestViewKeys::escapeAndCtrlEndPlacement()
     QCOMPARE(tools.count(), ends ? 1 : 0);
     if (ends)
         QCOMPARE(tools.first().at(0).value<Ve::ToolState>(), Ve::ToolSelect);
+}
+
+void TestViewKeys::ctrlReleaseEndsFastPainting()
+{
+    view()->m_Flags |= Ve::FlagFastPaint;
+    QTest::keyRelease(view(), Qt::Key_Shift);
+    QVERIFY(view()->testFlag(Ve::FlagFastPaint));
+    QTest::keyRelease(view(), Qt::Key_Control);
+    QVERIFY(!view()->testFlag(Ve::FlagFastPaint));
+    QCOMPARE(view()->m_FastPaintTimer, 0);
 }
 
 QTEST_MAIN(TestViewKeys)
