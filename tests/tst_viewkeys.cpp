@@ -1,6 +1,8 @@
+#include "core/VePainterPath.h"
 #include "core/VeUnits.h"
 #include "items/VeItem.h"
 #include "items/VeItemGroup.h"
+#include "items/VeItemPolygon.h"
 #include "items/VeItemRoundRect.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
@@ -44,6 +46,7 @@ private slots:
     void arrowKeyDistances_data();
     void arrowKeyDistances();
     void repeatedArrowPressesAreOneStep();
+    void arrowKeysMoveSelectedNodes();
     void arrowKeysInDrawingTools();
     void arrowKeysWithoutSelectionScroll();
 
@@ -384,6 +387,34 @@ void TestViewKeys::repeatedArrowPressesAreOneStep()
     QCOMPARE(a->scenePos(), QPointF(129, 101));
     QVERIFY(m_Fixture->m_Doc->undoCommand());
     QCOMPARE(a->scenePos(), QPointF(130, 101));
+}
+
+void TestViewKeys::arrowKeysMoveSelectedNodes()
+{
+    VePainterPath path(false);
+    path.moveTo(QPointF(0, 0));
+    path.lineTo(QPointF(100, 0));
+    path.lineTo(QPointF(100, 50));
+    path.setNodeFlags(1, VePainterPath::NodeSelected);
+    auto *line = new VeItemPolygon(path);
+    page()->scene()->addItem(line);
+    line->setPos(QPointF(200, 200));
+    line->setLayer(0);
+    view()->setSelection(line);
+    view()->m_ToolState = Ve::ToolNode;
+    ++VeCommand::sm_CmdId;
+    const int steps = m_Fixture->undoCount();
+    QTest::keyClick(view(), Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(view(), Qt::Key_Right);
+    QCOMPARE(line->nodePos(0), QPointF(200, 200));
+    QCOMPARE(line->nodePos(1), QPointF(301, 210));
+    QCOMPARE(line->nodePos(2), QPointF(300, 250));
+    QCOMPARE(m_Fixture->undoCount(), steps + 1);
+    QCOMPARE(m_Fixture->m_Doc->undoText(), QStringLiteral("Knoten verschieben"));
+    QVERIFY(m_Fixture->m_Doc->undoCommand());
+    QCOMPARE(line->nodePos(1), QPointF(300, 200));
+    QVERIFY(m_Fixture->m_Doc->redoCommand());
+    QCOMPARE(line->nodePos(1), QPointF(301, 210));
 }
 
 void TestViewKeys::arrowKeysInDrawingTools()
