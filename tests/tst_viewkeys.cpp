@@ -54,6 +54,7 @@ private slots:
     void escapeAndCtrlEndPlacement_data();
     void escapeAndCtrlEndPlacement();
     void ctrlReleaseEndsFastPainting();
+    void enteringForgetsThePress();
 
 private:
     VeItemRoundRect *addRect(const QRectF &rect);
@@ -462,6 +463,7 @@ void TestViewKeys::escapeEndsDrawingAndClearsSelection()
     QVERIFY(view()->m_Selection.isEmpty());
     QCOMPARE(page()->topLevelItems(Qt::AscendingOrder).size(), itemsBefore);
     QVERIFY(!view()->m_WaitCursor);
+    QTest::mouseRelease(view()->viewport(), Qt::LeftButton, Qt::NoModifier, view()->mapFromScene(QPointF(500, 300)));
     QCOMPARE(int(view()->m_ToolState), int(Ve::ToolFreehand));
 }
 
@@ -502,6 +504,23 @@ void TestViewKeys::ctrlReleaseEndsFastPainting()
     QTest::keyRelease(view(), Qt::Key_Control);
     QVERIFY(!view()->testFlag(Ve::FlagFastPaint));
     QCOMPARE(view()->m_FastPaintTimer, 0);
+}
+
+// A press whose release happened outside the view is over when the pointer comes back.
+void TestViewKeys::enteringForgetsThePress()
+{
+    view()->m_MouseDown = true;
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(view(), &enter);
+    QVERIFY(!view()->m_MouseDown);
+    QVERIFY(!view()->m_Cursor);
+
+    // Leaving without a held button tells the rulers nothing.
+    view()->m_MouseDown = true;
+    QSignalSpy size(view(), &VeViewEdit::selectionSizeChanged);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(view(), &leave);
+    QCOMPARE(size.count(), 0);
 }
 
 QTEST_MAIN(TestViewKeys)
