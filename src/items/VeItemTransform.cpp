@@ -208,7 +208,8 @@ QPointF VeItem::snapOrigin(const QPointF &delta, bool modify)
         }
     }
     moveOriginTo(target);
-    if (sm_ViewEdit && modify) {
+    // An origin that stayed where it was records nothing.
+    if (sm_ViewEdit && modify && !samePoint(target, from, 1e-12)) {
         setCommandId(VeCommand::CmdOrigin);
         setModified();
     }

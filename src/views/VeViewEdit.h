@@ -688,6 +688,25 @@ private:
     // The style tab that suits the current style better, -1 to stay.
     int proposeStyleTab() const;
     void undoOrRedo(bool redo);
+
+    // Double click, group opening and closing, context menu, keys, pointer entering and leaving.
+public slots:
+    void groupOpen(bool selFlag);
+    void groupClose();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void doubleClickOnPage(bool ctrl);
+    void showDefaultContextMenu();
+    // One view pixel in the arrow key's direction in scene units, ten with Ctrl.
+    QPointF arrowKeyOffset(int key, bool ctrl) const;
 };
 
 #endif
