@@ -1178,7 +1178,7 @@
         <translation>File not found.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <location line="+34"/>
         <source>Ungültige Datei</source>
         <translation>Invalid file</translation>
@@ -1196,7 +1196,7 @@ Zeile %2, Spalte %3</source>
 Line %2, column %3</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+155"/>
         <source>Zugriff verweigert</source>
         <translation>Access denied</translation>
     </message>
@@ -2423,6 +2423,55 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>VeLibrary</name>
+    <message>
+        <location filename="../src/edit/VeLibrary.cpp" line="+42"/>
+        <source>Bibliothek</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Alle Bibliotheksobjekte der ausgewählten Seite darstellen</source>
+        <translation>Show all library objects of the selected page</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bibliotheksobjekte im Maßstab 1:1 darstellen</source>
+        <translation>Show library objects at a scale of 1:1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+184"/>
+        <source>Bibliothek öffnen</source>
+        <translation>Open library</translation>
+    </message>
+    <message>
+        <location line="-178"/>
+        <source>Seite in Bibliothek auswählen</source>
+        <translation>Select page in library</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Bibliothek: %1</source>
+        <translation>Library: %1</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Bibliothek &apos;%1&apos; laden</source>
+        <translation>Load library &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Mehr Bibliotheken...</source>
+        <translation>&amp;More libraries...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nach Bibliotheken suchen</source>
+        <translation>Search for libraries</translation>
+    </message>
+</context>
+<context>
     <name>VeObjectsTable</name>
     <message>
         <location filename="../src/dialogs/VeObjectsTable.cpp" line="+27"/>
@@ -3220,7 +3269,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeSelectionExchange</name>
     <message>
-        <location filename="../src/edit/VeSelectionExchange.cpp" line="+62"/>
+        <location filename="../src/model/VeSelectionExchange.cpp" line="+62"/>
         <source>Die Elemente liegen außerhalb des zulässigen Bereiches!</source>
         <translation>The items lie outside the permitted range!</translation>
     </message>
@@ -3276,7 +3325,7 @@ p, li { white-space: pre-wrap; }
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+137"/>
         <source>Elemente löschen</source>
         <translation>Delete items</translation>
     </message>
@@ -3929,6 +3978,32 @@ p, li { white-space: pre-wrap; }
 
 %1</source>
         <translation>Error accessing the clipboard:
+
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/views/VeViewEditDrop.cpp" line="+44"/>
+        <source>Fehler beim Zugriff auf die Bibliothek:
+
+%1</source>
+        <translation>Error accessing the library:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>VeViewLibrary</name>
+    <message>
+        <location filename="../src/views/VeViewLibrary.cpp" line="+85"/>
+        <source>Die Bibliothek kann nicht angezeigt werden, weil sie verschlüsselt ist!</source>
+        <translation>The library cannot be displayed because it is encrypted!</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <source>Fehler beim Zugriff auf die Bibliothek:
+
+%1</source>
+        <translation>Error accessing the library:
 
 %1</translation>
     </message>
