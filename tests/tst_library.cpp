@@ -8,7 +8,7 @@
 #include "model/VeSelectionExchange.h"
 #include "views/VeViewLibrary.h"
 
-#include "library/LibraryFixture.h"
+#include "LibraryFixture.h"
 #include "FileDialogResponder.h"
 #include "MessageBoxResponder.h"
 
