@@ -1,4 +1,5 @@
 #include "items/VeItem.h"
+#include "items/VeItemGroup.h"
 #include "items/VeItemRoundRect.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
@@ -55,6 +56,7 @@ private slots:
 
     void dropIsOneUndoStepOnTop();
     void placementPointFollowsPointer();
+    void dropIntoOpenGroup();
     void enterAndLeaveLeaveNothing();
     void lockedLayerRefused_data();
     void lockedLayerRefused();
@@ -165,6 +167,39 @@ void TestSymbolDrop::placementPointFollowsPointer()
     QCOMPARE(floating->scenePos(), expected);
     QVERIFY(floating->scenePos().x() > snappedEnter.x() + 10);
     leave();
+}
+
+void TestSymbolDrop::dropIntoOpenGroup()
+{
+    VeViewEdit *view = m_Fixture->m_View.get();
+    QList<VeItem *> members;
+    for (int i = 0; i < 2; ++i) {
+        VeItem *item = m_Fixture->addItem(QRectF(100 + 60 * i, 100, 50, 50));
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        item->setLayer(-1);
+        item->setSelected(true);
+        members << item;
+    }
+    view->lockSelection(false);
+    m_Fixture->m_Page->createGroup(nullptr);
+    view->unlockSelection(true, true);
+    VeItemGroup *group = members.first()->parentGroup();
+    QVERIFY(group);
+    m_Fixture->m_Page->scene()->clearSelection();
+    view->m_CurGroup = group;
+    group->openGroup();
+    view->updateSelection();
+
+    auto data = libraryData({QRectF(0, 0, 40, 20)}, QPointF(0, 0));
+    QVERIFY(enter(data.get(), QPoint(300, 300)));
+    QVERIFY(view->m_DropItem);
+    QCOMPARE(view->m_DropItem->parentGroup(), group);
+    QVERIFY(drop(data.get(), QPoint(300, 300)));
+    QCOMPARE(group->childItems().size(), 3);
+    QCOMPARE(itemCount(), 1);
+    QCOMPARE(m_Fixture->undoCount(), 2);
+    m_Fixture->m_Doc->undoCommand();
+    QCOMPARE(group->childItems().size(), 2);
 }
 
 void TestSymbolDrop::enterAndLeaveLeaveNothing()
