@@ -1153,7 +1153,7 @@
         <translation>&lt;p&gt;File&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;could not be created!</translation>
     </message>
     <message>
-        <location filename="../src/model/VeDocumentFile.cpp" line="+34"/>
+        <location filename="../src/model/VeDocumentFile.cpp" line="+33"/>
         <source>&lt;p&gt;Beim Laden der Datei&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;ist ein Fehler aufgetreten:&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;An error occurred while loading the file&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
@@ -1178,7 +1178,7 @@
         <translation>File not found.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+78"/>
         <location line="+34"/>
         <source>Ungültige Datei</source>
         <translation>Invalid file</translation>
@@ -1196,7 +1196,7 @@ Zeile %2, Spalte %3</source>
 Line %2, column %3</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+155"/>
         <source>Zugriff verweigert</source>
         <translation>Access denied</translation>
     </message>
@@ -1231,7 +1231,7 @@ Line %2, column %3</translation>
         <translation>Initializing user interface...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeProgram.cpp" line="+33"/>
+        <location filename="../src/mainwindow/VeProgram.cpp" line="+35"/>
         <source>&lt;p&gt;&lt;b&gt;Entschuldigung, das hätte nicht passieren dürfen!&lt;/b&gt;&lt;/p&gt;&lt;/br&gt;&lt;/br&gt;&lt;p&gt;%1 hat ein Problem festgestellt und muss beendet werden.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Sorry, this should not have happened!&lt;/b&gt;&lt;/p&gt;&lt;/br&gt;&lt;/br&gt;&lt;p&gt;%1 has encountered a problem and must be closed.&lt;/p&gt;</translation>
     </message>
@@ -1256,7 +1256,7 @@ Line %2, column %3</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../src/exchange/dxf/VeDxfStreamReader.cpp" line="+331"/>
+        <location filename="../src/exchange/dxf/VeDxfStreamReader.cpp" line="+361"/>
         <source>Fehler beim Lesen der Datei %1!</source>
         <translation>Error reading the file %1!</translation>
     </message>
@@ -2309,7 +2309,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeItemText</name>
     <message>
-        <location filename="../src/items/VeItemText.cpp" line="+913"/>
+        <location filename="../src/items/VeItemText.cpp" line="+921"/>
         <location line="+5"/>
         <source>Text editieren</source>
         <translation>Edit text</translation>
@@ -2473,9 +2473,58 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>VeLibrary</name>
+    <message>
+        <location filename="../src/edit/VeLibrary.cpp" line="+42"/>
+        <source>Bibliothek</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Alle Bibliotheksobjekte der ausgewählten Seite darstellen</source>
+        <translation>Show all library objects of the selected page</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bibliotheksobjekte im Maßstab 1:1 darstellen</source>
+        <translation>Show library objects at a scale of 1:1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+184"/>
+        <source>Bibliothek öffnen</source>
+        <translation>Open library</translation>
+    </message>
+    <message>
+        <location line="-178"/>
+        <source>Seite in Bibliothek auswählen</source>
+        <translation>Select page in library</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Bibliothek: %1</source>
+        <translation>Library: %1</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Bibliothek &apos;%1&apos; laden</source>
+        <translation>Load library &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Mehr Bibliotheken...</source>
+        <translation>&amp;More libraries...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nach Bibliotheken suchen</source>
+        <translation>Search for libraries</translation>
+    </message>
+</context>
+<context>
     <name>VeMainWindow</name>
     <message>
-        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+137"/>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+139"/>
         <source>Lade Datei (%1)...</source>
         <translation>Loading file (%1)...</translation>
     </message>
@@ -3318,7 +3367,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeSelectionExchange</name>
     <message>
-        <location filename="../src/edit/VeSelectionExchange.cpp" line="+62"/>
+        <location filename="../src/model/VeSelectionExchange.cpp" line="+62"/>
         <source>Die Elemente liegen außerhalb des zulässigen Bereiches!</source>
         <translation>The items lie outside the permitted range!</translation>
     </message>
@@ -3374,7 +3423,7 @@ p, li { white-space: pre-wrap; }
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+137"/>
         <source>Elemente löschen</source>
         <translation>Delete items</translation>
     </message>
@@ -3440,12 +3489,14 @@ p, li { white-space: pre-wrap; }
         <translation>Rotate items</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location filename="../src/views/VeViewEditKeys.cpp" line="+56"/>
+        <location filename="../src/views/VeViewEditPress.cpp" line="+28"/>
         <source>Elemente verschieben</source>
         <translation>Move items</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="-6"/>
+        <location filename="../src/views/VeViewEditPress.cpp" line="+78"/>
         <source>Knoten verschieben</source>
         <translation>Move nodes</translation>
     </message>
@@ -4027,6 +4078,32 @@ p, li { white-space: pre-wrap; }
 
 %1</source>
         <translation>Error accessing the clipboard:
+
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/views/VeViewEditDrop.cpp" line="+44"/>
+        <source>Fehler beim Zugriff auf die Bibliothek:
+
+%1</source>
+        <translation>Error accessing the library:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>VeViewLibrary</name>
+    <message>
+        <location filename="../src/views/VeViewLibrary.cpp" line="+85"/>
+        <source>Die Bibliothek kann nicht angezeigt werden, weil sie verschlüsselt ist!</source>
+        <translation>The library cannot be displayed because it is encrypted!</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <source>Fehler beim Zugriff auf die Bibliothek:
+
+%1</source>
+        <translation>Error accessing the library:
 
 %1</translation>
     </message>

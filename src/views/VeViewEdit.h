@@ -598,6 +598,20 @@ private:
     void clipboardWarning(const QString &reason);
     QString clipboardTitle() const;
 
+    // Symbol drops: drag data from the library float in the drawing until dropped or gone.
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+public:
+    // Every item of the drag data floats; m_DropItem is the last of them.
+    QList<VeItem *> m_DropItems;
+
+private:
+    void deleteDropItems();
+
 signals:
     void modified();
     void changed();
