@@ -31,6 +31,7 @@ void send(VeViewEdit &view, QEvent::Type type, const QPoint &pos, Qt::MouseButto
 struct Result {
     double mean = 0;
     double worst = 0;
+    QPointF moved; // how far the first item went: the steps really moved the items
 };
 
 Result dragSteps(int count)
@@ -38,13 +39,17 @@ Result dragSteps(int count)
     VeDocument document(nullptr);
     VePage *page = document.at(0);
     page->m_Props.snap.snapEnabled = false;
+    QGraphicsItem *first = nullptr;
     for (int i = 0; i < count; ++i) {
         auto *item = new ModelFixtures::TestItem(VeItem::TypeRect, 0, QRectF(0, 0, 10, 6));
         page->scene()->addItem(item);
         item->setPos((i % COLUMNS) * 12, (i / COLUMNS) * 8);
         item->setLayerZValue(i);
         item->setSelected(true);
+        if (!first)
+            first = item;
     }
+    const QPointF before = first->pos();
 
     VeViewEdit view(nullptr);
     view.resize(800, 600);
@@ -66,6 +71,7 @@ Result dragSteps(int count)
         result.worst = std::max(result.worst, ms);
     }
     result.mean = total / STEPS;
+    result.moved = first->pos() - before;
     send(view, QEvent::MouseButtonRelease, start, Qt::NoButton);
     while (view.m_MacroDepth > 0)
         view.endMacro();
@@ -81,9 +87,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
 
     const Result small = dragSteps(1000);
-    std::printf("drag step with 1000 selected items: %.2f ms per step (worst %.2f ms)\n", small.mean, small.worst);
+    std::printf("drag step with 1000 selected items: %.2f ms per step (worst %.2f ms), moved by (%.0f, %.0f)\n",
+                small.mean, small.worst, small.moved.x(), small.moved.y());
     const Result large = dragSteps(10000);
-    std::printf("drag step with 10000 selected items: %.2f ms per step (worst %.2f ms)\n", large.mean, large.worst);
+    std::printf("drag step with 10000 selected items: %.2f ms per step (worst %.2f ms), moved by (%.0f, %.0f)\n",
+                large.mean, large.worst, large.moved.x(), large.moved.y());
     std::printf("a step with 1000 items within a 60 Hz frame (16 ms): %s\n", small.mean < 16 ? "yes" : "no");
     return 0;
 }
