@@ -14,6 +14,7 @@
 
 #include "ModelFixtures.h"
 
+#include <QRubberBand>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -54,6 +55,8 @@ private slots:
     void rulerDragAcrossTheView();
     void lineToolRubberNode();
     void shiftDragOfLeftHandleKeepsRightEdge();
+    void rectangleToolDrag();
+    void zoomBandFollows();
 
 private:
     VeItemRoundRect *addRect(const QRectF &rect, double angle = 0.0);
@@ -603,6 +606,34 @@ void TestViewMoves::shiftDragOfLeftHandleKeepsRightEdge()
     m_View->setView();
     item->moveNodesDone();
     m_View->clearView();
+}
+
+// A new rectangle follows the pointer from its start point: a square without Shift.
+void TestViewMoves::rectangleToolDrag()
+{
+    m_View->setToolState(Ve::ToolRect);
+    const QPoint start = m_View->mapFromScene(QPointF(100, 100));
+    press(start);
+    VeItem *item = m_View->m_CurItem;
+    QVERIFY(item);
+    move(start + QPoint(60, 30), Qt::LeftButton);
+    QCOMPARE(item->transformRect().size(), QSizeF(30, 30));
+    move(start + QPoint(60, 30), Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(item->transformRect().size(), QSizeF(60, 30));
+    QCOMPARE(cursorName(), QStringLiteral("other"));
+    m_View->clearCurItem();
+}
+
+void TestViewMoves::zoomBandFollows()
+{
+    m_View->setToolState(Ve::ToolZoom);
+    move(QPoint(300, 200));
+    QCOMPARE(m_View->m_Cursor, &m_View->m_CursorZoom);
+    press(QPoint(300, 200));
+    move(QPoint(250, 260), Qt::LeftButton);
+    const QRect band = m_View->m_RubberBand->geometry();
+    QCOMPARE(band.size(), QSize(51, 61));
+    QCOMPARE(m_View->viewport()->mapFrom(m_View->m_RubberBand->parentWidget(), band.topLeft()), QPoint(250, 200));
 }
 
 QTEST_MAIN(TestViewMoves)
