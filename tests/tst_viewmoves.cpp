@@ -57,6 +57,7 @@ private slots:
     void shiftDragOfLeftHandleKeepsRightEdge();
     void rectangleToolDrag();
     void zoomBandFollows();
+    void nodeToolHoverAndBand();
 
 private:
     VeItemRoundRect *addRect(const QRectF &rect, double angle = 0.0);
@@ -187,6 +188,10 @@ QString TestViewMoves::cursorName() const
         {&v.m_CursorMoveGuideline, "moveGuideline"},
         {&v.m_CursorFixedGuideline, "fixedGuideline"},
         {&v.m_CursorDrawLine, "drawLine"},
+        {&v.m_CursorNode, "node"},
+        {&v.m_CursorNoNode, "noNode"},
+        {&v.m_CursorMoveNodeHoriz, "moveNodeHoriz"},
+        {&v.m_CursorMoveNodeVert, "moveNodeVert"},
     };
     for (const auto &entry : names) {
         if (entry.first == v.m_Cursor)
@@ -634,6 +639,40 @@ void TestViewMoves::zoomBandFollows()
     const QRect band = m_View->m_RubberBand->geometry();
     QCOMPARE(band.size(), QSize(51, 61));
     QCOMPARE(m_View->viewport()->mapFrom(m_View->m_RubberBand->parentWidget(), band.topLeft()), QPoint(250, 200));
+}
+
+// The node tool: a handle shows its direction, the item "node", empty space "noNode"; a band
+// from empty space selects the handles it covers.
+void TestViewMoves::nodeToolHoverAndBand()
+{
+    VeItemRoundRect *item = addRect(QRectF(300, 250, 160, 100));
+    select(item);
+    m_View->m_ToolState = Ve::ToolNode;
+    move(m_View->mapFromScene(QPointF(100, 500)));
+    QCOMPARE(cursorName(), QStringLiteral("noNode"));
+    move(m_View->mapFromScene(QPointF(380, 300)));
+    QCOMPARE(cursorName(), QStringLiteral("node"));
+    QCOMPARE(m_View->m_HoverItem, static_cast<VeItem *>(item));
+    const int y = m_View->mapFromScene(QPointF(0, 300)).y();
+    const int edge = m_View->mapFromScene(QPointF(300, 0)).x();
+    bool found = false;
+    for (int x = edge - 20; x <= edge + 2 && !found; ++x) {
+        move(QPoint(x, y));
+        found = m_View->m_MoveNodeIdx == 7;
+    }
+    QVERIFY(found);
+    QCOMPARE(cursorName(), QStringLiteral("moveNodeHoriz"));
+
+    const QPoint corner = m_View->mapFromScene(QPointF(300, 250));
+    press(corner - QPoint(40, 40));
+    QVERIFY(m_View->testFlag(Ve::FlagBandNodes));
+    QVERIFY(!item->isNodeSelected(0));
+    move(corner + QPoint(3, 3), Qt::LeftButton);
+    QVERIFY(item->isNodeSelected(0));
+    QVERIFY(!item->isNodeSelected(4));
+    // Shrunk again, the band gives the handle back.
+    move(corner - QPoint(30, 30), Qt::LeftButton);
+    QVERIFY(!item->isNodeSelected(0));
 }
 
 QTEST_MAIN(TestViewMoves)
