@@ -58,6 +58,7 @@ private slots:
     void rectangleToolDrag();
     void zoomBandFollows();
     void nodeToolHoverAndBand();
+    void undoneGuideLineUnderDrag();
 
 private:
     VeItemRoundRect *addRect(const QRectF &rect, double angle = 0.0);
@@ -673,6 +674,25 @@ void TestViewMoves::nodeToolHoverAndBand()
     // Shrunk again, the band gives the handle back.
     move(corner - QPoint(30, 30), Qt::LeftButton);
     QVERIFY(!item->isNodeSelected(0));
+}
+
+// Undo removes the guide line that the press grabbed; the moves after it never reach it.
+void TestViewMoves::undoneGuideLineUnderDrag()
+{
+    const QPoint origin = m_View->viewport()->mapToGlobal(QPoint(0, 0));
+    m_View->createVertGuideLine(origin + QPoint(200, 5));
+    m_View->moveGuideLine(origin + QPoint(250, 300));
+    m_View->releaseGuideLine(origin + QPoint(250, 300));
+    QCOMPARE(m_Page->guideLines()->count(), 1);
+    press(QPoint(250, 400));
+    QVERIFY(m_View->guideLineSelection());
+    m_View->undoCommand();
+    QCOMPARE(m_Page->guideLines()->count(), 0);
+    QVERIFY(!m_View->guideLineSelection());
+    move(QPoint(270, 400), Qt::LeftButton);
+    move(QPoint(290, 420));
+    QVERIFY(!m_View->m_HoverGuideLine);
+    QCOMPARE(cursorName(), QStringLiteral("arrow"));
 }
 
 QTEST_MAIN(TestViewMoves)
