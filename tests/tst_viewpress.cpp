@@ -822,9 +822,12 @@ void TestViewPress::cursorIsSetOnlyWhenItChanges()
     viewport->setCursor(Qt::WaitCursor);
     m_View->setCursor(m_View->m_CursorCreateRect);
     QCOMPARE(viewport->cursor().shape(), Qt::WaitCursor);
-    // updateCursor forgets it, so the next choice applies whatever it is.
+    // updateCursor forgets it and chooses again by a move at the pointer, applied whatever it is.
     m_View->updateCursor();
-    QVERIFY(!m_View->m_Cursor);
+    QVERIFY(m_View->m_Cursor);
+    QCOMPARE(viewport->cursor().shape(), Qt::BitmapCursor);
+    viewport->setCursor(Qt::WaitCursor);
+    m_View->m_Cursor = nullptr;
     m_View->setCursor(m_View->m_CursorCreateRect);
     QCOMPARE(viewport->cursor().shape(), Qt::BitmapCursor);
     // A press forgets it too.

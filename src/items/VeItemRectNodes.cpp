@@ -265,8 +265,9 @@ void VeItemRect::moveNodesInit(const QPoint &pixel)
 
 void VeItemRect::originTo(double x, double y)
 {
-    setPos(m_Save->position);
-    moveItem(mapToScene(QPointF(x, y)) - mapToScene(QPointF(0, 0)), true);
+    // The frame's own shift that keeps the opposite edges in place: never snapped, also not
+    // with Shift, which snaps whole-item moves only.
+    setPos(m_Save->position + mapToParent(QPointF(x, y)) - mapToParent(QPointF(0, 0)));
 }
 
 void VeItemRect::constrain(double &width, double &height) const

@@ -3,6 +3,7 @@
 
 #include "core/VeBrush.h"
 #include "core/VeFont.h"
+#include "core/VeGeometry.h"
 #include "core/VePen.h"
 #include "core/VeTypes.h"
 #include "items/VeItem.h"
@@ -433,6 +434,52 @@ private:
     void transformSelection(const QString &title, const QPolygonF &from, const QPolygonF &to);
     void sizeSetPos(const QString &title, double value, Qt::Orientation axis);
     void sizeSetExtent(const QString &title, double value, Qt::Orientation axis);
+
+    // Pointer moves: bookkeeping, hover feedback with its cursors, and the drag steps.
+public:
+    VeGuideLine *guideLineFromPos(const QPointF &pos, bool pointOnly);
+    void setGuideLineCursor(VeGuideLine *line);
+    int getTransformRotation(Ve::TransformMark mark, QPointF a, QPointF b) const;
+    bool isGroupItem(const VeItem *item) const;
+    // A held-back first drag step applies once the snapped delta goes the pointer's way.
+    bool firstStepApplies(const QPointF &raw, const QPointF &snapped) const;
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    struct MoveStep {
+        QPointF scene;   // the pointer
+        QPointF raw;     // the pointer's movement since the press
+        QPointF snapped; // the movement that puts the drag anchor on its snapped position
+        bool left;       // the left button is held
+        bool drag;       // a press is in progress and the left button is held
+        bool shift;
+    };
+    void moveSelectTool(const MoveStep &step);
+    void moveNodeTools(QMouseEvent *event, const MoveStep &step);
+    void moveLineTools(QMouseEvent *event, const MoveStep &step);
+    void moveFreehandTool(const MoveStep &step);
+    void moveShapeTools(const MoveStep &step);
+    void moveTextTool(QMouseEvent *event, const MoveStep &step);
+    void movePipetteTool(const MoveStep &step);
+    void moveZoomTool(const MoveStep &step);
+    // Hover: the marks of the selection in their order, then the cursor of the select tool.
+    int hoverMark();
+    void hoverSelect(const MoveStep &step);
+    void setDirectionCursor(int code, int column);
+    // The first selected item with a node under the pointer; it leaves the node index.
+    VeItem *hoverNode();
+    void hoverNodeTools(QMouseEvent *event, const MoveStep &step);
+    void hoverShapeCursor(const MoveStep &step);
+    // Drag steps.
+    void dragSelection(const MoveStep &step);
+    void dragNodes(const MoveStep &step);
+    void dragShape(const MoveStep &step);
+    void dragTextFrame(const MoveStep &step);
+    void dragZoomBand();
+    // The band widget over the rectangle from the press to the pointer, viewport pixels.
+    QRect showPressBand();
 
 public:
     // The edit views made current before the present one, innermost last.
