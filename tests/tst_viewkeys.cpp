@@ -343,13 +343,15 @@ void TestViewKeys::arrowKeyDistances()
     VeItem *item = addRect(QRectF(100, 100, 40, 20));
     view()->setSelection(item);
     const int steps = m_Fixture->undoCount();
-    QTest::keyClick(view(), Qt::Key(key), ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    // Checked before the key's release: the release's cursor update reads the held Ctrl again.
+    QTest::keyPress(view(), Qt::Key(key), ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    QVERIFY(!view()->testFlag(Ve::FlagCtrl));
+    QTest::keyRelease(view(), Qt::Key(key), ctrl ? Qt::ControlModifier : Qt::NoModifier);
     const QPointF moved = QPointF(100, 100) + delta;
     QVERIFY2(qAbs(item->scenePos().x() - moved.x()) < 1e-9 && qAbs(item->scenePos().y() - moved.y()) < 1e-9,
              qPrintable(QStringLiteral("%1, %2").arg(item->scenePos().x()).arg(item->scenePos().y())));
     QCOMPARE(m_Fixture->undoCount(), steps + 1);
     QCOMPARE(m_Fixture->m_Doc->undoText(), QStringLiteral("Elemente verschieben"));
-    QVERIFY(!view()->testFlag(Ve::FlagCtrl));
     QVERIFY(page()->isModified());
 
     QVERIFY(m_Fixture->m_Doc->undoCommand());
@@ -456,6 +458,8 @@ void TestViewKeys::escapeEndsDrawingAndClearsSelection()
     // A freehand line of one point is no line: finishing removes it.
     view()->setToolState(Ve::ToolFreehand);
     const int itemsBefore = page()->topLevelItems(Qt::AscendingOrder).size();
+    // The key's cursor update moves synthetically to where the pointer is: keep it at the press.
+    QCursor::setPos(view()->viewport()->mapToGlobal(view()->mapFromScene(QPointF(500, 300))));
     QTest::mousePress(view()->viewport(), Qt::LeftButton, Qt::NoModifier, view()->mapFromScene(QPointF(500, 300)));
     QVERIFY(view()->m_CurItem);
     QTest::keyClick(view(), Qt::Key_Escape);
