@@ -215,7 +215,9 @@ void VeItemShape::setPenWidth(QPen *pen)
         squareThinPen(pen, width);
     }
     pen->setWidthF(width);
-    pen->setCosmetic(sm_PaintMode == PaintScreen);
+    // Setting an unchanged flag would still unshare the pen from the painter's.
+    if (pen->isCosmetic() != (sm_PaintMode == PaintScreen))
+        pen->setCosmetic(sm_PaintMode == PaintScreen);
 }
 
 bool VeItemShape::inActiveGroup() const
