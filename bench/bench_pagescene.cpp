@@ -1,7 +1,8 @@
 // Repaints of a page scene into a window-sized image at 25 %, 100 % and 400 %: the sheet alone
 // (zone frame with zone lines, header, footer, logo), then with 10 000 plain items on it, then
 // with 10 000 items of the real kinds mixed (rectangles, rounded rectangles, ellipses, polylines,
-// texts).
+// texts), then each kind alone. Every kind alone and the mix are compared with a toolkit scene of
+// the same shapes, pens and brushes. Every figure is the median frame.
 // At 400 % the window shows the page's top-left corner, where frame, header and logo meet.
 
 #include "core/VeBrush.h"
@@ -26,12 +27,29 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 const int N = 10000;
 const int ROUNDS = 20;
+
+// The median of the frames' times: other work on a shared machine stretches single frames.
+template <typename F>
+double medianMs(F &&frame)
+{
+    std::vector<double> times;
+    for (int i = 0; i < ROUNDS; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        frame();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return (times[ROUNDS / 2 - 1] + times[ROUNDS / 2]) / 2;
+}
 const QSize WINDOW(1600, 1000);
 
 double msPerFrame(VeGraphicsScene *scene, double zoom, QImage &image)
@@ -44,11 +62,7 @@ double msPerFrame(VeGraphicsScene *scene, double zoom, QImage &image)
     };
     // The first frame at a zoom scales the logo and fills the font caches.
     frame();
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < ROUNDS; ++i)
-        frame();
-    return timer.nsecsElapsed() / 1e6 / ROUNDS;
+    return medianMs(frame);
 }
 
 double msPerFill(QImage &image)
@@ -70,9 +84,17 @@ void report(const char *what, VeGraphicsScene *scene, QImage &image, double fill
     }
 }
 
-VeItem *mixedItem(int i)
+const char *const KIND_NAMES[] = {"rectangles", "rounded rectangles", "ellipses", "polylines", "texts"};
+
+// kind -1 mixes the five kinds in turn.
+int kindOf(int i, int kind)
 {
-    switch (i % 5) {
+    return kind < 0 ? i % 5 : kind;
+}
+
+VeItem *mixedItem(int i, int kind)
+{
+    switch (kindOf(i, kind)) {
     case 0:
         return new VeItemRoundRect(QSizeF(8, 5), 0);
     case 1:
@@ -91,10 +113,10 @@ VeItem *mixedItem(int i)
 }
 
 // The toolkit's own items of the same shapes, pens and brushes: what a plain graphics scene costs.
-QGraphicsItem *toolkitItem(int i)
+QGraphicsItem *toolkitItem(int i, int kind)
 {
     const QRectF rect(0, 0, 8, 5);
-    switch (i % 5) {
+    switch (kindOf(i, kind)) {
     case 0:
         return new QGraphicsRectItem(rect);
     case 1: {
@@ -118,22 +140,22 @@ QGraphicsItem *toolkitItem(int i)
     }
 }
 
-double toolkitBaseline(const QPen &pen, QImage &image)
+double toolkitBaseline(const QPen &pen, QImage &image, int kind, double zoom)
 {
     QGraphicsScene scene(0, 0, 1189, 841);
     scene.setItemIndexMethod(QGraphicsScene::BspTreeIndex);
     for (int i = 0; i < N; ++i) {
-        QGraphicsItem *item = toolkitItem(i);
+        QGraphicsItem *item = toolkitItem(i, kind);
         if (auto *shape = dynamic_cast<QAbstractGraphicsShapeItem *>(item)) {
             shape->setPen(pen);
-            if (i % 5 != 3)
+            if (kindOf(i, kind) != 3)
                 shape->setBrush(QColor(Qt::yellow));
         }
         scene.addItem(item);
         item->setPos(45 + (i % 100) * 11, 45 + (i / 100) * 7.5);
         item->setZValue(i);
     }
-    const QRectF source(0, 0, WINDOW.width(), WINDOW.height());
+    const QRectF source(0, 0, WINDOW.width() / zoom, WINDOW.height() / zoom);
     const auto frame = [&] {
         image.fill(Qt::white);
         QPainter painter(&image);
@@ -141,11 +163,29 @@ double toolkitBaseline(const QPen &pen, QImage &image)
         scene.render(&painter, QRectF(QPointF(0, 0), WINDOW), source);
     };
     frame();
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < ROUNDS; ++i)
-        frame();
-    return timer.nsecsElapsed() / 1e6 / ROUNDS;
+    return medianMs(frame);
+}
+
+// A page of 10 000 items of one kind (or mixed) in the page scene of a fresh document.
+void fillPage(VePage *page, const VeFrameProps &frame, const VePen &pen, int kind)
+{
+    page->m_Props.frame = frame;
+    for (int i = 0; i < N; ++i) {
+        VeItem *item = mixedItem(i, kind);
+        item->setPen(pen);
+        item->setBrush(VeBrush(QColor(Qt::yellow)));
+        page->insertItem(item, nullptr, 0, i, QPointF(45 + (i % 100) * 11, 45 + (i / 100) * 7.5), true, false);
+    }
+}
+
+void compare(const char *what, VePage *page, const QPen &toolkitPen, QImage &image, int kind)
+{
+    for (double zoom : {0.25, 1.0, 4.0}) {
+        const double ours = msPerFrame(page->scene(), zoom, image);
+        const double baseline = toolkitBaseline(toolkitPen, image, kind, zoom);
+        std::printf("%s at %3.0f %%: ours %.2f ms per frame, toolkit scene %.2f ms (ratio %.2f)\n", what, zoom * 100,
+                    ours, baseline, ours / baseline);
+    }
 }
 
 } // namespace
@@ -169,6 +209,18 @@ int main(int argc, char **argv)
     VeGraphicsScene *scene = page->scene();
 
     QImage image(WINDOW, QImage::Format_ARGB32_Premultiplied);
+    const VePen pen(VePen::SolidLine, 1.0, QColor(Qt::black), QColor(2, 0, 0), VePen::RoundCap, VePen::RoundJoin,
+                    VePen::AntialiasingAuto);
+    // With a kind number 0..4 as argument only that kind is measured (for profiling).
+    const int onlyKind = argc > 1 ? QByteArray(argv[1]).toInt() : -1;
+    if (onlyKind >= 0 && onlyKind < 5) {
+        VeDocument kindDocument(nullptr);
+        fillPage(kindDocument.at(0), frame, pen, onlyKind);
+        for (double zoom : {0.25, 1.0, 4.0})
+            std::printf("%s at %3.0f %%: %.2f ms per frame\n", KIND_NAMES[onlyKind], zoom * 100,
+                        msPerFrame(kindDocument.at(0)->scene(), zoom, image));
+        return 0;
+    }
     const double fill = msPerFill(image);
     std::printf("plain fill of %dx%d: %.3f ms\n", WINDOW.width(), WINDOW.height(), fill);
     report("sheet", scene, image, fill);
@@ -183,20 +235,16 @@ int main(int argc, char **argv)
 
     VeDocument mixedDocument(nullptr);
     VePage *mixedPage = mixedDocument.at(0);
-    mixedPage->m_Props.frame = frame;
-    const VePen pen(VePen::SolidLine, 1.0, QColor(Qt::black), QColor(2, 0, 0), VePen::RoundCap, VePen::RoundJoin,
-                    VePen::AntialiasingAuto);
-    for (int i = 0; i < N; ++i) {
-        VeItem *item = mixedItem(i);
-        item->setPen(pen);
-        item->setBrush(VeBrush(QColor(Qt::yellow)));
-        mixedPage->insertItem(item, nullptr, 0, i, QPointF(45 + (i % 100) * 11, 45 + (i / 100) * 7.5), true, false);
-    }
+    fillPage(mixedPage, frame, pen, -1);
     report("sheet and 10 000 mixed items", mixedPage->scene(), image, fill);
 
-    const double baseline = toolkitBaseline(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin), image);
-    const double ours = msPerFrame(mixedPage->scene(), 1.0, image);
-    std::printf("toolkit scene with the same 10 000 shapes at 100 %%: %.2f ms per frame; ours %.2f ms (ratio %.2f)\n",
-                baseline, ours, ours / baseline);
+    const QPen toolkitPen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    compare("10 000 mixed items", mixedPage, toolkitPen, image, -1);
+    for (int kind = 0; kind < 5; ++kind) {
+        VeDocument kindDocument(nullptr);
+        VePage *kindPage = kindDocument.at(0);
+        fillPage(kindPage, frame, pen, kind);
+        compare(QByteArray("10 000 ").append(KIND_NAMES[kind]).constData(), kindPage, toolkitPen, image, kind);
+    }
     return 0;
 }

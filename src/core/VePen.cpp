@@ -154,7 +154,9 @@ QPen *VePen::foregroundPen() const
         break;
     }
     pen.setWidthF(m_Width);
-    pen.setColor(m_Color);
+    // Unchanged, the pen stays shared with the painter, which then skips setting it up again.
+    if (pen.brush().style() != Qt::SolidPattern || pen.color() != m_Color)
+        pen.setColor(m_Color);
     pen.setCapStyle(translateCap());
     pen.setJoinStyle(translateJoin());
     return &pen;

@@ -194,12 +194,15 @@ void VeItem::adjustBoundingRect(QRectF &rect, double margin) const
         return;
     rect.adjust(-margin, -margin, margin, margin);
     // Thin items keep a repaint and hit area of at least the margin in the scene.
+    const QTransform toScene = sceneTransform();
+    QRectF scene = toScene.mapRect(rect);
+    if (scene.width() >= margin && scene.height() >= margin)
+        return;
     const QTransform t = transform();
-    QRectF scene = sceneTransform().mapRect(rect);
     if (scene.width() < margin && qAbs(t.m11()) > 1e-12) {
         const double grow = 0.5 * margin / qAbs(t.m11());
         rect.adjust(-grow, 0, grow, 0);
-        scene = sceneTransform().mapRect(rect);
+        scene = toScene.mapRect(rect);
     }
     if (scene.height() < margin && qAbs(t.m22()) > 1e-12) {
         const double grow = 0.5 * margin / qAbs(t.m22());

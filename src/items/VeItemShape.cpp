@@ -44,8 +44,12 @@ void setGround(QPainter *painter, const QBrush *ground)
 // The gaps of a dashed line take the background pen's colour.
 void setGround(QPainter *painter, const QPen *bkPen)
 {
-    const QBrush ground = bkPen ? bkPen->brush() : QBrush();
-    setGround(painter, bkPen ? &ground : nullptr);
+    if (!bkPen) {
+        painter->setBackgroundMode(Qt::TransparentMode);
+        return;
+    }
+    const QBrush ground = bkPen->brush();
+    setGround(painter, &ground);
 }
 
 } // namespace
@@ -211,7 +215,9 @@ void VeItemShape::setPenWidth(QPen *pen)
         squareThinPen(pen, width);
     }
     pen->setWidthF(width);
-    pen->setCosmetic(sm_PaintMode == PaintScreen);
+    // Setting an unchanged flag would still unshare the pen from the painter's.
+    if (pen->isCosmetic() != (sm_PaintMode == PaintScreen))
+        pen->setCosmetic(sm_PaintMode == PaintScreen);
 }
 
 bool VeItemShape::inActiveGroup() const
@@ -323,7 +329,7 @@ void VeItemShape::drawPrinted(QPainter *painter, const QPainterPath &path, QPen 
 void VeItemShape::drawOnScreen(QPainter *painter, const QPainterPath &path, QPen *pen, QPen *bkPen, QBrush *brush,
                                QBrush *bkBrush) const
 {
-    int antialiasing = VeItemShape::pen().antialiasing();
+    int antialiasing = m_Pen ? m_Pen->antialiasing() : VePen().antialiasing();
     // Lines thinner than a device pixel vanish in places without antialiasing.
     if (pen && pen->widthF() < 1.0)
         antialiasing = VePen::AntialiasingAlways;
@@ -332,8 +338,14 @@ void VeItemShape::drawOnScreen(QPainter *painter, const QPainterPath &path, QPen
         if (never)
             painter->setRenderHint(QPainter::Antialiasing, false);
         painter->setBackgroundMode(Qt::TransparentMode);
-        painter->setPen(pen ? *pen : QPen(Qt::NoPen));
-        painter->setBrush(brush ? *brush : QBrush(Qt::NoBrush));
+        if (pen)
+            painter->setPen(*pen);
+        else
+            painter->setPen(Qt::NoPen);
+        if (brush)
+            painter->setBrush(*brush);
+        else
+            painter->setBrush(Qt::NoBrush);
         painter->drawPath(mapToPixel(path, !never));
         if (never)
             painter->setRenderHint(QPainter::Antialiasing, true);
@@ -361,16 +373,27 @@ void VeItemShape::drawOnScreen(QPainter *painter, const QPainterPath &path, QPen
 
 void VeItemShape::drawAutoAntialiased(QPainter *painter, const QPainterPath &path, const QPen &pen) const
 {
+    const int count = path.elementCount();
     QPainterPath piece;
+    piece.reserve(count);
     bool smooth = false; // the antialiasing of the piece being collected
     QPointF previous;
+    QPointF previousScene;
+    // Built once for all the pieces of the path: pens are copied on write.
+    QPen flat;
+    QPen dot;
+    bool flatBuilt = false;
+    bool dotBuilt = false;
     auto draw = [&](bool flatEnd) {
         if (piece.isEmpty())
             return;
         painter->setRenderHint(QPainter::Antialiasing, smooth);
         if (smooth && flatEnd) {
-            QPen flat(pen);
-            flat.setCapStyle(Qt::FlatCap);
+            if (!flatBuilt) {
+                flatBuilt = true;
+                flat = pen;
+                flat.setCapStyle(Qt::FlatCap);
+            }
             painter->setPen(flat);
         } else {
             painter->setPen(pen);
@@ -379,49 +402,58 @@ void VeItemShape::drawAutoAntialiased(QPainter *painter, const QPainterPath &pat
     };
     // A round dot hides the seam between an aliased and an antialiased piece.
     auto drawJoint = [&]() {
-        QPen dot(pen);
-        dot.setCapStyle(Qt::RoundCap);
-        dot.setWidthF(pen.widthF() - 0.3);
+        if (!dotBuilt) {
+            dotBuilt = true;
+            dot = pen;
+            dot.setCapStyle(Qt::RoundCap);
+            dot.setWidthF(pen.widthF() - 0.3);
+        }
         painter->setRenderHint(QPainter::Antialiasing, true);
         painter->setPen(dot);
         painter->drawPoint(piece.currentPosition());
     };
+    auto restart = [&](const QPointF &start) {
+        piece.clear();
+        piece.moveTo(start);
+    };
 
-    const int count = path.elementCount();
     for (int i = 0; i < count; ++i) {
         const QPainterPath::Element e = path.elementAt(i);
         const QPointF point(e.x, e.y);
         if (e.isMoveTo()) {
             draw(false);
-            piece = QPainterPath();
+            piece.clear();
             smooth = false;
             previous = point;
+            previousScene = mapToScene(point);
         } else if (e.isLineTo()) {
-            const QPointF a = mapToScene(previous);
+            const QPointF &a = previousScene;
             const QPointF b = mapToScene(point);
             const bool slanted = differs(a.x(), b.x()) && differs(a.y(), b.y());
             if (slanted != smooth && !piece.isEmpty()) {
                 draw(true);
                 drawJoint();
-                piece = QPainterPath(mapToPixel(previous, slanted));
+                restart(mapToPixel(previous, slanted));
             } else if (piece.isEmpty()) {
-                piece = QPainterPath(mapToPixel(previous, slanted));
+                restart(mapToPixel(previous, slanted));
             }
             piece.lineTo(mapToPixel(point, slanted));
             smooth = slanted;
             previous = point;
+            previousScene = b;
         } else if (e.isCurveTo() && i + 2 < count) {
             const QPointF c2(path.elementAt(i + 1).x, path.elementAt(i + 1).y);
             const QPointF end(path.elementAt(i + 2).x, path.elementAt(i + 2).y);
             if (!smooth && !piece.isEmpty()) {
                 draw(false);
-                piece = QPainterPath();
+                piece.clear();
             }
             if (piece.isEmpty())
-                piece = QPainterPath(mapToPixel(previous, true));
+                restart(mapToPixel(previous, true));
             piece.cubicTo(mapToPixel(point, true), mapToPixel(c2, true), mapToPixel(end, true));
             smooth = true;
             previous = end;
+            previousScene = mapToScene(end);
             i += 2;
         }
     }

@@ -68,6 +68,16 @@ bool sameValue(double a, double b)
     return std::abs(a - b) <= 1e-12 * qMax(std::abs(a), std::abs(b));
 }
 
+// A block's layout throws its shaped glyphs away after laying out and shapes the text again on
+// every draw; kept, a repaint only draws.
+void keepShapedGlyphs(QTextDocument *doc)
+{
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        if (QTextLayout *layout = block.layout())
+            layout->setCacheEnabled(true);
+    }
+}
+
 } // namespace
 
 VeItemText::VeItemText(int id)
@@ -572,6 +582,7 @@ void VeItemText::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     painter->translate(QPointF(TEXT_MARGIN, m_YOffset) + mapToPixel(QPointF(0, 0), true));
     QAbstractTextDocumentLayout::PaintContext context = m_Ctrl->getPaintContext(nullptr);
     QAbstractTextDocumentLayout *layout = m_Ctrl->document()->documentLayout();
+    keepShapedGlyphs(m_Ctrl->document());
     const bool edited = sm_ViewEdit && sm_ViewEdit->m_CurItem == this;
     if (edited || (sm_ChildOfGroup && !sm_Outline && !sm_LayerGray)) {
         layout->draw(painter, context);
