@@ -1153,7 +1153,7 @@
         <translation>&lt;p&gt;File&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;could not be created!</translation>
     </message>
     <message>
-        <location filename="../src/model/VeDocumentFile.cpp" line="+34"/>
+        <location filename="../src/model/VeDocumentFile.cpp" line="+33"/>
         <source>&lt;p&gt;Beim Laden der Datei&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;ist ein Fehler aufgetreten:&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;An error occurred while loading the file&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
@@ -1178,7 +1178,7 @@
         <translation>File not found.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+78"/>
         <location line="+34"/>
         <source>Ungültige Datei</source>
         <translation>Invalid file</translation>
@@ -1196,7 +1196,7 @@ Zeile %2, Spalte %3</source>
 Line %2, column %3</translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+155"/>
         <source>Zugriff verweigert</source>
         <translation>Access denied</translation>
     </message>
@@ -1211,7 +1211,7 @@ Line %2, column %3</translation>
         <translation>The groups are nested too deeply!</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+54"/>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+55"/>
         <source>Initialisiere Schriften...</source>
         <translation>Initializing fonts...</translation>
     </message>
@@ -1231,7 +1231,7 @@ Line %2, column %3</translation>
         <translation>Initializing user interface...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeProgram.cpp" line="+33"/>
+        <location filename="../src/mainwindow/VeProgram.cpp" line="+35"/>
         <source>&lt;p&gt;&lt;b&gt;Entschuldigung, das hätte nicht passieren dürfen!&lt;/b&gt;&lt;/p&gt;&lt;/br&gt;&lt;/br&gt;&lt;p&gt;%1 hat ein Problem festgestellt und muss beendet werden.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Sorry, this should not have happened!&lt;/b&gt;&lt;/p&gt;&lt;/br&gt;&lt;/br&gt;&lt;p&gt;%1 has encountered a problem and must be closed.&lt;/p&gt;</translation>
     </message>
@@ -1256,7 +1256,7 @@ Line %2, column %3</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../src/exchange/dxf/VeDxfStreamReader.cpp" line="+331"/>
+        <location filename="../src/exchange/dxf/VeDxfStreamReader.cpp" line="+361"/>
         <source>Fehler beim Lesen der Datei %1!</source>
         <translation>Error reading the file %1!</translation>
     </message>
@@ -2309,7 +2309,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeItemText</name>
     <message>
-        <location filename="../src/items/VeItemText.cpp" line="+913"/>
+        <location filename="../src/items/VeItemText.cpp" line="+921"/>
         <location line="+5"/>
         <source>Text editieren</source>
         <translation>Edit text</translation>
@@ -2475,12 +2475,12 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeMainWindow</name>
     <message>
-        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+137"/>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+146"/>
         <source>Lade Datei (%1)...</source>
         <translation>Loading file (%1)...</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+21"/>
         <source>Backup wird gespeichert...</source>
         <translation>Saving backup...</translation>
     </message>
@@ -2495,7 +2495,7 @@ p, li { white-space: pre-wrap; }
         <translation>Backup could not be saved!</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowCentral.cpp" line="+114"/>
+        <location filename="../src/mainwindow/VeMainWindowCentral.cpp" line="+120"/>
         <source>Vorherige Seite</source>
         <translation>Previous page</translation>
     </message>
@@ -2518,6 +2518,219 @@ p, li { white-space: pre-wrap; }
         <location line="+2"/>
         <source>Ebene druckbar/nicht druckbar</source>
         <translation>Layer printable/not printable</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="+71"/>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="+200"/>
+        <source>Erzeugt eine neue %1 Datei aus Vorlage &apos;%2&apos;</source>
+        <translation>Creates a new %1 file from template &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Mehr Vorlagen...</source>
+        <translation>&amp;More templates...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nach Vorlagen suchen</source>
+        <translation>Look for templates</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+32"/>
+        <source>&amp;Öffnen...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <location line="+32"/>
+        <source>Öffnet eine %1 Datei</source>
+        <translation>Opens a %1 file</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Speichert die aktuelle %1 Datei</source>
+        <translation>Saves the current %1 file</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Speichern &amp;unter...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speichert die aktuelle %1 Datei mit neuem Namen</source>
+        <translation>Saves the current %1 file under a new name</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>E&amp;xportieren...</source>
+        <translation>E&amp;xport...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kopie der aktuellen %1 Datei mit anderem Namen oder anderem Format erzeugen</source>
+        <translation>Creates a copy of the current %1 file with another name or in another format</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ve&amp;rschlüsseln...</source>
+        <translation>En&amp;crypt...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aktuelle %1 Datei verschlüsselt speichern und mit Passwort gegen Bearbeiten, Anzeigen oder Ausdrucken schützen</source>
+        <translation>Saves the current %1 file encrypted and protects it with a password against editing, viewing or printing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Entschl&amp;üsseln...</source>
+        <translation>&amp;Decrypt...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aktuelle %1 Datei entschlüsseln</source>
+        <translation>Decrypts the current %1 file</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Liste löschen</source>
+        <translation>&amp;Clear list</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Liste der zuletzt geöffneten Dateien löschen</source>
+        <translation>Clears the list of recently opened files</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Zuletzt geöffnet</source>
+        <translation>&amp;Recently opened</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Drucken...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Druckt die aktuelle %1 Datei</source>
+        <translation>Prints the current %1 file</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Druckvorsc&amp;hau...</source>
+        <translation>Print previe&amp;w...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Druckvorschau für die aktuelle %1 Datei</source>
+        <translation>Print preview of the current %1 file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Eigenschaften von Dokument...</source>
+        <translation>Document &amp;properties...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eigenschaften für die aktuelle %1 Datei bearbeiten</source>
+        <translation>Edits the properties of the current %1 file</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schließt alle offenen Dateien und beendet %1</source>
+        <translation>Closes all open files and quits %1</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="-89"/>
+        <source>Neu aus Vorlage</source>
+        <translation>New from template</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>%1 Datei &apos;%2&apos; öffnen</source>
+        <translation>Open %1 file &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>[VERSCHLÜSSELT]</source>
+        <translation>[ENCRYPTED]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>[SCHREIBGESCHÜTZT]</source>
+        <translation>[READ-ONLY]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[WIEDERHERGESTELLT]</source>
+        <translation>[RECOVERED]</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowSave.cpp" line="+31"/>
+        <source>&lt;p&gt;Das Dokument&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;wurde wiederhergestellt.&lt;br/&gt;&lt;br/&gt;Seit der letzten regulären Speicherung wurden Änderungen vorgenommen!&lt;br/&gt;Wollen Sie die Änderungen speichern?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The document&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;has been recovered.&lt;br/&gt;&lt;br/&gt;It has been changed since it was last saved!&lt;br/&gt;Do you want to save the changes?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;p&gt;Das Dokument wurde wiederhergestellt.&lt;br/&gt;&lt;br/&gt;Das Dokument wurde noch nicht gespeichert!&lt;br/&gt;Wollen Sie die Änderungen speichern?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The document has been recovered.&lt;br/&gt;&lt;br/&gt;The document has not been saved yet!&lt;br/&gt;Do you want to save the changes?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;p&gt;Das Dokument&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;wurde geändert.&lt;br/&gt;&lt;br/&gt;Wollen Sie die Änderungen speichern?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The document&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;has been changed.&lt;br/&gt;&lt;br/&gt;Do you want to save the changes?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;p&gt;Das Dokument wurde geändert.&lt;br/&gt;&lt;br/&gt;Wollen Sie die Änderungen speichern?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The document has been changed.&lt;br/&gt;&lt;br/&gt;Do you want to save the changes?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&lt;p&gt;Datei &lt;b&gt;&apos;%1&apos;&lt;/b&gt; als&lt;br/&gt;Datei &lt;b&gt;&apos;%2&apos;&lt;/b&gt; speichern?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Save file &lt;b&gt;&apos;%1&apos;&lt;/b&gt; as&lt;br/&gt;file &lt;b&gt;&apos;%2&apos;&lt;/b&gt;?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Datei wird gespeichert...</source>
+        <translation>Saving file...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Datei wurde gespeichert</source>
+        <translation>File saved</translation>
     </message>
 </context>
 <context>
@@ -3318,7 +3531,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeSelectionExchange</name>
     <message>
-        <location filename="../src/edit/VeSelectionExchange.cpp" line="+62"/>
+        <location filename="../src/model/VeSelectionExchange.cpp" line="+62"/>
         <source>Die Elemente liegen außerhalb des zulässigen Bereiches!</source>
         <translation>The items lie outside the permitted range!</translation>
     </message>
@@ -3374,7 +3587,7 @@ p, li { white-space: pre-wrap; }
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+137"/>
         <source>Elemente löschen</source>
         <translation>Delete items</translation>
     </message>

@@ -1,11 +1,15 @@
 #ifndef VEMAINWINDOW_H
 #define VEMAINWINDOW_H
 
+#include "files/VeDocumentPreviewList.h"
+
 #include <QFont>
 #include <QMainWindow>
 #include <QSize>
 
 class QComboBox;
+class QFileSystemWatcher;
+class QMenu;
 class QGridLayout;
 class QLabel;
 class QProcess;
@@ -13,9 +17,11 @@ class QPushButton;
 class QStyle;
 class TaSplashScreen;
 class TaStatusBar;
+class VeAction;
 class VeDocument;
 class VeOnOffToolButton;
 class VeRuler;
+class VeToolBar;
 class VeViewEdit;
 
 // The program's one main window. The constructor builds the interface in a fixed order while
@@ -44,6 +50,23 @@ public:
     bool loadFile(const QString &fileName, bool asTemplate);
     // The one place where a document replaces the current one.
     void setDocument(VeDocument *document);
+    // Names the current document, moves a named one to the front of the recent files and
+    // sets the title.
+    void setCurrentFile(const QString &fileName);
+    void updateRecentFileActions();
+    void updateTemplateFileActions();
+    void updateTitle();
+
+    // Asks whether to save a changed or restored drawing before it is dropped; false stops
+    // the caller.
+    bool okToContinue();
+    // Writes the drawing in the native format under fileName; setCurrent makes it the
+    // document's name.
+    bool saveFile(QString fileName, bool setCurrent);
+
+    const VeDocumentPreviewList &recentList() const { return m_RecentList; }
+    VeDocumentPreviewList &recentList() { return m_RecentList; }
+    const VeDocumentPreviewList &templateList() const { return m_TemplateList; }
 
     // Writes the current drawing's recovery copy when it changed since the last one.
     void saveBackup(bool showStatus);
@@ -58,6 +81,16 @@ public slots:
     void setup();
     void menu_action_hovered();
 
+    void fileNew();
+    void templateNew();
+    void templateNewMore();
+    void fileOpen();
+    void recentOpen();
+    void recentClear();
+    bool fileSave();
+    bool fileSaveAs();
+    void updateFileSystem(QString directory);
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -67,6 +100,11 @@ private:
     void showSplashMessage(int line, const QString &text);
     void createViewAndScene();
     void createPageLayerRow();
+    void createActions();
+    void createFileActions();
+    // A hidden slot action without text that a template or recent file fills later.
+    VeAction *createSlotAction(void (VeMainWindow::*slot)());
+    QMenu *createSlotMenu(VeAction *const *entries, VeAction *last, const QString &title);
     void createStatusBar();
     QWidget *statusBarSeparator();
     void readIconSize();
@@ -75,6 +113,9 @@ private:
     void connectHoveredActions();
 
     QSize m_IconSize = QSize(-1, -1);
+    VeDocumentPreviewList m_RecentList;
+    VeDocumentPreviewList m_TemplateList;
+    QFileSystemWatcher *m_TemplateWatcher = nullptr;
     int m_BackupChangeCount = 0;
     bool m_StatusBarWidgetsVisible = false;
     QStyle *m_FusionStyle = nullptr;
@@ -97,6 +138,31 @@ private:
     QComboBox *m_LayerCombo = nullptr;
     QGridLayout *m_CentralLayout = nullptr;
     // The symbol library dock (m_Library, object name "Library") docks on the right here.
+
+    // File actions and the menus of templates and recent files.
+    VeAction *m_ActFileNew = nullptr;
+    VeAction *m_ActFileNewMenu = nullptr;
+    VeAction *m_ActTemplates[10] = {};
+    VeAction *m_ActTemplateNewMore = nullptr;
+    VeAction *m_ActFileOpen = nullptr;
+    VeAction *m_ActFileSave = nullptr;
+    VeAction *m_ActFileSaveAs = nullptr;
+    VeAction *m_ActFileExport = nullptr;
+    VeAction *m_ActFileEncrypt = nullptr;
+    VeAction *m_ActFileDecrypt = nullptr;
+    VeAction *m_ActRecentFiles[10] = {};
+    VeAction *m_ActRecentClear = nullptr;
+    VeAction *m_ActFileOpenMenu = nullptr;
+    VeAction *m_ActFilePrint = nullptr;
+    VeAction *m_ActFilePrintPreview = nullptr;
+    VeAction *m_ActFileProperties = nullptr;
+    VeAction *m_ActFileExit = nullptr;
+    QMenu *m_TemplateNewMenu = nullptr;
+    QMenu *m_RecentMenu = nullptr;
+    QMenu *m_RecentOpenMenu = nullptr;
+    // Made by the main menu and the toolbars; null until they exist.
+    QMenu *m_TemplateMenu = nullptr;
+    VeToolBar *m_FileToolBar = nullptr;
 
     // Status bar.
     TaStatusBar *m_StatusBar = nullptr;
