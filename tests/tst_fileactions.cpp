@@ -7,6 +7,7 @@
 #include "mainwindow/VeMainWindow.h"
 #include "mainwindow/VeProgram.h"
 #include "model/VeDocument.h"
+#include "views/VeViewEdit.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,6 +174,34 @@ private slots:
         const QList<VeAction *> open = actionsWithText(*window, QStringLiteral("&Öffnen..."));
         QCOMPARE(open.size(), 2);
         QCOMPARE(open.at(0)->statusTip(), open.at(1)->statusTip());
+    }
+
+    void editAndItemActions()
+    {
+        auto window = makeWindow();
+        VeAction *clear = actionsWithText(*window, QStringLiteral("Auswahl a&ufheben")).value(0);
+        VeAction *duplicate = actionsWithText(*window, QStringLiteral("&Duplizieren")).value(0);
+        QVERIFY(clear && duplicate);
+        QCOMPARE(clear->shortcut(), QKeySequence(Qt::Key_Escape));
+        QCOMPARE(duplicate->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+        VeAction *undo = actionsWithText(*window, QStringLiteral("&Rückgängig")).value(0);
+        QVERIFY(undo && undo->statusTip().isEmpty());
+        QCOMPARE(undo->iconText(), QStringLiteral("Rück."));
+
+        VeAction *top = actionsWithText(*window, QStringLiteral("&Oben an Hilfsline")).value(0);
+        QVERIFY(top);
+        QCOMPARE(top->iconText(), QStringLiteral("Oben"));
+        QCOMPARE(top->toolTip(), QStringLiteral("Oben an Hilfsline ausrichten"));
+        QCOMPARE(top->statusTip(), QStringLiteral("Ausgewählte Elemente oben an Hilfslinie ausrichten"));
+        QVERIFY(!top->icon().isNull());
+
+        // Item actions reach the view, which does nothing without a shown page.
+        window->viewEdit()->setPage(nullptr);
+        for (const char *text : {"&Gruppe erzeugen", "Nach &vorne setzen", "&Links ausrichten"}) {
+            VeAction *action = actionsWithText(*window, QString::fromUtf8(text)).value(0);
+            QVERIFY2(action, text);
+            action->trigger();
+        }
     }
 
     void titles()

@@ -2520,7 +2520,485 @@ p, li { white-space: pre-wrap; }
         <translation>Layer printable/not printable</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="+71"/>
+        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="+65"/>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rück.</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Wiederherstellen</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wieder.</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ausgewählte Elemente in die Zwischenablage kopieren</source>
+        <translation>Copies the selected items to the clipboard</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Einfügen</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elemente aus Zwischenablage einfügen</source>
+        <translation>Pastes items from the clipboard</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Auss&amp;chneiden</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente in die Zwischenablage übertragen</source>
+        <translation>Moves the selected items to the clipboard</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Alles auswählen</source>
+        <translation>Select &amp;all</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alle Elemente auswählen</source>
+        <translation>Selects all items</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Auswahl a&amp;ufheben</source>
+        <translation>Clear s&amp;election</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aktuelle Auswahl aufheben</source>
+        <translation>Clears the current selection</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Duplizieren</source>
+        <translation>D&amp;uplicate</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ausgewählte Elemente duplizieren</source>
+        <translation>Duplicates the selected items</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Eigenschaften von Element...</source>
+        <translation>Item &amp;properties...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eigenschaften von ausgewähltem Element bearbeiten</source>
+        <translation>Edits the properties of the selected item</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Gruppe erzeugen</source>
+        <translation>&amp;Group</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gruppieren</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gruppe erzeugen</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente als Gruppe zusammenfassen</source>
+        <translation>Combines the selected items into a group</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gruppen &amp;auflösen</source>
+        <translation>&amp;Ungroup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auflösen</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gruppen auflösen</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Gruppen in einzelne Elemente auflösen</source>
+        <translation>Splits the selected groups into single items</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gruppe &amp;öffnen</source>
+        <translation>&amp;Open group</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gruppe öffnen</source>
+        <translation>Open group</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Gruppe zum Bearbeiten öffnen</source>
+        <translation>Opens the selected group for editing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gruppe s&amp;chließen</source>
+        <translation>&amp;Close group</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gruppe schließen</source>
+        <translation>Close group</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aktuelle Gruppe schließen, vorherige Gruppe zum Bearbeiten öffnen</source>
+        <translation>Closes the current group and opens the previous group for editing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nach &amp;vorne setzen</source>
+        <translation>Bring to &amp;front</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vorne</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ganz nach vorne setzen</source>
+        <translation>Bring to front</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente in der Zeichenreihenfolge der jeweiligen Ebene ganz nach vorne setzen</source>
+        <translation>Brings the selected items to the front of the drawing order of their layer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nach &amp;hinten setzen</source>
+        <translation>Send to &amp;back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hinten</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ganz nach hinten setzen</source>
+        <translation>Send to back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente in der Zeichenreihenfolge der jeweiligen Ebene ganz nach hinten setzen</source>
+        <translation>Sends the selected items to the back of the drawing order of their layer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+2"/>
+        <source>Eins nach vorne setzen</source>
+        <translation>Bring forward</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Anheben</source>
+        <translation>Raise</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ausgewählte Elemente in der Zeichenreihenfolge der jeweiligen Ebene eins nach vorne setzen</source>
+        <translation>Moves the selected items one step forward in the drawing order of their layer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+2"/>
+        <source>Eins nach hinten setzen</source>
+        <translation>Send backward</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Absenken</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ausgewählte Elemente in der Zeichenreihenfolge der jeweiligen Ebene eins nach hinten setzen</source>
+        <translation>Moves the selected items one step backward in the drawing order of their layer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reihen&amp;folge tauschen</source>
+        <translation>&amp;Reverse order</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tauschen</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zeichenreihenfolge tauschen</source>
+        <translation>Reverse drawing order</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente in der Zeichenreihenfolge tauschen</source>
+        <translation>Reverses the drawing order of the selected items</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Links ausrichten</source>
+        <translation>Align &amp;left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Links ausrichten</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente links ausrichten</source>
+        <translation>Aligns the selected items on the left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Links von Hilfslinie</source>
+        <translation>&amp;Left of guide line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Links von Hilfslinie ausrichten</source>
+        <translation>Align left of guide line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente links von Hilfslinie ausrichten</source>
+        <translation>Aligns the selected items left of the guide line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Zentriert ausrichten</source>
+        <translation>Align &amp;centres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>Zentriert</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Horizontal zentriert ausrichten</source>
+        <translation>Align horizontal centres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente horizontal zentriert ausrichten</source>
+        <translation>Aligns the horizontal centres of the selected items</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Zentriert an Hilfslinie</source>
+        <translation>&amp;Centred on guide line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Horizontal zentriert an Hilfslinie ausrichten</source>
+        <translation>Centre horizontally on guide line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente horizontal zentriert an Hilfslinie ausrichten</source>
+        <translation>Centres the selected items horizontally on the guide line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Rechts ausrichten</source>
+        <translation>Align &amp;right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Rechts ausrichten</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente rechts ausrichten</source>
+        <translation>Aligns the selected items on the right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rechts von Hilfslinie</source>
+        <translation>&amp;Right of guide line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rechts von Hilfslinie ausrichten</source>
+        <translation>Align right of guide line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente rechts von Hilfslinie ausrichten</source>
+        <translation>Aligns the selected items right of the guide line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Oben ausrichten</source>
+        <translation>Align &amp;top</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Oben ausrichten</source>
+        <translation>Align top</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente oben ausrichten</source>
+        <translation>Aligns the tops of the selected items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Oben an Hilfsline</source>
+        <translation>&amp;Top on guide line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Oben an Hilfsline ausrichten</source>
+        <translation>Align top on guide line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente oben an Hilfslinie ausrichten</source>
+        <translation>Aligns the tops of the selected items on the guide line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Mittig ausrichten</source>
+        <translation>Align &amp;middles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <source>Mitte</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Mittig ausrichten</source>
+        <translation>Align middles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente mittig (vertikal zentriert) ausrichten</source>
+        <translation>Aligns the vertical centres of the selected items</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Mittig an Hilfslinie</source>
+        <translation>&amp;Middle on guide line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mittig an Hilfslinie ausrichten</source>
+        <translation>Align middle on guide line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente mittig (vertikal zentriert) an Hilfslinie ausrichten</source>
+        <translation>Centres the selected items vertically on the guide line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Unten ausrichten</source>
+        <translation>Align &amp;bottom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Unten ausrichten</source>
+        <translation>Align bottom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente unten ausrichten</source>
+        <translation>Aligns the bottoms of the selected items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Unten an Hilfslinie</source>
+        <translation>&amp;Bottom on guide line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unten an Hilfslinie ausrichten</source>
+        <translation>Align bottom on guide line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente unten an Hilfslinie ausrichten</source>
+        <translation>Aligns the bottoms of the selected items on the guide line</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>&amp;Neu</source>
         <translation>&amp;New</translation>
     </message>
@@ -2663,12 +3141,13 @@ p, li { white-space: pre-wrap; }
         <translation>New from template</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="-181"/>
+        <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="+18"/>
         <source>Öffnen</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="+45"/>
         <source>%1 Datei &apos;%2&apos; öffnen</source>
         <translation>Open %1 file &apos;%2&apos;</translation>
     </message>

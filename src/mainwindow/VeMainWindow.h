@@ -102,6 +102,8 @@ private:
     void createPageLayerRow();
     void createActions();
     void createFileActions();
+    void createEditActions();
+    void createItemActions();
     // A hidden slot action without text that a template or recent file fills later.
     VeAction *createSlotAction(void (VeMainWindow::*slot)());
     QMenu *createSlotMenu(VeAction *const *entries, VeAction *last, const QString &title);
@@ -160,6 +162,39 @@ private:
     QMenu *m_TemplateNewMenu = nullptr;
     QMenu *m_RecentMenu = nullptr;
     QMenu *m_RecentOpenMenu = nullptr;
+    // Edit and item actions.
+    VeAction *m_ActEditUndo = nullptr;
+    VeAction *m_ActEditRedo = nullptr;
+    VeAction *m_ActEditCopy = nullptr;
+    VeAction *m_ActEditPaste = nullptr;
+    VeAction *m_ActEditCut = nullptr;
+    VeAction *m_ActEditDelete = nullptr;
+    VeAction *m_ActEditSelectAll = nullptr;
+    VeAction *m_ActEditClearSelect = nullptr;
+    VeAction *m_ActEditDuplicate = nullptr;
+    VeAction *m_ActEditItemProperties = nullptr;
+    VeAction *m_ActGroupCreate = nullptr;
+    VeAction *m_ActGroupDestroy = nullptr;
+    VeAction *m_ActGroupOpen = nullptr;
+    VeAction *m_ActGroupClose = nullptr;
+    VeAction *m_ActArrangeToFront = nullptr;
+    VeAction *m_ActArrangeToBack = nullptr;
+    VeAction *m_ActArrangeForward = nullptr;
+    VeAction *m_ActArrangeBackward = nullptr;
+    VeAction *m_ActArrangeReverse = nullptr;
+    VeAction *m_ActAlignLeft = nullptr;
+    VeAction *m_ActAlignLeftGuideLine = nullptr;
+    VeAction *m_ActAlignHCenter = nullptr;
+    VeAction *m_ActAlignHCenterGuideLine = nullptr;
+    VeAction *m_ActAlignRight = nullptr;
+    VeAction *m_ActAlignRightGuideLine = nullptr;
+    VeAction *m_ActAlignTop = nullptr;
+    VeAction *m_ActAlignTopGuideLine = nullptr;
+    VeAction *m_ActAlignVCenter = nullptr;
+    VeAction *m_ActAlignVCenterGuideLine = nullptr;
+    VeAction *m_ActAlignBottom = nullptr;
+    VeAction *m_ActAlignBottomGuideLine = nullptr;
+
     // Made by the main menu and the toolbars; null until they exist.
     QMenu *m_TemplateMenu = nullptr;
     VeToolBar *m_FileToolBar = nullptr;

@@ -3,6 +3,7 @@
 #include "app/VeIcons.h"
 #include "controls/VeAction.h"
 #include "files/VeIconMenuStyle.h"
+#include "views/VeViewEdit.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -38,11 +39,163 @@ QIcon documentPropertiesIcon()
     return icon;
 }
 
+// One item action of the edit view: grouping, drawing order, alignment.
+struct ViewActionSpec {
+    VeAction *VeMainWindow::*member;
+    const char *text;
+    const char *icon;
+    const char *iconText;
+    const char *toolTip;
+    const char *statusTip;
+    void (VeViewEdit::*slot)();
+};
+
 } // namespace
 
 void VeMainWindow::createActions()
 {
     createFileActions();
+    createEditActions();
+    // The item properties and item actions come last, after the view's own actions.
+    createItemActions();
+}
+
+void VeMainWindow::createEditActions()
+{
+    m_ActEditUndo = makeAction(this, tr("&Rückgängig"), "editUndo", QString());
+    m_ActEditUndo->setShortcut(QKeySequence::Undo);
+    m_ActEditUndo->setIconText(tr("Rück."));
+    m_ActEditRedo = makeAction(this, tr("&Wiederherstellen"), "editRedo", QString());
+    m_ActEditRedo->setShortcut(QKeySequence::Redo);
+    m_ActEditRedo->setIconText(tr("Wieder."));
+    m_ActEditCopy =
+        makeAction(this, tr("&Kopieren"), "editCopy", tr("Ausgewählte Elemente in die Zwischenablage kopieren"));
+    m_ActEditCopy->setShortcut(QKeySequence::Copy);
+    m_ActEditPaste = makeAction(this, tr("&Einfügen"), "editPaste", tr("Elemente aus Zwischenablage einfügen"));
+    m_ActEditPaste->setShortcut(QKeySequence::Paste);
+    m_ActEditCut = makeAction(this, tr("Auss&chneiden"), "editCut",
+                              tr("Ausgewählte Elemente in die Zwischenablage übertragen"));
+    m_ActEditCut->setShortcut(QKeySequence::Cut);
+    m_ActEditDelete = makeAction(this, tr("&Löschen"), "editDelete", QString());
+    m_ActEditDelete->setShortcut(QKeySequence::Delete);
+    m_ActEditSelectAll = makeAction(this, tr("&Alles auswählen"), "editSelectAll", tr("Alle Elemente auswählen"));
+    m_ActEditSelectAll->setShortcut(QKeySequence::SelectAll);
+    m_ActEditClearSelect =
+        makeAction(this, tr("Auswahl a&ufheben"), "editClearSelect", tr("Aktuelle Auswahl aufheben"));
+    m_ActEditClearSelect->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_ActEditDuplicate =
+        makeAction(this, tr("&Duplizieren"), "editDuplicate", tr("Ausgewählte Elemente duplizieren"));
+    m_ActEditDuplicate->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_D));
+}
+
+void VeMainWindow::createItemActions()
+{
+    m_ActEditItemProperties = makeAction(this, tr("&Eigenschaften von Element..."), "itemProperties",
+                                         tr("Eigenschaften von ausgewähltem Element bearbeiten"));
+
+    // Group opening and closing get their view slots with the group editing of the view.
+    static const ViewActionSpec specs[] = {
+        {&VeMainWindow::m_ActGroupCreate, QT_TRANSLATE_NOOP("VeMainWindow", "&Gruppe erzeugen"), "groupCreate",
+         QT_TRANSLATE_NOOP("VeMainWindow", "Gruppieren"), QT_TRANSLATE_NOOP("VeMainWindow", "Gruppe erzeugen"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte Elemente als Gruppe zusammenfassen"), &VeViewEdit::groupCreate},
+        {&VeMainWindow::m_ActGroupDestroy, QT_TRANSLATE_NOOP("VeMainWindow", "Gruppen &auflösen"), "groupDestroy",
+         QT_TRANSLATE_NOOP("VeMainWindow", "Auflösen"), QT_TRANSLATE_NOOP("VeMainWindow", "Gruppen auflösen"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte Gruppen in einzelne Elemente auflösen"),
+         &VeViewEdit::groupDestroy},
+        {&VeMainWindow::m_ActGroupOpen, QT_TRANSLATE_NOOP("VeMainWindow", "Gruppe &öffnen"), "groupOpen",
+         QT_TRANSLATE_NOOP("VeMainWindow", "Öffnen"), QT_TRANSLATE_NOOP("VeMainWindow", "Gruppe öffnen"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte Gruppe zum Bearbeiten öffnen"), nullptr},
+        {&VeMainWindow::m_ActGroupClose, QT_TRANSLATE_NOOP("VeMainWindow", "Gruppe s&chließen"), "groupClose",
+         QT_TRANSLATE_NOOP("VeMainWindow", "Schließen"), QT_TRANSLATE_NOOP("VeMainWindow", "Gruppe schließen"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Aktuelle Gruppe schließen, vorherige Gruppe zum Bearbeiten öffnen"),
+         nullptr},
+        {&VeMainWindow::m_ActArrangeToFront, QT_TRANSLATE_NOOP("VeMainWindow", "Nach &vorne setzen"), "arrangeToFront",
+         QT_TRANSLATE_NOOP("VeMainWindow", "Vorne"), QT_TRANSLATE_NOOP("VeMainWindow", "Ganz nach vorne setzen"),
+         QT_TRANSLATE_NOOP("VeMainWindow",
+                           "Ausgewählte Elemente in der Zeichenreihenfolge der jeweiligen Ebene ganz nach vorne setzen"),
+         &VeViewEdit::arrangeToFront},
+        {&VeMainWindow::m_ActArrangeToBack, QT_TRANSLATE_NOOP("VeMainWindow", "Nach &hinten setzen"), "arrangeToBack",
+         QT_TRANSLATE_NOOP("VeMainWindow", "Hinten"), QT_TRANSLATE_NOOP("VeMainWindow", "Ganz nach hinten setzen"),
+         QT_TRANSLATE_NOOP("VeMainWindow",
+                           "Ausgewählte Elemente in der Zeichenreihenfolge der jeweiligen Ebene ganz nach hinten setzen"),
+         &VeViewEdit::arrangeToBack},
+        {&VeMainWindow::m_ActArrangeForward, QT_TRANSLATE_NOOP("VeMainWindow", "Eins nach vorne setzen"),
+         "arrangeForward", QT_TRANSLATE_NOOP("VeMainWindow", "Anheben"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Eins nach vorne setzen"),
+         QT_TRANSLATE_NOOP("VeMainWindow",
+                           "Ausgewählte Elemente in der Zeichenreihenfolge der jeweiligen Ebene eins nach vorne setzen"),
+         &VeViewEdit::arrangeForward},
+        {&VeMainWindow::m_ActArrangeBackward, QT_TRANSLATE_NOOP("VeMainWindow", "Eins nach hinten setzen"),
+         "arrangeBackward", QT_TRANSLATE_NOOP("VeMainWindow", "Absenken"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Eins nach hinten setzen"),
+         QT_TRANSLATE_NOOP("VeMainWindow",
+                           "Ausgewählte Elemente in der Zeichenreihenfolge der jeweiligen Ebene eins nach hinten setzen"),
+         &VeViewEdit::arrangeBackward},
+        {&VeMainWindow::m_ActArrangeReverse, QT_TRANSLATE_NOOP("VeMainWindow", "Reihen&folge tauschen"),
+         "arrangeReverse", QT_TRANSLATE_NOOP("VeMainWindow", "Tauschen"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Zeichenreihenfolge tauschen"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte Elemente in der Zeichenreihenfolge tauschen"),
+         &VeViewEdit::arrangeReverse},
+        {&VeMainWindow::m_ActAlignLeft, QT_TRANSLATE_NOOP("VeMainWindow", "&Links ausrichten"), "alignLeft",
+         QT_TRANSLATE_NOOP("VeMainWindow", "Links"), QT_TRANSLATE_NOOP("VeMainWindow", "Links ausrichten"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte Elemente links ausrichten"), &VeViewEdit::alignLeft},
+        {&VeMainWindow::m_ActAlignLeftGuideLine, QT_TRANSLATE_NOOP("VeMainWindow", "&Links von Hilfslinie"),
+         "alignLeftGuideLine", QT_TRANSLATE_NOOP("VeMainWindow", "Links"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Links von Hilfslinie ausrichten"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte Elemente links von Hilfslinie ausrichten"),
+         &VeViewEdit::alignLeftGuideLine},
+        {&VeMainWindow::m_ActAlignHCenter, QT_TRANSLATE_NOOP("VeMainWindow", "&Zentriert ausrichten"), "alignHCenter",
+         QT_TRANSLATE_NOOP("VeMainWindow", "Zentriert"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Horizontal zentriert ausrichten"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte Elemente horizontal zentriert ausrichten"),
+         &VeViewEdit::alignHCenter},
+        {&VeMainWindow::m_ActAlignHCenterGuideLine, QT_TRANSLATE_NOOP("VeMainWindow", "&Zentriert an Hilfslinie"),
+         "alignHCenterGuideLine", QT_TRANSLATE_NOOP("VeMainWindow", "Zentriert"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Horizontal zentriert an Hilfslinie ausrichten"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte Elemente horizontal zentriert an Hilfslinie ausrichten"),
+         &VeViewEdit::alignHCenterGuideLine},
+        {&VeMainWindow::m_ActAlignRight, QT_TRANSLATE_NOOP("VeMainWindow", "&Rechts ausrichten"), "alignRight",
+         QT_TRANSLATE_NOOP("VeMainWindow", "Rechts"), QT_TRANSLATE_NOOP("VeMainWindow", "Rechts ausrichten"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte Elemente rechts ausrichten"), &VeViewEdit::alignRight},
+        {&VeMainWindow::m_ActAlignRightGuideLine, QT_TRANSLATE_NOOP("VeMainWindow", "&Rechts von Hilfslinie"),
+         "alignRightGuideLine", QT_TRANSLATE_NOOP("VeMainWindow", "Rechts"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Rechts von Hilfslinie ausrichten"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte Elemente rechts von Hilfslinie ausrichten"),
+         &VeViewEdit::alignRightGuideLine},
+        {&VeMainWindow::m_ActAlignTop, QT_TRANSLATE_NOOP("VeMainWindow", "&Oben ausrichten"), "alignTop",
+         QT_TRANSLATE_NOOP("VeMainWindow", "Oben"), QT_TRANSLATE_NOOP("VeMainWindow", "Oben ausrichten"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte Elemente oben ausrichten"), &VeViewEdit::alignTop},
+        {&VeMainWindow::m_ActAlignTopGuideLine, QT_TRANSLATE_NOOP("VeMainWindow", "&Oben an Hilfsline"),
+         "alignTopGuideLine", QT_TRANSLATE_NOOP("VeMainWindow", "Oben"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Oben an Hilfsline ausrichten"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte Elemente oben an Hilfslinie ausrichten"),
+         &VeViewEdit::alignTopGuideLine},
+        {&VeMainWindow::m_ActAlignVCenter, QT_TRANSLATE_NOOP("VeMainWindow", "&Mittig ausrichten"), "alignVCenter",
+         QT_TRANSLATE_NOOP("VeMainWindow", "Mitte"), QT_TRANSLATE_NOOP("VeMainWindow", "Mittig ausrichten"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte Elemente mittig (vertikal zentriert) ausrichten"),
+         &VeViewEdit::alignVCenter},
+        {&VeMainWindow::m_ActAlignVCenterGuideLine, QT_TRANSLATE_NOOP("VeMainWindow", "&Mittig an Hilfslinie"),
+         "alignVCenterGuideLine", QT_TRANSLATE_NOOP("VeMainWindow", "Mitte"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Mittig an Hilfslinie ausrichten"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte Elemente mittig (vertikal zentriert) an Hilfslinie ausrichten"),
+         &VeViewEdit::alignVCenterGuideLine},
+        {&VeMainWindow::m_ActAlignBottom, QT_TRANSLATE_NOOP("VeMainWindow", "&Unten ausrichten"), "alignBottom",
+         QT_TRANSLATE_NOOP("VeMainWindow", "Unten"), QT_TRANSLATE_NOOP("VeMainWindow", "Unten ausrichten"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte Elemente unten ausrichten"), &VeViewEdit::alignBottom},
+        {&VeMainWindow::m_ActAlignBottomGuideLine, QT_TRANSLATE_NOOP("VeMainWindow", "&Unten an Hilfslinie"),
+         "alignBottomGuideLine", QT_TRANSLATE_NOOP("VeMainWindow", "Unten"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Unten an Hilfslinie ausrichten"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte Elemente unten an Hilfslinie ausrichten"),
+         &VeViewEdit::alignBottomGuideLine},
+    };
+    for (const ViewActionSpec &spec : specs) {
+        VeAction *action = makeAction(this, tr(spec.text), spec.icon, tr(spec.statusTip));
+        action->setIconText(tr(spec.iconText));
+        action->setToolTip(tr(spec.toolTip));
+        if (spec.slot)
+            connect(action, &QAction::triggered, m_ViewEdit, spec.slot);
+        this->*spec.member = action;
+    }
 }
 
 VeAction *VeMainWindow::createSlotAction(void (VeMainWindow::*slot)())
