@@ -204,6 +204,29 @@ private slots:
         }
     }
 
+    void snapAndGridActions()
+    {
+        auto window = makeWindow();
+        VeAction *full = actionsWithText(*window, QStringLiteral("&Basisgitter")).value(0);
+        VeAction *half = actionsWithText(*window, QStringLiteral("&Halbes Basisgitter")).value(0);
+        QVERIFY(full && half && full->actionGroup() && full->actionGroup() == half->actionGroup());
+        QVERIFY(!full->isChecked() && !half->isChecked());
+        full->trigger();
+        half->trigger();
+        half->trigger();
+        QVERIFY(half->isChecked() && !full->isChecked());
+
+        VeAction *node = actionsWithText(*window, QStringLiteral("An &Knoten einrasten")).value(0);
+        VeAction *grid = actionsWithText(*window, QStringLiteral("An &Gitter einrasten")).value(0);
+        QVERIFY(node && grid && !node->isChecked());
+        node->trigger();
+        grid->trigger();
+        QVERIFY(node->isChecked() && grid->isChecked());
+        VeAction *visible = actionsWithText(*window, QStringLiteral("&Gitter sichtbar/unsichtbar")).value(0);
+        QVERIFY(visible);
+        QCOMPARE(visible->toolTip(), QStringLiteral("Gitter sichtbar/unsichtbar.\nRechtsklick: Gitter bearbeiten."));
+    }
+
     void titles()
     {
         auto window = makeWindow();

@@ -2520,7 +2520,7 @@ p, li { white-space: pre-wrap; }
         <translation>Layer printable/not printable</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="+65"/>
+        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="+73"/>
         <source>&amp;Rückgängig</source>
         <translation>&amp;Undo</translation>
     </message>
@@ -2571,11 +2571,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+2"/>
+        <location line="+205"/>
         <source>&amp;Löschen</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-203"/>
         <source>&amp;Alles auswählen</source>
         <translation>Select &amp;all</translation>
     </message>
@@ -2998,7 +2999,375 @@ p, li { white-space: pre-wrap; }
         <translation>Aligns the bottoms of the selected items on the guide line</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+25"/>
+        <source>An &amp;Knoten einrasten</source>
+        <translation>Snap to &amp;nodes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Knoten</source>
+        <translation>Nodes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ursprung und Knoten beim Verschieben an Knoten von Elementen einrasten</source>
+        <translation>Snaps origin and nodes to the nodes of items while moving</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>An &amp;Schnittpunkten einrasten</source>
+        <translation>Snap to &amp;intersections</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schnitt.</source>
+        <translation>Inters.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ursprung und Knoten beim Verschieben an Schnittpunkten von Umrisslinien einrasten</source>
+        <translation>Snaps origin and nodes to intersections of outlines while moving</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>An Umriss&amp;linien einrasten</source>
+        <translation>Snap to out&amp;lines</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+51"/>
+        <source>Umriss</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <location line="-50"/>
+        <source>Ursprung und Knoten beim Verschieben an Umrisslinien von Elementen einrasten</source>
+        <translation>Snaps origin and nodes to the outlines of items while moving</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>An &amp;Mittelpunkten einrasten</source>
+        <translation>Snap to &amp;centres</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ursprung und Knoten beim Verschieben am Mittelpunkten anderer Elemente einrasten</source>
+        <translation>Snaps origin and nodes to the centres of other items while moving</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An &amp;Ecken von umschließendem Rechteck einrasten</source>
+        <translation>Snap to bounding rectangle &amp;corners</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ecken</source>
+        <translation>Corners</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ursprung und Knoten beim Verschieben an Ecken von umschließendem Rechteck anderer Elemente einrasten</source>
+        <translation>Snaps origin and nodes to the corners of the bounding rectangles of other items while moving</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An &amp;umschließendem Rechteck einrasten</source>
+        <translation>Snap to &amp;bounding rectangle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ursprung und Knoten beim Verschieben an Umrisslinie von umschließendem Rechteck anderer Elemente einrasten</source>
+        <translation>Snaps origin and nodes to the bounding rectangles of other items while moving</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>An &amp;Hilfslinien einrasten</source>
+        <translation>Snap to &amp;guide lines</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Linien</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ursprung und Knoten beim Verschieben an Hilfslinien einrasten</source>
+        <translation>Snaps origin and nodes to guide lines while moving</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>An &amp;Gitter einrasten</source>
+        <translation>Snap to &amp;grid</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+25"/>
+        <source>Gitter</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Ursprung und Knoten beim Verschieben an Gitter einrasten</source>
+        <translation>Snaps origin and nodes to the grid while moving</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Basisgitter</source>
+        <translation>&amp;Base grid</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ganz</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Basisgitter</source>
+        <translation>Base grid</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ganzes Basisgitter</source>
+        <translation>Full base grid</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Halbes Basisgitter</source>
+        <translation>&amp;Half base grid</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Halb</source>
+        <translation>Half</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Halbes Basisgitter</source>
+        <translation>Half base grid</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Viertel Basisgitter</source>
+        <translation>&amp;Quarter base grid</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Viertel</source>
+        <translation>Quarter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Viertel Basisgitter</source>
+        <translation>Quarter base grid</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Rotieren</source>
+        <translation>&amp;Rotate</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elemente rotieren</source>
+        <translation>Rotate items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Selektionsmarken zum Rotieren mit Maus anzeigen</source>
+        <translation>Shows selection handles for rotating with the mouse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Scheren</source>
+        <translation>&amp;Shear</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elemente scheren</source>
+        <translation>Shear items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Selektionsmarken zum Scheren mit Maus anzeigen</source>
+        <translation>Shows selection handles for shearing with the mouse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Transformiert</source>
+        <translation>&amp;Transformed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transformiertes Rechteck anzeigen</source>
+        <translation>Show transformed rectangle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Selektionsmarken für transformiertes Rechteck anzeigen</source>
+        <translation>Shows selection handles for the transformed rectangle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Gitter sichtbar/unsichtbar</source>
+        <translation>&amp;Grid visible/invisible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gitter sichtbar/unsichtbar.
+Rechtsklick: Gitter bearbeiten.</source>
+        <translation>Grid visible/invisible.
+Right click: edit grid.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gitter für aktuelle Seite sichtbar/unsichtbar schalten. Mit &lt;b&gt;Rechtsklick&lt;/b&gt; Gittereigenschaften bearbeiten.</source>
+        <translation>Shows or hides the grid of the current page. &lt;b&gt;Right click&lt;/b&gt; edits the grid properties.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Einrasten ein-/ausschalten</source>
+        <translation>&amp;Snapping on/off</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Einrasten</source>
+        <translation>Snap</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Einrasten ein-/ausschalten.
+Rechtsklick: Einrasten bearbeiten.</source>
+        <translation>Snapping on/off.
+Right click: edit snapping.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Einrasten für aktuelle Seite ein-/ausschalten. Mit gedrückter &lt;b&gt;Strg-Taste&lt;/b&gt; Verhalten umkehren. Mit &lt;b&gt;Rechtsklick&lt;/b&gt; Einrasten bearbeiten.</source>
+        <translation>Switches snapping of the current page on or off. Holding the &lt;b&gt;Ctrl key&lt;/b&gt; reverses it. &lt;b&gt;Right click&lt;/b&gt; edits the snapping.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Umrissmodus</source>
+        <translation>&amp;Outline mode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nur Umrisslinien darstellen</source>
+        <translation>Show outlines only</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nur Umrisslinien der Elemente darstellen</source>
+        <translation>Shows only the outlines of the items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Gitter...</source>
+        <translation>&amp;Grid...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gitter einrichten</source>
+        <translation>Set up grid</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gittergeometrie und Sichtbarkeit für aktuelle Seite einrichten</source>
+        <translation>Sets up the grid geometry and visibility of the current page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ei&amp;nrasten...</source>
+        <translation>S&amp;napping...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Einrasten für Seite einrichten</source>
+        <translation>Set up snapping for the page</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Einrasten für aktuelle Seite einrichten</source>
+        <translation>Sets up snapping for the current page</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Neu...</source>
+        <translation>&amp;New...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Neue Hilfslinie</source>
+        <translation>New guide line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neue Hilfslinie erzeugen und bearbeiten</source>
+        <translation>Creates and edits a new guide line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hilfslinie löschen</source>
+        <translation>Delete guide line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Hilfslinie löschen</source>
+        <translation>Deletes the selected guide line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle &amp;löschen</source>
+        <translation>Delete &amp;all</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle Hilfslinien löschen</source>
+        <translation>Delete all guide lines</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Eigenschaften...</source>
+        <translation>&amp;Properties...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eigenschaften von Hilfslinie</source>
+        <translation>Guideline properties</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eigenschaften der ausgewählten Hilfslinie bearbeiten</source>
+        <translation>Edits the properties of the selected guide line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Anzeigen</source>
+        <translation>&amp;Show</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hilfslinien anzeigen/verbergen.
+Rechtsklick: Hilfslinien bearbeiten.</source>
+        <translation>Show/hide guide lines.
+Right click: edit guide lines.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zwischen Hilfslinien anzeigen/verbergen umschalten</source>
+        <translation>Shows or hides the guide lines</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>&amp;Neu</source>
         <translation>&amp;New</translation>
     </message>
@@ -3141,7 +3510,7 @@ p, li { white-space: pre-wrap; }
         <translation>New from template</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="-181"/>
+        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="-277"/>
         <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="+18"/>
         <source>Öffnen</source>
         <translation>Open</translation>

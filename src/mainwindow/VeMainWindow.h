@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QSize>
 
+class QActionGroup;
 class QComboBox;
 class QFileSystemWatcher;
 class QMenu;
@@ -104,6 +105,10 @@ private:
     void createFileActions();
     void createEditActions();
     void createItemActions();
+    void createSnapGridActions();
+    void createGuideLineActions();
+    struct ActionSpec;
+    void createActionsFromTable(const ActionSpec *specs, size_t count, QObject *parent);
     // A hidden slot action without text that a template or recent file fills later.
     VeAction *createSlotAction(void (VeMainWindow::*slot)());
     QMenu *createSlotMenu(VeAction *const *entries, VeAction *last, const QString &title);
@@ -194,6 +199,33 @@ private:
     VeAction *m_ActAlignVCenterGuideLine = nullptr;
     VeAction *m_ActAlignBottom = nullptr;
     VeAction *m_ActAlignBottomGuideLine = nullptr;
+
+    // Snapping, grid, handles, outline and guide lines.
+    VeAction *m_ActSnapToNode = nullptr;
+    VeAction *m_ActSnapToIntersection = nullptr;
+    VeAction *m_ActSnapToPath = nullptr;
+    VeAction *m_ActSnapToCenter = nullptr;
+    VeAction *m_ActSnapToBoundingNode = nullptr;
+    VeAction *m_ActSnapToBoundingRect = nullptr;
+    VeAction *m_ActSnapToGuide = nullptr;
+    VeAction *m_ActSnapToGrid = nullptr;
+    QActionGroup *m_GridDensityGroup = nullptr;
+    VeAction *m_ActGridFullDensity = nullptr;
+    VeAction *m_ActGridHalfDensity = nullptr;
+    VeAction *m_ActGridQuarterDensity = nullptr;
+    VeAction *m_ActViewToolRotate = nullptr;
+    VeAction *m_ActViewToolShear = nullptr;
+    VeAction *m_ActViewToolTransRect = nullptr;
+    VeAction *m_ActGridVisible = nullptr;
+    VeAction *m_ActSnapEnabled = nullptr;
+    VeAction *m_ActViewShowOutline = nullptr;
+    VeAction *m_ActViewGridProperties = nullptr;
+    VeAction *m_ActViewSnapToProperties = nullptr;
+    VeAction *m_ActGuideLineAdd = nullptr;
+    VeAction *m_ActGuideLineDelete = nullptr;
+    VeAction *m_ActViewGuideLinesDeleteAll = nullptr;
+    VeAction *m_ActGuideLineProperties = nullptr;
+    VeAction *m_ActViewGuideLinesSetVisible = nullptr;
 
     // Made by the main menu and the toolbars; null until they exist.
     QMenu *m_TemplateMenu = nullptr;

@@ -5,9 +5,12 @@
 #include "files/VeIconMenuStyle.h"
 #include "views/VeViewEdit.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
+
+#include <iterator>
 
 namespace {
 
@@ -39,8 +42,12 @@ QIcon documentPropertiesIcon()
     return icon;
 }
 
-// One item action of the edit view: grouping, drawing order, alignment.
-struct ViewActionSpec {
+
+} // namespace
+
+// An action given by its table entry; texts are translated when it is made, and a null
+// slot leaves it for a command of the window to connect.
+struct VeMainWindow::ActionSpec {
     VeAction *VeMainWindow::*member;
     const char *text;
     const char *icon;
@@ -48,16 +55,17 @@ struct ViewActionSpec {
     const char *toolTip;
     const char *statusTip;
     void (VeViewEdit::*slot)();
+    bool checkable = false;
 };
-
-} // namespace
 
 void VeMainWindow::createActions()
 {
     createFileActions();
     createEditActions();
-    // The item properties and item actions come last, after the view's own actions.
+    createSnapGridActions();
+    // The item properties and item actions follow the view's own actions; guide lines end.
     createItemActions();
+    createGuideLineActions();
 }
 
 void VeMainWindow::createEditActions()
@@ -94,7 +102,7 @@ void VeMainWindow::createItemActions()
                                          tr("Eigenschaften von ausgewähltem Element bearbeiten"));
 
     // Group opening and closing get their view slots with the group editing of the view.
-    static const ViewActionSpec specs[] = {
+    static const ActionSpec specs[] = {
         {&VeMainWindow::m_ActGroupCreate, QT_TRANSLATE_NOOP("VeMainWindow", "&Gruppe erzeugen"), "groupCreate",
          QT_TRANSLATE_NOOP("VeMainWindow", "Gruppieren"), QT_TRANSLATE_NOOP("VeMainWindow", "Gruppe erzeugen"),
          QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte Elemente als Gruppe zusammenfassen"), &VeViewEdit::groupCreate},
@@ -188,14 +196,110 @@ void VeMainWindow::createItemActions()
          QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte Elemente unten an Hilfslinie ausrichten"),
          &VeViewEdit::alignBottomGuideLine},
     };
-    for (const ViewActionSpec &spec : specs) {
-        VeAction *action = makeAction(this, tr(spec.text), spec.icon, tr(spec.statusTip));
-        action->setIconText(tr(spec.iconText));
-        action->setToolTip(tr(spec.toolTip));
-        if (spec.slot)
-            connect(action, &QAction::triggered, m_ViewEdit, spec.slot);
-        this->*spec.member = action;
+    createActionsFromTable(specs, std::size(specs), this);
+}
+
+void VeMainWindow::createActionsFromTable(const ActionSpec *specs, size_t count, QObject *parent)
+{
+    for (const ActionSpec *spec = specs; spec != specs + count; ++spec) {
+        VeAction *action = makeAction(parent, tr(spec->text), spec->icon, spec->statusTip ? tr(spec->statusTip) : QString());
+        if (spec->iconText)
+            action->setIconText(tr(spec->iconText));
+        if (spec->toolTip)
+            action->setToolTip(tr(spec->toolTip));
+        action->setCheckable(spec->checkable);
+        if (spec->slot)
+            connect(action, &QAction::triggered, m_ViewEdit, spec->slot);
+        this->*spec->member = action;
     }
+}
+
+void VeMainWindow::createSnapGridActions()
+{
+    // Their commands come with the page's snapping and grid commands.
+    static const ActionSpec snaps[] = {
+        {&VeMainWindow::m_ActSnapToNode, QT_TRANSLATE_NOOP("VeMainWindow", "An &Knoten einrasten"), "snapToNode", QT_TRANSLATE_NOOP("VeMainWindow", "Knoten"), nullptr,
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ursprung und Knoten beim Verschieben an Knoten von Elementen einrasten"), nullptr, true},
+        {&VeMainWindow::m_ActSnapToIntersection, QT_TRANSLATE_NOOP("VeMainWindow", "An &Schnittpunkten einrasten"), "snapToIntersection",
+         QT_TRANSLATE_NOOP("VeMainWindow", "Schnitt."), nullptr,
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ursprung und Knoten beim Verschieben an Schnittpunkten von Umrisslinien einrasten"), nullptr, true},
+        {&VeMainWindow::m_ActSnapToPath, QT_TRANSLATE_NOOP("VeMainWindow", "An Umriss&linien einrasten"), "snapToPath", QT_TRANSLATE_NOOP("VeMainWindow", "Umriss"), nullptr,
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ursprung und Knoten beim Verschieben an Umrisslinien von Elementen einrasten"), nullptr, true},
+        {&VeMainWindow::m_ActSnapToCenter, QT_TRANSLATE_NOOP("VeMainWindow", "An &Mittelpunkten einrasten"), "snapToCenter", QT_TRANSLATE_NOOP("VeMainWindow", "Zentrum"),
+         nullptr, QT_TRANSLATE_NOOP("VeMainWindow", "Ursprung und Knoten beim Verschieben am Mittelpunkten anderer Elemente einrasten"), nullptr,
+         true},
+        {&VeMainWindow::m_ActSnapToBoundingNode, QT_TRANSLATE_NOOP("VeMainWindow", "An &Ecken von umschließendem Rechteck einrasten"),
+         "snapToBoundingNode", QT_TRANSLATE_NOOP("VeMainWindow", "Ecken"), nullptr,
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ursprung und Knoten beim Verschieben an Ecken von umschließendem Rechteck anderer Elemente einrasten"),
+         nullptr, true},
+        {&VeMainWindow::m_ActSnapToBoundingRect, QT_TRANSLATE_NOOP("VeMainWindow", "An &umschließendem Rechteck einrasten"), "snapToBoundingRect",
+         QT_TRANSLATE_NOOP("VeMainWindow", "Rechteck"), nullptr,
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ursprung und Knoten beim Verschieben an Umrisslinie von umschließendem Rechteck anderer Elemente "
+               "einrasten"),
+         nullptr, true},
+        {&VeMainWindow::m_ActSnapToGuide, QT_TRANSLATE_NOOP("VeMainWindow", "An &Hilfslinien einrasten"), "snapToGuide", QT_TRANSLATE_NOOP("VeMainWindow", "Linien"), nullptr,
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ursprung und Knoten beim Verschieben an Hilfslinien einrasten"), nullptr, true},
+        {&VeMainWindow::m_ActSnapToGrid, QT_TRANSLATE_NOOP("VeMainWindow", "An &Gitter einrasten"), "snapToGrid", QT_TRANSLATE_NOOP("VeMainWindow", "Gitter"), nullptr,
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ursprung und Knoten beim Verschieben an Gitter einrasten"), nullptr, true},
+    };
+    createActionsFromTable(snaps, std::size(snaps), this);
+
+    m_GridDensityGroup = new QActionGroup(this);
+    m_GridDensityGroup->setExclusive(true);
+    static const ActionSpec densities[] = {
+        {&VeMainWindow::m_ActGridFullDensity, QT_TRANSLATE_NOOP("VeMainWindow", "&Basisgitter"), "gridFullDensity", QT_TRANSLATE_NOOP("VeMainWindow", "Ganz"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Basisgitter"), QT_TRANSLATE_NOOP("VeMainWindow", "Ganzes Basisgitter"), nullptr, true},
+        {&VeMainWindow::m_ActGridHalfDensity, QT_TRANSLATE_NOOP("VeMainWindow", "&Halbes Basisgitter"), "gridHalfDensity", QT_TRANSLATE_NOOP("VeMainWindow", "Halb"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Halbes Basisgitter"), QT_TRANSLATE_NOOP("VeMainWindow", "Halbes Basisgitter"), nullptr, true},
+        {&VeMainWindow::m_ActGridQuarterDensity, QT_TRANSLATE_NOOP("VeMainWindow", "&Viertel Basisgitter"), "gridQuarterDensity", QT_TRANSLATE_NOOP("VeMainWindow", "Viertel"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Viertel Basisgitter"), QT_TRANSLATE_NOOP("VeMainWindow", "Viertel Basisgitter"), nullptr, true},
+    };
+    createActionsFromTable(densities, std::size(densities), m_GridDensityGroup);
+
+    static const ActionSpec toggles[] = {
+        {&VeMainWindow::m_ActViewToolRotate, QT_TRANSLATE_NOOP("VeMainWindow", "&Rotieren"), "toolRotate", nullptr, QT_TRANSLATE_NOOP("VeMainWindow", "Elemente rotieren"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Selektionsmarken zum Rotieren mit Maus anzeigen"), nullptr, true},
+        {&VeMainWindow::m_ActViewToolShear, QT_TRANSLATE_NOOP("VeMainWindow", "&Scheren"), "toolShear", nullptr, QT_TRANSLATE_NOOP("VeMainWindow", "Elemente scheren"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Selektionsmarken zum Scheren mit Maus anzeigen"), nullptr, true},
+        {&VeMainWindow::m_ActViewToolTransRect, QT_TRANSLATE_NOOP("VeMainWindow", "&Transformiert"), "toolTransRect", nullptr,
+         QT_TRANSLATE_NOOP("VeMainWindow", "Transformiertes Rechteck anzeigen"), QT_TRANSLATE_NOOP("VeMainWindow", "Selektionsmarken für transformiertes Rechteck anzeigen"),
+         nullptr, true},
+        {&VeMainWindow::m_ActGridVisible, QT_TRANSLATE_NOOP("VeMainWindow", "&Gitter sichtbar/unsichtbar"), "viewGrid", QT_TRANSLATE_NOOP("VeMainWindow", "Gitter"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Gitter sichtbar/unsichtbar.\nRechtsklick: Gitter bearbeiten."),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Gitter für aktuelle Seite sichtbar/unsichtbar schalten. Mit <b>Rechtsklick</b> Gittereigenschaften "
+               "bearbeiten."),
+         nullptr, true},
+        {&VeMainWindow::m_ActSnapEnabled, QT_TRANSLATE_NOOP("VeMainWindow", "&Einrasten ein-/ausschalten"), "snapTo", QT_TRANSLATE_NOOP("VeMainWindow", "Einrasten"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Einrasten ein-/ausschalten.\nRechtsklick: Einrasten bearbeiten."),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Einrasten für aktuelle Seite ein-/ausschalten. Mit gedrückter <b>Strg-Taste</b> Verhalten umkehren. "
+               "Mit <b>Rechtsklick</b> Einrasten bearbeiten."),
+         nullptr, true},
+        {&VeMainWindow::m_ActViewShowOutline, QT_TRANSLATE_NOOP("VeMainWindow", "&Umrissmodus"), "viewOutline", QT_TRANSLATE_NOOP("VeMainWindow", "Umriss"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Nur Umrisslinien darstellen"), QT_TRANSLATE_NOOP("VeMainWindow", "Nur Umrisslinien der Elemente darstellen"), nullptr, true},
+        {&VeMainWindow::m_ActViewGridProperties, QT_TRANSLATE_NOOP("VeMainWindow", "&Gitter..."), "viewGrid", nullptr, QT_TRANSLATE_NOOP("VeMainWindow", "Gitter einrichten"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Gittergeometrie und Sichtbarkeit für aktuelle Seite einrichten"), nullptr},
+        {&VeMainWindow::m_ActViewSnapToProperties, QT_TRANSLATE_NOOP("VeMainWindow", "Ei&nrasten..."), "snapTo", nullptr,
+         QT_TRANSLATE_NOOP("VeMainWindow", "Einrasten für Seite einrichten"), QT_TRANSLATE_NOOP("VeMainWindow", "Einrasten für aktuelle Seite einrichten"), nullptr},
+    };
+    createActionsFromTable(toggles, std::size(toggles), this);
+}
+
+void VeMainWindow::createGuideLineActions()
+{
+    static const ActionSpec guides[] = {
+        {&VeMainWindow::m_ActGuideLineAdd, QT_TRANSLATE_NOOP("VeMainWindow", "&Neu..."), "guideLineAdd", nullptr, QT_TRANSLATE_NOOP("VeMainWindow", "Neue Hilfslinie"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Neue Hilfslinie erzeugen und bearbeiten"), nullptr},
+        {&VeMainWindow::m_ActGuideLineDelete, QT_TRANSLATE_NOOP("VeMainWindow", "&Löschen"), "guideLineDelete", nullptr, QT_TRANSLATE_NOOP("VeMainWindow", "Hilfslinie löschen"),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte Hilfslinie löschen"), nullptr},
+        {&VeMainWindow::m_ActViewGuideLinesDeleteAll, QT_TRANSLATE_NOOP("VeMainWindow", "Alle &löschen"), "guideLinesDeleteAll", nullptr,
+         QT_TRANSLATE_NOOP("VeMainWindow", "Alle Hilfslinien löschen"), QT_TRANSLATE_NOOP("VeMainWindow", "Alle Hilfslinien löschen"), nullptr},
+        {&VeMainWindow::m_ActGuideLineProperties, QT_TRANSLATE_NOOP("VeMainWindow", "&Eigenschaften..."), "guideLineProperties", nullptr,
+         QT_TRANSLATE_NOOP("VeMainWindow", "Eigenschaften von Hilfslinie"), QT_TRANSLATE_NOOP("VeMainWindow", "Eigenschaften der ausgewählten Hilfslinie bearbeiten"), nullptr},
+        {&VeMainWindow::m_ActViewGuideLinesSetVisible, QT_TRANSLATE_NOOP("VeMainWindow", "&Anzeigen"), "guideLine", nullptr,
+         QT_TRANSLATE_NOOP("VeMainWindow", "Hilfslinien anzeigen/verbergen.\nRechtsklick: Hilfslinien bearbeiten."),
+         QT_TRANSLATE_NOOP("VeMainWindow", "Zwischen Hilfslinien anzeigen/verbergen umschalten"), nullptr, true},
+    };
+    createActionsFromTable(guides, std::size(guides), this);
 }
 
 VeAction *VeMainWindow::createSlotAction(void (VeMainWindow::*slot)())
