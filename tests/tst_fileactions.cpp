@@ -227,6 +227,33 @@ private slots:
         QCOMPARE(visible->toolTip(), QStringLiteral("Gitter sichtbar/unsichtbar.\nRechtsklick: Gitter bearbeiten."));
     }
 
+    void zoomAndTools()
+    {
+        auto window = makeWindow();
+        VeAction *zoomIn = actionsWithText(*window, QStringLiteral("Zoomfaktor ver&größern")).value(0);
+        QVERIFY(zoomIn);
+        QCOMPARE(zoomIn->shortcut(), QKeySequence(QKeySequence::ZoomIn));
+        // Zooming without a shown page does nothing.
+        window->viewEdit()->setPage(nullptr);
+        zoomIn->trigger();
+
+        VeAction *line = actionsWithText(*window, QStringLiteral("&Linie zeichnen")).value(0);
+        VeAction *zoom = actionsWithText(*window, QStringLiteral("Maus &Zoom")).value(0);
+        VeAction *pipette = actionsWithText(*window, QStringLiteral("&Attribute zuweisen/auslesen")).value(0);
+        VeAction *pixmap = actionsWithText(*window, QStringLiteral("Bild ein&fügen...")).value(0);
+        QVERIFY(line && zoom && pipette && pixmap);
+        QCOMPARE(zoom->data().toInt(), 11);
+        QCOMPARE(pipette->data().toInt(), 10);
+        QCOMPARE(line->actionGroup(), zoom->actionGroup());
+        line->trigger();
+        zoom->trigger();
+        QVERIFY(zoom->isChecked() && !line->isChecked());
+        // The picture tool is no state: the checked tool stays.
+        QVERIFY(!pixmap->isCheckable());
+        pixmap->trigger();
+        QVERIFY(zoom->isChecked());
+    }
+
     void titles()
     {
         auto window = makeWindow();

@@ -2520,7 +2520,7 @@ p, li { white-space: pre-wrap; }
         <translation>Layer printable/not printable</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="+73"/>
+        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="+77"/>
         <source>&amp;Rückgängig</source>
         <translation>&amp;Undo</translation>
     </message>
@@ -3505,12 +3505,329 @@ Right click: edit guide lines.</translation>
         <translation>Closes all open files and quits %1</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>Zoomfaktor ver&amp;kleinern</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kleiner</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoomfaktor verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoomfaktor schrittweise verkleinern</source>
+        <translation>Reduces the zoom factor step by step</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoomfaktor ver&amp;größern</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Größer</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoomfaktor vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoomfaktor schrittweise vergrößern</source>
+        <translation>Increases the zoom factor step by step</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Zoomfaktor einstellen</source>
+        <translation>Set zoom factor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoomfaktor über Tastatur einstellen</source>
+        <translation>Sets the zoom factor by keyboard</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Originalgröße</source>
+        <translation>&amp;Original size</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Originalgröße anzeigen</source>
+        <translation>Show original size</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Originalgröße anzeigen (Zoomfaktor = 100%).</source>
+        <translation>Shows the original size (zoom factor = 100%).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ganze &amp;Seite</source>
+        <translation>Whole &amp;page</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ganze Seite anzeigen</source>
+        <translation>Show whole page</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoomfaktor so einstellen, dass die ganze Seite angezeigt wird.</source>
+        <translation>Sets the zoom factor so that the whole page is shown.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seiten&amp;breite</source>
+        <translation>Page &amp;width</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Seitenbreite anzeigen</source>
+        <translation>Show page width</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoomfaktor so einstellen, dass die Seitenbreite angezeigt wird.</source>
+        <translation>Sets the zoom factor so that the page width is shown.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte &amp;Elemente</source>
+        <translation>Selected &amp;items</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elemente</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ausgewählte Elemente anzeigen</source>
+        <translation>Show selected items</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoomfaktor so einstellen, dass alle ausgewählten Elemente angezeigt werden.</source>
+        <translation>Sets the zoom factor so that all selected items are shown.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Alle Elemente</source>
+        <translation>&amp;All items</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alles</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alle Elemente anzeigen</source>
+        <translation>Show all items</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoomfaktor so einstellen, dass alle Elemente der Seite angezeigt werden.</source>
+        <translation>Sets the zoom factor so that all items of the page are shown.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Vorherigen Zoomfaktor</source>
+        <translation>&amp;Previous zoom factor</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Den vorherigen Zoomfaktor einstellen</source>
+        <translation>Set the previous zoom factor</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Den vorherigen Zoomfaktor einstellen (aus der Liste bisheriger Faktoren)</source>
+        <translation>Sets the previous zoom factor (from the list of earlier factors)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Nächster Zoomfaktor</source>
+        <translation>&amp;Next zoom factor</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nächster</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Den nächsten Zoomfaktor einstellen</source>
+        <translation>Set the next zoom factor</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Den nächsten Zoomfaktor einstellen (aus der Liste bisheriger Faktoren)</source>
+        <translation>Sets the next zoom factor (from the list of earlier factors)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Elemente bearbeiten</source>
+        <translation>&amp;Edit items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Knoten bearbeiten</source>
+        <translation>Edit &amp;nodes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mit gedrückter &lt;b&gt;linker Maustaste&lt;/b&gt; Knoten verschieben. Mit gleichzeitig gedrückter &lt;b&gt;Shift-Taste&lt;/b&gt; Seitenverhältnis bei Rechtecken, Ellipsen ändern.</source>
+        <translation>Move nodes with the &lt;b&gt;left mouse button&lt;/b&gt; held down. Holding the &lt;b&gt;Shift key&lt;/b&gt; as well changes the aspect ratio of rectangles and ellipses.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Text bearbeiten</source>
+        <translation>Edit &amp;text</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mit &lt;b&gt;Links-Klick&lt;/b&gt; bestehenden Text bearbeiten.</source>
+        <translation>&lt;b&gt;Left click&lt;/b&gt; edits an existing text.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Linie zeichnen</source>
+        <translation>Draw &amp;line</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mit &lt;b&gt;Links-Klick&lt;/b&gt; neues Liniensegment zeichnen und aktuelles Liniensegment abschließen, mit &lt;b&gt;Rechts-Klick&lt;/b&gt; Linie fertigstellen, mit &lt;b&gt;Doppelklick&lt;/b&gt; Fläche erzeugen.</source>
+        <translation>&lt;b&gt;Left click&lt;/b&gt; finishes the current line segment and starts a new one, &lt;b&gt;right click&lt;/b&gt; finishes the line, &lt;b&gt;double click&lt;/b&gt; makes an area.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>K&amp;urve zeichnen</source>
+        <translation>Draw c&amp;urve</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mit &lt;b&gt;Links-Klick&lt;/b&gt; neues Kurvensegment zeichnen und aktuelles Kurvensegment abschließen, mit &lt;b&gt;Rechts-Klick&lt;/b&gt; Kurve fertigstellen, mit &lt;b&gt;Doppelklick&lt;/b&gt; Fläche erzeugen.</source>
+        <translation>&lt;b&gt;Left click&lt;/b&gt; finishes the current curve segment and starts a new one, &lt;b&gt;right click&lt;/b&gt; finishes the curve, &lt;b&gt;double click&lt;/b&gt; makes an area.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Freihandlinie zeichnen</source>
+        <translation>Draw &amp;freehand line</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mit gedrückter &lt;b&gt;linker Maustaste&lt;/b&gt; Freihandlinie zeichnen.</source>
+        <translation>Draw a freehand line with the &lt;b&gt;left mouse button&lt;/b&gt; held down.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quadrat/&amp;Rechteck zeichnen</source>
+        <translation>Draw square/&amp;rectangle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mit gedrückter &lt;b&gt;linker Maustaste&lt;/b&gt; Quadrat zeichnen, mit gleichzeitig gedrückter &lt;b&gt;Shift-Taste&lt;/b&gt; Rechteck zeichnen.</source>
+        <translation>Draw a square with the &lt;b&gt;left mouse button&lt;/b&gt; held down, a rectangle while also holding the &lt;b&gt;Shift key&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kreis/Ellip&amp;se zeichnen</source>
+        <translation>Draw circle/elli&amp;pse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mit gedrückter &lt;b&gt;linker Maustaste&lt;/b&gt; Kreis zeichnen, mit gleichzeitig gedrückter &lt;b&gt;Shift-Taste&lt;/b&gt; Ellipse zeichnen.</source>
+        <translation>Draw a circle with the &lt;b&gt;left mouse button&lt;/b&gt; held down, an ellipse while also holding the &lt;b&gt;Shift key&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Te&amp;xt schreiben</source>
+        <translation>Write te&amp;xt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mit &lt;b&gt;Links-Klick&lt;/b&gt; neuen Text schreiben.</source>
+        <translation>&lt;b&gt;Left click&lt;/b&gt; writes a new text.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bild ein&amp;fügen...</source>
+        <translation>Insert p&amp;icture...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bild aus Datei einfügen</source>
+        <translation>Inserts a picture from a file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maus &amp;Zoom</source>
+        <translation>Mouse &amp;zoom</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mit Maus neuen Zoombereich einstellen.
+Rechtsklick: Vorheriger Zoombereich.</source>
+        <translation>Set a new zoom area with the mouse.
+Right click: previous zoom area.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mit gedrückter &lt;b&gt;linker Maustaste&lt;/b&gt; Bereich zoomen. Mit &lt;b&gt;Rechtsklick&lt;/b&gt; vorherigen Zoomfaktor einstellen. Mit &lt;b&gt;Linksklick&lt;/b&gt; Zoomfaktor vergrößern. Mit gleichzeitig gedrückter &lt;b&gt;Shift-Taste&lt;/b&gt; Zoomfaktor verkleinern.</source>
+        <translation>Zoom an area with the &lt;b&gt;left mouse button&lt;/b&gt; held down. &lt;b&gt;Right click&lt;/b&gt; sets the previous zoom factor. &lt;b&gt;Left click&lt;/b&gt; zooms in; holding the &lt;b&gt;Shift key&lt;/b&gt; as well zooms out.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Attribute zuweisen/auslesen</source>
+        <translation>&amp;Assign/pick attributes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>In &apos;Stil&apos; - Werkzeugleiste ausgewähltes Attribut (Linienstil, Flächenstil oder Schriftart) einem Element mit &lt;b&gt;linker Maustaste&lt;/b&gt; zuweisen. Mit gleichzeitig gedrückter &lt;b&gt;Shift-Taste&lt;/b&gt; Attribut auslesen.</source>
+        <translation>Assigns the attribute chosen in the &apos;Style&apos; toolbar (pen, brush or font) to an item with the &lt;b&gt;left mouse button&lt;/b&gt;. Holding the &lt;b&gt;Shift key&lt;/b&gt; as well picks the attribute up.</translation>
+    </message>
+    <message>
         <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="-89"/>
         <source>Neu aus Vorlage</source>
         <translation>New from template</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="-277"/>
+        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="-328"/>
         <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="+18"/>
         <source>Öffnen</source>
         <translation>Open</translation>

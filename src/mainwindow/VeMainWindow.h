@@ -24,6 +24,7 @@ class VeOnOffToolButton;
 class VeRuler;
 class VeToolBar;
 class VeViewEdit;
+class VeZoomComboBox;
 
 // The program's one main window. The constructor builds the interface in a fixed order while
 // the splash screen reports progress; the deferred start, run by the event loop once the
@@ -107,6 +108,8 @@ private:
     void createItemActions();
     void createSnapGridActions();
     void createGuideLineActions();
+    void createZoomActions();
+    void createToolActions();
     struct ActionSpec;
     void createActionsFromTable(const ActionSpec *specs, size_t count, QObject *parent);
     // A hidden slot action without text that a template or recent file fills later.
@@ -226,6 +229,31 @@ private:
     VeAction *m_ActViewGuideLinesDeleteAll = nullptr;
     VeAction *m_ActGuideLineProperties = nullptr;
     VeAction *m_ActViewGuideLinesSetVisible = nullptr;
+
+    // Zoom and drawing tools.
+    VeAction *m_ActZoomMinus = nullptr;
+    VeAction *m_ActZoomPlus = nullptr;
+    VeAction *m_ActZoom1_1 = nullptr;
+    VeAction *m_ActZoomPage = nullptr;
+    VeAction *m_ActZoomPageWidth = nullptr;
+    VeAction *m_ActZoomSelection = nullptr;
+    VeAction *m_ActZoomAll = nullptr;
+    VeAction *m_ActZoomPrev = nullptr;
+    VeAction *m_ActZoomNext = nullptr;
+    VeZoomComboBox *m_ZoomCombo = nullptr;
+    QActionGroup *m_ToolGroup = nullptr;
+    VeAction *m_ActToolTransform = nullptr;
+    VeAction *m_ActToolNode = nullptr;
+    VeAction *m_ActToolEdit = nullptr;
+    VeAction *m_ActToolLine = nullptr;
+    VeAction *m_ActToolCurve = nullptr;
+    VeAction *m_ActToolFreeLine = nullptr;
+    VeAction *m_ActToolRect = nullptr;
+    VeAction *m_ActToolEllipse = nullptr;
+    VeAction *m_ActToolText = nullptr;
+    VeAction *m_ActToolPixmap = nullptr;
+    VeAction *m_ActToolZoom = nullptr;
+    VeAction *m_ActPipette = nullptr;
 
     // Made by the main menu and the toolbars; null until they exist.
     QMenu *m_TemplateMenu = nullptr;

@@ -2,6 +2,8 @@
 
 #include "app/VeIcons.h"
 #include "controls/VeAction.h"
+#include "controls/VeZoomComboBox.h"
+#include "core/VeTypes.h"
 #include "files/VeIconMenuStyle.h"
 #include "views/VeViewEdit.h"
 
@@ -63,8 +65,10 @@ void VeMainWindow::createActions()
     createFileActions();
     createEditActions();
     createSnapGridActions();
+    createZoomActions();
     // The item properties and item actions follow the view's own actions; guide lines end.
     createItemActions();
+    createToolActions();
     createGuideLineActions();
 }
 
@@ -393,4 +397,65 @@ void VeMainWindow::createFileActions()
     m_ActFileExit->setShortcut(QKeySequence::Quit);
     m_ActFileExit->setMenuRole(QAction::QuitRole);
     connect(m_ActFileExit, &QAction::triggered, this, &QWidget::close);
+}
+
+void VeMainWindow::createZoomActions()
+{
+    static const ActionSpec zoomSteps[] = {
+        {&VeMainWindow::m_ActZoomMinus, QT_TRANSLATE_NOOP("VeMainWindow", "Zoomfaktor ver&kleinern"), "zoomMinus", QT_TRANSLATE_NOOP("VeMainWindow", "Kleiner"), QT_TRANSLATE_NOOP("VeMainWindow", "Zoomfaktor verkleinern"), QT_TRANSLATE_NOOP("VeMainWindow", "Zoomfaktor schrittweise verkleinern"), &VeViewEdit::zoomMinus},
+        {&VeMainWindow::m_ActZoomPlus, QT_TRANSLATE_NOOP("VeMainWindow", "Zoomfaktor ver&größern"), "zoomPlus", QT_TRANSLATE_NOOP("VeMainWindow", "Größer"), QT_TRANSLATE_NOOP("VeMainWindow", "Zoomfaktor vergrößern"), QT_TRANSLATE_NOOP("VeMainWindow", "Zoomfaktor schrittweise vergrößern"), &VeViewEdit::zoomPlus},
+    };
+    createActionsFromTable(zoomSteps, std::size(zoomSteps), this);
+    m_ActZoomMinus->setShortcut(QKeySequence::ZoomOut);
+    m_ActZoomPlus->setShortcut(QKeySequence::ZoomIn);
+
+    m_ZoomCombo = new VeZoomComboBox(this, true);
+    m_ZoomCombo->setFocusPolicy(Qt::ClickFocus);
+    m_ZoomCombo->setToolTip(tr("Zoomfaktor einstellen"));
+    m_ZoomCombo->setStatusTip(tr("Zoomfaktor über Tastatur einstellen"));
+
+    // The window's tool command tells the tools apart by their data.
+    m_ToolGroup = new QActionGroup(this);
+
+    static const ActionSpec zooms[] = {
+        {&VeMainWindow::m_ActZoom1_1, QT_TRANSLATE_NOOP("VeMainWindow", "&Originalgröße"), "zoomOriginal", QT_TRANSLATE_NOOP("VeMainWindow", "Original"), QT_TRANSLATE_NOOP("VeMainWindow", "Originalgröße anzeigen"), QT_TRANSLATE_NOOP("VeMainWindow", "Originalgröße anzeigen (Zoomfaktor = 100%)."), &VeViewEdit::zoom1_1},
+        {&VeMainWindow::m_ActZoomPage, QT_TRANSLATE_NOOP("VeMainWindow", "Ganze &Seite"), "zoomPage", QT_TRANSLATE_NOOP("VeMainWindow", "Seite"), QT_TRANSLATE_NOOP("VeMainWindow", "Ganze Seite anzeigen"), QT_TRANSLATE_NOOP("VeMainWindow", "Zoomfaktor so einstellen, dass die ganze Seite angezeigt wird."), &VeViewEdit::zoomPage},
+        {&VeMainWindow::m_ActZoomPageWidth, QT_TRANSLATE_NOOP("VeMainWindow", "Seiten&breite"), "zoomWidth", QT_TRANSLATE_NOOP("VeMainWindow", "Breite"), QT_TRANSLATE_NOOP("VeMainWindow", "Seitenbreite anzeigen"), QT_TRANSLATE_NOOP("VeMainWindow", "Zoomfaktor so einstellen, dass die Seitenbreite angezeigt wird."), &VeViewEdit::zoomPageWidth},
+        {&VeMainWindow::m_ActZoomSelection, QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte &Elemente"), "zoomSel", QT_TRANSLATE_NOOP("VeMainWindow", "Elemente"), QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte Elemente anzeigen"), QT_TRANSLATE_NOOP("VeMainWindow", "Zoomfaktor so einstellen, dass alle ausgewählten Elemente angezeigt werden."), &VeViewEdit::zoomSelection},
+        {&VeMainWindow::m_ActZoomAll, QT_TRANSLATE_NOOP("VeMainWindow", "&Alle Elemente"), "zoomAll", QT_TRANSLATE_NOOP("VeMainWindow", "Alles"), QT_TRANSLATE_NOOP("VeMainWindow", "Alle Elemente anzeigen"), QT_TRANSLATE_NOOP("VeMainWindow", "Zoomfaktor so einstellen, dass alle Elemente der Seite angezeigt werden."), &VeViewEdit::zoomAll},
+        {&VeMainWindow::m_ActZoomPrev, QT_TRANSLATE_NOOP("VeMainWindow", "&Vorherigen Zoomfaktor"), "zoomPrev", QT_TRANSLATE_NOOP("VeMainWindow", "Zurück"), QT_TRANSLATE_NOOP("VeMainWindow", "Den vorherigen Zoomfaktor einstellen"), QT_TRANSLATE_NOOP("VeMainWindow", "Den vorherigen Zoomfaktor einstellen (aus der Liste bisheriger Faktoren)"), &VeViewEdit::zoomPrev},
+        {&VeMainWindow::m_ActZoomNext, QT_TRANSLATE_NOOP("VeMainWindow", "&Nächster Zoomfaktor"), "zoomNext", QT_TRANSLATE_NOOP("VeMainWindow", "Nächster"), QT_TRANSLATE_NOOP("VeMainWindow", "Den nächsten Zoomfaktor einstellen"), QT_TRANSLATE_NOOP("VeMainWindow", "Den nächsten Zoomfaktor einstellen (aus der Liste bisheriger Faktoren)"), &VeViewEdit::zoomNext},
+    };
+    createActionsFromTable(zooms, std::size(zooms), this);
+}
+
+void VeMainWindow::createToolActions()
+{
+    static const ActionSpec tools[] = {
+        {&VeMainWindow::m_ActToolTransform, QT_TRANSLATE_NOOP("VeMainWindow", "&Elemente bearbeiten"), "toolTransform", nullptr, nullptr, nullptr, nullptr, true},
+        {&VeMainWindow::m_ActToolNode, QT_TRANSLATE_NOOP("VeMainWindow", "&Knoten bearbeiten"), "toolNode", nullptr, nullptr, QT_TRANSLATE_NOOP("VeMainWindow", "Mit gedrückter <b>linker Maustaste</b> Knoten verschieben. Mit gleichzeitig gedrückter <b>Shift-Taste</b> Seitenverhältnis bei Rechtecken, Ellipsen ändern."), nullptr, true},
+        {&VeMainWindow::m_ActToolEdit, QT_TRANSLATE_NOOP("VeMainWindow", "&Text bearbeiten"), "toolEdit", nullptr, nullptr, QT_TRANSLATE_NOOP("VeMainWindow", "Mit <b>Links-Klick</b> bestehenden Text bearbeiten."), nullptr, true},
+        {&VeMainWindow::m_ActToolLine, QT_TRANSLATE_NOOP("VeMainWindow", "&Linie zeichnen"), "toolLine", nullptr, nullptr, QT_TRANSLATE_NOOP("VeMainWindow", "Mit <b>Links-Klick</b> neues Liniensegment zeichnen und aktuelles Liniensegment abschließen, mit <b>Rechts-Klick</b> Linie fertigstellen, mit <b>Doppelklick</b> Fläche erzeugen."), nullptr, true},
+        {&VeMainWindow::m_ActToolCurve, QT_TRANSLATE_NOOP("VeMainWindow", "K&urve zeichnen"), "toolCurve", nullptr, nullptr, QT_TRANSLATE_NOOP("VeMainWindow", "Mit <b>Links-Klick</b> neues Kurvensegment zeichnen und aktuelles Kurvensegment abschließen, mit <b>Rechts-Klick</b> Kurve fertigstellen, mit <b>Doppelklick</b> Fläche erzeugen."), nullptr, true},
+        {&VeMainWindow::m_ActToolFreeLine, QT_TRANSLATE_NOOP("VeMainWindow", "&Freihandlinie zeichnen"), "toolFreeLine", nullptr, nullptr, QT_TRANSLATE_NOOP("VeMainWindow", "Mit gedrückter <b>linker Maustaste</b> Freihandlinie zeichnen."), nullptr, true},
+        {&VeMainWindow::m_ActToolRect, QT_TRANSLATE_NOOP("VeMainWindow", "Quadrat/&Rechteck zeichnen"), "toolRect", nullptr, nullptr, QT_TRANSLATE_NOOP("VeMainWindow", "Mit gedrückter <b>linker Maustaste</b> Quadrat zeichnen, mit gleichzeitig gedrückter <b>Shift-Taste</b> Rechteck zeichnen."), nullptr, true},
+        {&VeMainWindow::m_ActToolEllipse, QT_TRANSLATE_NOOP("VeMainWindow", "Kreis/Ellip&se zeichnen"), "toolEllipse", nullptr, nullptr, QT_TRANSLATE_NOOP("VeMainWindow", "Mit gedrückter <b>linker Maustaste</b> Kreis zeichnen, mit gleichzeitig gedrückter <b>Shift-Taste</b> Ellipse zeichnen."), nullptr, true},
+        {&VeMainWindow::m_ActToolText, QT_TRANSLATE_NOOP("VeMainWindow", "Te&xt schreiben"), "toolText", nullptr, nullptr, QT_TRANSLATE_NOOP("VeMainWindow", "Mit <b>Links-Klick</b> neuen Text schreiben."), nullptr, true},
+        {&VeMainWindow::m_ActToolPixmap, QT_TRANSLATE_NOOP("VeMainWindow", "Bild ein&fügen..."), "toolPixmap", nullptr, nullptr, QT_TRANSLATE_NOOP("VeMainWindow", "Bild aus Datei einfügen"), nullptr, false},
+        {&VeMainWindow::m_ActToolZoom, QT_TRANSLATE_NOOP("VeMainWindow", "Maus &Zoom"), "toolZoom", QT_TRANSLATE_NOOP("VeMainWindow", "Zoom"), QT_TRANSLATE_NOOP("VeMainWindow", "Mit Maus neuen Zoombereich einstellen.\nRechtsklick: Vorheriger Zoombereich."), QT_TRANSLATE_NOOP("VeMainWindow", "Mit gedrückter <b>linker Maustaste</b> Bereich zoomen. Mit <b>Rechtsklick</b> vorherigen Zoomfaktor einstellen. Mit <b>Linksklick</b> Zoomfaktor vergrößern. Mit gleichzeitig gedrückter <b>Shift-Taste</b> Zoomfaktor verkleinern."), nullptr, true},
+        {&VeMainWindow::m_ActPipette, QT_TRANSLATE_NOOP("VeMainWindow", "&Attribute zuweisen/auslesen"), "pipette", nullptr, nullptr, QT_TRANSLATE_NOOP("VeMainWindow", "In 'Stil' - Werkzeugleiste ausgewähltes Attribut (Linienstil, Flächenstil oder Schriftart) einem Element mit <b>linker Maustaste</b> zuweisen. Mit gleichzeitig gedrückter <b>Shift-Taste</b> Attribut auslesen."), nullptr, true},
+    };
+    createActionsFromTable(tools, std::size(tools), m_ToolGroup);
+    m_ActToolTransform->setData(int(Ve::ToolSelect));
+    m_ActToolNode->setData(1);
+    m_ActToolEdit->setData(2);
+    m_ActToolLine->setData(3);
+    m_ActToolCurve->setData(4);
+    m_ActToolFreeLine->setData(5);
+    m_ActToolRect->setData(6);
+    m_ActToolEllipse->setData(7);
+    m_ActToolText->setData(8);
+    m_ActToolPixmap->setData(9);
+    m_ActToolZoom->setData(11);
+    m_ActPipette->setData(10);
 }
