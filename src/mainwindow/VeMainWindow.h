@@ -102,6 +102,10 @@ private:
     void showSplashMessage(int line, const QString &text);
     void createViewAndScene();
     void createPageLayerRow();
+    // Sidebar places of the drawing choosers: every place but the pictures folder.
+    static constexpr int DRAWING_PLACES = 239;
+    // The folder of the most recent file while it exists, else the workspace.
+    QString recentFolder() const;
     void createActions();
     void createFileActions();
     void createEditActions();

@@ -19,20 +19,6 @@
 
 namespace {
 
-// Every sidebar place but the pictures folder.
-const int DRAWING_PLACES = 239;
-
-// The folder of the most recent file when it still exists, else the workspace.
-QString recentFolder(const VeDocumentPreviewList &recent)
-{
-    if (!recent.isEmpty()) {
-        const QString folder = QFileInfo(recent.fileNameAt(0)).absolutePath();
-        if (!folder.isEmpty() && QDir(folder).exists())
-            return folder;
-    }
-    return Ve::workspaceDir(false);
-}
-
 QString senderPath(QObject *sender)
 {
     auto *action = qobject_cast<QAction *>(sender);
@@ -40,6 +26,16 @@ QString senderPath(QObject *sender)
 }
 
 } // namespace
+
+QString VeMainWindow::recentFolder() const
+{
+    if (!m_RecentList.isEmpty()) {
+        const QString folder = QFileInfo(m_RecentList.fileNameAt(0)).absolutePath();
+        if (!folder.isEmpty() && QDir(folder).exists())
+            return folder;
+    }
+    return Ve::workspaceDir(false);
+}
 
 bool VeMainWindow::loadFile(const QString &fileName, bool asTemplate)
 {
@@ -122,7 +118,7 @@ void VeMainWindow::fileOpen()
     if (!okToContinue())
         return;
     const QString current = m_Document->m_FileName;
-    const QString dir = current.isEmpty() ? recentFolder(m_RecentList)
+    const QString dir = current.isEmpty() ? recentFolder()
                                           : current.left(current.lastIndexOf(QLatin1Char('/')));
     const QString filters =
         QStringList{Ve::ALL_FILTER, Ve::VLN_FILTER, Ve::KDS_FILTER, Ve::DXF_FILTER}.join(QStringLiteral(";;"));

@@ -13,12 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-const int DRAWING_PLACES = 239;
-
-} // namespace
-
 bool VeMainWindow::okToContinue()
 {
     const bool recovery = m_Document->isRecovery();
@@ -67,15 +61,8 @@ bool VeMainWindow::fileSave()
 bool VeMainWindow::fileSaveAs()
 {
     QString start = m_Document->m_FileName;
-    if (start.isEmpty()) {
-        start = Ve::workspaceDir(false);
-        if (!m_RecentList.isEmpty()) {
-            const QString folder = QFileInfo(m_RecentList.fileNameAt(0)).absolutePath();
-            if (!folder.isEmpty() && QDir(folder).exists())
-                start = folder;
-        }
-        start += QLatin1Char('/');
-    }
+    if (start.isEmpty())
+        start = recentFolder() + QLatin1Char('/');
     const QString chosen = VeFileDialog::getSaveFileName(this, tr("Speichern unter"), start, Ve::VLN_FILTER, nullptr,
                                                          QFileDialog::Options(), DRAWING_PLACES);
     if (chosen.isEmpty())
