@@ -1138,7 +1138,7 @@
         <translation>Bitmap</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemText.cpp" line="+114"/>
+        <location filename="../src/items/VeItemText.cpp" line="+124"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
@@ -1211,7 +1211,7 @@ Line %2, column %3</translation>
         <translation>The groups are nested too deeply!</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+54"/>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+55"/>
         <source>Initialisiere Schriften...</source>
         <translation>Initializing fonts...</translation>
     </message>
@@ -2309,7 +2309,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeItemText</name>
     <message>
-        <location filename="../src/items/VeItemText.cpp" line="+921"/>
+        <location filename="../src/items/VeItemText.cpp" line="+922"/>
         <location line="+5"/>
         <source>Text editieren</source>
         <translation>Edit text</translation>
@@ -2524,12 +2524,12 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeMainWindow</name>
     <message>
-        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+139"/>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+146"/>
         <source>Lade Datei (%1)...</source>
         <translation>Loading file (%1)...</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+21"/>
         <source>Backup wird gespeichert...</source>
         <translation>Saving backup...</translation>
     </message>
@@ -2544,7 +2544,7 @@ p, li { white-space: pre-wrap; }
         <translation>Backup could not be saved!</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowCentral.cpp" line="+114"/>
+        <location filename="../src/mainwindow/VeMainWindowCentral.cpp" line="+120"/>
         <source>Vorherige Seite</source>
         <translation>Previous page</translation>
     </message>
@@ -2567,6 +2567,1384 @@ p, li { white-space: pre-wrap; }
         <location line="+2"/>
         <source>Ebene druckbar/nicht druckbar</source>
         <translation>Layer printable/not printable</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="+77"/>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rück.</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Wiederherstellen</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wieder.</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ausgewählte Elemente in die Zwischenablage kopieren</source>
+        <translation>Copies the selected items to the clipboard</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Einfügen</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elemente aus Zwischenablage einfügen</source>
+        <translation>Pastes items from the clipboard</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Auss&amp;chneiden</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente in die Zwischenablage übertragen</source>
+        <translation>Moves the selected items to the clipboard</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+205"/>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <source>&amp;Alles auswählen</source>
+        <translation>Select &amp;all</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alle Elemente auswählen</source>
+        <translation>Selects all items</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Auswahl a&amp;ufheben</source>
+        <translation>Clear s&amp;election</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aktuelle Auswahl aufheben</source>
+        <translation>Clears the current selection</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Duplizieren</source>
+        <translation>D&amp;uplicate</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ausgewählte Elemente duplizieren</source>
+        <translation>Duplicates the selected items</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Eigenschaften von Element...</source>
+        <translation>Item &amp;properties...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eigenschaften von ausgewähltem Element bearbeiten</source>
+        <translation>Edits the properties of the selected item</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Gruppe erzeugen</source>
+        <translation>&amp;Group</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gruppieren</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gruppe erzeugen</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente als Gruppe zusammenfassen</source>
+        <translation>Combines the selected items into a group</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gruppen &amp;auflösen</source>
+        <translation>&amp;Ungroup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auflösen</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gruppen auflösen</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Gruppen in einzelne Elemente auflösen</source>
+        <translation>Splits the selected groups into single items</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gruppe &amp;öffnen</source>
+        <translation>&amp;Open group</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gruppe öffnen</source>
+        <translation>Open group</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="+125"/>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Gruppe zum Bearbeiten öffnen</source>
+        <translation>Opens the selected group for editing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gruppe s&amp;chließen</source>
+        <translation>&amp;Close group</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gruppe schließen</source>
+        <translation>Close group</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aktuelle Gruppe schließen, vorherige Gruppe zum Bearbeiten öffnen</source>
+        <translation>Closes the current group and opens the previous group for editing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nach &amp;vorne setzen</source>
+        <translation>Bring to &amp;front</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vorne</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ganz nach vorne setzen</source>
+        <translation>Bring to front</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente in der Zeichenreihenfolge der jeweiligen Ebene ganz nach vorne setzen</source>
+        <translation>Brings the selected items to the front of the drawing order of their layer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nach &amp;hinten setzen</source>
+        <translation>Send to &amp;back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hinten</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ganz nach hinten setzen</source>
+        <translation>Send to back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente in der Zeichenreihenfolge der jeweiligen Ebene ganz nach hinten setzen</source>
+        <translation>Sends the selected items to the back of the drawing order of their layer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+2"/>
+        <source>Eins nach vorne setzen</source>
+        <translation>Bring forward</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Anheben</source>
+        <translation>Raise</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ausgewählte Elemente in der Zeichenreihenfolge der jeweiligen Ebene eins nach vorne setzen</source>
+        <translation>Moves the selected items one step forward in the drawing order of their layer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+2"/>
+        <source>Eins nach hinten setzen</source>
+        <translation>Send backward</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Absenken</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ausgewählte Elemente in der Zeichenreihenfolge der jeweiligen Ebene eins nach hinten setzen</source>
+        <translation>Moves the selected items one step backward in the drawing order of their layer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Reihen&amp;folge tauschen</source>
+        <translation>&amp;Reverse order</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tauschen</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zeichenreihenfolge tauschen</source>
+        <translation>Reverse drawing order</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente in der Zeichenreihenfolge tauschen</source>
+        <translation>Reverses the drawing order of the selected items</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Links ausrichten</source>
+        <translation>Align &amp;left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Links ausrichten</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente links ausrichten</source>
+        <translation>Aligns the selected items on the left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Links von Hilfslinie</source>
+        <translation>&amp;Left of guide line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Links von Hilfslinie ausrichten</source>
+        <translation>Align left of guide line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente links von Hilfslinie ausrichten</source>
+        <translation>Aligns the selected items left of the guide line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Zentriert ausrichten</source>
+        <translation>Align &amp;centres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>Zentriert</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Horizontal zentriert ausrichten</source>
+        <translation>Align horizontal centres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente horizontal zentriert ausrichten</source>
+        <translation>Aligns the horizontal centres of the selected items</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Zentriert an Hilfslinie</source>
+        <translation>&amp;Centred on guide line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Horizontal zentriert an Hilfslinie ausrichten</source>
+        <translation>Centre horizontally on guide line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente horizontal zentriert an Hilfslinie ausrichten</source>
+        <translation>Centres the selected items horizontally on the guide line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Rechts ausrichten</source>
+        <translation>Align &amp;right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Rechts ausrichten</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente rechts ausrichten</source>
+        <translation>Aligns the selected items on the right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Rechts von Hilfslinie</source>
+        <translation>&amp;Right of guide line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rechts von Hilfslinie ausrichten</source>
+        <translation>Align right of guide line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente rechts von Hilfslinie ausrichten</source>
+        <translation>Aligns the selected items right of the guide line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Oben ausrichten</source>
+        <translation>Align &amp;top</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Oben ausrichten</source>
+        <translation>Align top</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente oben ausrichten</source>
+        <translation>Aligns the tops of the selected items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Oben an Hilfsline</source>
+        <translation>&amp;Top on guide line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Oben an Hilfsline ausrichten</source>
+        <translation>Align top on guide line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente oben an Hilfslinie ausrichten</source>
+        <translation>Aligns the tops of the selected items on the guide line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Mittig ausrichten</source>
+        <translation>Align &amp;middles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <source>Mitte</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Mittig ausrichten</source>
+        <translation>Align middles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente mittig (vertikal zentriert) ausrichten</source>
+        <translation>Aligns the vertical centres of the selected items</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Mittig an Hilfslinie</source>
+        <translation>&amp;Middle on guide line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Mittig an Hilfslinie ausrichten</source>
+        <translation>Align middle on guide line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente mittig (vertikal zentriert) an Hilfslinie ausrichten</source>
+        <translation>Centres the selected items vertically on the guide line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Unten ausrichten</source>
+        <translation>Align &amp;bottom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Unten ausrichten</source>
+        <translation>Align bottom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente unten ausrichten</source>
+        <translation>Aligns the bottoms of the selected items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Unten an Hilfslinie</source>
+        <translation>&amp;Bottom on guide line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unten an Hilfslinie ausrichten</source>
+        <translation>Align bottom on guide line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente unten an Hilfslinie ausrichten</source>
+        <translation>Aligns the bottoms of the selected items on the guide line</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>An &amp;Knoten einrasten</source>
+        <translation>Snap to &amp;nodes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Knoten</source>
+        <translation>Nodes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ursprung und Knoten beim Verschieben an Knoten von Elementen einrasten</source>
+        <translation>Snaps origin and nodes to the nodes of items while moving</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>An &amp;Schnittpunkten einrasten</source>
+        <translation>Snap to &amp;intersections</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schnitt.</source>
+        <translation>Inters.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ursprung und Knoten beim Verschieben an Schnittpunkten von Umrisslinien einrasten</source>
+        <translation>Snaps origin and nodes to intersections of outlines while moving</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>An Umriss&amp;linien einrasten</source>
+        <translation>Snap to out&amp;lines</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+51"/>
+        <source>Umriss</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <location line="-50"/>
+        <source>Ursprung und Knoten beim Verschieben an Umrisslinien von Elementen einrasten</source>
+        <translation>Snaps origin and nodes to the outlines of items while moving</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>An &amp;Mittelpunkten einrasten</source>
+        <translation>Snap to &amp;centres</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ursprung und Knoten beim Verschieben am Mittelpunkten anderer Elemente einrasten</source>
+        <translation>Snaps origin and nodes to the centres of other items while moving</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An &amp;Ecken von umschließendem Rechteck einrasten</source>
+        <translation>Snap to bounding rectangle &amp;corners</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ecken</source>
+        <translation>Corners</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ursprung und Knoten beim Verschieben an Ecken von umschließendem Rechteck anderer Elemente einrasten</source>
+        <translation>Snaps origin and nodes to the corners of the bounding rectangles of other items while moving</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An &amp;umschließendem Rechteck einrasten</source>
+        <translation>Snap to &amp;bounding rectangle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ursprung und Knoten beim Verschieben an Umrisslinie von umschließendem Rechteck anderer Elemente einrasten</source>
+        <translation>Snaps origin and nodes to the bounding rectangles of other items while moving</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>An &amp;Hilfslinien einrasten</source>
+        <translation>Snap to &amp;guide lines</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Linien</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ursprung und Knoten beim Verschieben an Hilfslinien einrasten</source>
+        <translation>Snaps origin and nodes to guide lines while moving</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>An &amp;Gitter einrasten</source>
+        <translation>Snap to &amp;grid</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+25"/>
+        <source>Gitter</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Ursprung und Knoten beim Verschieben an Gitter einrasten</source>
+        <translation>Snaps origin and nodes to the grid while moving</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Basisgitter</source>
+        <translation>&amp;Base grid</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ganz</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Basisgitter</source>
+        <translation>Base grid</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ganzes Basisgitter</source>
+        <translation>Full base grid</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Halbes Basisgitter</source>
+        <translation>&amp;Half base grid</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Halb</source>
+        <translation>Half</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Halbes Basisgitter</source>
+        <translation>Half base grid</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Viertel Basisgitter</source>
+        <translation>&amp;Quarter base grid</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Viertel</source>
+        <translation>Quarter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Viertel Basisgitter</source>
+        <translation>Quarter base grid</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Rotieren</source>
+        <translation>&amp;Rotate</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elemente rotieren</source>
+        <translation>Rotate items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Selektionsmarken zum Rotieren mit Maus anzeigen</source>
+        <translation>Shows selection handles for rotating with the mouse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Scheren</source>
+        <translation>&amp;Shear</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elemente scheren</source>
+        <translation>Shear items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Selektionsmarken zum Scheren mit Maus anzeigen</source>
+        <translation>Shows selection handles for shearing with the mouse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Transformiert</source>
+        <translation>&amp;Transformed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transformiertes Rechteck anzeigen</source>
+        <translation>Show transformed rectangle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Selektionsmarken für transformiertes Rechteck anzeigen</source>
+        <translation>Shows selection handles for the transformed rectangle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Gitter sichtbar/unsichtbar</source>
+        <translation>&amp;Grid visible/invisible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gitter sichtbar/unsichtbar.
+Rechtsklick: Gitter bearbeiten.</source>
+        <translation>Grid visible/invisible.
+Right click: edit grid.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gitter für aktuelle Seite sichtbar/unsichtbar schalten. Mit &lt;b&gt;Rechtsklick&lt;/b&gt; Gittereigenschaften bearbeiten.</source>
+        <translation>Shows or hides the grid of the current page. &lt;b&gt;Right click&lt;/b&gt; edits the grid properties.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Einrasten ein-/ausschalten</source>
+        <translation>&amp;Snapping on/off</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Einrasten</source>
+        <translation>Snap</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Einrasten ein-/ausschalten.
+Rechtsklick: Einrasten bearbeiten.</source>
+        <translation>Snapping on/off.
+Right click: edit snapping.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Einrasten für aktuelle Seite ein-/ausschalten. Mit gedrückter &lt;b&gt;Strg-Taste&lt;/b&gt; Verhalten umkehren. Mit &lt;b&gt;Rechtsklick&lt;/b&gt; Einrasten bearbeiten.</source>
+        <translation>Switches snapping of the current page on or off. Holding the &lt;b&gt;Ctrl key&lt;/b&gt; reverses it. &lt;b&gt;Right click&lt;/b&gt; edits the snapping.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Umrissmodus</source>
+        <translation>&amp;Outline mode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nur Umrisslinien darstellen</source>
+        <translation>Show outlines only</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nur Umrisslinien der Elemente darstellen</source>
+        <translation>Shows only the outlines of the items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Gitter...</source>
+        <translation>&amp;Grid...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gitter einrichten</source>
+        <translation>Set up grid</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gittergeometrie und Sichtbarkeit für aktuelle Seite einrichten</source>
+        <translation>Sets up the grid geometry and visibility of the current page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ei&amp;nrasten...</source>
+        <translation>S&amp;napping...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Einrasten für Seite einrichten</source>
+        <translation>Set up snapping for the page</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Einrasten für aktuelle Seite einrichten</source>
+        <translation>Sets up snapping for the current page</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Neu...</source>
+        <translation>&amp;New...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Neue Hilfslinie</source>
+        <translation>New guide line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neue Hilfslinie erzeugen und bearbeiten</source>
+        <translation>Creates and edits a new guide line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hilfslinie löschen</source>
+        <translation>Delete guide line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Hilfslinie löschen</source>
+        <translation>Deletes the selected guide line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle &amp;löschen</source>
+        <translation>Delete &amp;all</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alle Hilfslinien löschen</source>
+        <translation>Delete all guide lines</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Eigenschaften...</source>
+        <translation>&amp;Properties...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eigenschaften von Hilfslinie</source>
+        <translation>Guideline properties</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eigenschaften der ausgewählten Hilfslinie bearbeiten</source>
+        <translation>Edits the properties of the selected guide line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Anzeigen</source>
+        <translation>&amp;Show</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hilfslinien anzeigen/verbergen.
+Rechtsklick: Hilfslinien bearbeiten.</source>
+        <translation>Show/hide guide lines.
+Right click: edit guide lines.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zwischen Hilfslinien anzeigen/verbergen umschalten</source>
+        <translation>Shows or hides the guide lines</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="+71"/>
+        <source>Erzeugt eine neue %1 Datei aus Vorlage &apos;%2&apos;</source>
+        <translation>Creates a new %1 file from template &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Mehr Vorlagen...</source>
+        <translation>&amp;More templates...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nach Vorlagen suchen</source>
+        <translation>Look for templates</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+32"/>
+        <source>&amp;Öffnen...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <location line="+32"/>
+        <source>Öffnet eine %1 Datei</source>
+        <translation>Opens a %1 file</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>&amp;Speichern</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Speichert die aktuelle %1 Datei</source>
+        <translation>Saves the current %1 file</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Speichern &amp;unter...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speichert die aktuelle %1 Datei mit neuem Namen</source>
+        <translation>Saves the current %1 file under a new name</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>E&amp;xportieren...</source>
+        <translation>E&amp;xport...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kopie der aktuellen %1 Datei mit anderem Namen oder anderem Format erzeugen</source>
+        <translation>Creates a copy of the current %1 file with another name or in another format</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ve&amp;rschlüsseln...</source>
+        <translation>En&amp;crypt...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aktuelle %1 Datei verschlüsselt speichern und mit Passwort gegen Bearbeiten, Anzeigen oder Ausdrucken schützen</source>
+        <translation>Saves the current %1 file encrypted and protects it with a password against editing, viewing or printing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Entschl&amp;üsseln...</source>
+        <translation>&amp;Decrypt...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Aktuelle %1 Datei entschlüsseln</source>
+        <translation>Decrypts the current %1 file</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Liste löschen</source>
+        <translation>&amp;Clear list</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Liste der zuletzt geöffneten Dateien löschen</source>
+        <translation>Clears the list of recently opened files</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Zuletzt geöffnet</source>
+        <translation>&amp;Recently opened</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Drucken...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Druckt die aktuelle %1 Datei</source>
+        <translation>Prints the current %1 file</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Druckvorsc&amp;hau...</source>
+        <translation>Print previe&amp;w...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Druckvorschau für die aktuelle %1 Datei</source>
+        <translation>Print preview of the current %1 file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Eigenschaften von Dokument...</source>
+        <translation>Document &amp;properties...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eigenschaften für die aktuelle %1 Datei bearbeiten</source>
+        <translation>Edits the properties of the current %1 file</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Schließt alle offenen Dateien und beendet %1</source>
+        <translation>Closes all open files and quits %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Zoomfaktor ver&amp;kleinern</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kleiner</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoomfaktor verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoomfaktor schrittweise verkleinern</source>
+        <translation>Reduces the zoom factor step by step</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoomfaktor ver&amp;größern</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Größer</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoomfaktor vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoomfaktor schrittweise vergrößern</source>
+        <translation>Increases the zoom factor step by step</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Zoomfaktor einstellen</source>
+        <translation>Set zoom factor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoomfaktor über Tastatur einstellen</source>
+        <translation>Sets the zoom factor by keyboard</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Originalgröße</source>
+        <translation>&amp;Original size</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Originalgröße anzeigen</source>
+        <translation>Show original size</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Originalgröße anzeigen (Zoomfaktor = 100%).</source>
+        <translation>Shows the original size (zoom factor = 100%).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ganze &amp;Seite</source>
+        <translation>Whole &amp;page</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ganze Seite anzeigen</source>
+        <translation>Show whole page</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoomfaktor so einstellen, dass die ganze Seite angezeigt wird.</source>
+        <translation>Sets the zoom factor so that the whole page is shown.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seiten&amp;breite</source>
+        <translation>Page &amp;width</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Seitenbreite anzeigen</source>
+        <translation>Show page width</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoomfaktor so einstellen, dass die Seitenbreite angezeigt wird.</source>
+        <translation>Sets the zoom factor so that the page width is shown.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte &amp;Elemente</source>
+        <translation>Selected &amp;items</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elemente</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ausgewählte Elemente anzeigen</source>
+        <translation>Show selected items</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoomfaktor so einstellen, dass alle ausgewählten Elemente angezeigt werden.</source>
+        <translation>Sets the zoom factor so that all selected items are shown.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Alle Elemente</source>
+        <translation>&amp;All items</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alles</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alle Elemente anzeigen</source>
+        <translation>Show all items</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoomfaktor so einstellen, dass alle Elemente der Seite angezeigt werden.</source>
+        <translation>Sets the zoom factor so that all items of the page are shown.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Vorherigen Zoomfaktor</source>
+        <translation>&amp;Previous zoom factor</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Den vorherigen Zoomfaktor einstellen</source>
+        <translation>Set the previous zoom factor</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Den vorherigen Zoomfaktor einstellen (aus der Liste bisheriger Faktoren)</source>
+        <translation>Sets the previous zoom factor (from the list of earlier factors)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Nächster Zoomfaktor</source>
+        <translation>&amp;Next zoom factor</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nächster</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Den nächsten Zoomfaktor einstellen</source>
+        <translation>Set the next zoom factor</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Den nächsten Zoomfaktor einstellen (aus der Liste bisheriger Faktoren)</source>
+        <translation>Sets the next zoom factor (from the list of earlier factors)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Elemente bearbeiten</source>
+        <translation>&amp;Edit items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Knoten bearbeiten</source>
+        <translation>Edit &amp;nodes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mit gedrückter &lt;b&gt;linker Maustaste&lt;/b&gt; Knoten verschieben. Mit gleichzeitig gedrückter &lt;b&gt;Shift-Taste&lt;/b&gt; Seitenverhältnis bei Rechtecken, Ellipsen ändern.</source>
+        <translation>Move nodes with the &lt;b&gt;left mouse button&lt;/b&gt; held down. Holding the &lt;b&gt;Shift key&lt;/b&gt; as well changes the aspect ratio of rectangles and ellipses.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Text bearbeiten</source>
+        <translation>Edit &amp;text</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mit &lt;b&gt;Links-Klick&lt;/b&gt; bestehenden Text bearbeiten.</source>
+        <translation>&lt;b&gt;Left click&lt;/b&gt; edits an existing text.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Linie zeichnen</source>
+        <translation>Draw &amp;line</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mit &lt;b&gt;Links-Klick&lt;/b&gt; neues Liniensegment zeichnen und aktuelles Liniensegment abschließen, mit &lt;b&gt;Rechts-Klick&lt;/b&gt; Linie fertigstellen, mit &lt;b&gt;Doppelklick&lt;/b&gt; Fläche erzeugen.</source>
+        <translation>&lt;b&gt;Left click&lt;/b&gt; finishes the current line segment and starts a new one, &lt;b&gt;right click&lt;/b&gt; finishes the line, &lt;b&gt;double click&lt;/b&gt; makes an area.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>K&amp;urve zeichnen</source>
+        <translation>Draw c&amp;urve</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mit &lt;b&gt;Links-Klick&lt;/b&gt; neues Kurvensegment zeichnen und aktuelles Kurvensegment abschließen, mit &lt;b&gt;Rechts-Klick&lt;/b&gt; Kurve fertigstellen, mit &lt;b&gt;Doppelklick&lt;/b&gt; Fläche erzeugen.</source>
+        <translation>&lt;b&gt;Left click&lt;/b&gt; finishes the current curve segment and starts a new one, &lt;b&gt;right click&lt;/b&gt; finishes the curve, &lt;b&gt;double click&lt;/b&gt; makes an area.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Freihandlinie zeichnen</source>
+        <translation>Draw &amp;freehand line</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mit gedrückter &lt;b&gt;linker Maustaste&lt;/b&gt; Freihandlinie zeichnen.</source>
+        <translation>Draw a freehand line with the &lt;b&gt;left mouse button&lt;/b&gt; held down.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quadrat/&amp;Rechteck zeichnen</source>
+        <translation>Draw square/&amp;rectangle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mit gedrückter &lt;b&gt;linker Maustaste&lt;/b&gt; Quadrat zeichnen, mit gleichzeitig gedrückter &lt;b&gt;Shift-Taste&lt;/b&gt; Rechteck zeichnen.</source>
+        <translation>Draw a square with the &lt;b&gt;left mouse button&lt;/b&gt; held down, a rectangle while also holding the &lt;b&gt;Shift key&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kreis/Ellip&amp;se zeichnen</source>
+        <translation>Draw circle/elli&amp;pse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mit gedrückter &lt;b&gt;linker Maustaste&lt;/b&gt; Kreis zeichnen, mit gleichzeitig gedrückter &lt;b&gt;Shift-Taste&lt;/b&gt; Ellipse zeichnen.</source>
+        <translation>Draw a circle with the &lt;b&gt;left mouse button&lt;/b&gt; held down, an ellipse while also holding the &lt;b&gt;Shift key&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Te&amp;xt schreiben</source>
+        <translation>Write te&amp;xt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mit &lt;b&gt;Links-Klick&lt;/b&gt; neuen Text schreiben.</source>
+        <translation>&lt;b&gt;Left click&lt;/b&gt; writes a new text.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bild ein&amp;fügen...</source>
+        <translation>Insert p&amp;icture...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bild aus Datei einfügen</source>
+        <translation>Inserts a picture from a file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maus &amp;Zoom</source>
+        <translation>Mouse &amp;zoom</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mit Maus neuen Zoombereich einstellen.
+Rechtsklick: Vorheriger Zoombereich.</source>
+        <translation>Set a new zoom area with the mouse.
+Right click: previous zoom area.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mit gedrückter &lt;b&gt;linker Maustaste&lt;/b&gt; Bereich zoomen. Mit &lt;b&gt;Rechtsklick&lt;/b&gt; vorherigen Zoomfaktor einstellen. Mit &lt;b&gt;Linksklick&lt;/b&gt; Zoomfaktor vergrößern. Mit gleichzeitig gedrückter &lt;b&gt;Shift-Taste&lt;/b&gt; Zoomfaktor verkleinern.</source>
+        <translation>Zoom an area with the &lt;b&gt;left mouse button&lt;/b&gt; held down. &lt;b&gt;Right click&lt;/b&gt; sets the previous zoom factor. &lt;b&gt;Left click&lt;/b&gt; zooms in; holding the &lt;b&gt;Shift key&lt;/b&gt; as well zooms out.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Attribute zuweisen/auslesen</source>
+        <translation>&amp;Assign/pick attributes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>In &apos;Stil&apos; - Werkzeugleiste ausgewähltes Attribut (Linienstil, Flächenstil oder Schriftart) einem Element mit &lt;b&gt;linker Maustaste&lt;/b&gt; zuweisen. Mit gleichzeitig gedrückter &lt;b&gt;Shift-Taste&lt;/b&gt; Attribut auslesen.</source>
+        <translation>Assigns the attribute chosen in the &apos;Style&apos; toolbar (pen, brush or font) to an item with the &lt;b&gt;left mouse button&lt;/b&gt;. Holding the &lt;b&gt;Shift key&lt;/b&gt; as well picks the attribute up.</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="-89"/>
+        <source>Neu aus Vorlage</source>
+        <translation>New from template</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>%1 Datei &apos;%2&apos; öffnen</source>
+        <translation>Open %1 file &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>[VERSCHLÜSSELT]</source>
+        <translation>[ENCRYPTED]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>[SCHREIBGESCHÜTZT]</source>
+        <translation>[READ-ONLY]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[WIEDERHERGESTELLT]</source>
+        <translation>[RECOVERED]</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowSave.cpp" line="+25"/>
+        <source>&lt;p&gt;Das Dokument&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;wurde wiederhergestellt.&lt;br/&gt;&lt;br/&gt;Seit der letzten regulären Speicherung wurden Änderungen vorgenommen!&lt;br/&gt;Wollen Sie die Änderungen speichern?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The document&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;has been recovered.&lt;br/&gt;&lt;br/&gt;It has been changed since it was last saved!&lt;br/&gt;Do you want to save the changes?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;p&gt;Das Dokument wurde wiederhergestellt.&lt;br/&gt;&lt;br/&gt;Das Dokument wurde noch nicht gespeichert!&lt;br/&gt;Wollen Sie die Änderungen speichern?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The document has been recovered.&lt;br/&gt;&lt;br/&gt;The document has not been saved yet!&lt;br/&gt;Do you want to save the changes?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;p&gt;Das Dokument&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;wurde geändert.&lt;br/&gt;&lt;br/&gt;Wollen Sie die Änderungen speichern?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The document&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;has been changed.&lt;br/&gt;&lt;br/&gt;Do you want to save the changes?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;p&gt;Das Dokument wurde geändert.&lt;br/&gt;&lt;br/&gt;Wollen Sie die Änderungen speichern?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The document has been changed.&lt;br/&gt;&lt;br/&gt;Do you want to save the changes?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Speichern unter</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&lt;p&gt;Datei &lt;b&gt;&apos;%1&apos;&lt;/b&gt; als&lt;br/&gt;Datei &lt;b&gt;&apos;%2&apos;&lt;/b&gt; speichern?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Save file &lt;b&gt;&apos;%1&apos;&lt;/b&gt; as&lt;br/&gt;file &lt;b&gt;&apos;%2&apos;&lt;/b&gt;?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Datei wird gespeichert...</source>
+        <translation>Saving file...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Datei wurde gespeichert</source>
+        <translation>File saved</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "mainwindow/VeMainWindow.h"
 
 #include "app/VeApplication.h"
+#include "app/VeFolders.h"
 #include "app/VeIcons.h"
 #include "app/VeSettings.h"
 #include "app/VeSettingsVariables.h"
@@ -59,14 +60,20 @@ VeMainWindow::VeMainWindow()
     VeFontComboBox::initList();
     showSplashMessage(0, QObject::tr("Initialisiere Benutzeroberfläche..."));
     Ve::initDefaultColors();
+    // Before the actions: the New tip names the default template.
+    m_TemplateList.setDir(Ve::templateDir(false), {QStringLiteral("*.vln")});
 
     createViewAndScene();
-    // The actions come between the view and the status bar, which shows the select tool's tip.
+    // Between the view and the status bar, which shows the select tool's tip.
+    createActions();
     createStatusBar();
     // Before the toolbars, which take the icon size; menus, desktops and the settings follow them.
     readIconSize();
     installDialogs();
 
+    setCurrentFile(QString());
+    updateRecentFileActions();
+    updateTemplateFileActions();
     resetUi();
     QCoreApplication::processEvents();
     QTimer::singleShot(0, this, &VeMainWindow::setup);
@@ -190,6 +197,7 @@ void VeMainWindow::resetUi()
     m_RulerVertical->setVisible(rulers);
 
     m_StatusBar->setVisible(Ve::showStatusBar);
+    updateTitle();
 }
 
 void VeMainWindow::setup()
@@ -201,9 +209,7 @@ void VeMainWindow::setup()
         if (!loadFile(startFile, false))
             m_ViewEdit->setPage(m_Document->at(0));
     } else {
-        auto *document = new VeDocument(this);
-        document->init();
-        setDocument(document);
+        fileNew();
     }
 
     if (Ve::hasSplashScreen && m_SplashScreen) {
@@ -212,44 +218,6 @@ void VeMainWindow::setup()
     }
     if (veApp)
         veApp->setStarted(true);
-}
-
-bool VeMainWindow::loadFile(const QString &fileName, bool asTemplate)
-{
-    if (fileName.isEmpty())
-        return false;
-    const bool sameFile = m_Document->hasFile(fileName);
-    // The new document opens the file for writing; the current one must let go of it first.
-    if (sameFile)
-        m_Document->closeFile();
-
-    auto *document = new VeDocument(this);
-    if (document->load(fileName, !asTemplate, m_ViewEdit, 0)) {
-        if (asTemplate) {
-            document->m_Template = QFileInfo(fileName).fileName();
-            document->m_FileName.clear();
-            document->init();
-        }
-        setDocument(document);
-        return true;
-    }
-
-    Ta::Widgets::critical(this, document->m_ErrorText + document->m_ErrorDetail);
-    delete document;
-    if (sameFile)
-        m_Document->openFile(true);
-    return false;
-}
-
-void VeMainWindow::setDocument(VeDocument *document)
-{
-    m_ViewEdit->setPage(nullptr);
-    delete m_Document;
-    m_Document = document;
-    m_BackupChangeCount = m_Document->m_ModifyId;
-    connect(m_Document, &VeDocument::undoRedoChanged, m_ViewEdit, &VeViewEdit::undoRedoChanged);
-    resetUi();
-    m_ViewEdit->setPage(m_Document->at(0));
 }
 
 void VeMainWindow::saveBackup(bool showStatus)

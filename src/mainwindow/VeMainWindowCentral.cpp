@@ -1,5 +1,6 @@
 #include "mainwindow/VeMainWindow.h"
 
+#include "app/VeFolders.h"
 #include "app/VeIcons.h"
 #include "app/VeSettings.h"
 #include "app/VeSettingsVariables.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopWidget>
+#include <QFileSystemWatcher>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -104,6 +106,10 @@ void VeMainWindow::createViewAndScene()
     m_CentralLayout->addWidget(m_RulerVertical, 1, 0);
     m_CentralLayout->addWidget(m_ViewEdit, 1, 1);
     setCentralWidget(m_CentralWidget);
+
+    m_TemplateWatcher = new QFileSystemWatcher(this);
+    m_TemplateWatcher->addPath(Ve::templateDir(false));
+    connect(m_TemplateWatcher, &QFileSystemWatcher::directoryChanged, this, &VeMainWindow::updateFileSystem);
 }
 
 void VeMainWindow::createPageLayerRow()

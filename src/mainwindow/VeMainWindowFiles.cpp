@@ -1,0 +1,228 @@
+#include "mainwindow/VeMainWindow.h"
+
+#include "app/VeApplication.h"
+#include "app/VeFolders.h"
+#include "controls/VeAction.h"
+#include "controls/VeToolBar.h"
+#include "core/VeFileFilters.h"
+#include "core/VeFont.h"
+#include "files/VeDocumentPreviewCache.h"
+#include "files/VeFileDialog.h"
+#include "model/VeDocument.h"
+#include "views/VeViewEdit.h"
+#include "widgets/TaWidgets.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace {
+
+QString senderPath(QObject *sender)
+{
+    auto *action = qobject_cast<QAction *>(sender);
+    return action ? action->data().toString() : QString();
+}
+
+} // namespace
+
+QString VeMainWindow::recentFolder() const
+{
+    if (!m_RecentList.isEmpty()) {
+        const QString folder = QFileInfo(m_RecentList.fileNameAt(0)).absolutePath();
+        if (!folder.isEmpty() && QDir(folder).exists())
+            return folder;
+    }
+    return Ve::workspaceDir(false);
+}
+
+bool VeMainWindow::loadFile(const QString &fileName, bool asTemplate)
+{
+    if (fileName.isEmpty())
+        return false;
+    const bool sameFile = m_Document->hasFile(fileName);
+    // The new document opens the file for writing; the current one must let go of it first.
+    if (sameFile)
+        m_Document->closeFile();
+
+    auto *document = new VeDocument(this);
+    if (document->load(fileName, !asTemplate, m_ViewEdit, 0)) {
+        if (asTemplate) {
+            document->m_Template = QFileInfo(fileName).fileName();
+            document->m_FileName.clear();
+            document->init();
+        }
+        setDocument(document);
+        return true;
+    }
+
+    Ta::Widgets::critical(this, document->m_ErrorText + document->m_ErrorDetail);
+    delete document;
+    if (sameFile)
+        m_Document->openFile(true);
+    return false;
+}
+
+void VeMainWindow::setDocument(VeDocument *document)
+{
+    m_ViewEdit->setPage(nullptr);
+    delete m_Document;
+    m_Document = document;
+    m_BackupChangeCount = m_Document->m_ModifyId;
+    connect(m_Document, &VeDocument::undoRedoChanged, m_ViewEdit, &VeViewEdit::undoRedoChanged);
+    resetUi();
+    VeDocumentPreviewCache::insert(m_Document);
+    setCurrentFile(m_Document->m_FileName);
+    m_ViewEdit->setPage(m_Document->at(0));
+}
+
+void VeMainWindow::fileNew()
+{
+    if (!okToContinue())
+        return;
+    m_Document->removeBackup();
+    VeFont::clearCache();
+    const QString defaultTemplate = m_TemplateList.defaultFileName();
+    if (!defaultTemplate.isEmpty() && QFileInfo(defaultTemplate).isFile()) {
+        loadFile(defaultTemplate, true);
+        return;
+    }
+    auto *document = new VeDocument(this);
+    document->init();
+    setDocument(document);
+}
+
+void VeMainWindow::templateNew()
+{
+    const QString path = senderPath(sender());
+    if (okToContinue())
+        loadFile(path, true);
+}
+
+void VeMainWindow::templateNewMore()
+{
+    if (!okToContinue())
+        return;
+    const QString path = VeFileDialog::getOpenFileName(this, tr("Neu aus Vorlage"), Ve::templateDir(false),
+                                                       Ve::VLN_FILTER, nullptr, QFileDialog::Options(),
+                                                       DRAWING_PLACES);
+    if (path.isEmpty())
+        return;
+    VeFont::clearCache();
+    loadFile(path, true);
+}
+
+void VeMainWindow::fileOpen()
+{
+    if (!okToContinue())
+        return;
+    const QString current = m_Document->m_FileName;
+    const QString dir = current.isEmpty() ? recentFolder()
+                                          : current.left(current.lastIndexOf(QLatin1Char('/')));
+    const QString filters =
+        QStringList{Ve::ALL_FILTER, Ve::VLN_FILTER, Ve::KDS_FILTER, Ve::DXF_FILTER}.join(QStringLiteral(";;"));
+    const QString path = VeFileDialog::getOpenFileName(this, tr("Öffnen"), dir, filters, nullptr,
+                                                       QFileDialog::Options(), DRAWING_PLACES);
+    if (path.isEmpty())
+        return;
+    VeFont::clearCache();
+    loadFile(path, false);
+}
+
+void VeMainWindow::recentOpen()
+{
+    const QString path = senderPath(sender());
+    if (okToContinue())
+        loadFile(path, false);
+}
+
+void VeMainWindow::recentClear()
+{
+    m_RecentList.clear();
+    updateRecentFileActions();
+}
+
+void VeMainWindow::setCurrentFile(const QString &fileName)
+{
+    m_Document->m_FileName = fileName;
+    if (!fileName.isEmpty()) {
+        m_RecentList.prepend(fileName, 0, QString(), QString());
+        updateRecentFileActions();
+    }
+    updateTitle();
+}
+
+void VeMainWindow::updateRecentFileActions()
+{
+    m_RecentList.clearNotExist();
+    const QString appName = QCoreApplication::applicationName();
+    for (int i = 0; i < 10; ++i) {
+        VeAction *action = m_ActRecentFiles[i];
+        if (i >= m_RecentList.count()) {
+            action->setVisible(false);
+            continue;
+        }
+        const QString path = m_RecentList.fileNameAt(i);
+        action->setIcon(m_RecentList.iconAt(i));
+        action->setText(QFileInfo(path).fileName());
+        action->setData(path);
+        action->setStatusTip(tr("%1 Datei '%2' öffnen").arg(appName, path));
+        action->setVisible(true);
+    }
+    const bool empty = m_RecentList.isEmpty();
+    m_RecentMenu->menuAction()->setVisible(!empty);
+    if (empty) {
+        m_ActFileOpenMenu->setMenu(nullptr, m_FileToolBar);
+    } else {
+        m_RecentOpenMenu->menuAction()->setEnabled(true);
+        m_ActFileOpenMenu->setMenu(m_RecentOpenMenu, m_FileToolBar);
+    }
+}
+
+void VeMainWindow::updateTemplateFileActions()
+{
+    m_TemplateList.setDir(Ve::templateDir(false), {QStringLiteral("*.vln")});
+    const QString appName = QCoreApplication::applicationName();
+    for (int i = 0; i < 10; ++i) {
+        VeAction *action = m_ActTemplates[i];
+        if (i >= m_TemplateList.count()) {
+            action->setVisible(false);
+            continue;
+        }
+        action->setText(m_TemplateList.displayNameAt(i));
+        action->setIcon(m_TemplateList.iconAt(i));
+        action->setData(m_TemplateList.fileNameAt(i));
+        action->setStatusTip(tr("Erzeugt eine neue %1 Datei aus Vorlage '%2'").arg(appName, m_TemplateList.displayNameAt(i)));
+        action->setVisible(true);
+    }
+    const bool empty = m_TemplateList.isEmpty();
+    if (m_TemplateMenu)
+        m_TemplateMenu->menuAction()->setVisible(!empty);
+    if (empty) {
+        m_ActFileNewMenu->setMenu(nullptr, nullptr);
+    } else {
+        m_TemplateNewMenu->setEnabled(true);
+        m_ActFileNewMenu->setMenu(m_TemplateNewMenu, nullptr);
+    }
+}
+
+void VeMainWindow::updateFileSystem(QString directory)
+{
+    if (directory.compare(Ve::templateDir(false), Qt::CaseInsensitive) == 0)
+        updateTemplateFileActions();
+}
+
+void VeMainWindow::updateTitle()
+{
+    const QString name =
+        m_Document->m_FileName.isEmpty() ? tr("Unbenannt") : QFileInfo(m_Document->m_FileName).fileName();
+    QString protection;
+    if (m_Document->isEncrypted())
+        protection = tr("[VERSCHLÜSSELT]");
+    else if (m_Document->isReadOnly())
+        protection = tr("[SCHREIBGESCHÜTZT]");
+    const QString recovery = m_Document->isRecovery() ? tr("[WIEDERHERGESTELLT]") : QString();
+    setWindowTitle(QStringLiteral("%1 - %2[*] %3   %4")
+                       .arg(QCoreApplication::applicationName(), name, recovery, protection));
+}

@@ -1,0 +1,116 @@
+#include "mainwindow/VeMainWindow.h"
+
+#include "app/VeFolders.h"
+#include "core/VeFileFilters.h"
+#include "core/VeFont.h"
+#include "files/VeFileDialog.h"
+#include "model/VeDocument.h"
+#include "views/VeViewEdit.h"
+#include "widgets/TaStatusBar.h"
+#include "widgets/TaWidgets.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+bool VeMainWindow::okToContinue()
+{
+    const bool recovery = m_Document->isRecovery();
+    if (!m_Document->m_Modified && !recovery)
+        return true;
+
+    const QString &fileName = m_Document->m_FileName;
+    QString text;
+    if (recovery && !fileName.isEmpty())
+        text = tr("<p>Das Dokument<br/><b>%1</b><br/>wurde wiederhergestellt.<br/><br/>Seit der letzten regulären "
+                  "Speicherung wurden Änderungen vorgenommen!<br/>Wollen Sie die Änderungen speichern?</p>")
+                   .arg(fileName);
+    else if (recovery)
+        text = tr("<p>Das Dokument wurde wiederhergestellt.<br/><br/>Das Dokument wurde noch nicht gespeichert!<br/>"
+                  "Wollen Sie die Änderungen speichern?</p>");
+    else if (!fileName.isEmpty())
+        text = tr("<p>Das Dokument<br/><b>%1</b><br/>wurde geändert.<br/><br/>Wollen Sie die Änderungen "
+                  "speichern?</p>")
+                   .arg(fileName);
+    else
+        text = tr("<p>Das Dokument wurde geändert.<br/><br/>Wollen Sie die Änderungen speichern?</p>");
+
+    const QMessageBox::StandardButton answer =
+        Ta::Widgets::warning(this, QCoreApplication::applicationName(), text,
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        return fileSave();
+    if (answer == QMessageBox::No) {
+        m_Document->removeBackup();
+        return true;
+    }
+    return false;
+}
+
+bool VeMainWindow::fileSave()
+{
+    m_ViewEdit->saveZoomProps();
+    const QString fileName = m_Document->m_FileName;
+    if (!fileName.isEmpty() && QFileInfo::exists(fileName))
+        return saveFile(fileName, true);
+    // A drawing whose file vanished is saved like an unnamed one.
+    m_Document->m_FileName.clear();
+    return fileSaveAs();
+}
+
+bool VeMainWindow::fileSaveAs()
+{
+    QString start = m_Document->m_FileName;
+    if (start.isEmpty())
+        start = recentFolder() + QLatin1Char('/');
+    const QString chosen = VeFileDialog::getSaveFileName(this, tr("Speichern unter"), start, Ve::VLN_FILTER, nullptr,
+                                                         QFileDialog::Options(), DRAWING_PLACES);
+    if (chosen.isEmpty())
+        return false;
+    VeFont::clearCache();
+    const bool saved = saveFile(chosen, true);
+    if (saved)
+        m_ViewEdit->updateEditable();
+    return saved;
+}
+
+bool VeMainWindow::saveFile(QString fileName, bool setCurrent)
+{
+    if (fileName.isEmpty())
+        return false;
+
+    const QFileInfo info(fileName);
+    const QString suffix = info.suffix().toLower();
+    if (suffix == QLatin1String("kds") || suffix == QLatin1String("dxf")) {
+        // Those formats are read, never written: offer the native name beside the file.
+        const QString native = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() +
+                               QStringLiteral(".vln");
+        const QMessageBox::StandardButton answer = Ta::Widgets::question(
+            this, QCoreApplication::applicationName(),
+            tr("<p>Datei <b>'%1'</b> als<br/>Datei <b>'%2'</b> speichern?</p>").arg(fileName, native),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
+        fileName = native;
+    } else if (suffix != QLatin1String("vln")) {
+        fileName += QStringLiteral(".vln");
+    }
+
+    m_StatusBar->showMessage(tr("Datei wird gespeichert..."), 0);
+    if (!m_Document->save(fileName, true, m_ViewEdit)) {
+        Ta::Widgets::criticalWithErrorText(this, m_Document->m_ErrorText, m_Document->m_ErrorDetail);
+        return false;
+    }
+
+    // A native copy written under another name leaves the drawing itself unsaved: it keeps
+    // its changes and their recovery copy.
+    if (setCurrent) {
+        m_Document->removeBackup();
+        m_Document->m_Modified = false;
+    }
+    m_StatusBar->showMessage(tr("Datei wurde gespeichert"), 2000);
+    setWindowModified(m_Document->m_Modified);
+    if (setCurrent)
+        setCurrentFile(fileName);
+    return true;
+}
