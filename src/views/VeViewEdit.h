@@ -482,6 +482,21 @@ private:
     QRect showPressBand();
 
 public:
+    // Transform-mark drags: scale, shear, rotate and reference point.
+    void dragMark(const MoveStep &step);
+    void dragScaleMark(const MoveStep &step);
+    void dragShearMark(const MoveStep &step);
+    void dragRotateMark(const MoveStep &step);
+    void dragOriginMark(const MoveStep &step);
+    QPointF snapOriginPos(QPointF p);
+    void invalidateOrigin() const;
+    void snapRotateDrag();
+    double selRotateAngle(const QPointF &p) const;
+    void enlargeLines(QLineF &first, QLineF &second, QPointF delta);
+    void shiftLine(QLineF &edge, QPointF delta);
+    QLineF snapAlongLine(const QLineF &line, const QPointF &end, double *error);
+
+public:
     // The edit views made current before the present one, innermost last.
     static QList<VeViewEdit *> sm_ItemEditViews;
 

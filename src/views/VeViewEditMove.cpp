@@ -134,7 +134,7 @@ void VeViewEdit::moveSelectTool(const MoveStep &step)
         }
         break;
     default:
-        // The drags of the scale, shear, rotate and reference-point marks are not built yet.
+        dragMark(step);
         break;
     }
 }
