@@ -35,6 +35,7 @@ private slots:
     void rotateDrag();
     void originSnapsToCandidates_data();
     void originSnapsToCandidates();
+    void singleItemOriginFollowsItsPoints();
 
 private:
     VeItemRoundRect *addRect(const QRectF &rect, double angle = 0.0);
@@ -334,6 +335,23 @@ void TestMarkDrags::originSnapsToCandidates()
     // Several items start with the rotate mark straight above the new point.
     QCOMPARE(m_View->m_RotateAngle, 0.0);
     QVERIFY(near(m_View->m_RotateDragPos, origin + QPointF(0, -m_View->m_RotateRadius)));
+}
+
+// One item: the point moves among the item's own origin points, with the item's state.
+void TestMarkDrags::singleItemOriginFollowsItsPoints()
+{
+    VeItemRoundRect *item = addRect(QRectF(300, 250, 200, 100));
+    select(item);
+    const QPolygonF before = corners(item);
+    const QPoint start = m_View->mapFromScene(m_View->m_Origin);
+    const QPointF from = m_View->m_Origin;
+    press(start);
+    QCOMPARE(m_View->m_TransformMark, int(Ve::MarkOrigin));
+    move(start + (QPointF(303, 248) - from).toPoint(), Qt::LeftButton);
+    QVERIFY(near(m_View->m_Origin, QPointF(300, 250)));
+    QVERIFY(near(item->sceneOrigin(), QPointF(300, 250)));
+    QCOMPARE(int(m_View->m_OriginState), int(item->originState()));
+    QVERIFY(samePolygon(corners(item), before));
 }
 
 QTEST_MAIN(TestMarkDrags)
