@@ -92,9 +92,10 @@ void VeViewEdit::dragScaleMark(const MoveStep &step)
         c(s[3]) = second.p2();
     }
 
-    if (corner && !testFlag(Ve::FlagShift)) {
-        // The dimension that was the smaller one at the press follows the larger one.
-        const double r = QLineF(old.at(0), old.at(1)).length() / QLineF(old.at(1), old.at(2)).length();
+    // The dimension that was the smaller one at the press follows the larger one. A press
+    // rectangle without width and height has no ratio: its corners are left free.
+    const double r = QLineF(old.at(0), old.at(1)).length() / QLineF(old.at(1), old.at(2)).length();
+    if (corner && !testFlag(Ve::FlagShift) && !std::isnan(r)) {
         const bool wide = r >= 1.0;
         const double length = wide ? QLineF(c(0), c(1)).length() / r : QLineF(c(0), c(3)).length() * r;
         // Per corner mark: the two lines (start, end) for a wide and for a tall press rectangle.
