@@ -5,6 +5,7 @@
 #include "items/VeItemRoundRect.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
+#include "model/VeGuideLine.h"
 #include "model/VePage.h"
 #include "model/VeUndoStack.h"
 #include "views/VeViewEdit.h"
@@ -39,6 +40,7 @@ private slots:
     void zoomClickOrBand();
     void moveIsOneUndoStep();
     void assignPenTwiceIsOneStep();
+    void guideLineDragEnd();
 
 private:
     VeItemRoundRect *addRect(const QRectF &rect);
@@ -343,6 +345,47 @@ void TestViewRelease::assignPenTwiceIsOneStep()
     click(onA, Qt::LeftButton, Qt::ShiftModifier);
     QCOMPARE(pen.count(), 1);
     QCOMPARE(m_View->curPen().width(), original.width());
+}
+
+void TestViewRelease::guideLineDragEnd()
+{
+    QVERIFY(m_View->createGuideLine(QPointF(200, 300), 0.0));
+    VeGuideLine *line = m_View->m_GuideLine;
+    QVERIFY(line);
+    m_View->setGuideLineSelection(nullptr);
+    m_View->m_GuideLine = nullptr;
+    const int steps = undoCount();
+    const QPointF start = line->position();
+    const QPoint onLine = m_View->mapFromScene(start);
+
+    // Clicked without moving: no undo step.
+    move(onLine);
+    QCOMPARE(m_View->m_HoverGuideLine.data(), line);
+    click(onLine);
+    QCOMPARE(undoCount(), steps);
+    QVERIFY(!m_View->m_GuideLineCommand);
+    verifyGestureCleared();
+
+    // Dragged: one step, undone exactly.
+    move(onLine);
+    send(QEvent::MouseButtonPress, onLine, Qt::LeftButton, Qt::LeftButton);
+    move(onLine + QPoint(30, 0), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, onLine + QPoint(30, 0), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(undoCount(), steps + 1);
+    QVERIFY(!m_View->m_GuideLine);
+    QCOMPARE(line->position().x(), start.x() + 30);
+    m_View->undoCommand();
+    QCOMPARE(line->position().x(), start.x());
+
+    // A fixed line never gets one.
+    line->m_Props.fixed = true;
+    const int before = undoCount();
+    move(onLine);
+    send(QEvent::MouseButtonPress, onLine, Qt::LeftButton, Qt::LeftButton);
+    move(onLine + QPoint(30, 0), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, onLine + QPoint(30, 0), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(undoCount(), before);
+    QCOMPARE(line->position().x(), start.x());
 }
 
 QTEST_MAIN(TestViewRelease)
