@@ -41,6 +41,8 @@ private slots:
     void moveIsOneUndoStep();
     void assignPenTwiceIsOneStep();
     void guideLineDragEnd();
+    void textToolOnShapeSwitchesToNodes_data();
+    void textToolOnShapeSwitchesToNodes();
 
 private:
     VeItemRoundRect *addRect(const QRectF &rect);
@@ -386,6 +388,31 @@ void TestViewRelease::guideLineDragEnd()
     send(QEvent::MouseButtonRelease, onLine + QPoint(30, 0), Qt::LeftButton, Qt::NoButton);
     QCOMPARE(undoCount(), before);
     QCOMPARE(line->position().x(), start.x());
+}
+
+void TestViewRelease::textToolOnShapeSwitchesToNodes_data()
+{
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<bool>("switches");
+    QTest::newRow("rectangle") << QPointF(350, 290) << true;
+    QTest::newRow("empty space") << QPointF(100, 100) << false;
+}
+
+void TestViewRelease::textToolOnShapeSwitchesToNodes()
+{
+    QFETCH(QPointF, at);
+    QFETCH(bool, switches);
+    addRect(QRectF(300, 250, 100, 80));
+    m_View->setToolState(Ve::ToolEditText);
+    QCOMPARE(m_View->m_ToolState, int(Ve::ToolEditText));
+    QSignalSpy tool(m_View.get(), &VeViewEdit::toolChanged);
+    const QPoint p = m_View->mapFromScene(at);
+    move(p);
+    click(p);
+    QCOMPARE(tool.count(), switches ? 1 : 0);
+    if (switches)
+        QCOMPARE(tool.last().at(0).value<Ve::ToolState>(), Ve::ToolNode);
+    verifyGestureCleared();
 }
 
 QTEST_MAIN(TestViewRelease)

@@ -373,7 +373,8 @@ void VeViewEdit::releaseEnding()
         updateSceneRect(true);
         m_Flags &= ~Ve::FlagAutoScrolled;
     }
-    m_Flags &= ~(Ve::FlagShift | Ve::FlagCtrl | Ve::FlagDoubleClick);
+    // A cursor chosen again during the release replays a move: it leaves no gesture bits.
+    m_Flags &= ~(Ve::FlagShift | Ve::FlagCtrl | Ve::FlagDoubleClick | Ve::FlagMoved | Ve::FlagDragging);
     if (!m_CurItem)
         emit selectionSizeChanged(false, &m_MousePos);
 }
