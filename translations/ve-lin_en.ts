@@ -5468,6 +5468,21 @@ Right click: previous zoom area.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <location filename="../src/views/VeViewEditRelease.cpp" line="+314"/>
+        <source>Schriftattribute ändern</source>
+        <translation>Change font attributes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Füllattribute ändern</source>
+        <translation>Change fill attributes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Linienattribute ändern</source>
+        <translation>Change line attributes</translation>
+    </message>
 </context>
 <context>
     <name>VeViewLibrary</name>

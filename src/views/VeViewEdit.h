@@ -783,6 +783,32 @@ private:
     void showDefaultContextMenu();
     // One view pixel in the arrow key's direction in scene units, ten with Ctrl.
     QPointF arrowKeyOffset(int key, bool ctrl) const;
+
+    // Pointer release: each tool ends its gesture, then the common ending closes the press's macro.
+public:
+    void doneMoveGuideLine(VeGuideLine *line);
+    void updateSelNodeIdx();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void releaseSelect(QMouseEvent *event);
+    void releaseNodes(QMouseEvent *event);
+    void releaseNodeBand();
+    void releaseLine(QMouseEvent *event);
+    void releaseText(QMouseEvent *event);
+    void releasePipette();
+    void releaseZoom();
+    void releasePlace(QMouseEvent *event);
+    void releaseEnding();
+    // Editable, current layer open, left button and no double click.
+    bool releaseCreates(QMouseEvent *event);
+    // Asks for the select tool after a placement, unless it is already on.
+    void requestSelectTool();
+    void moveNodesDoneSelection();
+    // The selected items push what the transformation started by the press did.
+    void transformDoneSelection();
 };
 
 #endif
