@@ -114,8 +114,8 @@ private:
     void createGuideLineActions();
     void createZoomActions();
     void createToolActions();
-    struct ActionSpec;
-    void createActionsFromTable(const ActionSpec *specs, size_t count, QObject *parent);
+    struct ActionEntry;
+    void createActionsFromTable(const ActionEntry *entries, size_t count, QObject *parent);
     // A hidden slot action without text that a template or recent file fills later.
     VeAction *createSlotAction(void (VeMainWindow::*slot)());
     QMenu *createSlotMenu(VeAction *const *entries, VeAction *last, const QString &title);

@@ -49,7 +49,7 @@ QIcon documentPropertiesIcon()
 
 // An action given by its table entry; texts are translated when it is made, and a null
 // slot leaves it for a command of the window to connect.
-struct VeMainWindow::ActionSpec {
+struct VeMainWindow::ActionEntry {
     VeAction *VeMainWindow::*member;
     const char *text;
     const char *icon;
@@ -106,7 +106,7 @@ void VeMainWindow::createItemActions()
                                          tr("Eigenschaften von ausgewähltem Element bearbeiten"));
 
     // Group opening and closing get their view slots with the group editing of the view.
-    static const ActionSpec specs[] = {
+    static const ActionEntry entries[] = {
         {&VeMainWindow::m_ActGroupCreate, QT_TRANSLATE_NOOP("VeMainWindow", "&Gruppe erzeugen"), "groupCreate",
          QT_TRANSLATE_NOOP("VeMainWindow", "Gruppieren"), QT_TRANSLATE_NOOP("VeMainWindow", "Gruppe erzeugen"),
          QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte Elemente als Gruppe zusammenfassen"), &VeViewEdit::groupCreate},
@@ -200,28 +200,28 @@ void VeMainWindow::createItemActions()
          QT_TRANSLATE_NOOP("VeMainWindow", "Ausgewählte Elemente unten an Hilfslinie ausrichten"),
          &VeViewEdit::alignBottomGuideLine},
     };
-    createActionsFromTable(specs, std::size(specs), this);
+    createActionsFromTable(entries, std::size(entries), this);
 }
 
-void VeMainWindow::createActionsFromTable(const ActionSpec *specs, size_t count, QObject *parent)
+void VeMainWindow::createActionsFromTable(const ActionEntry *entries, size_t count, QObject *parent)
 {
-    for (const ActionSpec *spec = specs; spec != specs + count; ++spec) {
-        VeAction *action = makeAction(parent, tr(spec->text), spec->icon, spec->statusTip ? tr(spec->statusTip) : QString());
-        if (spec->iconText)
-            action->setIconText(tr(spec->iconText));
-        if (spec->toolTip)
-            action->setToolTip(tr(spec->toolTip));
-        action->setCheckable(spec->checkable);
-        if (spec->slot)
-            connect(action, &QAction::triggered, m_ViewEdit, spec->slot);
-        this->*spec->member = action;
+    for (const ActionEntry *entry = entries; entry != entries + count; ++entry) {
+        VeAction *action = makeAction(parent, tr(entry->text), entry->icon, entry->statusTip ? tr(entry->statusTip) : QString());
+        if (entry->iconText)
+            action->setIconText(tr(entry->iconText));
+        if (entry->toolTip)
+            action->setToolTip(tr(entry->toolTip));
+        action->setCheckable(entry->checkable);
+        if (entry->slot)
+            connect(action, &QAction::triggered, m_ViewEdit, entry->slot);
+        this->*entry->member = action;
     }
 }
 
 void VeMainWindow::createSnapGridActions()
 {
     // Their commands come with the page's snapping and grid commands.
-    static const ActionSpec snaps[] = {
+    static const ActionEntry snaps[] = {
         {&VeMainWindow::m_ActSnapToNode, QT_TRANSLATE_NOOP("VeMainWindow", "An &Knoten einrasten"), "snapToNode", QT_TRANSLATE_NOOP("VeMainWindow", "Knoten"), nullptr,
          QT_TRANSLATE_NOOP("VeMainWindow", "Ursprung und Knoten beim Verschieben an Knoten von Elementen einrasten"), nullptr, true},
         {&VeMainWindow::m_ActSnapToIntersection, QT_TRANSLATE_NOOP("VeMainWindow", "An &Schnittpunkten einrasten"), "snapToIntersection",
@@ -250,7 +250,7 @@ void VeMainWindow::createSnapGridActions()
 
     m_GridDensityGroup = new QActionGroup(this);
     m_GridDensityGroup->setExclusive(true);
-    static const ActionSpec densities[] = {
+    static const ActionEntry densities[] = {
         {&VeMainWindow::m_ActGridFullDensity, QT_TRANSLATE_NOOP("VeMainWindow", "&Basisgitter"), "gridFullDensity", QT_TRANSLATE_NOOP("VeMainWindow", "Ganz"),
          QT_TRANSLATE_NOOP("VeMainWindow", "Basisgitter"), QT_TRANSLATE_NOOP("VeMainWindow", "Ganzes Basisgitter"), nullptr, true},
         {&VeMainWindow::m_ActGridHalfDensity, QT_TRANSLATE_NOOP("VeMainWindow", "&Halbes Basisgitter"), "gridHalfDensity", QT_TRANSLATE_NOOP("VeMainWindow", "Halb"),
@@ -260,7 +260,7 @@ void VeMainWindow::createSnapGridActions()
     };
     createActionsFromTable(densities, std::size(densities), m_GridDensityGroup);
 
-    static const ActionSpec toggles[] = {
+    static const ActionEntry toggles[] = {
         {&VeMainWindow::m_ActViewToolRotate, QT_TRANSLATE_NOOP("VeMainWindow", "&Rotieren"), "toolRotate", nullptr, QT_TRANSLATE_NOOP("VeMainWindow", "Elemente rotieren"),
          QT_TRANSLATE_NOOP("VeMainWindow", "Selektionsmarken zum Rotieren mit Maus anzeigen"), nullptr, true},
         {&VeMainWindow::m_ActViewToolShear, QT_TRANSLATE_NOOP("VeMainWindow", "&Scheren"), "toolShear", nullptr, QT_TRANSLATE_NOOP("VeMainWindow", "Elemente scheren"),
@@ -290,7 +290,7 @@ void VeMainWindow::createSnapGridActions()
 
 void VeMainWindow::createGuideLineActions()
 {
-    static const ActionSpec guides[] = {
+    static const ActionEntry guides[] = {
         {&VeMainWindow::m_ActGuideLineAdd, QT_TRANSLATE_NOOP("VeMainWindow", "&Neu..."), "guideLineAdd", nullptr, QT_TRANSLATE_NOOP("VeMainWindow", "Neue Hilfslinie"),
          QT_TRANSLATE_NOOP("VeMainWindow", "Neue Hilfslinie erzeugen und bearbeiten"), nullptr},
         {&VeMainWindow::m_ActGuideLineDelete, QT_TRANSLATE_NOOP("VeMainWindow", "&Löschen"), "guideLineDelete", nullptr, QT_TRANSLATE_NOOP("VeMainWindow", "Hilfslinie löschen"),
@@ -401,7 +401,7 @@ void VeMainWindow::createFileActions()
 
 void VeMainWindow::createZoomActions()
 {
-    static const ActionSpec zoomSteps[] = {
+    static const ActionEntry zoomSteps[] = {
         {&VeMainWindow::m_ActZoomMinus, QT_TRANSLATE_NOOP("VeMainWindow", "Zoomfaktor ver&kleinern"), "zoomMinus", QT_TRANSLATE_NOOP("VeMainWindow", "Kleiner"), QT_TRANSLATE_NOOP("VeMainWindow", "Zoomfaktor verkleinern"), QT_TRANSLATE_NOOP("VeMainWindow", "Zoomfaktor schrittweise verkleinern"), &VeViewEdit::zoomMinus},
         {&VeMainWindow::m_ActZoomPlus, QT_TRANSLATE_NOOP("VeMainWindow", "Zoomfaktor ver&größern"), "zoomPlus", QT_TRANSLATE_NOOP("VeMainWindow", "Größer"), QT_TRANSLATE_NOOP("VeMainWindow", "Zoomfaktor vergrößern"), QT_TRANSLATE_NOOP("VeMainWindow", "Zoomfaktor schrittweise vergrößern"), &VeViewEdit::zoomPlus},
     };
@@ -417,7 +417,7 @@ void VeMainWindow::createZoomActions()
     // The window's tool command tells the tools apart by their data.
     m_ToolGroup = new QActionGroup(this);
 
-    static const ActionSpec zooms[] = {
+    static const ActionEntry zooms[] = {
         {&VeMainWindow::m_ActZoom1_1, QT_TRANSLATE_NOOP("VeMainWindow", "&Originalgröße"), "zoomOriginal", QT_TRANSLATE_NOOP("VeMainWindow", "Original"), QT_TRANSLATE_NOOP("VeMainWindow", "Originalgröße anzeigen"), QT_TRANSLATE_NOOP("VeMainWindow", "Originalgröße anzeigen (Zoomfaktor = 100%)."), &VeViewEdit::zoom1_1},
         {&VeMainWindow::m_ActZoomPage, QT_TRANSLATE_NOOP("VeMainWindow", "Ganze &Seite"), "zoomPage", QT_TRANSLATE_NOOP("VeMainWindow", "Seite"), QT_TRANSLATE_NOOP("VeMainWindow", "Ganze Seite anzeigen"), QT_TRANSLATE_NOOP("VeMainWindow", "Zoomfaktor so einstellen, dass die ganze Seite angezeigt wird."), &VeViewEdit::zoomPage},
         {&VeMainWindow::m_ActZoomPageWidth, QT_TRANSLATE_NOOP("VeMainWindow", "Seiten&breite"), "zoomWidth", QT_TRANSLATE_NOOP("VeMainWindow", "Breite"), QT_TRANSLATE_NOOP("VeMainWindow", "Seitenbreite anzeigen"), QT_TRANSLATE_NOOP("VeMainWindow", "Zoomfaktor so einstellen, dass die Seitenbreite angezeigt wird."), &VeViewEdit::zoomPageWidth},
@@ -431,7 +431,7 @@ void VeMainWindow::createZoomActions()
 
 void VeMainWindow::createToolActions()
 {
-    static const ActionSpec tools[] = {
+    static const ActionEntry tools[] = {
         {&VeMainWindow::m_ActToolTransform, QT_TRANSLATE_NOOP("VeMainWindow", "&Elemente bearbeiten"), "toolTransform", nullptr, nullptr, nullptr, nullptr, true},
         {&VeMainWindow::m_ActToolNode, QT_TRANSLATE_NOOP("VeMainWindow", "&Knoten bearbeiten"), "toolNode", nullptr, nullptr, QT_TRANSLATE_NOOP("VeMainWindow", "Mit gedrückter <b>linker Maustaste</b> Knoten verschieben. Mit gleichzeitig gedrückter <b>Shift-Taste</b> Seitenverhältnis bei Rechtecken, Ellipsen ändern."), nullptr, true},
         {&VeMainWindow::m_ActToolEdit, QT_TRANSLATE_NOOP("VeMainWindow", "&Text bearbeiten"), "toolEdit", nullptr, nullptr, QT_TRANSLATE_NOOP("VeMainWindow", "Mit <b>Links-Klick</b> bestehenden Text bearbeiten."), nullptr, true},
