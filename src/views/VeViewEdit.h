@@ -406,6 +406,8 @@ public slots:
 public:
     void posFromOriginState(Ve::OriginState state, QPointF &point) const;
     Ve::OriginState originStateFromPos(const QPointF &p) const;
+    // Moves the one selected item's origin as one undo step; place returns the new origin.
+    void moveSingleOrigin(const std::function<QPointF(VeItem *)> &place);
     QChar curChar() const;
     QList<QGraphicsItem *> getSiblings() const;
     void errorMultiLayerSelection();

@@ -31,6 +31,18 @@ Ve::OriginState matchOrigin(const QPointF &p, std::initializer_list<std::pair<QP
 
 } // namespace
 
+void VeViewEdit::moveSingleOrigin(const std::function<QPointF(VeItem *)> &place)
+{
+    VeItem *item = m_Selection.first();
+    beginMacro(tr("Ursprung verschieben"), false);
+    item->transformInit();
+    m_Origin = place(item);
+    m_OriginState = item->originState();
+    item->transformDone(true);
+    endMacro();
+    setModified();
+}
+
 void VeViewEdit::setOriginPos(double x, double y)
 {
     if (!hasSelection())
@@ -39,14 +51,7 @@ void VeViewEdit::setOriginPos(double x, double y)
     lockSelection(true);
     const bool single = m_Selection.size() == 1;
     if (single) {
-        VeItem *item = m_Selection.first();
-        beginMacro(tr("Ursprung verschieben"), false);
-        item->transformInit();
-        m_Origin = item->setOriginPos(p);
-        m_OriginState = item->originState();
-        item->transformDone(true);
-        endMacro();
-        setModified();
+        moveSingleOrigin([p](VeItem *item) { return item->setOriginPos(p); });
     } else {
         // Several items: the point is the view's own and changes without undo.
         m_Origin = p;
@@ -63,14 +68,7 @@ void VeViewEdit::setOriginState(Ve::OriginState originState)
     lockSelection(true);
     const bool single = m_Selection.size() == 1;
     if (single) {
-        VeItem *item = m_Selection.first();
-        beginMacro(tr("Ursprung verschieben"), false);
-        item->transformInit();
-        m_Origin = item->setOriginState(originState);
-        m_OriginState = item->originState();
-        item->transformDone(true);
-        endMacro();
-        setModified();
+        moveSingleOrigin([originState](VeItem *item) { return item->setOriginState(originState); });
     } else {
         posFromOriginState(originState, m_Origin);
         m_OriginState = originState;
