@@ -144,6 +144,7 @@ bool measure(const char *name, const std::function<void()> &work)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    VeDxfStreamReader::registerReader();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.dxf"));
     const QByteArray data = drawing();
