@@ -143,11 +143,13 @@ private slots:
         QVERIFY(fileNew && fileNewMenu);
         QCOMPARE(fileNew->statusTip(), QStringLiteral("Erzeugt eine neue VE-LIN Datei aus Vorlage ''"));
         QCOMPARE(fileNewMenu->statusTip(), fileNew->statusTip());
-        // No templates: the New button has no drop-down, and its menu shows only "more".
+        // No templates: the New button has no drop-down, and its menu and the File menu's
+        // template sub-menu show only "more".
         QVERIFY(!fileNewMenu->menu());
         const QList<QMenu *> menus = menusEndingWith(*window, QStringLiteral("&Mehr Vorlagen..."));
-        QCOMPARE(menus.size(), 1);
-        QCOMPARE(visibleEntries(menus.first()), QStringList{QStringLiteral("&Mehr Vorlagen...")});
+        QCOMPARE(menus.size(), 2);
+        for (const QMenu *menu : menus)
+            QCOMPARE(visibleEntries(menu), QStringList{QStringLiteral("&Mehr Vorlagen...")});
     }
 
     void actionCatalogue()

@@ -2524,7 +2524,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeMainWindow</name>
     <message>
-        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+146"/>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+150"/>
         <source>Lade Datei (%1)...</source>
         <translation>Loading file (%1)...</translation>
     </message>
@@ -2569,7 +2569,7 @@ p, li { white-space: pre-wrap; }
         <translation>Layer printable/not printable</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="+77"/>
+        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="+68"/>
         <source>&amp;Rückgängig</source>
         <translation>&amp;Undo</translation>
     </message>
@@ -2620,12 +2620,12 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+2"/>
-        <location line="+205"/>
+        <location line="+208"/>
         <source>&amp;Löschen</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-206"/>
         <source>&amp;Alles auswählen</source>
         <translation>Select &amp;all</translation>
     </message>
@@ -2665,7 +2665,7 @@ p, li { white-space: pre-wrap; }
         <translation>Edits the properties of the selected item</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Gruppe erzeugen</source>
         <translation>&amp;Group</translation>
     </message>
@@ -3054,7 +3054,7 @@ p, li { white-space: pre-wrap; }
         <translation>Aligns the bottoms of the selected items on the guide line</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+29"/>
         <source>An &amp;Knoten einrasten</source>
         <translation>Snap to &amp;nodes</translation>
     </message>
@@ -3167,6 +3167,8 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+0"/>
         <location line="+25"/>
+        <location filename="../src/mainwindow/VeMainWindowActionsWindow.cpp" line="+48"/>
+        <location filename="../src/mainwindow/VeMainWindowToolBars.cpp" line="+122"/>
         <source>Gitter</source>
         <translation>Grid</translation>
     </message>
@@ -3294,6 +3296,8 @@ Right click: edit grid.</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/mainwindow/VeMainWindowActionsWindow.cpp" line="-2"/>
+        <location filename="../src/mainwindow/VeMainWindowToolBars.cpp" line="-8"/>
         <source>Einrasten</source>
         <translation>Snap</translation>
     </message>
@@ -3851,6 +3855,8 @@ Right click: edit guide lines.</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/mainwindow/VeMainWindowActionsWindow.cpp" line="-12"/>
+        <location filename="../src/mainwindow/VeMainWindowToolBars.cpp" line="-29"/>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
@@ -3945,6 +3951,662 @@ Right click: previous zoom area.</translation>
         <location line="+12"/>
         <source>Datei wurde gespeichert</source>
         <translation>File saved</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowActionsWindow.cpp" line="-17"/>
+        <source>&amp;Lineal</source>
+        <translation>&amp;Ruler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lineal ein-/ausblenden</source>
+        <translation>Shows or hides the ruler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>St&amp;atus-/Informationszeile</source>
+        <translation>St&amp;atus bar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status-/Informationszeile ein-/ausblenden</source>
+        <translation>Shows or hides the status bar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Bibliothek</source>
+        <translation>&amp;Library</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bibliothek ein-/ausblenden</source>
+        <translation>Shows or hides the library</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../src/mainwindow/VeMainWindowToolBars.cpp" line="-18"/>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&apos;Datei&apos; - Werkzeugleiste ein-/ausblenden</source>
+        <translation>Shows or hides the &apos;File&apos; toolbar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/mainwindow/VeMainWindowToolBars.cpp" line="+6"/>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&apos;Bearbeiten&apos; - Werkzeugleiste ein-/ausblenden</source>
+        <translation>Shows or hides the &apos;Edit&apos; toolbar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/mainwindow/VeMainWindowToolBars.cpp" line="+6"/>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&apos;Rückgängig&apos; - Werkzeugleiste ein-/ausblenden</source>
+        <translation>Shows or hides the &apos;Undo&apos; toolbar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;Zoom&apos; - Werkzeugleiste ein-/ausblenden</source>
+        <translation>Shows or hides the &apos;Zoom&apos; toolbar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/mainwindow/VeMainWindowToolBars.cpp" line="+14"/>
+        <source>Gruppe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&apos;Gruppen&apos; - Werkzeugleiste ein-/ausblenden</source>
+        <translation>Shows or hides the &apos;Group&apos; toolbar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/mainwindow/VeMainWindowToolBars.cpp" line="+6"/>
+        <source>Anordnen</source>
+        <translation>Arrange</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&apos;Anordnen&apos; - Werkzeugleiste ein-/ausblenden</source>
+        <translation>Shows or hides the &apos;Arrange&apos; toolbar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/mainwindow/VeMainWindowToolBars.cpp" line="+8"/>
+        <source>Ausrichten</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&apos;Ausrichten&apos; - Werkzeugleiste ein-/ausblenden</source>
+        <translation>Shows or hides the &apos;Align&apos; toolbar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/mainwindow/VeMainWindowToolBars.cpp" line="+22"/>
+        <source>Werkzeuge</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&apos;Werkzeug&apos; - Werkzeugleiste ein-/ausblenden</source>
+        <translation>Shows or hides the &apos;Tools&apos; toolbar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/mainwindow/VeMainWindowToolBars.cpp" line="+12"/>
+        <source>Zusätzlich</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&apos;Zusätzlich&apos; - Werkzeugleiste ein-/ausblenden</source>
+        <translation>Shows or hides the &apos;Extra&apos; toolbar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;Einrasten&apos; - Werkzeugleiste ein-/ausblenden</source>
+        <translation>Shows or hides the &apos;Snap&apos; toolbar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;Gitter&apos; - Werkzeugleiste ein-/ausblenden</source>
+        <translation>Shows or hides the &apos;Grid&apos; toolbar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stil</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&apos;Stil&apos; - Werkzeugleiste ein-/ausblenden</source>
+        <translation>Shows or hides the &apos;Style&apos; toolbar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Geometrie</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&apos;Geometrie&apos; - Werkzeugleiste ein-/ausblenden</source>
+        <translation>Shows or hides the &apos;Geometry&apos; toolbar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Kleine Icons</source>
+        <translation>&amp;Small icons</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Umschalten zwischen kleinen/großen Icons</source>
+        <translation>Switches between small and large icons</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Text unter Icons</source>
+        <translation>&amp;Text below icons</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text unter Icons ein-/ausblenden</source>
+        <translation>Shows or hides the text below the icons</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kleine Icon&amp;schrift</source>
+        <translation>Small icon &amp;font</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kleine/Große Schrift für Text unter Icons</source>
+        <translation>Small or large font for the text below the icons</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Werkzeugleisten fixiert</source>
+        <translation>&amp;Lock toolbars</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zwischen Werkzeugleisten fixiert/beweglich umschalten</source>
+        <translation>Switches the toolbars between locked and movable</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Standard</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&apos;Standard&apos; Desktop einstellen. Die wichtigsten Werkzeugleisten werden angezeigt.</source>
+        <translation>Sets the &apos;Standard&apos; desktop. The most important toolbars are shown.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Minimal</source>
+        <translation>&amp;Minimal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&apos;Minimal&apos; Desktop einstellen. Nur unbedingt erforderliche Werkzeugleisten werden angezeigt.</source>
+        <translation>Sets the &apos;Minimal&apos; desktop. Only the toolbars that are really needed are shown.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ma&amp;ximal</source>
+        <translation>Ma&amp;ximal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&apos;Maximal&apos; Desktop einstellen. Alle Werkzeugleisten werden angezeigt.</source>
+        <translation>Sets the &apos;Maximal&apos; desktop. All toolbars are shown.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ben&amp;utzer</source>
+        <translation>&amp;User</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&apos;Benutzer&apos; Desktop einstellen. Die gespeicherte Benutzerkonfiguration der Werkzeugleisten wird angezeigt.</source>
+        <translation>Sets the &apos;User&apos; desktop. The saved user arrangement of the toolbars is shown.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Benutzer Desktop speichern</source>
+        <translation>Save &amp;user desktop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aktuellen Desktop als &apos;Benutzer&apos; Desktop speichern.</source>
+        <translation>Saves the current desktop as the &apos;User&apos; desktop.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Neue Ebene &amp;hinzufügen</source>
+        <translation>&amp;Add new layer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neue Ebene über der letzten Ebene hinzufügen</source>
+        <translation>Adds a new layer above the last layer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neue Ebene ei&amp;nfügen</source>
+        <translation>I&amp;nsert new layer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neue Ebene vor aktueller Ebene einfügen</source>
+        <translation>Inserts a new layer before the current layer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aktuelle Ebene &amp;löschen</source>
+        <translation>&amp;Delete current layer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aktuelle Ebene mit allen Elementen löschen</source>
+        <translation>Deletes the current layer with all its items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ebenen&amp;reihenfolge ändern...</source>
+        <translation>Change layer &amp;order...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ebenenreihenfolge für aktuelle Seite ändern</source>
+        <translation>Changes the order of the layers of the current page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auswahl auf andere Ebene &amp;verschieben...</source>
+        <translation>&amp;Move selection to another layer...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente auf andere Ebene verschieben</source>
+        <translation>Moves the selected items to another layer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Eigenschaften von Ebene...</source>
+        <translation>Layer &amp;properties...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eigenschaften der aktuellen Ebene bearbeiten</source>
+        <translation>Edits the properties of the current layer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neue Seite &amp;hinzufügen</source>
+        <translation>&amp;Add new page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neue Seite an aktuelles Dokument hinzufügen</source>
+        <translation>Adds a new page to the current document</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neue Seite ei&amp;nfügen</source>
+        <translation>I&amp;nsert new page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neue Seite in aktuellem Dokument vor aktueller Seite einfügen</source>
+        <translation>Inserts a new page into the current document before the current page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seite &amp;löschen</source>
+        <translation>&amp;Delete page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aktuelle Seite löschen</source>
+        <translation>Deletes the current page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seiten&amp;reihenfolge ändern...</source>
+        <translation>Change page &amp;order...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seitenreihenfolge in aktuellem Dokument ändern</source>
+        <translation>Changes the order of the pages of the current document</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>&amp;Eigenschaften von Seite...</source>
+        <translation>Page &amp;properties...</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <location line="+2"/>
+        <source>Eigenschaften der aktuellen Seite bearbeiten</source>
+        <translation>Edits the properties of the current page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Eigenschaften von Kopfzeile...</source>
+        <translation>Header &amp;properties...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eigenschaften der Kopfzeile bearbeiten</source>
+        <translation>Edits the properties of the header</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Eigenschaften von Fußzeile...</source>
+        <translation>Footer &amp;properties...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eigenschaften der Fußzeile bearbeiten</source>
+        <translation>Edits the properties of the footer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Eigenschaften von Seitenrahmen...</source>
+        <translation>Page frame &amp;properties...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eigenschaften des Seitenrahmens bearbeiten</source>
+        <translation>Edits the properties of the page frame</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Optionen...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Optionen für %1 bearbeiten</source>
+        <translation>Edits the options of %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+242"/>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hilfe für %1 anzeigen</source>
+        <translation>Shows the help of %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Über &amp;%1...</source>
+        <translation>About &amp;%1...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Informationen über Version, Lizenz und Copyright anzeigen</source>
+        <translation>Shows version, licence and copyright</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auf &amp;Updates prüfen...</source>
+        <translation>Check for &amp;updates...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nach neuen Versionen von %1 suchen...</source>
+        <translation>Looks for new versions of %1...</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="-185"/>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neu, speichern, öffnen, drucken, ... von %1 Dateien</source>
+        <translation>New, save, open, print, ... of %1 files</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Neu aus &amp;Vorlage</source>
+        <translation>New from &amp;template</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Neue %1 Datei aus Vorlage erzeugen</source>
+        <translation>Creates a new %1 file from a template</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Eine der zuletzt geöffneten %1 Dateien erneut öffnen</source>
+        <translation>Opens one of the recently opened %1 files again</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kopieren, Ausschneiden, Einfügen, ...</source>
+        <translation>Copy, cut, paste, ...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Konfiguration der Bedienoberfläche</source>
+        <translation>Configuration of the user interface</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Einstellung des Zoomfaktors</source>
+        <translation>Setting of the zoom factor</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Hilfslinien</source>
+        <translation>&amp;Guide lines</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hilfslinien erzeugen, löschen, ...</source>
+        <translation>Create, delete, ... guide lines</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Werkzeugleisten</source>
+        <translation>&amp;Toolbars</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Konfiguration der Werkzeugleisten</source>
+        <translation>Configuration of the toolbars</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Desktops</source>
+        <translation>&amp;Desktops</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auswahl von voreingestellen Konfigurationen für Bedienoberflächen</source>
+        <translation>Choice of preset configurations of the user interface</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Einheit</source>
+        <translation>&amp;Unit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Einheit für aktuelle Seite einrichten</source>
+        <translation>Sets the unit of the current page</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Millimeter (%1)</source>
+        <translation>Millimetres (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zentimeter (%1)</source>
+        <translation>Centimetres (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoll (%1)</source>
+        <translation>Inches (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pixel (%1)</source>
+        <translation>Pixels (%1)</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>&amp;Werkzeuge</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auswahl eines Zeichenwerkzeuges</source>
+        <translation>Choice of a drawing tool</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Ele&amp;ment</source>
+        <translation>Ite&amp;m</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente gruppieren, anordnen, ausrichten, ...</source>
+        <translation>Group, arrange, align, ... the selected items</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Gruppe</source>
+        <translation>&amp;Group</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ausgewählte Elemente gruppieren</source>
+        <translation>Groups the selected items</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Anordnen</source>
+        <translation>&amp;Arrange</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ausgewählte Elemente anordnen</source>
+        <translation>Arranges the selected items</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A&amp;usrichten</source>
+        <translation>A&amp;lign</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ausgewählte Elemente ausrichten</source>
+        <translation>Aligns the selected items</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Drehen</source>
+        <translation>&amp;Rotate</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ausgewählte Elemente drehen</source>
+        <translation>Rotates the selected items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Spiegeln</source>
+        <translation>&amp;Mirror</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ausgewählte Elemente spiegeln</source>
+        <translation>Mirrors the selected items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>G&amp;röße ändern</source>
+        <translation>Re&amp;size</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Größe der ausgewählten Elemente ändern</source>
+        <translation>Changes the size of the selected items</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Ebene</source>
+        <translation>&amp;Layer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neue Ebene erzeugen, aktuelle Ebene löschen oder bearbeiten</source>
+        <translation>Create a new layer, delete or edit the current layer</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Seite</source>
+        <translation>&amp;Page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neue Seite erzeugen, aktuelle Seite löschen oder bearbeiten</source>
+        <translation>Create a new page, delete or edit the current page</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>E&amp;xtras</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Optionen für %1 konfigurieren</source>
+        <translation>Configures the options of %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Hilfe anzeigen, nach Updates suchen, ...</source>
+        <translation>Show the help, look for updates, ...</translation>
     </message>
 </context>
 <context>
@@ -5049,8 +5711,7 @@ Right click: previous zoom area.</translation>
         <translation>Split polygons</translation>
     </message>
     <message>
-        <location filename="../src/views/VeViewEditOrigin.cpp" line="+43"/>
-        <location line="+24"/>
+        <location filename="../src/views/VeViewEditOrigin.cpp" line="+37"/>
         <source>Ursprung verschieben</source>
         <translation>Move origin</translation>
     </message>

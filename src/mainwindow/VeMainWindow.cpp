@@ -69,6 +69,8 @@ VeMainWindow::VeMainWindow()
     createStatusBar();
     // Before the toolbars, which take the icon size; menus, desktops and the settings follow them.
     readIconSize();
+    createToolbar();
+    createMainMenu();
     installDialogs();
 
     setCurrentFile(QString());
@@ -197,6 +199,8 @@ void VeMainWindow::resetUi()
     m_RulerVertical->setVisible(rulers);
 
     m_StatusBar->setVisible(Ve::showStatusBar);
+    viewToolBarLocked(Ve::lockToolBars);
+    viewToolSmallIcons(Ve::smallIcons);
     updateTitle();
 }
 

@@ -4,6 +4,7 @@
 #include "files/VeDocumentPreviewList.h"
 
 #include <QFont>
+#include <QMap>
 #include <QMainWindow>
 #include <QSize>
 
@@ -92,6 +93,27 @@ public slots:
     bool fileSave();
     bool fileSaveAs();
     void updateFileSystem(QString directory);
+
+    // Catalogue: toolbar visibility, toolbar appearance and the view preference toggles.
+    void viewShowFileToolBar(bool on);
+    void viewShowEditToolBar(bool on);
+    void viewShowUndoToolBar(bool on);
+    void viewShowZoomToolBar(bool on);
+    void viewShowGroupToolBar(bool on);
+    void viewShowArrangeToolBar(bool on);
+    void viewShowAlignToolBar(bool on);
+    void viewShowStyleToolBar(bool on);
+    void viewShowGeometryToolBar(bool on);
+    void viewShowSnapToolBar(bool on);
+    void viewShowGridToolBar(bool on);
+    void viewShowToolToolBar(bool on);
+    void viewShowViewToolBar(bool on);
+    void viewToolIconText(bool on);
+    void viewToolSmallIconText(bool on);
+    void viewShowRuler(bool show);
+    void viewShowStatusBar(bool show);
+    void viewToolBarLocked(bool locked);
+    void viewToolSmallIcons(bool small);
 
 protected:
     bool event(QEvent *event) override;
@@ -267,6 +289,113 @@ private:
     TaStatusBar *m_StatusBar = nullptr;
     QLabel *m_InfoLabel = nullptr;
     QWidget *m_InfoSeparator = nullptr;
+
+    // Catalogue: window layout, layer, page, option and help actions, main menu and toolbars.
+    void createWindowLayoutActions();
+    void createLayerPageActions();
+    void createOptionsHelpActions();
+    void createToolbar();
+    void createFileToolBar();
+    void createEditToolBar();
+    void createUndoToolBar();
+    void createZoomToolBar();
+    void createGroupToolBar();
+    void createArrangeToolBar();
+    void createAlignToolBar();
+    void createSnapToolBar();
+    void createGridToolBar();
+    void createToolsToolBar();
+    void createExtraToolBar();
+    VeToolBar *createPlainToolBar(const QString &title, const char *objectName, Qt::ToolBarArea area);
+    // The toolbars in the order the lock and the icon size visit them; those not made yet left out.
+    QList<VeToolBar *> toolBars() const;
+    void createMainMenu();
+    void createFileMenu();
+    void createEditMenu();
+    void createViewMenu();
+    void createUnitMenu();
+    void createToolBarsMenu(QMenu *menu);
+    void createToolsMenu();
+    void createItemMenu();
+    void createLayerPageMenus();
+    void createExtrasHelpMenus();
+    void addActionIntoToolBarMap(VeAction *action);
+
+    VeAction *m_ActViewShowRuler = nullptr;
+    VeAction *m_ActViewShowStatusBar = nullptr;
+    VeAction *m_ActViewShowLibrary = nullptr;
+    VeAction *m_ActViewShowFileToolBar = nullptr;
+    VeAction *m_ActViewShowEditToolBar = nullptr;
+    VeAction *m_ActViewShowUndoToolBar = nullptr;
+    VeAction *m_ActViewShowZoomToolBar = nullptr;
+    VeAction *m_ActViewShowGroupToolBar = nullptr;
+    VeAction *m_ActViewShowArrangeToolBar = nullptr;
+    VeAction *m_ActViewShowAlignToolBar = nullptr;
+    VeAction *m_ActViewShowToolToolBar = nullptr;
+    VeAction *m_ActViewShowViewToolBar = nullptr;
+    VeAction *m_ActViewShowSnapToolBar = nullptr;
+    VeAction *m_ActViewShowGridToolBar = nullptr;
+    VeAction *m_ActViewShowStyleToolBar = nullptr;
+    VeAction *m_ActViewShowGeometryToolBar = nullptr;
+    VeAction *m_ActViewToolSmallIcons = nullptr;
+    VeAction *m_ActViewToolIconText = nullptr;
+    VeAction *m_ActViewToolSmallIconText = nullptr;
+    VeAction *m_ActViewToolBarLocked = nullptr;
+    VeAction *m_ActViewStandardDesktop = nullptr;
+    VeAction *m_ActViewMinimalDesktop = nullptr;
+    VeAction *m_ActViewMaximalDesktop = nullptr;
+    VeAction *m_ActViewUserDesktop = nullptr;
+    VeAction *m_ActViewSaveUserDesktop = nullptr;
+    VeAction *m_ActLayerAdd = nullptr;
+    VeAction *m_ActLayerInsert = nullptr;
+    VeAction *m_ActLayerDelete = nullptr;
+    VeAction *m_ActLayersOrder = nullptr;
+    VeAction *m_ActLayersMoveSelection = nullptr;
+    VeAction *m_ActLayerProperties = nullptr;
+    VeAction *m_ActPageAdd = nullptr;
+    VeAction *m_ActPageInsert = nullptr;
+    VeAction *m_ActPageDelete = nullptr;
+    VeAction *m_ActPagesOrder = nullptr;
+    VeAction *m_ActPageProperties = nullptr;
+    VeAction *m_ActPaperProperties = nullptr;
+    VeAction *m_ActHeaderProperties = nullptr;
+    VeAction *m_ActFooterProperties = nullptr;
+    VeAction *m_ActFrameProperties = nullptr;
+    VeAction *m_ActExtrasOptions = nullptr;
+    VeAction *m_ActHelpContext = nullptr;
+    VeAction *m_ActHelpAbout = nullptr;
+    VeAction *m_ActHelpCheckUpdate = nullptr;
+
+    VeToolBar *m_EditToolBar = nullptr;
+    VeToolBar *m_UndoToolBar = nullptr;
+    VeToolBar *m_ZoomToolBar = nullptr;
+    VeToolBar *m_GroupToolBar = nullptr;
+    VeToolBar *m_ArrangeToolBar = nullptr;
+    VeToolBar *m_AlignToolBar = nullptr;
+    VeToolBar *m_StyleToolBar = nullptr;
+    VeToolBar *m_GeometryToolBar = nullptr;
+    VeToolBar *m_SnapToolBar = nullptr;
+    VeToolBar *m_GridToolBar = nullptr;
+    VeToolBar *m_ToolsToolBar = nullptr;
+    VeToolBar *m_ExtraToolBar = nullptr;
+
+    QMenu *m_FileMenu = nullptr;
+    QMenu *m_EditMenu = nullptr;
+    QMenu *m_ViewMenu = nullptr;
+    QMenu *m_UnitMenu = nullptr;
+    VeAction *m_ActUnitMm = nullptr;
+    VeAction *m_ActUnitCm = nullptr;
+    VeAction *m_ActUnitIn = nullptr;
+    VeAction *m_ActUnitPx = nullptr;
+    QActionGroup *m_UnitGroup = nullptr;
+    QMenu *m_ToolsMenu = nullptr;
+    QMenu *m_ItemMenu = nullptr;
+    QMenu *m_LayerMenu = nullptr;
+    QMenu *m_PageMenu = nullptr;
+    QMenu *m_ExtrasMenu = nullptr;
+    QMenu *m_HelpMenu = nullptr;
+    // Toolbar visibility actions by their texts; filled and emptied while the menu is built.
+    QMap<QString, QAction *> m_ToolBarMap;
 };
 
 #endif

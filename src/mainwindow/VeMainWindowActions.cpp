@@ -1,4 +1,5 @@
 #include "mainwindow/VeMainWindow.h"
+#include "mainwindow/VeMainWindowActionEntry.h"
 
 #include "app/VeIcons.h"
 #include "controls/VeAction.h"
@@ -47,24 +48,14 @@ QIcon documentPropertiesIcon()
 
 } // namespace
 
-// An action given by its table entry; texts are translated when it is made, and a null
-// slot leaves it for a command of the window to connect.
-struct VeMainWindow::ActionEntry {
-    VeAction *VeMainWindow::*member;
-    const char *text;
-    const char *icon;
-    const char *iconText;
-    const char *toolTip;
-    const char *statusTip;
-    void (VeViewEdit::*slot)();
-    bool checkable = false;
-};
-
 void VeMainWindow::createActions()
 {
     createFileActions();
     createEditActions();
     createSnapGridActions();
+    createWindowLayoutActions();
+    createLayerPageActions();
+    createOptionsHelpActions();
     createZoomActions();
     // The item properties and item actions follow the view's own actions; guide lines end.
     createItemActions();
@@ -105,7 +96,6 @@ void VeMainWindow::createItemActions()
     m_ActEditItemProperties = makeAction(this, tr("&Eigenschaften von Element..."), "itemProperties",
                                          tr("Eigenschaften von ausgewähltem Element bearbeiten"));
 
-    // Group opening and closing get their view slots with the group editing of the view.
     static const ActionEntry entries[] = {
         {&VeMainWindow::m_ActGroupCreate, QT_TRANSLATE_NOOP("VeMainWindow", "&Gruppe erzeugen"), "groupCreate",
          QT_TRANSLATE_NOOP("VeMainWindow", "Gruppieren"), QT_TRANSLATE_NOOP("VeMainWindow", "Gruppe erzeugen"),
@@ -120,7 +110,7 @@ void VeMainWindow::createItemActions()
         {&VeMainWindow::m_ActGroupClose, QT_TRANSLATE_NOOP("VeMainWindow", "Gruppe s&chließen"), "groupClose",
          QT_TRANSLATE_NOOP("VeMainWindow", "Schließen"), QT_TRANSLATE_NOOP("VeMainWindow", "Gruppe schließen"),
          QT_TRANSLATE_NOOP("VeMainWindow", "Aktuelle Gruppe schließen, vorherige Gruppe zum Bearbeiten öffnen"),
-         nullptr},
+         &VeViewEdit::groupClose},
         {&VeMainWindow::m_ActArrangeToFront, QT_TRANSLATE_NOOP("VeMainWindow", "Nach &vorne setzen"), "arrangeToFront",
          QT_TRANSLATE_NOOP("VeMainWindow", "Vorne"), QT_TRANSLATE_NOOP("VeMainWindow", "Ganz nach vorne setzen"),
          QT_TRANSLATE_NOOP("VeMainWindow",
@@ -201,6 +191,8 @@ void VeMainWindow::createItemActions()
          &VeViewEdit::alignBottomGuideLine},
     };
     createActionsFromTable(entries, std::size(entries), this);
+    // Without a selection flag the view opens the one selected group and selects no member.
+    connect(m_ActGroupOpen, &QAction::triggered, m_ViewEdit, [this] { m_ViewEdit->groupOpen(false); });
 }
 
 void VeMainWindow::createActionsFromTable(const ActionEntry *entries, size_t count, QObject *parent)
@@ -214,6 +206,8 @@ void VeMainWindow::createActionsFromTable(const ActionEntry *entries, size_t cou
         action->setCheckable(entry->checkable);
         if (entry->slot)
             connect(action, &QAction::triggered, m_ViewEdit, entry->slot);
+        if (entry->toggle)
+            connect(action, &QAction::triggered, this, entry->toggle);
         this->*entry->member = action;
     }
 }
