@@ -1,0 +1,335 @@
+#include "TestEnvironment.h"
+#include "app/VeApplication.h"
+#include "app/VeFolders.h"
+#include "app/VeSettingsVariables.h"
+#include "app/VeStartup.h"
+#include "controls/VeAction.h"
+#include "mainwindow/VeMainWindow.h"
+#include "mainwindow/VeProgram.h"
+
+#include <QActionGroup>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<VeMainWindow> makeWindow()
+{
+    Ve::hasSplashScreen = false;
+    auto window = std::make_unique<VeMainWindow>();
+    QCoreApplication::processEvents();
+    return window;
+}
+
+// A menu's entries top to bottom: texts, "-" for a separator, "[title]" for a sub-menu.
+QStringList entries(const QMenu *menu)
+{
+    QStringList texts;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            texts << QStringLiteral("-");
+        else if (action->menu())
+            texts << QLatin1Char('[') + action->text() + QLatin1Char(']');
+        else if (action->isVisible())
+            texts << action->text();
+    }
+    return texts;
+}
+
+QMenu *subMenu(const QWidget *parent, const QString &title)
+{
+    const QList<QAction *> actions =
+        qobject_cast<const QMenuBar *>(parent) ? parent->actions() : static_cast<const QMenu *>(parent)->actions();
+    for (QAction *action : actions) {
+        if (action->menu() && action->text() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+QMenu *barMenu(const VeMainWindow &window, const QString &title)
+{
+    return subMenu(window.menuBar(), title);
+}
+
+QMenu *toolBarsMenu(const VeMainWindow &window, const QString &viewTitle, const QString &title)
+{
+    QMenu *view = barMenu(window, viewTitle);
+    return view ? subMenu(view, title) : nullptr;
+}
+
+VeAction *findAction(const QObject &window, const QString &text)
+{
+    for (VeAction *action : window.findChildren<VeAction *>()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+QList<QAction *> withoutSeparators(const QMenu *menu)
+{
+    QList<QAction *> actions = menu->actions();
+    actions.erase(std::remove_if(actions.begin(), actions.end(), [](QAction *a) { return a->isSeparator(); }),
+                  actions.end());
+    return actions;
+}
+
+QStringList split(const char *list)
+{
+    return QString::fromUtf8(list).split(QLatin1Char('|'));
+}
+
+} // namespace
+
+// The menu bar: its menus and sub-menus in order, their tips, the unit choice and the menu roles.
+class TestMainMenu : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_Dir;
+    std::unique_ptr<VeMainWindow> m_Window;
+
+private slots:
+    void initTestCase()
+    {
+        TestEnvironment::init();
+        VeProgram::setIdentity(*veApp);
+        QVERIFY(m_Dir.isValid());
+        Ve::customTemplateDir = m_Dir.filePath(QStringLiteral("templates"));
+        QDir().mkpath(Ve::customTemplateDir);
+        Ve::customWorkspaceDir = m_Dir.path();
+        m_Window = makeWindow();
+    }
+
+    void cleanupTestCase()
+    {
+        m_Window.reset();
+    }
+
+    void menuBar()
+    {
+        QStringList titles;
+        for (QAction *action : m_Window->menuBar()->actions())
+            titles << action->text();
+        QCOMPARE(titles, split("&Datei|&Bearbeiten|&Ansicht|&Werkzeuge|Ele&ment|&Ebene|&Seite|E&xtras|&Hilfe"));
+    }
+
+    void menus_data()
+    {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("statusTip");
+        QTest::addColumn<bool>("emptyIcon");
+        QTest::addColumn<QStringList>("expected");
+
+        const auto row = [](const char *name, const char *path, const char *tip, bool icon, const char *expected) {
+            QTest::newRow(name) << split(path) << QString::fromUtf8(tip) << icon << split(expected);
+        };
+        row("file", "&Datei", "Neu, speichern, öffnen, drucken, ... von VE-LIN Dateien", false,
+            "&Neu|[Neu aus &Vorlage]|&Öffnen...|[&Zuletzt geöffnet]|-|&Speichern|Speichern &unter...|E&xportieren...|-|"
+            "Ve&rschlüsseln...|Entschl&üsseln...|-|Bild ein&fügen...|-|&Drucken...|Druckvorsc&hau...|-|"
+            "&Eigenschaften von Dokument...|-|&Beenden");
+        row("templates", "&Datei|Neu aus &Vorlage", "Neue VE-LIN Datei aus Vorlage erzeugen", true,
+            "-|&Mehr Vorlagen...");
+        row("recent", "&Datei|&Zuletzt geöffnet", "Eine der zuletzt geöffneten VE-LIN Dateien erneut öffnen", true,
+            "-|&Liste löschen");
+        row("edit", "&Bearbeiten", "Kopieren, Ausschneiden, Einfügen, ...", false,
+            "&Rückgängig|&Wiederherstellen|-|Auss&chneiden|&Kopieren|&Einfügen|&Löschen|-|&Alles auswählen|"
+            "Auswahl a&ufheben|&Duplizieren");
+        row("view", "&Ansicht", "Konfiguration der Bedienoberfläche", false,
+            "[&Einheit]|&Gitter...|Ei&nrasten...|-|&Rotieren|&Scheren|&Transformiert|-|&Umrissmodus|&Lineal|"
+            "&Bibliothek|St&atus-/Informationszeile|-|[&Zoom]|[&Hilfslinien]|[&Werkzeugleisten]|[&Desktops]");
+        row("unit", "&Ansicht|&Einheit", "Einheit für aktuelle Seite einrichten", false,
+            "Millimeter (mm)|Zentimeter (cm)|Zoll (in)|Pixel (px)");
+        row("zoom", "&Ansicht|&Zoom", "Einstellung des Zoomfaktors", true,
+            "Zoomfaktor ver&größern|Zoomfaktor ver&kleinern|-|Ganze &Seite|Seiten&breite|&Originalgröße|"
+            "Ausgewählte &Elemente|&Alle Elemente|-|&Vorherigen Zoomfaktor|&Nächster Zoomfaktor");
+        row("guide lines", "&Ansicht|&Hilfslinien", "Hilfslinien erzeugen, löschen, ...", true,
+            "&Anzeigen|-|&Neu...|Alle &löschen");
+        row("desktops", "&Ansicht|&Desktops", "Auswahl von voreingestellen Konfigurationen für Bedienoberflächen", true,
+            "&Standard|&Minimal|Ma&ximal|Ben&utzer|-|&Benutzer Desktop speichern");
+        row("tools", "&Werkzeuge", "Auswahl eines Zeichenwerkzeuges", false,
+            "&Elemente bearbeiten|&Knoten bearbeiten|&Text bearbeiten|-|&Linie zeichnen|K&urve zeichnen|"
+            "&Freihandlinie zeichnen|-|Quadrat/&Rechteck zeichnen|Kreis/Ellip&se zeichnen|Te&xt schreiben|-|"
+            "Maus &Zoom|&Attribute zuweisen/auslesen");
+        row("group", "Ele&ment|&Gruppe", "Ausgewählte Elemente gruppieren", true,
+            "&Gruppe erzeugen|Gruppen &auflösen|Gruppe &öffnen|Gruppe s&chließen");
+        row("arrange", "Ele&ment|&Anordnen", "Ausgewählte Elemente anordnen", true,
+            "Nach &vorne setzen|Nach &hinten setzen|Eins nach vorne setzen|Eins nach hinten setzen|"
+            "Reihen&folge tauschen");
+        row("align", "Ele&ment|A&usrichten", "Ausgewählte Elemente ausrichten", true,
+            "&Links ausrichten|&Zentriert ausrichten|&Rechts ausrichten|&Oben ausrichten|&Mittig ausrichten|"
+            "&Unten ausrichten");
+        row("layer", "&Ebene", "Neue Ebene erzeugen, aktuelle Ebene löschen oder bearbeiten", false,
+            "Neue Ebene &hinzufügen|Neue Ebene ei&nfügen|Aktuelle Ebene &löschen|-|Ebenen&reihenfolge ändern...|"
+            "Auswahl auf andere Ebene &verschieben...|-|&Eigenschaften von Ebene...");
+        row("page", "&Seite", "Neue Seite erzeugen, aktuelle Seite löschen oder bearbeiten", false,
+            "Neue Seite &hinzufügen|Neue Seite ei&nfügen|Seite &löschen|Seiten&reihenfolge ändern...|-|"
+            "&Eigenschaften von Seite...");
+        row("extras", "E&xtras", "Optionen für VE-LIN konfigurieren", false, "&Optionen...");
+    }
+
+    void menus()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(QString, statusTip);
+        QFETCH(bool, emptyIcon);
+        QFETCH(QStringList, expected);
+
+        QMenu *menu = barMenu(*m_Window, path.takeFirst());
+        for (const QString &title : path)
+            menu = menu ? subMenu(menu, title) : nullptr;
+        QVERIFY(menu);
+        QCOMPARE(entries(menu), expected);
+        QCOMPARE(menu->menuAction()->statusTip(), statusTip);
+        QCOMPARE(!menu->icon().isNull(), emptyIcon);
+    }
+
+    // The element menu's geometry sub-menus follow the three item sub-menus, the properties end it.
+    void itemMenu()
+    {
+        const QStringList items = entries(barMenu(*m_Window, QStringLiteral("Ele&ment")));
+        QCOMPARE(items.mid(0, 4), split("[&Gruppe]|[&Anordnen]|[A&usrichten]|-"));
+        QCOMPARE(items.mid(4, 3), split("[&Drehen]|[&Spiegeln]|[G&röße ändern]"));
+        QCOMPARE(items.constLast(), QStringLiteral("&Eigenschaften von Element..."));
+    }
+
+    // The template sub-menu and the New button's drop-down hold the same slot actions.
+    void templateMenuSharesSlots()
+    {
+        QMenu *templates = subMenu(barMenu(*m_Window, QStringLiteral("&Datei")), QStringLiteral("Neu aus &Vorlage"));
+        QVERIFY(templates);
+        QMenu *dropDown = nullptr;
+        for (QMenu *menu : m_Window->findChildren<QMenu *>()) {
+            if (menu != templates && withoutSeparators(menu) == withoutSeparators(templates))
+                dropDown = menu;
+        }
+        QVERIFY(dropDown);
+        QCOMPARE(withoutSeparators(templates).size(), 11);
+    }
+
+    void toolBarsMenuGerman()
+    {
+        QMenu *menu = toolBarsMenu(*m_Window, QStringLiteral("&Ansicht"), QStringLiteral("&Werkzeugleisten"));
+        QVERIFY(menu);
+        QCOMPARE(entries(menu),
+                 split("Anordnen|Ausrichten|Bearbeiten|Datei|Einrasten|Geometrie|Gitter|Gruppe|Rückgängig|Stil|"
+                       "Werkzeuge|Zoom|Zusätzlich|-|&Kleine Icons|&Text unter Icons|Kleine Icon&schrift|"
+                       "&Werkzeugleisten fixiert"));
+        QCOMPARE(menu->menuAction()->statusTip(), QStringLiteral("Konfiguration der Werkzeugleisten"));
+    }
+
+    // Sorted by the translated names, so the English order is not the German one.
+    void toolBarsMenuEnglish()
+    {
+        const QString language = Ve::language;
+        Ve::language = QStringLiteral("en");
+        QTranslator translator;
+        QVERIFY2(Ve::loadTranslation(translator, Ve::translationsDir()), qPrintable(Ve::translationsDir()));
+        QCoreApplication::installTranslator(&translator);
+        auto window = makeWindow();
+        QCoreApplication::removeTranslator(&translator);
+        Ve::language = language;
+
+        QMenu *menu = toolBarsMenu(*window, QStringLiteral("&View"), QStringLiteral("&Toolbars"));
+        QVERIFY(menu);
+        QCOMPARE(entries(menu), split("Align|Arrange|Edit|Extra|File|Geometry|Grid|Group|Snap|Style|Tools|Undo|Zoom|-|"
+                                      "&Small icons|&Text below icons|Small icon &font|&Lock toolbars"));
+    }
+
+    void helpMenu_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("editor") << 0 << split("&Hilfe|-|Auf &Updates prüfen...|-|Über &VE-LIN...");
+        QTest::newRow("worksheet editor") << 1 << split("&Hilfe|-|Über &VE-LIN...");
+    }
+
+    void helpMenu()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, expected);
+        const int previous = Ve::deploymentMode;
+        Ve::deploymentMode = mode;
+        auto window = makeWindow();
+        Ve::deploymentMode = previous;
+        QMenu *help = barMenu(*window, QStringLiteral("&Hilfe"));
+        QVERIFY(help);
+        QCOMPARE(entries(help), expected);
+        QCOMPARE(help->menuAction()->statusTip(), QStringLiteral("Hilfe anzeigen, nach Updates suchen, ..."));
+    }
+
+    void unitsAreExclusive()
+    {
+        QMenu *units = subMenu(barMenu(*m_Window, QStringLiteral("&Ansicht")), QStringLiteral("&Einheit"));
+        QVERIFY(units);
+        const QList<QAction *> actions = units->actions();
+        QCOMPARE(actions.size(), 4);
+        QList<int> data;
+        for (QAction *action : actions) {
+            QVERIFY(qobject_cast<VeAction *>(action));
+            QVERIFY(action->isCheckable());
+            QVERIFY(!action->isChecked());
+            QVERIFY(action->actionGroup() && action->actionGroup()->isExclusive());
+            QCOMPARE(action->actionGroup(), actions.first()->actionGroup());
+            data << action->data().toInt();
+        }
+        QCOMPARE(data, (QList<int>{1, 2, 3, 0}));
+
+        actions.at(0)->trigger();
+        actions.at(2)->trigger();
+        QVERIFY(!actions.at(0)->isChecked());
+        QVERIFY(actions.at(2)->isChecked());
+        QCOMPARE(actions.at(2)->actionGroup()->checkedAction(), actions.at(2));
+    }
+
+    // Only About and Quit move to the platform's application menu.
+    void menuRoles()
+    {
+        for (VeAction *action : m_Window->findChildren<VeAction *>()) {
+            QAction::MenuRole role = QAction::TextHeuristicRole;
+            if (action->text() == QStringLiteral("Über &VE-LIN..."))
+                role = QAction::AboutRole;
+            else if (action->text() == QStringLiteral("&Beenden"))
+                role = QAction::QuitRole;
+            QCOMPARE(action->menuRole(), role);
+        }
+    }
+
+    // Standard keys take the platform's binding; Escape and Ctrl+D are the only fixed ones.
+    void fixedKeys()
+    {
+        static const QKeySequence::StandardKey standard[] = {
+            QKeySequence::New,  QKeySequence::Open,  QKeySequence::Save,   QKeySequence::SaveAs,
+            QKeySequence::Print, QKeySequence::Quit, QKeySequence::Undo,   QKeySequence::Redo,
+            QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Cut,    QKeySequence::Delete,
+            QKeySequence::SelectAll, QKeySequence::HelpContents, QKeySequence::ZoomIn, QKeySequence::ZoomOut};
+        QStringList fixed;
+        for (VeAction *action : m_Window->findChildren<VeAction *>()) {
+            if (action->shortcut().isEmpty())
+                continue;
+            const bool isStandard = std::any_of(std::begin(standard), std::end(standard), [action](auto key) {
+                return action->shortcut() == QKeySequence(key);
+            });
+            if (!isStandard)
+                fixed << action->text() + QLatin1Char('=') + action->shortcut().toString(QKeySequence::PortableText);
+        }
+        QCOMPARE(fixed, split("Auswahl a&ufheben=Esc|&Duplizieren=Ctrl+D"));
+        QCOMPARE(findAction(*m_Window, QStringLiteral("&Hilfe"))->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    VeApplication app(argc, argv);
+    TestMainMenu test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainmenu.moc"
