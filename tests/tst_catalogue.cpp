@@ -1,36 +1,19 @@
-#include "TestEnvironment.h"
+#include "WindowFixture.h"
 #include "app/VeApplication.h"
 #include "app/VeSettingsVariables.h"
 #include "controls/VeAction.h"
 #include "mainwindow/VeMainWindow.h"
-#include "mainwindow/VeProgram.h"
 
-#include <QDir>
 #include <QtTest>
 
 #include <memory>
 
 Q_DECLARE_METATYPE(QKeySequence)
 
+using WindowFixture::findAction;
+using WindowFixture::makeWindow;
+
 namespace {
-
-std::unique_ptr<VeMainWindow> makeWindow()
-{
-    Ve::hasSplashScreen = false;
-    auto window = std::make_unique<VeMainWindow>();
-    QCoreApplication::processEvents();
-    return window;
-}
-
-// The nth action (in the window's order) that carries the text.
-VeAction *findAction(const QObject &window, const QString &text, int nth = 0)
-{
-    for (VeAction *action : window.findChildren<VeAction *>()) {
-        if (action->text() == text && nth-- == 0)
-            return action;
-    }
-    return nullptr;
-}
 
 QString orNone(const char *text)
 {
@@ -51,13 +34,8 @@ private:
 private slots:
     void initTestCase()
     {
-        TestEnvironment::init();
-        VeProgram::setIdentity(*veApp);
         QVERIFY(m_Dir.isValid());
-        // An empty template folder: the New tip names no template.
-        Ve::customTemplateDir = m_Dir.filePath(QStringLiteral("templates"));
-        QDir().mkpath(Ve::customTemplateDir);
-        Ve::customWorkspaceDir = m_Dir.path();
+        WindowFixture::init(m_Dir);
         m_Window = makeWindow();
     }
 

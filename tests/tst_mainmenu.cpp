@@ -1,14 +1,12 @@
-#include "TestEnvironment.h"
+#include "WindowFixture.h"
 #include "app/VeApplication.h"
 #include "app/VeFolders.h"
 #include "app/VeSettingsVariables.h"
 #include "app/VeStartup.h"
 #include "controls/VeAction.h"
 #include "mainwindow/VeMainWindow.h"
-#include "mainwindow/VeProgram.h"
 
 #include <QActionGroup>
-#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTranslator>
@@ -16,15 +14,10 @@
 
 #include <memory>
 
-namespace {
+using WindowFixture::findAction;
+using WindowFixture::makeWindow;
 
-std::unique_ptr<VeMainWindow> makeWindow()
-{
-    Ve::hasSplashScreen = false;
-    auto window = std::make_unique<VeMainWindow>();
-    QCoreApplication::processEvents();
-    return window;
-}
+namespace {
 
 // A menu's entries top to bottom: texts, "-" for a separator, "[title]" for a sub-menu.
 QStringList entries(const QMenu *menu)
@@ -63,15 +56,6 @@ QMenu *toolBarsMenu(const VeMainWindow &window, const QString &viewTitle, const 
     return view ? subMenu(view, title) : nullptr;
 }
 
-VeAction *findAction(const QObject &window, const QString &text)
-{
-    for (VeAction *action : window.findChildren<VeAction *>()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
-
 QList<QAction *> withoutSeparators(const QMenu *menu)
 {
     QList<QAction *> actions = menu->actions();
@@ -99,12 +83,8 @@ private:
 private slots:
     void initTestCase()
     {
-        TestEnvironment::init();
-        VeProgram::setIdentity(*veApp);
         QVERIFY(m_Dir.isValid());
-        Ve::customTemplateDir = m_Dir.filePath(QStringLiteral("templates"));
-        QDir().mkpath(Ve::customTemplateDir);
-        Ve::customWorkspaceDir = m_Dir.path();
+        WindowFixture::init(m_Dir);
         m_Window = makeWindow();
     }
 

@@ -1,18 +1,16 @@
-#include "TestEnvironment.h"
+#include "WindowFixture.h"
 #include "app/VeApplication.h"
 #include "app/VeSettingsVariables.h"
 #include "controls/VeAction.h"
 #include "controls/VeToolBar.h"
 #include "controls/VeZoomComboBox.h"
 #include "mainwindow/VeMainWindow.h"
-#include "mainwindow/VeProgram.h"
 #include "model/VeDocument.h"
 #include "views/VeRuler.h"
 #include "widgets/TaStatusBar.h"
 
 #include <QActionGroup>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -21,24 +19,10 @@
 Q_DECLARE_METATYPE(Qt::ToolBarArea)
 Q_DECLARE_METATYPE(Qt::ToolBarAreas)
 
+using WindowFixture::findAction;
+using WindowFixture::makeWindow;
+
 namespace {
-
-std::unique_ptr<VeMainWindow> makeWindow()
-{
-    Ve::hasSplashScreen = false;
-    auto window = std::make_unique<VeMainWindow>();
-    QCoreApplication::processEvents();
-    return window;
-}
-
-VeAction *findAction(const QObject &window, const QString &text)
-{
-    for (VeAction *action : window.findChildren<VeAction *>()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
 
 VeToolBar *toolBar(const QObject &window, const char *name)
 {
@@ -101,12 +85,8 @@ private:
 private slots:
     void initTestCase()
     {
-        TestEnvironment::init();
-        VeProgram::setIdentity(*veApp);
         QVERIFY(m_Dir.isValid());
-        Ve::customTemplateDir = m_Dir.filePath(QStringLiteral("templates"));
-        QDir().mkpath(Ve::customTemplateDir);
-        Ve::customWorkspaceDir = m_Dir.path();
+        WindowFixture::init(m_Dir);
     }
 
     void init()

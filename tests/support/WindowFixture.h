@@ -1,0 +1,27 @@
+#ifndef WINDOWFIXTURE_H
+#define WINDOWFIXTURE_H
+
+#include <QString>
+
+#include <memory>
+
+class QObject;
+class QTemporaryDir;
+class VeAction;
+class VeMainWindow;
+
+// The main window as a test meets it: built offscreen without splash screen, with its
+// template and workspace folders in a test folder.
+namespace WindowFixture {
+
+// Gives the program its identity and points the template folder (empty) and the workspace
+// into dir.
+void init(const QTemporaryDir &dir);
+// A window after its deferred start.
+std::unique_ptr<VeMainWindow> makeWindow();
+// The nth action of the window (in its order of children) that carries the text.
+VeAction *findAction(const QObject &window, const QString &text, int nth = 0);
+
+} // namespace WindowFixture
+
+#endif
