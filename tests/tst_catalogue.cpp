@@ -2,7 +2,13 @@
 #include "app/VeApplication.h"
 #include "app/VeSettingsVariables.h"
 #include "controls/VeAction.h"
+#include "items/VeItemGroup.h"
+#include "items/VeItemRoundRect.h"
 #include "mainwindow/VeMainWindow.h"
+#include "model/VeDocument.h"
+#include "model/VeGraphicsScene.h"
+#include "model/VePage.h"
+#include "views/VeViewEdit.h"
 
 #include <QtTest>
 
@@ -228,6 +234,37 @@ private slots:
         QCOMPARE(!action->icon().pixmap(16, 16).isNull(), icon);
         if (icon)
             QVERIFY(!action->icon().pixmap(24, 24).isNull());
+    }
+
+    // Opening goes to the view without its selection flag: the selected group opens and
+    // none of its members is selected.
+    void groupOpenAndClose()
+    {
+        auto window = makeWindow();
+        VeViewEdit *view = window->viewEdit();
+        VePage *page = window->document()->at(0);
+        QList<VeItem *> members;
+        for (const QPointF &pos : {QPointF(10, 10), QPointF(100, 10)}) {
+            auto *item = new VeItemRoundRect(QSizeF(20, 20), 0);
+            page->scene()->addItem(item);
+            item->setPos(pos);
+            item->setLayer(-1);
+            item->setSelected(true);
+            members << item;
+        }
+        page->createGroup(nullptr);
+        VeItemGroup *group = members.first()->parentGroup();
+        QVERIFY(group);
+        page->scene()->clearSelection();
+        group->setSelected(true);
+        QCoreApplication::processEvents();
+
+        findAction(*window, QStringLiteral("Gruppe &öffnen"))->trigger();
+        QCOMPARE(view->m_CurGroup, group);
+        for (VeItem *member : members)
+            QVERIFY(!member->isSelected());
+        findAction(*window, QStringLiteral("Gruppe s&chließen"))->trigger();
+        QVERIFY(!view->m_CurGroup);
     }
 };
 
