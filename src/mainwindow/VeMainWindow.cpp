@@ -69,6 +69,7 @@ VeMainWindow::VeMainWindow()
     createStatusBar();
     // Before the toolbars, which take the icon size; menus, desktops and the settings follow them.
     readIconSize();
+    createStyleToolBar();
     installDialogs();
 
     setCurrentFile(QString());
@@ -197,6 +198,9 @@ void VeMainWindow::resetUi()
     m_RulerVertical->setVisible(rulers);
 
     m_StatusBar->setVisible(Ve::showStatusBar);
+    updateViewPen();
+    updateViewBrush();
+    updateViewFont();
     updateTitle();
 }
 
