@@ -254,7 +254,8 @@ private slots:
         // The pen page left to right.
         QStringList order;
         for (QAction *action : qobject_cast<VeToolBar *>(tabs->widget(0))->actions()) {
-            auto *widget = qobject_cast<QComboBox *>(qobject_cast<VeToolBar *>(tabs->widget(0))->widgetForAction(action));
+            auto *widget =
+                qobject_cast<QComboBox *>(qobject_cast<VeToolBar *>(tabs->widget(0))->widgetForAction(action));
             if (widget)
                 order << widget->toolTip();
         }
@@ -284,7 +285,8 @@ private slots:
         QTest::addColumn<int>("attribute");
         QTest::addColumn<QString>("picker");
         QTest::addColumn<QString>("undoText");
-        QTest::newRow("line") << int(Ve::StylePen) << QStringLiteral("Linienfarbe") << QStringLiteral("Linienfarbe ändern");
+        QTest::newRow("line") << int(Ve::StylePen) << QStringLiteral("Linienfarbe")
+                              << QStringLiteral("Linienfarbe ändern");
         QTest::newRow("fill") << int(Ve::StyleBrush) << QStringLiteral("Flächenfarbe")
                               << QStringLiteral("Flächenfarbe ändern");
         QTest::newRow("text") << int(Ve::StyleFont) << QStringLiteral("Schriftfarbe")
@@ -438,7 +440,8 @@ private slots:
         StyleWindow::choose(count, 1 - countRow);
         QCOMPARE(item->brush().singleGradientColor(), !single);
         QCOMPARE(w.undoText(), single ? QStringLiteral("Zwei Farben") : QStringLiteral("Eine Farbe"));
-        const QString other = single ? QStringLiteral("Farbverlauf 2. Farbe") : QStringLiteral("Helligkeit der 2. Farbe");
+        const QString other =
+            single ? QStringLiteral("Farbverlauf 2. Farbe") : QStringLiteral("Helligkeit der 2. Farbe");
         QCOMPARE(w.shownPickers(GRADIENT_PICKERS), GRADIENT_PICKERS.mid(0, 4) << other);
     }
 

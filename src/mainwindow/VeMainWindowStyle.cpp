@@ -38,6 +38,17 @@ Picker *stylePicker(Picker *picker, const QString &toolTip, Qt::FocusPolicy focu
     return picker;
 }
 
+// A colour picker of the toolbar with its first colour, reporting the user's choice to the slot.
+template <class Slot>
+VeColorComboBox *colorPicker(VeToolBar *page, VeColorComboBox::BoxStyle style, bool noColor, const QString &toolTip,
+                             const QColor &initial, VeMainWindow *window, Slot slot)
+{
+    auto *picker = stylePicker(new VeColorComboBox(page, style, noColor), toolTip);
+    picker->setCurrentColor(initial);
+    QObject::connect(picker, &VeColorComboBox::activatedColor, window, slot);
+    return picker;
+}
+
 // A plain list of named values without pictures, sized for its widest text.
 VeComboBox *valueCombo(QWidget *parent, const QString &sizingText, const QList<QPair<QString, int>> &rows)
 {
@@ -102,14 +113,11 @@ void VeMainWindow::createPenPage()
     m_PenWidthCombo->setCurrentPenWidth(Ve::PIXEL_MM * 0.25);
     connect(m_PenWidthCombo, &VePenWidthComboBox::activatedPenWidth, this, &VeMainWindow::setCurPenWidth);
 
-    m_PenColorCombo = stylePicker(new VeColorComboBox(m_PenTab, VeColorComboBox::StylePen, false), tr("Linienfarbe"));
-    m_PenColorCombo->setCurrentColor(Qt::black);
-    connect(m_PenColorCombo, &VeColorComboBox::activatedColor, this, &VeMainWindow::setCurPenColor);
+    m_PenColorCombo = colorPicker(m_PenTab, VeColorComboBox::StylePen, false, tr("Linienfarbe"), Qt::black,
+                                  this, &VeMainWindow::setCurPenColor);
 
-    m_PenBkColorCombo =
-        stylePicker(new VeColorComboBox(m_PenTab, VeColorComboBox::StyleCan, true), tr("Linienhintergrundfarbe"));
-    m_PenBkColorCombo->setCurrentColor(Ve::COLOR_TRANSPARENT);
-    connect(m_PenBkColorCombo, &VeColorComboBox::activatedColor, this, &VeMainWindow::setCurPenBkColor);
+    m_PenBkColorCombo = colorPicker(m_PenTab, VeColorComboBox::StyleCan, true, tr("Linienhintergrundfarbe"),
+                                    Ve::COLOR_TRANSPARENT, this, &VeMainWindow::setCurPenBkColor);
 
     m_PenTransparencyCombo = stylePicker(new VeTransparencyComboBox(m_PenTab), tr("Linientransparenz"));
     m_PenTransparencyCombo->setCurrentTransparency(255);
@@ -144,21 +152,15 @@ void VeMainWindow::createBrushPage()
     m_BrushStyleCombo->setCurrentBrushStyle(VeBrush::NoBrush);
     connect(m_BrushStyleCombo, &VeBrushStyleComboBox::activatedBrushStyle, this, &VeMainWindow::setCurBrushStyle);
 
-    m_BrushColorCombo =
-        stylePicker(new VeColorComboBox(m_BrushTab, VeColorComboBox::StyleSwatch, false), tr("Flächenfarbe"));
-    m_BrushColorCombo->setCurrentColor(Qt::white);
-    connect(m_BrushColorCombo, &VeColorComboBox::activatedColor, this, &VeMainWindow::setCurBrushColor);
+    m_BrushColorCombo = colorPicker(m_BrushTab, VeColorComboBox::StyleSwatch, false, tr("Flächenfarbe"), Qt::white,
+                                    this, &VeMainWindow::setCurBrushColor);
 
-    m_BrushPatternColorCombo =
-        stylePicker(new VeColorComboBox(m_BrushTab, VeColorComboBox::StyleBrush, false), tr("Schraffurfarbe"));
-    m_BrushPatternColorCombo->setCurrentColor(Qt::black);
-    connect(m_BrushPatternColorCombo, &VeColorComboBox::activatedColor, this, &VeMainWindow::setCurBrushPatternColor);
+    m_BrushPatternColorCombo = colorPicker(m_BrushTab, VeColorComboBox::StyleBrush, false, tr("Schraffurfarbe"),
+                                           Qt::black, this, &VeMainWindow::setCurBrushPatternColor);
 
-    m_BrushPatternBkColorCombo = stylePicker(new VeColorComboBox(m_BrushTab, VeColorComboBox::StyleCan, true),
-                                             tr("Schraffurhintergrundfarbe"));
-    m_BrushPatternBkColorCombo->setCurrentColor(Ve::COLOR_TRANSPARENT);
-    connect(m_BrushPatternBkColorCombo, &VeColorComboBox::activatedColor, this,
-            &VeMainWindow::setCurBrushPatternBkColor);
+    m_BrushPatternBkColorCombo =
+        colorPicker(m_BrushTab, VeColorComboBox::StyleCan, true, tr("Schraffurhintergrundfarbe"), Ve::COLOR_TRANSPARENT,
+                    this, &VeMainWindow::setCurBrushPatternBkColor);
 
     m_BrushGradientColorsCombo =
         stylePicker(valueCombo(m_BrushTab, tr("Zwei Farben"), {{tr("Eine Farbe"), 1}, {tr("Zwei Farben"), 2}}),
@@ -167,10 +169,8 @@ void VeMainWindow::createBrushPage()
             &VeMainWindow::setCurBrushGradientColors);
 
     m_BrushGradientColor1Combo =
-        stylePicker(new VeColorComboBox(m_BrushTab, VeColorComboBox::StyleSwatch, false), tr("Farbverlauf 1. Farbe"));
-    m_BrushGradientColor1Combo->setCurrentColor(Qt::black);
-    connect(m_BrushGradientColor1Combo, &VeColorComboBox::activatedColor, this,
-            &VeMainWindow::setCurBrushGradientColor1);
+        colorPicker(m_BrushTab, VeColorComboBox::StyleSwatch, false, tr("Farbverlauf 1. Farbe"), Qt::black, this,
+                    &VeMainWindow::setCurBrushGradientColor1);
 
     // Made without parent: the page adopts it when it is added.
     m_BrushGradientLightnessCombo = stylePicker(new VeLightnessComboBox(nullptr), tr("Helligkeit der 2. Farbe"));
@@ -179,10 +179,8 @@ void VeMainWindow::createBrushPage()
             &VeMainWindow::setCurBrushGradientLightness);
 
     m_BrushGradientColor2Combo =
-        stylePicker(new VeColorComboBox(m_BrushTab, VeColorComboBox::StyleSwatch, false), tr("Farbverlauf 2. Farbe"));
-    m_BrushGradientColor2Combo->setCurrentColor(Qt::white);
-    connect(m_BrushGradientColor2Combo, &VeColorComboBox::activatedColor, this,
-            &VeMainWindow::setCurBrushGradientColor2);
+        colorPicker(m_BrushTab, VeColorComboBox::StyleSwatch, false, tr("Farbverlauf 2. Farbe"), Qt::white, this,
+                    &VeMainWindow::setCurBrushGradientColor2);
 
     m_BrushTransparencyCombo = stylePicker(new VeTransparencyComboBox(m_BrushTab), tr("Flächentransparenz"));
     m_BrushTransparencyCombo->setCurrentTransparency(255);
@@ -232,15 +230,11 @@ void VeMainWindow::createFontPage()
     m_FontSizeCombo = stylePicker(new VeFontSizeComboBox(m_FontTab), tr("Schriftgrad"), Qt::ClickFocus);
     connect(m_FontSizeCombo, &VeFontSizeComboBox::activatedPixelSize, this, &VeMainWindow::setCurFontPixelSize);
 
-    m_FontColorCombo =
-        stylePicker(new VeColorComboBox(m_FontTab, VeColorComboBox::StyleText, false), tr("Schriftfarbe"));
-    m_FontColorCombo->setCurrentColor(Qt::black);
-    connect(m_FontColorCombo, &VeColorComboBox::activatedColor, this, &VeMainWindow::setCurFontForeground);
+    m_FontColorCombo = colorPicker(m_FontTab, VeColorComboBox::StyleText, false, tr("Schriftfarbe"), Qt::black,
+                                   this, &VeMainWindow::setCurFontForeground);
 
-    m_FontBkColorCombo =
-        stylePicker(new VeColorComboBox(m_FontTab, VeColorComboBox::StyleCan, true), tr("Schrifthintergrundfarbe"));
-    m_FontBkColorCombo->setCurrentColor(Qt::transparent);
-    connect(m_FontBkColorCombo, &VeColorComboBox::activatedColor, this, &VeMainWindow::setCurFontBackground);
+    m_FontBkColorCombo = colorPicker(m_FontTab, VeColorComboBox::StyleCan, true, tr("Schrifthintergrundfarbe"),
+                                     Qt::transparent, this, &VeMainWindow::setCurFontBackground);
 
     createFontActions();
 
@@ -288,7 +282,8 @@ void VeMainWindow::createFontActions()
     m_ActFontItalic = createFontAction(
         tr("Kursiv"), german ? QStringLiteral("textItalic") : QStringLiteral("textItalic_en"), QString(), QString());
     connect(m_ActFontItalic, &QAction::triggered, this, &VeMainWindow::setCurFontItalic);
-    m_ActFontUnderline = createFontAction(tr("Unterstrichen"), QStringLiteral("textUnderline"), tr("Unters."), QString());
+    m_ActFontUnderline =
+        createFontAction(tr("Unterstrichen"), QStringLiteral("textUnderline"), tr("Unters."), QString());
     connect(m_ActFontUnderline, &QAction::triggered, this, &VeMainWindow::setCurFontUnderline);
 
     m_ActFontLeft = createFontAction(tr("Links"), QStringLiteral("textLeft"), QString(),
@@ -306,9 +301,10 @@ void VeMainWindow::createFontActions()
     m_TextHAlignButton = createDropDown(m_TextHAlignMenu, {m_ActFontLeft, m_ActFontHCenter, m_ActFontRight,
                                                            m_ActFontJustify}, &VeMainWindow::textHAlign);
 
-    m_ActFontTop = createFontAction(tr("Oben"), QStringLiteral("textTop"), QString(), tr("Vertikale Ausrichtung: Oben"));
-    m_ActFontVCenter = createFontAction(tr("Mitte"), QStringLiteral("textVCenter"), QString(),
-                                        tr("Vertikale Ausrichtung: Mitte"));
+    m_ActFontTop =
+        createFontAction(tr("Oben"), QStringLiteral("textTop"), QString(), tr("Vertikale Ausrichtung: Oben"));
+    m_ActFontVCenter =
+        createFontAction(tr("Mitte"), QStringLiteral("textVCenter"), QString(), tr("Vertikale Ausrichtung: Mitte"));
     m_ActFontBottom = createFontAction(tr("Unten"), QStringLiteral("textBottom"), QString(),
                                        tr("Vertikale Ausrichtung: Unten"));
     connect(m_ActFontTop, &QAction::triggered, this, &VeMainWindow::setCurFontTop);

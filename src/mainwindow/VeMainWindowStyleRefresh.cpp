@@ -58,6 +58,13 @@ Value chosenValue(const QList<QPair<const QAction *, Value>> &set, Value fallbac
     return fallback;
 }
 
+// Shows or hides pickers of a page together with the spaces after them.
+void setPickersVisible(VeToolBar *page, const QList<QWidget *> &pickers, bool visible)
+{
+    for (QWidget *picker : pickers)
+        page->setActionVisible(picker, visible);
+}
+
 } // namespace
 
 bool VeMainWindow::styleRefreshAllowed() const
@@ -91,14 +98,12 @@ void VeMainWindow::updatePenStyle()
     m_PenTab->setEnabled(m_Document->isEditable());
     const QList<QWidget *> others = {m_PenWidthCombo, m_PenColorCombo, m_PenBkColorCombo, m_PenTransparencyCombo,
                                      m_PenCapCombo,   m_PenJoinCombo,  m_PenAntialiasingCombo};
+    setPickersVisible(m_PenTab, {m_PenStyleCombo}, m_ViewEdit->curHasPen());
     if (!m_ViewEdit->curHasPen()) {
-        m_PenTab->setActionVisible(m_PenStyleCombo, false);
-        for (QWidget *picker : others)
-            m_PenTab->setActionVisible(picker, false);
+        setPickersVisible(m_PenTab, others, false);
         fitStyleToolBar();
         return;
     }
-    m_PenTab->setActionVisible(m_PenStyleCombo, true);
     const int style = m_PenStyleCombo->currentPenStyle();
     if (style > VePen::DashDotDotLine)
         return;
@@ -156,18 +161,18 @@ void VeMainWindow::updateBrush()
 void VeMainWindow::updateBrushStyle()
 {
     m_BrushTab->setEnabled(m_Document->isEditable());
-    const QList<QWidget *> others = {m_BrushColorCombo,           m_BrushPatternCombo,       m_BrushPatternColorCombo,
-                                     m_BrushPatternBkColorCombo,  m_BrushGradientCombo,      m_BrushGradientDirectionCombo,
-                                     m_BrushGradientColorsCombo,  m_BrushGradientColor1Combo, m_BrushGradientColor2Combo,
-                                     m_BrushGradientLightnessCombo, m_BrushTextureCombo,     m_BrushTransparencyCombo};
+    const QList<QWidget *> others = {m_BrushColorCombo,          m_BrushPatternCombo,
+                                     m_BrushPatternColorCombo,   m_BrushPatternBkColorCombo,
+                                     m_BrushGradientCombo,       m_BrushGradientDirectionCombo,
+                                     m_BrushGradientColorsCombo, m_BrushGradientColor1Combo,
+                                     m_BrushGradientColor2Combo, m_BrushGradientLightnessCombo,
+                                     m_BrushTextureCombo,        m_BrushTransparencyCombo};
+    setPickersVisible(m_BrushTab, {m_BrushStyleCombo}, m_ViewEdit->curHasBrush());
     if (!m_ViewEdit->curHasBrush()) {
-        m_BrushTab->setActionVisible(m_BrushStyleCombo, false);
-        for (QWidget *picker : others)
-            m_BrushTab->setActionVisible(picker, false);
+        setPickersVisible(m_BrushTab, others, false);
         fitStyleToolBar();
         return;
     }
-    m_BrushTab->setActionVisible(m_BrushStyleCombo, true);
     int style = m_BrushStyleCombo->currentBrushStyle();
     if (style > VeBrush::TextureBrush)
         return;
