@@ -280,6 +280,35 @@ private slots:
         QCOMPARE(w.view()->m_UserStyleState, int(Ve::StyleBrush));
     }
 
+    void tabsFollowWhatTheSelectionCarries()
+    {
+        StyleWindow w;
+        QTabWidget *tabs = w.tabs();
+        tabs->setCurrentIndex(Ve::StyleBrush);
+
+        // An open line carries a pen only: the fill page shows nothing, not even its style,
+        // and the fill tab gives way to the line tab.
+        w.select({w.line(pen(VePen::SolidLine), 50)});
+        QCoreApplication::processEvents();
+        QVERIFY(tabs->isTabEnabled(Ve::StylePen));
+        QVERIFY(!tabs->isTabEnabled(Ve::StyleBrush));
+        QVERIFY(!tabs->isTabEnabled(Ve::StyleFont));
+        QCOMPARE(int(w.view()->styleState()), int(Ve::StylePen));
+        QCOMPARE(tabs->currentIndex(), int(Ve::StylePen));
+        const QStringList brushPickers = QStringList{QStringLiteral("Flächentyp"), QStringLiteral("Schraffurtyp"),
+                                                     QStringLiteral("Texturtyp"), QStringLiteral("Flächentransparenz"),
+                                                     QStringLiteral("Schraffurfarbe")}
+                                         + GRADIENT_PICKERS;
+        QCOMPARE(w.shownPickers(brushPickers), QStringList());
+
+        // A text without frame and fill: the view asks for the font tab, and the tab follows.
+        w.select({w.text(textFont(Qt::AlignLeft, 0), 150)});
+        QCoreApplication::processEvents();
+        QCOMPARE(int(w.view()->styleState()), int(Ve::StyleFont));
+        QCOMPARE(tabs->currentIndex(), int(Ve::StyleFont));
+        QVERIFY(tabs->isTabEnabled(Ve::StyleFont));
+    }
+
     void colourChangeIsOneUndoStep_data()
     {
         QTest::addColumn<int>("attribute");
