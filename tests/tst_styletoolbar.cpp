@@ -612,6 +612,21 @@ private slots:
         QCOMPARE(focus == w.view(), !keyboard);
     }
 
+    void readOnlyDrawingLocksTheToolBar()
+    {
+        StyleWindow w;
+        w.select({w.text(textFont(Qt::AlignLeft, 0), 50)});
+        QVERIFY(w.toolBar()->isEnabled());
+        // A named drawing whose file is not held open cannot be edited.
+        w.window->document()->m_FileName = QStringLiteral("/nicht/vorhanden.vln");
+        QVERIFY(!w.window->document()->isEditable());
+        w.action(QStringLiteral("Fett"))->trigger();
+        QVERIFY(!w.toolBar()->isEnabled());
+        w.window->updatePen();
+        QVERIFY(!w.tabs()->widget(Ve::StylePen)->isEnabledTo(w.toolBar()));
+        w.window->document()->m_FileName.clear();
+    }
+
     void boldItalicIconsByLanguage_data()
     {
         QTest::addColumn<QString>("language");
