@@ -2845,7 +2845,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <location line="+3"/>
-        <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+292"/>
+        <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+289"/>
         <source>Links</source>
         <translation>Left</translation>
     </message>
@@ -2956,7 +2956,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <location line="+3"/>
-        <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+11"/>
+        <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+12"/>
         <source>Oben</source>
         <translation>Top</translation>
     </message>
@@ -2993,7 +2993,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <location line="+4"/>
-        <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+1"/>
+        <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+2"/>
         <source>Mitte</source>
         <translation>Middle</translation>
     </message>
@@ -3030,7 +3030,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <location line="+3"/>
-        <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+2"/>
+        <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+1"/>
         <source>Unten</source>
         <translation>Bottom</translation>
     </message>
@@ -3953,7 +3953,7 @@ Right click: previous zoom area.</translation>
         <translation>File saved</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="-242"/>
+        <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="-229"/>
         <source>Stil</source>
         <translation>Style</translation>
     </message>
@@ -4003,12 +4003,12 @@ Right click: previous zoom area.</translation>
         <translation>Line colour</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Linienhintergrundfarbe</source>
         <translation>Line background colour</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Linientransparenz</source>
         <translation>Line transparency</translation>
     </message>
@@ -4028,27 +4028,27 @@ Right click: previous zoom area.</translation>
         <translation>Antialiasing</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Flächentyp</source>
         <translation>Fill type</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Flächenfarbe</source>
         <translation>Fill colour</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Schraffurfarbe</source>
         <translation>Hatch colour</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Schraffurhintergrundfarbe</source>
         <translation>Hatch background colour</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Zwei Farben</source>
         <translation>Two colours</translation>
     </message>
@@ -4068,7 +4068,7 @@ Right click: previous zoom area.</translation>
         <translation>Gradient 1st colour</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Helligkeit der 2. Farbe</source>
         <translation>Lightness of the 2nd colour</translation>
     </message>
@@ -4078,7 +4078,7 @@ Right click: previous zoom area.</translation>
         <translation>Gradient 2nd colour</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Flächentransparenz</source>
         <translation>Fill transparency</translation>
     </message>
@@ -4144,17 +4144,17 @@ Right click: previous zoom area.</translation>
         <translation>Font size</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Schriftfarbe</source>
         <translation>Text colour</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>Schrifthintergrundfarbe</source>
         <translation>Text background colour</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+43"/>
         <source>Fett</source>
         <translation>Bold</translation>
     </message>
@@ -4164,7 +4164,7 @@ Right click: previous zoom area.</translation>
         <translation>Italic</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Unterstrichen</source>
         <translation>Underlined</translation>
     </message>
@@ -4204,7 +4204,7 @@ Right click: previous zoom area.</translation>
         <translation>Horizontal alignment: justified</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Vertikale Ausrichtung: Oben</source>
         <translation>Vertical alignment: top</translation>
     </message>

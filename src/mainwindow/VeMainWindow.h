@@ -20,6 +20,13 @@ class QStyle;
 class TaSplashScreen;
 class TaStatusBar;
 class VeAction;
+class VeDocument;
+class VeOnOffToolButton;
+class VeRuler;
+class VeToolBar;
+class VeViewEdit;
+class VeZoomComboBox;
+// Style toolbar.
 class VeAntialiasingComboBox;
 class VeBrushGradientComboBox;
 class VeBrushPatternComboBox;
@@ -37,12 +44,6 @@ class VePenStyleComboBox;
 class VePenWidthComboBox;
 class VeToolButton;
 class VeTransparencyComboBox;
-class VeDocument;
-class VeOnOffToolButton;
-class VeRuler;
-class VeToolBar;
-class VeViewEdit;
-class VeZoomComboBox;
 
 // The program's one main window. The constructor builds the interface in a fixed order while
 // the splash screen reports progress; the deferred start, run by the event loop once the
