@@ -2524,7 +2524,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeMainWindow</name>
     <message>
-        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+150"/>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+153"/>
         <source>Lade Datei (%1)...</source>
         <translation>Loading file (%1)...</translation>
     </message>
@@ -2845,6 +2845,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <location line="+3"/>
+        <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+289"/>
         <source>Links</source>
         <translation>Left</translation>
     </message>
@@ -2881,6 +2882,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <location line="+5"/>
+        <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+2"/>
         <source>Zentriert</source>
         <translation>Centre</translation>
     </message>
@@ -2917,6 +2919,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <location line="+3"/>
+        <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+2"/>
         <source>Rechts</source>
         <translation>Right</translation>
     </message>
@@ -2953,6 +2956,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <location line="+3"/>
+        <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+12"/>
         <source>Oben</source>
         <translation>Top</translation>
     </message>
@@ -2989,6 +2993,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <location line="+4"/>
+        <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+2"/>
         <source>Mitte</source>
         <translation>Middle</translation>
     </message>
@@ -3025,6 +3030,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <location line="+3"/>
+        <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+1"/>
         <source>Unten</source>
         <translation>Bottom</translation>
     </message>
@@ -3168,7 +3174,7 @@ p, li { white-space: pre-wrap; }
         <location line="+0"/>
         <location line="+25"/>
         <location filename="../src/mainwindow/VeMainWindowActionsWindow.cpp" line="+48"/>
-        <location filename="../src/mainwindow/VeMainWindowToolBars.cpp" line="+122"/>
+        <location filename="../src/mainwindow/VeMainWindowToolBars.cpp" line="+123"/>
         <source>Gitter</source>
         <translation>Grid</translation>
     </message>
@@ -4087,11 +4093,338 @@ Right click: previous zoom area.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="-229"/>
         <source>Stil</source>
         <translation>Style</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+6"/>
+        <source>Linie</source>
+        <translation>Line</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Linienattribute der ausgewählten Elemente ändern</source>
+        <translation>Change the line attributes of the selected items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fläche</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Füllattribute der ausgewählten Elemente ändern</source>
+        <translation>Change the fill attributes of the selected items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schriftattribute der ausgewählten Elemente ändern</source>
+        <translation>Change the font attributes of the selected items</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Linienstil</source>
+        <translation>Line style</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Linienstärke</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Linienfarbe</source>
+        <translation>Line colour</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Linienhintergrundfarbe</source>
+        <translation>Line background colour</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Linientransparenz</source>
+        <translation>Line transparency</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Linienenden</source>
+        <translation>Line ends</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Linienverbindung</source>
+        <translation>Line joins</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Kantenglättung</source>
+        <translation>Antialiasing</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Flächentyp</source>
+        <translation>Fill type</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Flächenfarbe</source>
+        <translation>Fill colour</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Schraffurfarbe</source>
+        <translation>Hatch colour</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Schraffurhintergrundfarbe</source>
+        <translation>Hatch background colour</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zwei Farben</source>
+        <translation>Two colours</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eine Farbe</source>
+        <translation>One colour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anzahl Farben</source>
+        <translation>Number of colours</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Farbverlauf 1. Farbe</source>
+        <translation>Gradient 1st colour</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Helligkeit der 2. Farbe</source>
+        <translation>Lightness of the 2nd colour</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Farbverlauf 2. Farbe</source>
+        <translation>Gradient 2nd colour</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Flächentransparenz</source>
+        <translation>Fill transparency</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Schraffurtyp</source>
+        <translation>Hatch type</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+1"/>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VDiagonal</source>
+        <translation>FDiagonal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RDiagonal</source>
+        <translation>BDiagonal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Konisch</source>
+        <translation>Conical</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Farbverlaufrichtung</source>
+        <translation>Gradient direction</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Farbverlauftyp</source>
+        <translation>Gradient type</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Texturtyp</source>
+        <translation>Texture type</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Schriftart</source>
+        <translation>Font family</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Schriftgrad</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Schriftfarbe</source>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Schrifthintergrundfarbe</source>
+        <translation>Text background colour</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Fett</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Kursiv</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unterstrichen</source>
+        <translation>Underlined</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unters.</source>
+        <translation>Under.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Horizontale Ausrichtung: Links</source>
+        <translation>Horizontal alignment: left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zent.</source>
+        <translation>Cent.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontale Ausrichtung: Zentriert</source>
+        <translation>Horizontal alignment: centred</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Horizontale Ausrichtung: Rechts</source>
+        <translation>Horizontal alignment: right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Block</source>
+        <translation>Justify</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontale Ausrichtung: Blocksatz</source>
+        <translation>Horizontal alignment: justified</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Vertikale Ausrichtung: Oben</source>
+        <translation>Vertical alignment: top</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vertikale Ausrichtung: Mitte</source>
+        <translation>Vertical alignment: middle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vertikale Ausrichtung: Unten</source>
+        <translation>Vertical alignment: bottom</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schriftposition: Normal</source>
+        <translation>Script position: normal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hochgestellt</source>
+        <translation>Superscript</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hoch</source>
+        <translation>Super</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schriftposition: Hochgestellt</source>
+        <translation>Script position: superscript</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tiefgestellt</source>
+        <translation>Subscript</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tief</source>
+        <translation>Sub</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schriftposition: Tiefgestellt</source>
+        <translation>Script position: subscript</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Fixiert</source>
+        <translation>Fixed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Textbreite und Texthöhe fixieren</source>
+        <translation>Fix the width and height of the text</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zeichentabelle...</source>
+        <translation>Character map...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zeichen</source>
+        <translation>Chars</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zeichentabelle für die Auswahl einzelner Zeichen anzeigen</source>
+        <translation>Show the character map to choose single characters</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowActionsWindow.cpp" line="+1"/>
         <source>&apos;Stil&apos; - Werkzeugleiste ein-/ausblenden</source>
         <translation>Shows or hides the &apos;Style&apos; toolbar</translation>
     </message>

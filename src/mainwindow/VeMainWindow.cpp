@@ -201,6 +201,9 @@ void VeMainWindow::resetUi()
     m_StatusBar->setVisible(Ve::showStatusBar);
     viewToolBarLocked(Ve::lockToolBars);
     viewToolSmallIcons(Ve::smallIcons);
+    updateViewPen();
+    updateViewBrush();
+    updateViewFont();
     updateTitle();
 }
 

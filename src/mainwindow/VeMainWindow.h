@@ -1,6 +1,7 @@
 #ifndef VEMAINWINDOW_H
 #define VEMAINWINDOW_H
 
+#include "core/VeTypes.h"
 #include "files/VeDocumentPreviewList.h"
 
 #include <QFont>
@@ -26,6 +27,24 @@ class VeRuler;
 class VeToolBar;
 class VeViewEdit;
 class VeZoomComboBox;
+// Style toolbar.
+class VeAntialiasingComboBox;
+class VeBrushGradientComboBox;
+class VeBrushPatternComboBox;
+class VeBrushStyleComboBox;
+class VeBrushTextureComboBox;
+class VeCharDialog;
+class VeColorComboBox;
+class VeComboBox;
+class VeFontComboBox;
+class VeFontSizeComboBox;
+class VeLightnessComboBox;
+class VePenCapComboBox;
+class VePenJoinComboBox;
+class VePenStyleComboBox;
+class VePenWidthComboBox;
+class VeToolButton;
+class VeTransparencyComboBox;
 
 // The program's one main window. The constructor builds the interface in a fixed order while
 // the splash screen reports progress; the deferred start, run by the event loop once the
@@ -80,6 +99,14 @@ public:
     TaSplashScreen *splashScreen() const { return m_SplashScreen; }
     QSize iconSize() const { return m_IconSize; }
 
+    // Style toolbar: the style passages of the general and the selection refresh, and the
+    // marks of the three drop-down sets (null: the selection's items differ).
+    void updateStyleUi();
+    void updateStyleSelection();
+    void setCurFontHAlign(VeAction *action);
+    void setCurFontVAlign(VeAction *action);
+    void setCurFontScript(VeAction *action);
+
 public slots:
     void setup();
     void menu_action_hovered();
@@ -114,6 +141,57 @@ public slots:
     void viewShowStatusBar(bool show);
     void viewToolBarLocked(bool locked);
     void viewToolSmallIcons(bool small);
+    // Style toolbar: tabs, drop-down sets, the style commands and the refresh from the view.
+    void styleTabChanged(int index);
+    void updateStyle(Ve::StyleState state);
+    void textHAlign();
+    void textVAlign();
+    void textScript();
+    void setCurPenStyle();
+    void setCurPenWidth();
+    void setCurPenColor();
+    void setCurPenBkColor();
+    void setCurPenTransparency();
+    void setCurPenCap();
+    void setCurPenJoin();
+    void setCurPenAntialiasing();
+    void setCurBrushStyle();
+    void setCurBrushColor();
+    void setCurBrushPatternColor();
+    void setCurBrushPatternBkColor();
+    void setCurBrushGradientColors();
+    void setCurBrushGradientColor1();
+    void setCurBrushGradientColor2();
+    void setCurBrushGradientLightness();
+    void setCurBrushTransparency();
+    void setCurBrushPattern();
+    void setCurBrushGradientDirection();
+    void setCurBrushGradient();
+    void setCurBrushTexture();
+    void setCurFontFamily(const QString &family);
+    void setCurFontPixelSize(float size);
+    void setCurFontForeground(const QColor &colour);
+    void setCurFontBackground(const QColor &colour);
+    void setCurFontBold(bool on);
+    void setCurFontItalic(bool on);
+    void setCurFontUnderline(bool on);
+    void setCurFontLeft();
+    void setCurFontHCenter();
+    void setCurFontRight();
+    void setCurFontJustify();
+    void setCurFontTop();
+    void setCurFontVCenter();
+    void setCurFontBottom();
+    void setCurFontNormalScript();
+    void setCurFontSuperScript();
+    void setCurFontSubScript();
+    void setCurFixedSize(bool fixed);
+    void updatePen();
+    void updateBrush();
+    void updateFont();
+    void updateViewPen();
+    void updateViewBrush();
+    void updateViewFont();
 
 protected:
     bool event(QEvent *event) override;
@@ -396,6 +474,75 @@ private:
     QMenu *m_HelpMenu = nullptr;
     // Toolbar visibility actions by their texts; filled and emptied while the menu is built.
     QMap<QString, QAction *> m_ToolBarMap;
+    // Style toolbar: pages, pickers, font actions and the three drop-down sets.
+    void createStyleToolBar();
+    void createPenPage();
+    void createBrushPage();
+    void createFontPage();
+    void createFontActions();
+    VeAction *createFontAction(const QString &text, const QString &icon, const QString &iconText,
+                               const QString &toolTip);
+    VeToolButton *createDropDown(QMenu *&menu, const QList<VeAction *> &entries, void (VeMainWindow::*slot)());
+    void popUpDropDown(VeToolButton *button, QMenu *menu);
+    void markDropDown(const QList<VeAction *> &set, VeAction *chosen, VeAction *fallback, VeToolButton *button);
+    void enableAndFitStyleToolBar();
+    void fitStyleToolBar();
+    bool styleRefreshAllowed() const;
+    void updatePenStyle();
+    void updateBrushStyle();
+    VeToolBar *m_PenTab = nullptr;
+    VeToolBar *m_BrushTab = nullptr;
+    VeToolBar *m_FontTab = nullptr;
+    VePenStyleComboBox *m_PenStyleCombo = nullptr;
+    VePenWidthComboBox *m_PenWidthCombo = nullptr;
+    VeColorComboBox *m_PenColorCombo = nullptr;
+    VeColorComboBox *m_PenBkColorCombo = nullptr;
+    VeTransparencyComboBox *m_PenTransparencyCombo = nullptr;
+    VePenCapComboBox *m_PenCapCombo = nullptr;
+    VePenJoinComboBox *m_PenJoinCombo = nullptr;
+    VeAntialiasingComboBox *m_PenAntialiasingCombo = nullptr;
+    VeBrushStyleComboBox *m_BrushStyleCombo = nullptr;
+    VeColorComboBox *m_BrushColorCombo = nullptr;
+    VeColorComboBox *m_BrushPatternColorCombo = nullptr;
+    VeColorComboBox *m_BrushPatternBkColorCombo = nullptr;
+    VeComboBox *m_BrushGradientColorsCombo = nullptr;
+    VeColorComboBox *m_BrushGradientColor1Combo = nullptr;
+    VeLightnessComboBox *m_BrushGradientLightnessCombo = nullptr;
+    VeColorComboBox *m_BrushGradientColor2Combo = nullptr;
+    VeTransparencyComboBox *m_BrushTransparencyCombo = nullptr;
+    VeBrushPatternComboBox *m_BrushPatternCombo = nullptr;
+    VeComboBox *m_BrushGradientDirectionCombo = nullptr;
+    VeBrushGradientComboBox *m_BrushGradientCombo = nullptr;
+    VeBrushTextureComboBox *m_BrushTextureCombo = nullptr;
+    VeFontComboBox *m_FontFamilyCombo = nullptr;
+    VeFontSizeComboBox *m_FontSizeCombo = nullptr;
+    VeColorComboBox *m_FontColorCombo = nullptr;
+    VeColorComboBox *m_FontBkColorCombo = nullptr;
+    VeAction *m_ActFontBold = nullptr;
+    VeAction *m_ActFontItalic = nullptr;
+    VeAction *m_ActFontUnderline = nullptr;
+    VeAction *m_ActFontLeft = nullptr;
+    VeAction *m_ActFontHCenter = nullptr;
+    VeAction *m_ActFontRight = nullptr;
+    VeAction *m_ActFontJustify = nullptr;
+    VeAction *m_ActFontTop = nullptr;
+    VeAction *m_ActFontVCenter = nullptr;
+    VeAction *m_ActFontBottom = nullptr;
+    VeAction *m_ActFontNormalScript = nullptr;
+    VeAction *m_ActFontSuperScript = nullptr;
+    VeAction *m_ActFontSubScript = nullptr;
+    VeAction *m_ActFontFixedSize = nullptr;
+    VeAction *m_ActTextCharMap = nullptr;
+    QMenu *m_TextHAlignMenu = nullptr;
+    QMenu *m_TextVAlignMenu = nullptr;
+    QMenu *m_TextScriptMenu = nullptr;
+    VeToolButton *m_TextHAlignButton = nullptr;
+    VeToolButton *m_TextVAlignButton = nullptr;
+    VeToolButton *m_TextScriptButton = nullptr;
+    QAction *m_TextHAlignButtonAction = nullptr;
+    QAction *m_TextVAlignButtonAction = nullptr;
+    QAction *m_TextScriptButtonAction = nullptr;
+    VeCharDialog *m_CharDialog = nullptr;
 };
 
 #endif

@@ -35,6 +35,7 @@ void VeMainWindow::createToolbar()
     createAlignToolBar();
     addToolBarBreak(Qt::TopToolBarArea);
     // The second line of the top area holds the Style and the Geometry toolbar.
+    createStyleToolBar();
     createSnapToolBar();
     createGridToolBar();
     addToolBarBreak(Qt::LeftToolBarArea);
