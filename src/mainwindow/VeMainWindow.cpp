@@ -69,6 +69,7 @@ VeMainWindow::VeMainWindow()
     createStatusBar();
     // Before the toolbars, which take the icon size; menus, desktops and the settings follow them.
     readIconSize();
+    createGeometryToolBar();
     installDialogs();
 
     setCurrentFile(QString());
@@ -82,6 +83,7 @@ VeMainWindow::VeMainWindow()
 
 VeMainWindow::~VeMainWindow()
 {
+    disconnectGeometryToolBar();
     if (m_HelpProcess) {
         if (m_HelpProcess->state() == QProcess::Running) {
             m_HelpProcess->terminate();

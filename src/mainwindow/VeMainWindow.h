@@ -1,6 +1,7 @@
 #ifndef VEMAINWINDOW_H
 #define VEMAINWINDOW_H
 
+#include "core/VeTypes.h"
 #include "files/VeDocumentPreviewList.h"
 
 #include <QFont>
@@ -16,11 +17,14 @@ class QLabel;
 class QProcess;
 class QPushButton;
 class QStyle;
+class QToolButton;
 class TaSplashScreen;
 class TaStatusBar;
 class VeAction;
 class VeDocument;
+class VeDoubleSpinBox;
 class VeOnOffToolButton;
+class VeOriginComboBox;
 class VeRuler;
 class VeToolBar;
 class VeViewEdit;
@@ -92,6 +96,37 @@ public slots:
     bool fileSave();
     bool fileSaveAs();
     void updateFileSystem(QString directory);
+
+    // Geometry toolbar: a command per field, the page and its lock, and the refresh that fills
+    // the current page from the selection.
+    void sizeSetXPos();
+    void sizeSetYPos();
+    void sizeSetWidth();
+    void sizeSetHeight();
+    void sizeUp();
+    void sizeDown();
+    void angleSet();
+    void angleRotateLeft();
+    void angleRotateRight();
+    void originSetPos();
+    void originSetState();
+    void transformSet();
+    void nodeSetXPos();
+    void nodeSetYPos();
+    void nodeSetDeltaX();
+    void nodeSetDeltaY();
+    void rectSetWidth();
+    void rectSetHeight();
+    void roundRectSetRadius();
+    void ellipseSetStartAngle();
+    void ellipseSetStopAngle();
+    void geometryTabChanged(int index);
+    void toggleGeometryLocked();
+    void geometryChanged(Ve::GeometryState state);
+    void updateGeometryToolBar();
+    // The geometry passages of the window's refresh in their order, until the window-wide
+    // refresh runs them itself.
+    void updateGeometryUi();
 
 protected:
     bool event(QEvent *event) override;
@@ -267,6 +302,120 @@ private:
     TaStatusBar *m_StatusBar = nullptr;
     QLabel *m_InfoLabel = nullptr;
     QWidget *m_InfoSeparator = nullptr;
+
+    // Geometry toolbar.
+    void createGeometryToolBar();
+    void createGeometryActions();
+    void createGeometrySizeTab();
+    void createGeometryAngleTab();
+    void createGeometryOriginTab();
+    void createGeometryTransformTab();
+    void createGeometryNodeTab();
+    struct GeometryActionEntry;
+    void createGeometryActionsFromTable(const GeometryActionEntry *entries, size_t count, QObject *parent);
+    VeDoubleSpinBox *createGeometrySpin(VeToolBar *page, const QString &toolTip, double minimum, double maximum,
+                                        void (VeMainWindow::*command)());
+    QLabel *createGeometryLabel(VeToolBar *page, const QString &text, const QWidget *field);
+    QLabel *getArrowLabel(QWidget *parent, QString name);
+    // Pieces of the window's refresh: the page of the view's geometry state, the unit labels and
+    // decimals, the texts of the step and factor actions, the node page's groups by the kind of
+    // selection, and the font of the labels and fields by the small icon text setting.
+    void updateGeometryTab();
+    void updateGeometryUnits();
+    void updateGeometryActionTexts();
+    void updateGeometryNodeTab();
+    void updateGeometryToolBarFont();
+    void disconnectGeometryToolBar();
+    VeToolBar *m_GeometryToolBar = nullptr;
+    QToolButton *m_GeometryLockButton = nullptr;
+    VeToolBar *m_GeometrySizeTab = nullptr;
+    VeToolBar *m_GeometryAngleTab = nullptr;
+    VeToolBar *m_GeometryOriginTab = nullptr;
+    VeToolBar *m_GeometryTransformTab = nullptr;
+    VeToolBar *m_GeometryNodeTab = nullptr;
+    VeDoubleSpinBox *m_SizeXSpin = nullptr;
+    VeDoubleSpinBox *m_SizeYSpin = nullptr;
+    VeDoubleSpinBox *m_SizeWidthSpin = nullptr;
+    VeDoubleSpinBox *m_SizeHeightSpin = nullptr;
+    VeDoubleSpinBox *m_SizeFactorSpin = nullptr;
+    VeDoubleSpinBox *m_AngleSpin = nullptr;
+    VeDoubleSpinBox *m_AngleStepSpin = nullptr;
+    VeDoubleSpinBox *m_OriginXSpin = nullptr;
+    VeDoubleSpinBox *m_OriginYSpin = nullptr;
+    VeOriginComboBox *m_OriginCombo = nullptr;
+    VeDoubleSpinBox *m_ScaleXSpin = nullptr;
+    VeDoubleSpinBox *m_ShearYSpin = nullptr;
+    VeDoubleSpinBox *m_ShearXSpin = nullptr;
+    VeDoubleSpinBox *m_ScaleYSpin = nullptr;
+    VeDoubleSpinBox *m_NodeXSpin = nullptr;
+    VeDoubleSpinBox *m_NodeYSpin = nullptr;
+    VeDoubleSpinBox *m_NodeDeltaXSpin = nullptr;
+    VeDoubleSpinBox *m_NodeDeltaYSpin = nullptr;
+    VeDoubleSpinBox *m_RectWidthSpin = nullptr;
+    VeDoubleSpinBox *m_RectHeightSpin = nullptr;
+    VeDoubleSpinBox *m_RoundRectRadiusSpin = nullptr;
+    VeDoubleSpinBox *m_EllipseStopAngleSpin = nullptr;
+    VeDoubleSpinBox *m_EllipseStartAngleSpin = nullptr;
+    QLabel *m_SizeXLabel = nullptr;
+    QLabel *m_SizeYLabel = nullptr;
+    QLabel *m_SizeWidthLabel = nullptr;
+    QLabel *m_SizeHeightLabel = nullptr;
+    QLabel *m_AngleLabel = nullptr;
+    QLabel *m_OriginXLabel = nullptr;
+    QLabel *m_OriginYLabel = nullptr;
+    QLabel *m_ScaleXLabel = nullptr;
+    QLabel *m_ShearYLabel = nullptr;
+    QLabel *m_ShearXLabel = nullptr;
+    QLabel *m_ScaleYLabel = nullptr;
+    QLabel *m_NodeXLabel = nullptr;
+    QLabel *m_NodeYLabel = nullptr;
+    QLabel *m_NodeDeltaXLabel = nullptr;
+    QLabel *m_NodeDeltaYLabel = nullptr;
+    QLabel *m_RectWidthLabel = nullptr;
+    QLabel *m_RectHeightLabel = nullptr;
+    QLabel *m_RoundRectRadiusLabel = nullptr;
+    QLabel *m_EllipseStopAngleLabel = nullptr;
+    QLabel *m_EllipseStartAngleLabel = nullptr;
+    QLabel *m_SizeUnitLabel = nullptr;
+    QLabel *m_OriginUnitLabel = nullptr;
+    QLabel *m_NodeUnitLabel = nullptr;
+    QLabel *m_AngleUnitLabel = nullptr;
+    QLabel *m_ArcUnitLabel = nullptr;
+    VeAction *m_ActTransformReset = nullptr;
+    VeAction *m_ActSizeDouble = nullptr;
+    VeAction *m_ActSizeHalf = nullptr;
+    VeAction *m_ActSizeUp = nullptr;
+    VeAction *m_ActSizeDown = nullptr;
+    VeAction *m_ActReflectHoriz = nullptr;
+    VeAction *m_ActReflectVert = nullptr;
+    VeAction *m_ActAngleRotate90Left = nullptr;
+    VeAction *m_ActAngleRotate90Right = nullptr;
+    VeAction *m_ActAngleRotateLeft = nullptr;
+    VeAction *m_ActAngleRotateRight = nullptr;
+    VeAction *m_ActNodeAdd = nullptr;
+    VeAction *m_ActNodeDelete = nullptr;
+    VeAction *m_ActNodeJoin = nullptr;
+    VeAction *m_ActNodeJoinLine = nullptr;
+    VeAction *m_ActNodeBreak = nullptr;
+    VeAction *m_ActNodeBreakLine = nullptr;
+    VeAction *m_ActNodeToCurve = nullptr;
+    VeAction *m_ActNodeToLine = nullptr;
+    VeAction *m_ActNodeCurveCusp = nullptr;
+    VeAction *m_ActNodeCurveSmooth = nullptr;
+    VeAction *m_ActNodeCurveSymetric = nullptr;
+    VeAction *m_ActNodeMerge = nullptr;
+    VeAction *m_ActNodeResolve = nullptr;
+    VeAction *m_ActNodeConvertToPath = nullptr;
+    QAction *m_NodeArcSeparator = nullptr;
+    QAction *m_NodeSeparator1 = nullptr;
+    QAction *m_NodeSeparator2 = nullptr;
+    QAction *m_NodeSeparator3 = nullptr;
+    QAction *m_NodeSeparator4 = nullptr;
+    bool m_NodeShowPos = false;
+    bool m_NodeShowDelta = false;
+    bool m_NodeShowRect = false;
+    bool m_NodeShowRadius = false;
+    bool m_NodeShowArc = false;
 };
 
 #endif
