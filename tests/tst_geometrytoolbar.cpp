@@ -4,6 +4,7 @@
 #include "app/VeSettingsVariables.h"
 #include "controls/VeAction.h"
 #include "controls/VeDoubleSpinBox.h"
+#include "controls/VeOriginComboBox.h"
 #include "controls/VeToolBar.h"
 #include "core/VePainterPath.h"
 #include "core/VeUnits.h"
@@ -55,6 +56,8 @@ private slots:
     void nodePageFollowsKindOfSelection();
     void buttonTextsAndUnitLabels();
     void nodeFieldLimits();
+    void originOfSeveralItemsRecordsNoStep();
+    void matrixFieldsGiveEveryItemTheFirstMatrix();
     void lockHoldsPageAgainstTheView();
     void doubleClickOnTabBarTogglesLock();
     void pageChoiceSwitchesTool();
@@ -193,6 +196,8 @@ VeItem *TestGeometryToolBar::place(Kind kind, const QPointF &pos)
     m_View->page()->scene()->addItem(item);
     item->setPos(pos);
     item->setLayer(-1);
+    // The selection lists its items by stacking order.
+    item->setLayerZValue(m_View->page()->scene()->items().size());
     return item;
 }
 
@@ -350,11 +355,17 @@ void TestGeometryToolBar::buttonTextsAndUnitLabels()
     QCOMPARE(symmetric->iconText(), QStringLiteral("Sym."));
     QCOMPARE(symmetric->statusTip(), symmetric->toolTip());
 
-    // A step typed and confirmed rewrites the texts; one typed and left does not yet.
+    // A step typed and confirmed rewrites the texts; one typed and left does not yet, though
+    // the button already uses it.
     VeDoubleSpinBox *factor = field(QStringLiteral("Faktor für vergrößern/verkleinern"));
     typeInto(factor, QStringLiteral("2"), Qt::Key_Tab);
     QCOMPARE(up->text(), QStringLiteral("Um Faktor 1.25 vergrößern"));
     QCOMPARE(factor->value(), 2.0);
+    select({place(Rectangle, QPointF(100, 100))});
+    const double width = m_View->selectionWidth();
+    up->trigger();
+    QCOMPARE(m_Window->document()->undoText(), QStringLiteral("Um Faktor 2 vergrößern"));
+    QCOMPARE(m_View->selectionWidth(), 2 * width);
     clickTab(Ve::GeometryAngle);
     VeDoubleSpinBox *step = field(QStringLiteral("Winkel für links/rechts drehen"));
     typeInto(step, QStringLiteral("7.5"), Qt::Key_Return);
@@ -405,6 +416,51 @@ void TestGeometryToolBar::nodeFieldLimits()
     clickTab(Ve::GeometryNodes);
     QVERIFY(!nodeX->isEnabled());
     QCOMPARE(nodeX->value(), 0.0);
+}
+
+void TestGeometryToolBar::originOfSeveralItemsRecordsNoStep()
+{
+    select({place(Rectangle, QPointF(100, 100)), place(Rectangle, QPointF(400, 100))});
+    clickTab(Ve::GeometryOrigin);
+    VeDoubleSpinBox *x = field(QStringLiteral("X - Bezugspunkt der ausgewählten Elemente"));
+    auto *picker = page(Ve::GeometryOrigin)->findChild<VeOriginComboBox *>();
+    QVERIFY(picker);
+    const int steps = undoSteps();
+
+    // Beside the nine points: the picker offers the free reference point.
+    const double left = m_View->fromPixel(m_View->selectionRect().left());
+    typeInto(x, QString::number(left + 7), Qt::Key_Return);
+    QCOMPARE(undoSteps(), steps);
+    QCOMPARE(m_View->selectionXOrigin(), left + 7);
+    QCOMPARE(picker->currentOrigin(), Ve::OriginFree);
+    QCOMPARE(picker->currentIndex(), -1);
+    QCOMPARE(picker->undefText(), QStringLiteral("Ursprung frei wählbar"));
+
+    // On the left edge: the picker names that point.
+    typeInto(x, QString::number(left), Qt::Key_Return);
+    QCOMPARE(undoSteps(), steps);
+    QVERIFY(picker->currentOrigin() != Ve::OriginFree);
+    m_View->setView();
+    QCOMPARE(int(picker->currentOrigin()), m_View->selectionOriginState());
+    m_View->clearView();
+}
+
+void TestGeometryToolBar::matrixFieldsGiveEveryItemTheFirstMatrix()
+{
+    VeItem *first = place(Rectangle, QPointF(100, 100));
+    first->setTransform(QTransform(1, 0.5, 0, 1, 0, 0));
+    VeItem *second = place(Rectangle, QPointF(400, 100));
+    select({first, second});
+    clickTab(Ve::GeometryTransform);
+    QCOMPARE(field(QStringLiteral("Vertikaler Scherungsfaktor"))->value(), 0.5);
+    QCOMPARE(field(QStringLiteral("Horizontaler Scherungsfaktor"))->value(), 0.0);
+
+    typeInto(field(QStringLiteral("Horizontaler Skalierungsfaktor")), QStringLiteral("2"), Qt::Key_Return);
+    QCOMPARE(m_Window->document()->undoText(), QStringLiteral("Transformation setzen"));
+    for (VeItem *item : {first, second}) {
+        const QTransform t = item->transform();
+        QCOMPARE(QList<double>({t.m11(), t.m12(), t.m21(), t.m22()}), QList<double>({2.0, 0.5, 0.0, 1.0}));
+    }
 }
 
 void TestGeometryToolBar::lockHoldsPageAgainstTheView()

@@ -35,6 +35,7 @@ void VeMainWindow::createGeometryToolBar()
     m_GeometryToolBar->setObjectName(QStringLiteral("Geometry"));
     m_GeometryToolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
     addToolBar(Qt::TopToolBarArea, m_GeometryToolBar);
+    connect(m_GeometryToolBar, &VeToolBar::visibilityChanged, this, &VeMainWindow::updateGeometryUi);
     connect(m_GeometryToolBar, &VeToolBar::currentChanged, this, &VeMainWindow::geometryTabChanged);
     connect(m_GeometryToolBar, &VeToolBar::doubleClicked, this, &VeMainWindow::toggleGeometryLocked);
     connect(m_ViewEdit, &VeViewEdit::geometryChanged, this, &VeMainWindow::geometryChanged);
@@ -223,12 +224,13 @@ QLabel *VeMainWindow::createGeometryLabel(VeToolBar *page, const QString &text, 
     return label;
 }
 
-// A field that holds the focus loses it while the window goes, after the window's own part is
-// gone: its editing end must not reach the window then.
+// The toolbar hides and a field that holds the focus loses it while the window goes, after the
+// window's own part is gone: none of that may reach the window then.
 void VeMainWindow::disconnectGeometryToolBar()
 {
     if (!m_GeometryToolBar)
         return;
+    m_GeometryToolBar->disconnect(this);
     for (VeDoubleSpinBox *field : m_GeometryToolBar->findChildren<VeDoubleSpinBox *>())
         field->disconnect(this);
 }
