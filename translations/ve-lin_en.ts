@@ -2524,7 +2524,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeMainWindow</name>
     <message>
-        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+153"/>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+154"/>
         <source>Lade Datei (%1)...</source>
         <translation>Loading file (%1)...</translation>
     </message>
@@ -3174,7 +3174,7 @@ p, li { white-space: pre-wrap; }
         <location line="+0"/>
         <location line="+25"/>
         <location filename="../src/mainwindow/VeMainWindowActionsWindow.cpp" line="+48"/>
-        <location filename="../src/mainwindow/VeMainWindowToolBars.cpp" line="+123"/>
+        <location filename="../src/mainwindow/VeMainWindowToolBars.cpp" line="+124"/>
         <source>Gitter</source>
         <translation>Grid</translation>
     </message>
@@ -4098,12 +4098,13 @@ Right click: previous zoom area.</translation>
         <translation>Style</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="+160"/>
         <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+6"/>
         <source>Linie</source>
         <translation>Line</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+1"/>
         <source>Linienattribute der ausgewählten Elemente ändern</source>
         <translation>Change the line attributes of the selected items</translation>
     </message>
@@ -4228,18 +4229,20 @@ Right click: previous zoom area.</translation>
         <translation>Hatch type</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="-50"/>
+        <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+7"/>
         <location line="+1"/>
         <source>Horizontal</source>
         <translation>Horizontal</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
+        <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+1"/>
         <source>Vertikal</source>
         <translation>Vertical</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+1"/>
         <source>VDiagonal</source>
         <translation>FDiagonal</translation>
     </message>
@@ -4430,11 +4433,636 @@ Right click: previous zoom area.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="-80"/>
         <source>Geometrie</source>
         <translation>Geometry</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="+10"/>
+        <source>Position / Größe</source>
+        <translation>Position / Size</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>Position und Größe der ausgewählten Elemente ändern</source>
+        <translation>Change position and size of the selected items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Winkel der ausgewählten Elemente ändern</source>
+        <translation>Change angle of the selected items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ursprung</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ursprung der ausgewählten Elemente ändern</source>
+        <translation>Change origin of the selected items</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Transformation</source>
+        <translation>Transformation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transformation des ausgewählten Elementes ändern</source>
+        <translation>Change transformation of the selected item</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Knoten / Geometrie</source>
+        <translation>Nodes / Geometry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Position und Eigenschaften der ausgewählten Knoten ändern</source>
+        <translation>Change position and properties of the selected nodes</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&apos;Geometrie&apos; - Werkzeugleiste verriegeln</source>
+        <translation>Lock &apos;Geometry&apos; toolbar</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Transformation &amp;zurücksetzen</source>
+        <translation>&amp;Reset transformation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transformation zurücksetzen</source>
+        <translation>Reset transformation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transformation (Skalierung, Rotation, Scherung) der ausgewählte Elemente zurücksetzen</source>
+        <translation>Reset transformation (scaling, rotation, shearing) of the selected items</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Größe &amp;verdoppeln</source>
+        <translation>&amp;Double size</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verdoppeln</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auf das Doppelte vergrößern</source>
+        <translation>Enlarge to double size</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente auf das Doppelte vergrößern</source>
+        <translation>Enlarge the selected items to double size</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Größe &amp;halbieren</source>
+        <translation>&amp;Halve size</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Halbieren</source>
+        <translation>Halve</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auf die Hälfte verkleinern</source>
+        <translation>Reduce to half size</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Umschließendes Rechteck der ausgewählten Elemente auf die Hälfte verkleinern</source>
+        <translation>Reduce the bounding rectangle of the selected items to half size</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+1"/>
+        <source>Um Faktor vergrößern</source>
+        <translation>Enlarge by factor</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vergrößern</source>
+        <translation>Enlarge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Umschließendes Rechteck der ausgewählten Elemente um Faktor vergrößern</source>
+        <translation>Enlarge the bounding rectangle of the selected items by the factor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>Um Faktor verkleinern</source>
+        <translation>Reduce by factor</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Verkleinern</source>
+        <translation>Reduce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Umschließendes Rechteck der ausgewählten Elemente um Faktor verkleinern</source>
+        <translation>Reduce the bounding rectangle of the selected items by the factor</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Horizontal spiegeln</source>
+        <translation>Mirror &amp;horizontally</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontal spiegeln</source>
+        <translation>Mirror horizontally</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente horizontal spiegeln</source>
+        <translation>Mirror the selected items horizontally</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Vertikal spiegeln</source>
+        <translation>Mirror &amp;vertically</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertikal spiegeln</source>
+        <translation>Mirror vertically</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente vertikal spiegeln</source>
+        <translation>Mirror the selected items vertically</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>90° &amp;links drehen</source>
+        <translation>Rotate 90° &amp;left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>90° links</source>
+        <translation>90° left</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>90° nach links drehen</source>
+        <translation>Rotate 90° to the left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente um 90° nach links drehen</source>
+        <translation>Rotate the selected items 90° to the left</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>90° &amp;rechts drehen</source>
+        <translation>Rotate 90° &amp;right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>90° rechts</source>
+        <translation>90° right</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>90° nach rechts drehen</source>
+        <translation>Rotate 90° to the right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente um 90° nach rechts drehen</source>
+        <translation>Rotate the selected items 90° to the right</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>Nach links drehen</source>
+        <translation>Rotate left</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Links drehen</source>
+        <translation>Rotate left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente nach links drehen</source>
+        <translation>Rotate the selected items to the left</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>Nach rechts drehen</source>
+        <translation>Rotate right</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rechts drehen</source>
+        <translation>Rotate right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Elemente nach rechts drehen</source>
+        <translation>Rotate the selected items to the right</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neue Knoten zwischen den
+ausgewählten Knoten einfügen</source>
+        <translation>Insert new nodes between the
+selected nodes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Knoten löschen</source>
+        <translation>Delete the selected nodes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verbinden</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Endknoten verbinden</source>
+        <translation>Join the selected end nodes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Linie verbinden</source>
+        <translation>Join with line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linie verb.</source>
+        <translation>Join line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ausgewählte Endknoten mit neuer Linie verbinden</source>
+        <translation>Join the selected end nodes with a new line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trennen</source>
+        <translation>Break</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linie an ausgewählten Knoten trennen</source>
+        <translation>Break the line at the selected nodes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Linie entfernen</source>
+        <translation>Remove line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linie entf.</source>
+        <translation>Remove line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Liniensegmente zwischen ausgewählten Knoten entfernen</source>
+        <translation>Remove the line segments between the selected nodes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kurve</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Linie zwischen ausgewählten Knoten in Kurve umwandeln</source>
+        <translation>Convert the line between the selected nodes into a curve</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Kurve zwischen ausgewählten Knoten in Linie umwandeln</source>
+        <translation>Convert the curve between the selected nodes into a line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ecke</source>
+        <translation>Cusp</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die ausgewählten Knoten in Ecken umwandeln</source>
+        <translation>Make the selected nodes cusps</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Glatt</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die ausgewählten Knoten glätten</source>
+        <translation>Make the selected nodes smooth</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Symmetrisch</source>
+        <translation>Symmetric</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sym.</source>
+        <translation>Sym.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die ausgewählten Knoten symmetrisch machen</source>
+        <translation>Make the selected nodes symmetric</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verschmelzen</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die ausgewählten Polygone verschmelzen</source>
+        <translation>Merge the selected polygons</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zerlegen</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die ausgewählten Polygone zerlegen</source>
+        <translation>Split the selected polygons</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Polygon</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die ausgewählten Elemente in Polygone umwandeln</source>
+        <translation>Convert the selected items into polygons</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source>X - Position</source>
+        <translation>X position</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+70"/>
+        <location line="+43"/>
+        <source>  X:</source>
+        <translation>  X:</translation>
+    </message>
+    <message>
+        <location line="-112"/>
+        <source>Y - Position</source>
+        <translation>Y position</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+71"/>
+        <location line="+43"/>
+        <source>  Y:</source>
+        <translation>  Y:</translation>
+    </message>
+    <message>
+        <location line="-112"/>
+        <source>Breite des umschließenden Rechtecks</source>
+        <translation>Width of the bounding rectangle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+122"/>
+        <source>  Breite:</source>
+        <translation>  Width:</translation>
+    </message>
+    <message>
+        <location line="-120"/>
+        <source>Höhe des umschließenden Rechtecks</source>
+        <translation>Height of the bounding rectangle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+122"/>
+        <source>  Höhe:</source>
+        <translation>  Height:</translation>
+    </message>
+    <message>
+        <location line="-121"/>
+        <source>Einheit für Position und Größe</source>
+        <translation>Unit of position and size</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Faktor für vergrößern/verkleinern</source>
+        <translation>Factor for enlarging/reducing</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Winkel der ausgewählten Elemente</source>
+        <translation>Angle of the selected items</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  Winkel:</source>
+        <translation>  Angle:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Einheit für Winklel der ausgewählten Elemente</source>
+        <translation>Unit of the angle of the selected items</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Winkel für links/rechts drehen</source>
+        <translation>Angle for rotating left/right</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>X - Bezugspunkt der ausgewählten Elemente</source>
+        <translation>X reference point of the selected items</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Y - Bezugspunkt der ausgewählten Elemente</source>
+        <translation>Y reference point of the selected items</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Einheit für Bezugspunkt der ausgewählten Elemente</source>
+        <translation>Unit of the reference point of the selected items</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Horizontaler Skalierungsfaktor</source>
+        <translation>Horizontal scaling factor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Horizontale
+  Skalierung:</source>
+        <translation>  Horizontal
+  scaling:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertikaler Skalierungsfaktor</source>
+        <translation>Vertical scaling factor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Vertikale
+  Skalierung:</source>
+        <translation>  Vertical
+  scaling:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horizontaler Scherungsfaktor</source>
+        <translation>Horizontal shearing factor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Horizontale
+  Scherung:</source>
+        <translation>  Horizontal
+  shearing:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vertikaler Scherungsfaktor</source>
+        <translation>Vertical shearing factor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>  Vertikale
+  Scherung:</source>
+        <translation>  Vertical
+  shearing:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>X - Position der ausgewählten Knoten</source>
+        <translation>X position of the selected nodes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Y - Position der ausgewählten Knoten</source>
+        <translation>Y position of the selected nodes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delta - X des ausgewählten Knotens zum Vorgängerknoten,
+oder zweitem ausgewählten Knoten</source>
+        <translation>Delta X of the selected node to the previous node,
+or to the second selected node</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  dX:</source>
+        <translation>  dX:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delta - Y des ausgewählten Knotens zum Vorgängerknoten,
+oder zweitem ausgewählten Knoten</source>
+        <translation>Delta Y of the selected node to the previous node,
+or to the second selected node</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  dY:</source>
+        <translation>  dY:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Breite der ausgewählten Rechtecke</source>
+        <translation>Width of the selected rectangles</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Höhe der ausgewählten Rechtecke</source>
+        <translation>Height of the selected rectangles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Eckenradius der ausgewählten Rechtecke</source>
+        <translation>Corner radius of the selected rectangles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  Eckenradius:</source>
+        <translation>  Corner radius:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Einheit für Position der ausgewählten Knoten</source>
+        <translation>Unit of the position of the selected nodes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anfangswinkel der ausgewählten Kreis-/Ellipsebögen</source>
+        <translation>Start angle of the selected circular/elliptic arcs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  Anfangswinkel:</source>
+        <translation>  Start angle:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Endwinkel der ausgewählten Kreis-/Ellipsebögen</source>
+        <translation>End angle of the selected circular/elliptic arcs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  Endwinkel:</source>
+        <translation>  End angle:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Einheit für Winkel</source>
+        <translation>Unit of the angles</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowActionsWindow.cpp" line="+1"/>
         <source>&apos;Geometrie&apos; - Werkzeugleiste ein-/ausblenden</source>
         <translation>Shows or hides the &apos;Geometry&apos; toolbar</translation>
     </message>
@@ -4940,6 +5568,46 @@ Right click: previous zoom area.</translation>
         <location line="+4"/>
         <source>Hilfe anzeigen, nach Updates suchen, ...</source>
         <translation>Show the help, look for updates, ...</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowGeometry.cpp" line="+269"/>
+        <source>%1° links drehen</source>
+        <translation>Rotate %1° left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1° links</source>
+        <translation>%1° left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Um %1° nach links drehen</source>
+        <translation>Rotate left by %1°</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1° rechts drehen</source>
+        <translation>Rotate %1° right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1° rechts</source>
+        <translation>%1° right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Um %1° nach rechts drehen</source>
+        <translation>Rotate right by %1°</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Um Faktor %1 vergrößern</source>
+        <translation>Enlarge by factor %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Um Faktor %1 verkleinern</source>
+        <translation>Reduce by factor %1</translation>
     </message>
 </context>
 <context>

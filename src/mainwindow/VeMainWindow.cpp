@@ -84,6 +84,7 @@ VeMainWindow::VeMainWindow()
 
 VeMainWindow::~VeMainWindow()
 {
+    disconnectGeometryToolBar();
     if (m_HelpProcess) {
         if (m_HelpProcess->state() == QProcess::Running) {
             m_HelpProcess->terminate();

@@ -36,6 +36,7 @@ void VeMainWindow::createToolbar()
     addToolBarBreak(Qt::TopToolBarArea);
     // The second line of the top area holds the Style and the Geometry toolbar.
     createStyleToolBar();
+    createGeometryToolBar();
     createSnapToolBar();
     createGridToolBar();
     addToolBarBreak(Qt::LeftToolBarArea);
