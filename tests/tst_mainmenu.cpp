@@ -177,7 +177,11 @@ private slots:
         const QStringList items = entries(barMenu(*m_Window, QStringLiteral("Ele&ment")));
         QCOMPARE(items.mid(0, 4), split("[&Gruppe]|[&Anordnen]|[A&usrichten]|-"));
         QCOMPARE(items.mid(4, 3), split("[&Drehen]|[&Spiegeln]|[G&röße ändern]"));
-        QCOMPARE(items.constLast(), QStringLiteral("&Eigenschaften von Element..."));
+        QCOMPARE(items.mid(7), split("-|Transformation &zurücksetzen|-|&Eigenschaften von Element..."));
+        const QMenu *item = barMenu(*m_Window, QStringLiteral("Ele&ment"));
+        QCOMPARE(entries(subMenu(item, QStringLiteral("&Spiegeln"))).size(), 2);
+        QCOMPARE(entries(subMenu(item, QStringLiteral("&Drehen"))).size(), 4);
+        QCOMPARE(entries(subMenu(item, QStringLiteral("G&röße ändern"))).size(), 4);
     }
 
     // The template sub-menu and the New button's drop-down hold the same slot actions.

@@ -206,12 +206,15 @@ void VeMainWindow::createItemMenu()
                        m_ActAlignBottom});
     m_ItemMenu->addSeparator();
 
-    // Rotating, mirroring, resizing and the transformation reset are the Geometry toolbar's
-    // actions; they fill these entries where that toolbar makes them.
-    addSubMenu(m_ItemMenu, tr("&Drehen"), tr("Ausgewählte Elemente drehen"));
-    addSubMenu(m_ItemMenu, tr("&Spiegeln"), tr("Ausgewählte Elemente spiegeln"));
-    addSubMenu(m_ItemMenu, tr("G&röße ändern"), tr("Größe der ausgewählten Elemente ändern"));
+    // Rotating, mirroring, resizing and the transformation reset are the Geometry toolbar's actions.
+    QMenu *rotate = addSubMenu(m_ItemMenu, tr("&Drehen"), tr("Ausgewählte Elemente drehen"));
+    addEntries(rotate, {m_ActAngleRotate90Left, m_ActAngleRotate90Right, m_ActAngleRotateLeft, m_ActAngleRotateRight});
+    QMenu *reflect = addSubMenu(m_ItemMenu, tr("&Spiegeln"), tr("Ausgewählte Elemente spiegeln"));
+    addEntries(reflect, {m_ActReflectHoriz, m_ActReflectVert});
+    QMenu *size = addSubMenu(m_ItemMenu, tr("G&röße ändern"), tr("Größe der ausgewählten Elemente ändern"));
+    addEntries(size, {m_ActSizeDouble, m_ActSizeHalf, m_ActSizeUp, m_ActSizeDown});
     m_ItemMenu->addSeparator();
+    m_ItemMenu->addAction(m_ActTransformReset);
     m_ItemMenu->addSeparator();
     m_ItemMenu->addAction(m_ActEditItemProperties);
 }

@@ -7,10 +7,6 @@
 #include "views/VeRuler.h"
 #include "widgets/TaStatusBar.h"
 
-#include <QAbstractSpinBox>
-#include <QApplication>
-#include <QFontInfo>
-#include <QLabel>
 
 void VeMainWindow::viewShowRuler(bool show)
 {
@@ -51,15 +47,6 @@ void VeMainWindow::viewToolSmallIcons(bool small)
             toolBar->setButtonStyle(m_IconSize, Ve::showIconText, Ve::smallIconText);
     }
 
-    if (!m_GeometryToolBar)
-        return;
-    QFont font = QApplication::font();
-    if (Ve::smallIconText) {
-        font.setHintingPreference(QFont::PreferNoHinting);
-        font.setPixelSize((QFontInfo(font).pixelSize() * 4 + 4) / 5);
-    }
-    for (QLabel *label : m_GeometryToolBar->findChildren<QLabel *>())
-        label->setFont(font);
-    for (QAbstractSpinBox *field : m_GeometryToolBar->findChildren<QAbstractSpinBox *>())
-        field->setFont(font);
+    if (m_GeometryToolBar)
+        updateGeometryToolBarFont();
 }
