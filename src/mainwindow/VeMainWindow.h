@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QSize>
 
+class DocumentProperties;
 class QActionGroup;
 class QComboBox;
 class QFileSystemWatcher;
@@ -14,13 +15,16 @@ class QMenu;
 class QGridLayout;
 class QLabel;
 class QProcess;
+class QPrinter;
 class QPushButton;
 class QStyle;
 class TaSplashScreen;
 class TaStatusBar;
+class TaUpdateDialog;
 class VeAction;
 class VeDocument;
 class VeOnOffToolButton;
+class VePage;
 class VeRuler;
 class VeToolBar;
 class VeViewEdit;
@@ -92,6 +96,24 @@ public slots:
     bool fileSave();
     bool fileSaveAs();
     void updateFileSystem(QString directory);
+
+    // Printing, export, protection, document properties, help, about, update check, options.
+    void filePrint();
+    void filePrintPreview();
+    void filePrintPreview(QPrinter *printer);
+    void fileExport();
+    void fileEncrypt();
+    void fileDecrypt();
+    void fileProperties();
+    void helpContext();
+    void helpViewerClosed();
+    void helpAbout();
+    void helpCheckUpdate();
+    void autoCheckUpdate();
+    void updateFound(bool available, QString version);
+    void updateAnnouncementShown();
+    void updateCheckFailed();
+    void extrasOptions();
 
 protected:
     bool event(QEvent *event) override;
@@ -267,6 +289,24 @@ private:
     TaStatusBar *m_StatusBar = nullptr;
     QLabel *m_InfoLabel = nullptr;
     QWidget *m_InfoSeparator = nullptr;
+
+    // Printing, export, protection, document properties, help, about, update check, options.
+    void connectOutputActions();
+    // Prints the pages on the painter, each on its own paper when ownPaper; false when the
+    // printer could not be started.
+    bool printPages(QPrinter &printer, const QList<VePage *> &pages, bool ownPaper);
+    QList<VePage *> pagesToPrint(const QPrinter &printer) const;
+    static QString printProhibitedText();
+    // The display-only fields of the properties dialog, filled from the file and the document.
+    void fillFileProperties(DocumentProperties &properties) const;
+    QString documentStatistics() const;
+    // A new update dialog for a check, with the announcement state of this run.
+    TaUpdateDialog *createUpdateDialog();
+    void releaseUpdateDialog();
+    TaUpdateDialog *m_UpdateDialog = nullptr;
+    bool m_ManualUpdateCheck = false;
+    bool m_AnnouncementShown = false;
+    int m_BackupTimerId = 0;
 };
 
 #endif

@@ -70,6 +70,7 @@ void VeMainWindow::createActions()
     createItemActions();
     createToolActions();
     createGuideLineActions();
+    connectOutputActions();
 }
 
 void VeMainWindow::createEditActions()
