@@ -8,8 +8,10 @@
 #include "mainwindow/VeProgram.h"
 #include "widgets/TaUpdateDialog.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QNetworkProxy>
 #include <QPointer>
@@ -326,7 +328,7 @@ private slots:
         QFETCH(int, daysAgo);
         QFETCH(bool, runs);
         if (daysAgo >= 0)
-            Ve::updateLastCheck = QDateTime::currentDateTimeUtc().addDays(-daysAgo).addSecs(-60);
+            Ve::updateLastCheck = QDateTime::currentDateTimeUtc().addDays(-daysAgo);
         serveVersion("2.2.0");
         auto window = makeWindow();
 
@@ -444,6 +446,57 @@ private slots:
         window->helpCheckUpdate();
         QVERIFY(opened);
         QVERIFY(boxes.boxes().isEmpty());
+    }
+
+    void acceptedOptionsSetTheRecoveryTimer()
+    {
+        auto window = makeWindow();
+        const auto backupTimers = [&window]() {
+            QList<int> intervals;
+            for (const auto &timer : QAbstractEventDispatcher::instance()->registeredTimers(window.get())) {
+                // The toolkit runs long coarse timers as very coarse ones.
+                if (timer.timerType != Qt::PreciseTimer && timer.interval >= 60000)
+                    intervals << timer.interval;
+            }
+            return intervals;
+        };
+        const bool backup = Ve::autoBackup;
+        const int minutes = Ve::autoBackupInterval;
+        // The dialog accepts only folders that exist.
+        const QString folder = m_Dir.path();
+        const auto accept = [folder](QWidget *dialog) {
+            for (const char *name : {"workspaceDirEdit", "libraryDirEdit", "templateDirEdit", "demoDirEdit"})
+                dialog->findChild<QLineEdit *>(QLatin1String(name))->setText(folder);
+            static_cast<QDialog *>(dialog)->accept();
+        };
+
+        Ve::autoBackup = true;
+        Ve::autoBackupInterval = 10;
+        inNextModal(accept);
+        window->extrasOptions();
+        QCOMPARE(backupTimers(), QList<int>({600000}));
+
+        // Accepted again, the new timer replaces the old one.
+        Ve::autoBackupInterval = 5;
+        inNextModal(accept);
+        window->extrasOptions();
+        QCOMPARE(backupTimers(), QList<int>({300000}));
+
+        // Cancelled, nothing changes.
+        Ve::autoBackup = false;
+        inNextModal([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+        window->extrasOptions();
+        QCOMPARE(backupTimers(), QList<int>({300000}));
+
+        inNextModal(accept);
+        window->extrasOptions();
+        QVERIFY(backupTimers().isEmpty());
+        Ve::autoBackup = backup;
+        Ve::autoBackupInterval = minutes;
+        Ve::customWorkspaceDir.clear();
+        Ve::customLibraryDir.clear();
+        Ve::customTemplateDir.clear();
+        Ve::customDemoDir.clear();
     }
 };
 
