@@ -1,4 +1,5 @@
 #include "LoopbackHttpServer.h"
+#include "MainWindowFixture.h"
 #include "MessageBoxResponder.h"
 #include "TestEnvironment.h"
 #include "app/VeApplication.h"
@@ -26,14 +27,6 @@ namespace {
 
 const QString ALREADY_RUNNING =
     QStringLiteral("Es wird bereits nach einem Update gesucht. \nBitte warten sie bis diese Suche beendet wurde.\n");
-
-std::unique_ptr<VeMainWindow> makeWindow()
-{
-    Ve::hasSplashScreen = false;
-    auto window = std::make_unique<VeMainWindow>();
-    QCoreApplication::processEvents();
-    return window;
-}
 
 QByteArray versionReply(const QByteArray &version)
 {
@@ -166,7 +159,7 @@ private slots:
         writeStandIn();
         const QString cache = Ve::dataDir() + QStringLiteral("/.VE-LIN");
         QVERIFY(QDir().mkpath(cache + QStringLiteral("/old")));
-        auto window = makeWindow();
+        auto window = MainWindowFixture::startedWindow();
 
         window->helpContext();
         QTRY_COMPARE(viewerLogs().size(), 1);
@@ -200,7 +193,7 @@ private slots:
     void missingViewerIsReported()
     {
         QFile::remove(standIn());
-        auto window = makeWindow();
+        auto window = MainWindowFixture::startedWindow();
         MessageBoxResponder boxes;
         window->helpContext();
 
@@ -237,7 +230,7 @@ private slots:
         QFETCH(QString, heading);
         Ve::deploymentMode = mode;
         veApp->setApplicationVersionHint(QStringLiteral("-beta"));
-        auto window = makeWindow();
+        auto window = MainWindowFixture::startedWindow();
 
         QString title, text, informative;
         Qt::WindowModality modality = Qt::NonModal;
@@ -291,7 +284,7 @@ private slots:
         QFETCH(int, stored);
         Ve::updateAutoCheck = -1;
         serveVersion("2.2.0");
-        auto window = makeWindow();
+        auto window = MainWindowFixture::startedWindow();
 
         MessageBoxResponder boxes({answer});
         window->autoCheckUpdate();
@@ -330,7 +323,7 @@ private slots:
         if (daysAgo >= 0)
             Ve::updateLastCheck = QDateTime::currentDateTimeUtc().addDays(-daysAgo);
         serveVersion("2.2.0");
-        auto window = makeWindow();
+        auto window = MainWindowFixture::startedWindow();
 
         MessageBoxResponder boxes;
         window->autoCheckUpdate();
@@ -348,7 +341,7 @@ private slots:
     {
         // The hidden check's answer trickles in, so it is still running below.
         serveVersion("2.2.0", 300);
-        auto window = makeWindow();
+        auto window = MainWindowFixture::startedWindow();
         window->autoCheckUpdate();
         QCOMPARE(updateDialogs(*window).size(), 1);
         TaUpdateDialog *hidden = updateDialogs(*window).at(0);
@@ -370,7 +363,7 @@ private slots:
     {
         Ve::updateAutoCheck = -1;
         serveVersion("2.2.0");
-        auto window = makeWindow();
+        auto window = MainWindowFixture::startedWindow();
 
         QString title;
         inNextModal([&title](QWidget *modal) {
@@ -399,7 +392,7 @@ private slots:
     {
         QFETCH(QMessageBox::StandardButton, answer);
         serveVersion("2.3.0");
-        auto window = makeWindow();
+        auto window = MainWindowFixture::startedWindow();
 
         bool dialogShown = false;
         MessageBoxResponder boxes({answer});
@@ -432,7 +425,7 @@ private slots:
     void failedAutomaticCheckLeavesTheWayFree()
     {
         writeInstallation(QStringLiteral("/missing.php"));
-        auto window = makeWindow();
+        auto window = MainWindowFixture::startedWindow();
         MessageBoxResponder boxes;
         window->autoCheckUpdate();
         QTRY_VERIFY(updateDialogs(*window).isEmpty());
@@ -450,7 +443,7 @@ private slots:
 
     void acceptedOptionsSetTheRecoveryTimer()
     {
-        auto window = makeWindow();
+        auto window = MainWindowFixture::startedWindow();
         const auto backupTimers = [&window]() {
             QList<int> intervals;
             for (const auto &timer : QAbstractEventDispatcher::instance()->registeredTimers(window.get())) {

@@ -1,4 +1,5 @@
 #include "ExportFixtures.h"
+#include "MainWindowFixture.h"
 #include "MessageBoxResponder.h"
 #include "PrintDialogResponder.h"
 #include "TestEnvironment.h"
@@ -11,6 +12,7 @@
 #include "model/VeLayers.h"
 #include "views/VeViewEdit.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -34,18 +36,10 @@ const QString EXPORT_PROHIBITED =
     QStringLiteral("Die Zeichnung kann nicht exportiert werden, weil sie verschlüsselt ist!");
 const QString PASSWORD = QStringLiteral("geheim12");
 
-std::unique_ptr<VeMainWindow> makeWindow()
-{
-    Ve::hasSplashScreen = false;
-    auto window = std::make_unique<VeMainWindow>();
-    QCoreApplication::processEvents();
-    return window;
-}
-
 // A window whose drawing has the given number of pages, the first one filled.
 std::unique_ptr<VeMainWindow> makeWindow(int pages)
 {
-    auto window = makeWindow();
+    auto window = MainWindowFixture::startedWindow();
     VeDocument *document = window->document();
     ExportFixtures::fillPage(document->at(0));
     for (int i = 2; i <= pages; ++i)
@@ -204,6 +198,53 @@ private slots:
         Ve::customWorkspaceDir.clear();
         Ve::customTemplateDir.clear();
         Ve::custom_export_dir.clear();
+    }
+
+    void fileActionsOpenTheirDialogsAfterTheMenu_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("print") << QStringLiteral("&Drucken...") << QStringLiteral("print");
+        QTest::newRow("print preview") << QStringLiteral("Druckvorsc&hau...") << QStringLiteral("preview");
+        QTest::newRow("export") << QStringLiteral("E&xportieren...") << QStringLiteral("VeExportDialog");
+        QTest::newRow("encrypt") << QStringLiteral("Ve&rschlüsseln...") << QStringLiteral("VeEncryptDialog");
+        QTest::newRow("decrypt") << QStringLiteral("Entschl&üsseln...") << QStringLiteral("VeDecryptDialog");
+        QTest::newRow("properties") << QStringLiteral("&Eigenschaften von Dokument...")
+                                    << QStringLiteral("DocumentPropertiesDialog");
+    }
+
+    void fileActionsOpenTheirDialogsAfterTheMenu()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, dialog);
+        auto window = makeWindow(1);
+        QAction *action = nullptr;
+        for (QAction *candidate : window->findChildren<QAction *>()) {
+            if (candidate->text() == text)
+                action = candidate;
+        }
+        QVERIFY(action);
+
+        PrintDialogResponder printDialogs({PrintDialogResponder::Answer()}, path(QStringLiteral("preview.pdf")));
+        QStringList opened;
+        const auto record = [&opened, &printDialogs]() {
+            opened.clear();
+            if (!printDialogs.dialogs().isEmpty())
+                opened << QStringLiteral("print");
+            if (!printDialogs.previews().isEmpty())
+                opened << QStringLiteral("preview");
+        };
+        action->trigger();
+        record();
+        QVERIFY(opened.isEmpty());
+        QString modal;
+        inNextModal([&modal](QDialog *shown) { modal = shown ? shown->metaObject()->className() : QString(); });
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        record();
+        if (!modal.isEmpty())
+            opened << modal;
+        QCOMPARE(opened, QStringList({dialog}));
     }
 
     void prohibitedDrawingGetsOnlyTheMessage_data()
@@ -369,7 +410,7 @@ private slots:
 
     void pngExportWritesOneFilePerPage()
     {
-        auto window = makeWindow();
+        auto window = MainWindowFixture::startedWindow();
         VeDocument *document = window->document();
         document->at(0)->setName(QStringLiteral("Fließbild"));
         ExportFixtures::fillPage(document->at(0));
@@ -492,7 +533,7 @@ private slots:
 
     void propertiesShowTheStatisticsOfEveryPage()
     {
-        auto window = makeWindow();
+        auto window = MainWindowFixture::startedWindow();
         VeDocument *document = window->document();
         VePage *first = document->at(0);
         VePage *second = ExportFixtures::addPage(document, QStringLiteral("Legende"));
