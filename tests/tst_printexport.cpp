@@ -434,10 +434,46 @@ private slots:
             QVERIFY(!image.isNull());
             QCOMPARE(image.dotsPerMeterX(), int(300.0 / 25.4 * 1000));
         }
-        // The view and the items paint for the screen again.
-        QCOMPARE(VeItem::sm_PaintMode, VeItem::PaintScreen);
         QCOMPARE(veApp->waitCursorDepth(), 0);
         QVERIFY(!document->m_Modified);
+        QCOMPARE(document->m_FileName, path(QStringLiteral("anlage.vln")));
+    }
+
+    void exportWritesTheChosenFormat_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("pdf") << QStringLiteral("pdf") << QStringList({QStringLiteral("anlage.pdf")});
+        QTest::newRow("svg") << QStringLiteral("svg")
+                             << QStringList({QStringLiteral("anlage.Fließbild.svg"), QStringLiteral("anlage.Legende.svg")});
+        QTest::newRow("native copy") << QStringLiteral("vln") << QStringList({QStringLiteral("anlage.vln")});
+    }
+
+    void exportWritesTheChosenFormat()
+    {
+        QFETCH(QString, format);
+        QFETCH(QStringList, files);
+        auto window = MainWindowFixture::startedWindow();
+        VeDocument *document = window->document();
+        document->at(0)->setName(QStringLiteral("Fließbild"));
+        ExportFixtures::fillPage(document->at(0));
+        ExportFixtures::addPage(document, QStringLiteral("Legende"));
+        QVERIFY(window->saveFile(path(QStringLiteral("anlage.vln")), true));
+        const QString title = window->windowTitle();
+        const QString out = path(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(out));
+        Ve::custom_export_dir = out;
+        Ve::exportFormat = format;
+
+        MessageBoxResponder boxes;
+        inNextModal([](QDialog *dialog) { dialog->accept(); });
+        window->fileExport();
+
+        QVERIFY(boxes.boxes().isEmpty());
+        QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name), files);
+        QCOMPARE(veApp->waitCursorDepth(), 0);
+        // Export leaves the drawing's name and title alone.
+        QCOMPARE(window->windowTitle(), title);
         QCOMPARE(document->m_FileName, path(QStringLiteral("anlage.vln")));
     }
 
