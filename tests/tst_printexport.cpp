@@ -5,6 +5,7 @@
 #include "TestEnvironment.h"
 #include "app/VeApplication.h"
 #include "app/VeSettingsVariables.h"
+#include "exchange/dxf/VeDxfStreamReader.h"
 #include "items/VeItem.h"
 #include "mainwindow/VeMainWindow.h"
 #include "mainwindow/VeProgram.h"
@@ -145,6 +146,7 @@ struct Shown {
         , size(child<QLabel>(dialog, "fileSizeInfo")->text())
         , version(child<QLabel>(dialog, "versionInfo")->text())
         , fileType(child<QLabel>(dialog, "fileTypeInfo")->text())
+        , templateName(child<QLabel>(dialog, "templateInfo")->text())
         , statistics(child<QTextBrowser>(dialog, "statisticInfo")->toPlainText())
     {
     }
@@ -153,6 +155,7 @@ struct Shown {
     QString size;
     QString version;
     QString fileType;
+    QString templateName;
     QString statistics;
 };
 
@@ -181,6 +184,7 @@ private slots:
     {
         TestEnvironment::init();
         VeProgram::setIdentity(*veApp);
+        VeDxfStreamReader::registerReader();
     }
 
     void init()
@@ -446,6 +450,8 @@ private slots:
         QTest::newRow("pdf") << QStringLiteral("pdf") << QStringList({QStringLiteral("anlage.pdf")});
         QTest::newRow("svg") << QStringLiteral("svg")
                              << QStringList({QStringLiteral("anlage.Fließbild.svg"), QStringLiteral("anlage.Legende.svg")});
+        QTest::newRow("dxf") << QStringLiteral("dxf")
+                             << QStringList({QStringLiteral("anlage.Fließbild.dxf"), QStringLiteral("anlage.Legende.dxf")});
         QTest::newRow("native copy") << QStringLiteral("vln") << QStringList({QStringLiteral("anlage.vln")});
     }
 
@@ -618,6 +624,33 @@ private slots:
         QCOMPARE(shown.size, QStringLiteral("%1 Bytes").arg(QFileInfo(path(QStringLiteral("anlage.vln"))).size()));
         // Accepted without a change, the drawing still counts as changed.
         QVERIFY(document->m_Modified);
+    }
+
+    void propertiesOfADxfDrawing()
+    {
+        auto window = makeWindow(1);
+        QVERIFY(window->saveFile(path(QStringLiteral("anlage.vln")), true));
+        const QString out = path(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(out));
+        Ve::custom_export_dir = out;
+        Ve::exportFormat = QStringLiteral("dxf");
+        inNextModal([](QDialog *dialog) { dialog->accept(); });
+        window->fileExport();
+        QVERIFY(window->loadFile(QDir(out).filePath(QStringLiteral("anlage.dxf")), false));
+
+        Shown shown;
+        bool versionShown = true;
+        inNextModal([&shown, &versionShown](QDialog *dialog) {
+            shown = Shown(dialog);
+            versionShown = !child<QLabel>(dialog, "versionInfo")->isHidden();
+            dialog->reject();
+        });
+        window->fileProperties();
+
+        QCOMPARE(shown.fileName, QStringLiteral("anlage.dxf"));
+        QCOMPARE(shown.fileType, QStringLiteral("AutoCAD"));
+        QVERIFY(!versionShown);
+        QVERIFY(shown.templateName.isEmpty());
     }
 
     void propertiesOfOnePageAreThePagesOwn()
