@@ -4062,7 +4062,7 @@ Right click: previous zoom area.</translation>
         <translation>The drawing cannot be printed because it is encrypted!</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+51"/>
         <source>Der Druck konnte nicht gestartet werden!</source>
         <translation>Printing could not be started!</translation>
     </message>

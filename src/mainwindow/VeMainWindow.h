@@ -292,9 +292,9 @@ private:
 
     // Printing, export, protection, document properties, help, about, update check, options.
     void connectOutputActions();
-    // Prints the pages on the painter, each on its own paper when ownPaper; false when the
-    // printer could not be started.
-    bool printPages(QPrinter &printer, const QList<VePage *> &pages, bool ownPaper);
+    // Prints the pages, each on its own paper (fallback where the printer lacks it) when
+    // ownPaper; false when the printer could not be started.
+    bool printPages(QPrinter &printer, const QList<VePage *> &pages, bool ownPaper, int fallback);
     QList<VePage *> pagesToPrint(const QPrinter &printer) const;
     static QString printProhibitedText();
     // The display-only fields of the properties dialog, filled from the file and the document.

@@ -88,28 +88,7 @@ void VeMainWindow::filePrint()
     if (selection)
         m_ViewEdit->setSelectedOnly(true);
 
-    bool started = true;
-    if (!pages.isEmpty()) {
-        printer.setFullPage(true);
-        QRect printable = pageRectPixels(printer);
-        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        QPainter painter;
-        for (int i = 0; i < pages.size() && started; ++i) {
-            if (ownPaper) {
-                // A page on larger paper than the first must not be fitted into the first's area.
-                pages.at(i)->setPrinterPaperSize(printer, fallback);
-                printable = pageRectPixels(printer);
-            }
-            if (i == 0)
-                started = painter.begin(&printer);
-            else
-                printer.newPage();
-            if (started)
-                PagePrinter::print(pages.at(i), &painter, &printable);
-        }
-        if (painter.isActive())
-            painter.end();
-    }
+    const bool started = printPages(printer, pages, ownPaper, fallback);
 
     if (selection)
         m_ViewEdit->setSelectedOnly(false);
@@ -119,6 +98,33 @@ void VeMainWindow::filePrint()
     // be written): say so rather than leave the user waiting for paper.
     if (!started)
         Ta::Widgets::critical(this, tr("Der Druck konnte nicht gestartet werden!"));
+}
+
+bool VeMainWindow::printPages(QPrinter &printer, const QList<VePage *> &pages, bool ownPaper, int fallback)
+{
+    if (pages.isEmpty())
+        return true;
+    printer.setFullPage(true);
+    QRect printable = pageRectPixels(printer);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+
+    QPainter painter;
+    for (int i = 0; i < pages.size(); ++i) {
+        if (ownPaper) {
+            // A page on larger paper than the first must not be fitted into the first's area.
+            pages.at(i)->setPrinterPaperSize(printer, static_cast<QPagedPaintDevice::PageSize>(fallback));
+            printable = pageRectPixels(printer);
+        }
+        if (i == 0) {
+            if (!painter.begin(&printer))
+                return false;
+        } else {
+            printer.newPage();
+        }
+        PagePrinter::print(pages.at(i), &painter, &printable);
+    }
+    painter.end();
+    return true;
 }
 
 QList<VePage *> VeMainWindow::pagesToPrint(const QPrinter &printer) const
