@@ -939,12 +939,12 @@
         <translation>Change layer order</translation>
     </message>
     <message>
-        <location filename="../src/model/VePage.cpp" line="+170"/>
+        <location filename="../src/model/VePage.cpp" line="+165"/>
         <source>Anzahl Ebenen</source>
         <translation>Number of layers</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Anzahl Gruppen</source>
         <translation>Number of groups</translation>
     </message>
@@ -954,7 +954,7 @@
         <translation>Number of polylines</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Anzahl Rechtecke</source>
         <translation>Number of rectangles</translation>
     </message>
@@ -964,7 +964,7 @@
         <translation>Number of ellipses</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Anzahl Texte</source>
         <translation>Number of texts</translation>
     </message>
@@ -974,7 +974,7 @@
         <translation>Number of images</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+6"/>
         <source>Anzahl Elemente</source>
         <translation>Number of elements</translation>
     </message>
@@ -1317,12 +1317,12 @@ Line %2, column %3</translation>
     <message>
         <location line="+23"/>
         <location filename="../src/widgets/TaUpdateDialog.cpp" line="+255"/>
-        <location line="+299"/>
+        <location line="+300"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/widgets/TaUpdateDialog.cpp" line="-432"/>
+        <location filename="../src/widgets/TaUpdateDialog.cpp" line="-433"/>
         <source>Klicken Sie &apos;Herunterladen&apos;, um die neue Version herunterzuladen. </source>
         <translation>Click &apos;Download&apos; to download the new version. </translation>
     </message>
@@ -1365,7 +1365,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+4"/>
         <location line="+140"/>
-        <location line="+33"/>
+        <location line="+34"/>
         <location line="+8"/>
         <location line="+105"/>
         <location line="+237"/>
@@ -1375,7 +1375,7 @@ p, li { white-space: pre-wrap; }
         <translation>Close</translation>
     </message>
     <message>
-        <location line="-712"/>
+        <location line="-713"/>
         <source>Zeitüberschreitung: der Server sendet keine Daten</source>
         <translation>Timed out: the server sends no data</translation>
     </message>
@@ -1401,7 +1401,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="-13"/>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Die Antwort des Servers ist zu groß</source>
         <translation>The server&apos;s answer is too large</translation>
     </message>
@@ -2569,7 +2569,7 @@ p, li { white-space: pre-wrap; }
         <translation>Layer printable/not printable</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="+68"/>
+        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="+69"/>
         <source>&amp;Rückgängig</source>
         <translation>&amp;Undo</translation>
     </message>
@@ -5310,7 +5310,7 @@ or to the second selected node</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+242"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+245"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
@@ -5340,7 +5340,7 @@ or to the second selected node</translation>
         <translation>Looks for new versions of %1...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="-185"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="-188"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
@@ -5505,7 +5505,7 @@ or to the second selected node</translation>
         <translation>Aligns the selected items</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>&amp;Drehen</source>
         <translation>&amp;Rotate</translation>
     </message>
@@ -5515,7 +5515,7 @@ or to the second selected node</translation>
         <translation>Rotates the selected items</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Spiegeln</source>
         <translation>&amp;Mirror</translation>
     </message>
@@ -5525,7 +5525,7 @@ or to the second selected node</translation>
         <translation>Mirrors the selected items</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>G&amp;röße ändern</source>
         <translation>Re&amp;size</translation>
     </message>
@@ -5535,7 +5535,7 @@ or to the second selected node</translation>
         <translation>Changes the size of the selected items</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>&amp;Ebene</source>
         <translation>&amp;Layer</translation>
     </message>
@@ -5608,6 +5608,160 @@ or to the second selected node</translation>
         <location line="+2"/>
         <source>Um Faktor %1 verkleinern</source>
         <translation>Reduce by factor %1</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowDocProperties.cpp" line="+65"/>
+        <source>Gesamtanzahl Ebenen</source>
+        <translation>Total number of layers</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gesamtanzahl Gruppen</source>
+        <translation>Total number of groups</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gesamtanzahl Polylinien</source>
+        <translation>Total number of polylines</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gesamtanzahl Rechtecke</source>
+        <translation>Total number of rectangles</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gesamtanzahl Ellipsen</source>
+        <translation>Total number of ellipses</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Gesamtanzahl Texte</source>
+        <translation>Total number of texts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gesamtanzahl Bilder</source>
+        <translation>Total number of pictures</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Anzahl Seiten: %1&lt;br/&gt;&lt;br/&gt;</source>
+        <translation>Number of pages: %1&lt;br/&gt;&lt;br/&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Seite %1: </source>
+        <translation>Page %1: </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Dokument</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gesamtanzahl Elemente</source>
+        <translation>Total number of elements</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowExport.cpp" line="+31"/>
+        <source>Die Zeichnung kann nicht exportiert werden, weil sie verschlüsselt ist!</source>
+        <translation>The drawing cannot be exported because it is encrypted!</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Unbekanntes Bildformat!</source>
+        <translation>Unknown image format!</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowHelp.cpp" line="+21"/>
+        <source>Copyright © 2026 Tarvo Brek</source>
+        <translation>Copyright © 2026 Tarvo Brek</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>&lt;p&gt;Qt Assistant konnte von&lt;br /&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br /&gt;nicht gestartet werden!&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Qt Assistant could not be started by&lt;br /&gt;&lt;b&gt;%1&lt;/b&gt;!&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Über %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&lt;p&gt;%1 ist eine Anwendung zum Zeichnen von Fließbildern nach EN ISO 10628.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 is an application for drawing flow diagrams according to EN ISO 10628.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;%1 ist für folgende Betriebssysteme erhältlich:&lt;br /&gt; - Microsoft Windows (XP SP2, Vista, 7)&lt;br /&gt; - Linux / X11&lt;br /&gt; - Mac OS X v10.7&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 is available for the following operating systems:&lt;br /&gt; - Microsoft Windows (XP SP2, Vista, 7)&lt;br /&gt; - Linux / X11&lt;br /&gt; - Mac OS X v10.7&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;p&gt;Weitere Informationen finden Sie unter &lt;a href=&quot;https://www.%1&quot;&gt;www.%1&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Further information is available at &lt;a href=&quot;https://www.%1&quot;&gt;www.%1&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;Dieses Programm benutzt Qt Version %2.</source>
+        <translation>&lt;p&gt;This program uses Qt version %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Weitere Informationen zu Qt finden Sie unter &lt;a href=&quot;https://www.qt.io&quot;&gt;www.qt.io&lt;/a&gt;.</source>
+        <translation> Further information about Qt is available at &lt;a href=&quot;https://www.qt.io&quot;&gt;www.qt.io&lt;/a&gt;.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;p&gt;&lt;small&gt;Die Software und Ihre Dokumentation wird &apos;wie sie ist&apos; und ohne jede Gewährleistung für Funktion, Korrektheit oder Fehlerfreiheit zur Verfügung gestellt. Für jedweden direkten oder indirekten Schaden - insbesondere Schaden an anderer Software, Schaden an Hardware, Schaden durch Nutzungsausfall und Schaden durch Funktionsuntüchtigkeit der Software, kann der Autor nicht haftbar gemacht werden. Ausschließlich der Benutzer haftet für die Folgen der Benutzung dieser Software. Diese Software wurde mit größter Sorgfalt entwickelt, jedoch können Fehler niemals ausgeschlossen werden. Es kann daher keine Gewähr für die Sicherheit Ihrer Daten übernommen werden.&lt;/small&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;small&gt;The software and its documentation are provided &apos;as is&apos; and without any warranty of function, correctness or freedom from errors. The author cannot be held liable for any direct or indirect damage - in particular damage to other software, damage to hardware, damage from loss of use and damage from the software not working. The user alone is liable for the consequences of using this software. This software was developed with the greatest care, but errors can never be ruled out. No guarantee can therefore be given for the safety of your data.&lt;/small&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowPrint.cpp" line="+49"/>
+        <source>Die Zeichnung kann nicht ausgedruckt werden, weil sie verschlüsselt ist!</source>
+        <translation>The drawing cannot be printed because it is encrypted!</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Der Druck konnte nicht gestartet werden!</source>
+        <translation>Printing could not be started!</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowUpdate.cpp" line="+14"/>
+        <location line="+69"/>
+        <source>%1 aktualisieren</source>
+        <translation>Update %1</translation>
+    </message>
+    <message>
+        <location line="-49"/>
+        <source>Es wird bereits nach einem Update gesucht. 
+Bitte warten sie bis diese Suche beendet wurde.
+</source>
+        <translation>A search for updates is already running. 
+Please wait until this search has finished.
+</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 kann beim Starten automatisch nach Updates suchen. Wenn Sie dies nicht erlauben, ist es trotzdem jederzeit möglich über das Menü Hilfe -&gt; Suche nach Updates... manuell die Suche zu starten.
+
+Möchten Sie die automatische Suche aktivieren?</source>
+        <translation>%1 can search for updates automatically at start. If you do not allow this, you can still start the search manually at any time from the menu Help -&gt; Check for updates....
+
+Do you want to enable the automatic search?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Auf Aktualisierung prüfen?</source>
+        <translation>Check for updates?</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&lt;p&gt;Es ist eine neue Version von %1 verfügbar:&lt;/p&gt;Installierte Version: &lt;b&gt;%2&lt;/b&gt;&lt;br /&gt;Verfügbare Version: &lt;b&gt;%3&lt;/b&gt;&lt;p&gt;Möchten Sie die neue Version jetzt herunterladen?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A new version of %1 is available:&lt;/p&gt;Installed version: &lt;b&gt;%2&lt;/b&gt;&lt;br /&gt;Available version: &lt;b&gt;%3&lt;/b&gt;&lt;p&gt;Do you want to download the new version now?&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -5920,12 +6074,12 @@ or to the second selected node</translation>
         <translation>Untitled</translation>
     </message>
     <message>
-        <location filename="../src/model/VePage.cpp" line="-110"/>
+        <location filename="../src/model/VePage.cpp" line="-98"/>
         <source>Seite</source>
         <translation>Page</translation>
     </message>
     <message>
-        <location line="+464"/>
+        <location line="+460"/>
         <source>Seite anfügen</source>
         <translation>Append page</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QSettings>
 
 namespace Ve {
@@ -71,6 +72,12 @@ QString updateOperatingSystem()
 QString updateArchitecture()
 {
     return installationValue(QStringLiteral("Update/Architecture"), QStringLiteral("x64")).toString();
+}
+
+QString helpViewerFolder()
+{
+    return installationValue(QStringLiteral("Help/ViewerFolder"), QLibraryInfo::location(QLibraryInfo::BinariesPath))
+        .toString();
 }
 
 }

@@ -33,6 +33,9 @@ QString updateCheckUrl();
 QString updateOperatingSystem();
 // "Update/Architecture": architecture word of the update query, default "x64".
 QString updateArchitecture();
+// "Help/ViewerFolder": where the toolkit's help browser is installed, tried after the
+// application folder; default the toolkit's own program folder (Debian: /usr/lib/qt5/bin).
+QString helpViewerFolder();
 
 }
 

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QSize>
 
+class DocumentProperties;
 class QActionGroup;
 class QComboBox;
 class QFileSystemWatcher;
@@ -16,16 +17,19 @@ class QMenu;
 class QGridLayout;
 class QLabel;
 class QProcess;
+class QPrinter;
 class QPushButton;
 class QStyle;
 class QToolButton;
 class TaSplashScreen;
 class TaStatusBar;
+class TaUpdateDialog;
 class VeAction;
 class VeDocument;
 class VeDoubleSpinBox;
 class VeOnOffToolButton;
 class VeOriginComboBox;
+class VePage;
 class VeRuler;
 class VeToolBar;
 class VeViewEdit;
@@ -225,6 +229,23 @@ public slots:
     // The geometry passages of the window's refresh in their order, until the window-wide
     // refresh runs them itself.
     void updateGeometryUi();
+    // Printing, export, protection, document properties, help, about, update check, options.
+    void filePrint();
+    void filePrintPreview();
+    void filePrintPreview(QPrinter *printer);
+    void fileExport();
+    void fileEncrypt();
+    void fileDecrypt();
+    void fileProperties();
+    void helpContext();
+    void helpViewerClosed();
+    void helpAbout();
+    void helpCheckUpdate();
+    void autoCheckUpdate();
+    void updateFound(bool available, QString version);
+    void updateAnnouncementShown();
+    void updateCheckFailed();
+    void extrasOptions();
 
 protected:
     bool event(QEvent *event) override;
@@ -688,6 +709,23 @@ private:
     bool m_NodeShowRect = false;
     bool m_NodeShowRadius = false;
     bool m_NodeShowArc = false;
+    // Printing, export, protection, document properties, help, about, update check, options.
+    void connectOutputActions();
+    // Prints the pages, each on its own paper (fallback where the printer lacks it) when
+    // ownPaper; false when the printer could not be started.
+    bool printPages(QPrinter &printer, const QList<VePage *> &pages, bool ownPaper, int fallback);
+    QList<VePage *> pagesToPrint(const QPrinter &printer) const;
+    static QString printProhibitedText();
+    // The display-only fields of the properties dialog, filled from the file and the document.
+    void fillFileProperties(DocumentProperties &properties) const;
+    QString documentStatistics() const;
+    // A new update dialog for a check, with the announcement state of this run.
+    TaUpdateDialog *createUpdateDialog();
+    void releaseUpdateDialog();
+    TaUpdateDialog *m_UpdateDialog = nullptr;
+    bool m_ManualUpdateCheck = false;
+    bool m_AnnouncementShown = false;
+    int m_BackupTimerId = 0;
 };
 
 #endif

@@ -61,6 +61,7 @@ void VeMainWindow::createActions()
     createItemActions();
     createToolActions();
     createGuideLineActions();
+    connectOutputActions();
 }
 
 void VeMainWindow::createEditActions()

@@ -161,32 +161,28 @@ int VePage::itemTypeCount(int type) const
 
 QString VePage::statistic() const
 {
-    const QString cells = QStringLiteral("</TD><TD>: </TD><TD>");
-    const QString rowBreak = QStringLiteral("</TD></TR><TR><TD>");
-    const struct {
-        const char *label;
-        int count;
-    } rows[] = {
-        {QT_TRANSLATE_NOOP("QObject", "Anzahl Ebenen"), m_Layers ? m_Layers->count() : 0},
-        {QT_TRANSLATE_NOOP("QObject", "Anzahl Gruppen"), m_TypeCount[0]},
-        {QT_TRANSLATE_NOOP("QObject", "Anzahl Polylinien"), m_TypeCount[1]},
-        {QT_TRANSLATE_NOOP("QObject", "Anzahl Rechtecke"), m_TypeCount[2]},
-        {QT_TRANSLATE_NOOP("QObject", "Anzahl Ellipsen"), m_TypeCount[3]},
-        {QT_TRANSLATE_NOOP("QObject", "Anzahl Texte"), m_TypeCount[4]},
-        {QT_TRANSLATE_NOOP("QObject", "Anzahl Bilder"), m_TypeCount[5]},
+    const char *const labels[] = {
+        QT_TRANSLATE_NOOP("QObject", "Anzahl Ebenen"),   QT_TRANSLATE_NOOP("QObject", "Anzahl Gruppen"),
+        QT_TRANSLATE_NOOP("QObject", "Anzahl Polylinien"), QT_TRANSLATE_NOOP("QObject", "Anzahl Rechtecke"),
+        QT_TRANSLATE_NOOP("QObject", "Anzahl Ellipsen"), QT_TRANSLATE_NOOP("QObject", "Anzahl Texte"),
+        QT_TRANSLATE_NOOP("QObject", "Anzahl Bilder"),
     };
-    QString html = QStringLiteral("<TABLE><TR><TD>");
-    bool first = true;
-    for (const auto &row : rows) {
-        if (!first)
-            html += rowBreak;
-        first = false;
-        html += QCoreApplication::translate("QObject", row.label) + cells + QString::number(row.count);
-    }
-    html += QStringLiteral("</TD></TR><TR><TD><b>") + QCoreApplication::translate("QObject", "Anzahl Elemente")
-        + QStringLiteral("</b></TD><TD>: </TD><TD><b>") + QString::number(itemTypeCount(0))
-        + QStringLiteral("</b></TD></TR></TABLE>");
-    return html;
+    QList<QPair<QString, int>> rows;
+    rows.append({QCoreApplication::translate("QObject", labels[0]), m_Layers ? m_Layers->count() : 0});
+    for (int kind = 0; kind < KIND_COUNT; ++kind)
+        rows.append({QCoreApplication::translate("QObject", labels[kind + 1]), m_TypeCount[kind]});
+    return statisticTable(rows, QCoreApplication::translate("QObject", "Anzahl Elemente"), itemTypeCount(0));
+}
+
+QString VePage::statisticTable(const QList<QPair<QString, int>> &rows, const QString &totalLabel, int total)
+{
+    const QString cells = QStringLiteral("</TD><TD>: </TD><TD>");
+    QStringList lines;
+    for (const auto &row : rows)
+        lines.append(row.first + cells + QString::number(row.second));
+    return QStringLiteral("<TABLE><TR><TD>") + lines.join(QStringLiteral("</TD></TR><TR><TD>"))
+           + QStringLiteral("</TD></TR><TR><TD><b>") + totalLabel + QStringLiteral("</b></TD><TD>: </TD><TD><b>")
+           + QString::number(total) + QStringLiteral("</b></TD></TR></TABLE>");
 }
 
 void VePage::derivePaperLengths()

@@ -9,6 +9,7 @@
 
 #include <QIcon>
 #include <QList>
+#include <QPair>
 #include <QPixmap>
 #include <QPagedPaintDevice>
 #include <QPrinter>
@@ -73,6 +74,8 @@ public:
     int itemTypeCount(int type) const;
     // An HTML table of the counts.
     QString statistic() const;
+    // The rows "label : count" and a bold total row below them, as the statistics show them.
+    static QString statisticTable(const QList<QPair<QString, int>> &rows, const QString &totalLabel, int total);
 
     // Custom (30) takes the millimetres, clamped to the page size limits; any other size
     // takes its lengths from the paper table.

@@ -314,6 +314,7 @@ void TaUpdateDialog::failCheck(const QString &errorText)
     checkDone = false;
     ui->checkButton->setEnabled(true);
     ui->cancelButton->setText(tr("Schließen"));
+    emit checkFailed();
 }
 
 void TaUpdateDialog::httpFinishedCheck()

@@ -71,6 +71,8 @@ public slots:
 signals:
     void announcementShown();
     void updateAvailable(bool updateAvailable, const QString &versionAvailable);
+    // The check ended without an answer (network error, time-out, no version in the reply).
+    void checkFailed();
     void triggerCheck();
 
 protected:

@@ -1,0 +1,109 @@
+#include "mainwindow/VeMainWindow.h"
+
+#include "app/VeApplication.h"
+#include "app/VeFolders.h"
+#include "app/VeInstallation.h"
+#include "app/VeSettingsVariables.h"
+#include "core/FileUtility.h"
+#include "widgets/TaWidgets.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QProcess>
+
+namespace {
+
+constexpr int VIEWER_START_MS = 30000;
+constexpr int VIEWER_END_MS = 5000;
+
+QString copyrightLine()
+{
+    return VeMainWindow::tr("Copyright © 2026 Tarvo Brek");
+}
+
+} // namespace
+
+void VeMainWindow::helpContext()
+{
+    // The viewer keeps its own copy of the collection below the data folder; a copy left by
+    // an older collection would hide the new one.
+    static bool firstCall = true;
+    if (firstCall) {
+        FileUtility::removeDir(Ve::dataDir() + QStringLiteral("/.VE-LIN"));
+        firstCall = false;
+    }
+
+    if (m_HelpProcess) {
+        // Ended here, not by its finished signal, which would delete it while it is waited for.
+        m_HelpProcess->disconnect(this);
+        if (m_HelpProcess->state() == QProcess::Running) {
+            m_HelpProcess->terminate();
+            m_HelpProcess->waitForFinished(VIEWER_END_MS);
+        }
+        delete m_HelpProcess;
+        m_HelpProcess = nullptr;
+    }
+
+    m_HelpProcess = new QProcess(this);
+    connect(m_HelpProcess, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            &VeMainWindow::helpViewerClosed);
+    const QStringList arguments = {QStringLiteral("-collectionFile"), Ve::helpDir() + QStringLiteral("/VE-LIN.qhc"),
+                                   QStringLiteral("-enableRemoteControl")};
+    // Beside the program first, then where the toolkit's packages put it, then the search path.
+    const QStringList programs = {Ve::binDir() + QStringLiteral("/assistant"),
+                                  Ve::helpViewerFolder() + QStringLiteral("/assistant"), QStringLiteral("assistant")};
+    for (const QString &program : programs) {
+        m_HelpProcess->start(program, arguments, QIODevice::ReadWrite);
+        if (m_HelpProcess->waitForStarted(VIEWER_START_MS))
+            return;
+    }
+    Ta::Widgets::critical(this, tr("<p>Qt Assistant konnte von<br /><b>%1</b><br />nicht gestartet werden!</p>")
+                                    .arg(QCoreApplication::applicationName()));
+}
+
+void VeMainWindow::helpViewerClosed()
+{
+    // Called from the process's own signal: it goes once that has returned.
+    if (m_HelpProcess) {
+        m_HelpProcess->deleteLater();
+        m_HelpProcess = nullptr;
+    }
+}
+
+void VeMainWindow::helpAbout()
+{
+    const QString name = QCoreApplication::applicationName();
+    const QString version = veApp ? veApp->applicationDisplayVersion() : QCoreApplication::applicationVersion();
+    const QString domain = QCoreApplication::organizationDomain();
+
+    auto *box = new QMessageBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->setWindowTitle(tr("Über %1").arg(name));
+    if (Ve::deploymentMode == 1)
+        box->setText(QStringLiteral("<h2>%1<i> %2 (%3 bit)</i></h2><p>%4</p>")
+                         .arg(name, version, QStringLiteral("64"), copyrightLine()));
+    else
+        box->setText(QStringLiteral("<h1>%1<i> %2 (%3 bit)</i></h1>%4")
+                         .arg(name, version, QStringLiteral("64"), copyrightLine()));
+
+    const QString text =
+        tr("<p>%1 ist eine Anwendung zum Zeichnen von Fließbildern nach EN ISO 10628.</p>").arg(name)
+        + tr("<p>%1 ist für folgende Betriebssysteme erhältlich:<br /> - Microsoft Windows (XP SP2, Vista, 7)<br /> - "
+             "Linux / X11<br /> - Mac OS X v10.7</p>")
+              .arg(name)
+        + tr("<p>Weitere Informationen finden Sie unter <a href=\"https://www.%1\">www.%1</a>.</p>").arg(domain)
+        + tr("<p>Dieses Programm benutzt Qt Version %2.").arg(QStringLiteral(QT_VERSION_STR))
+        + tr(" Weitere Informationen zu Qt finden Sie unter <a href=\"https://www.qt.io\">www.qt.io</a>.")
+        + QStringLiteral("</p>")
+        + tr("<p><small>Die Software und Ihre Dokumentation wird 'wie sie ist' und ohne jede Gewährleistung für "
+             "Funktion, Korrektheit oder Fehlerfreiheit zur Verfügung gestellt. Für jedweden direkten oder "
+             "indirekten Schaden - insbesondere Schaden an anderer Software, Schaden an Hardware, Schaden durch "
+             "Nutzungsausfall und Schaden durch Funktionsuntüchtigkeit der Software, kann der Autor nicht haftbar "
+             "gemacht werden. Ausschließlich der Benutzer haftet für die Folgen der Benutzung dieser Software. Diese "
+             "Software wurde mit größter Sorgfalt entwickelt, jedoch können Fehler niemals ausgeschlossen werden. "
+             "Es kann daher keine Gewähr für die Sicherheit Ihrer Daten übernommen werden.</small></p>");
+    box->setInformativeText(text);
+    box->setIconPixmap(QPixmap(QStringLiteral(":/images/about.png")));
+    box->exec();
+}
