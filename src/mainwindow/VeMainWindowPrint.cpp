@@ -42,6 +42,10 @@ void VeMainWindow::connectOutputActions()
     connect(m_ActFileEncrypt, &QAction::triggered, this, &VeMainWindow::fileEncrypt, Qt::QueuedConnection);
     connect(m_ActFileDecrypt, &QAction::triggered, this, &VeMainWindow::fileDecrypt, Qt::QueuedConnection);
     connect(m_ActFileProperties, &QAction::triggered, this, &VeMainWindow::fileProperties, Qt::QueuedConnection);
+    connect(m_ActHelpAbout, &QAction::triggered, this, &VeMainWindow::helpAbout, Qt::QueuedConnection);
+    connect(m_ActExtrasOptions, &QAction::triggered, this, &VeMainWindow::extrasOptions);
+    connect(m_ActHelpContext, &QAction::triggered, this, &VeMainWindow::helpContext);
+    connect(m_ActHelpCheckUpdate, &QAction::triggered, this, &VeMainWindow::helpCheckUpdate);
 }
 
 QString VeMainWindow::printProhibitedText()
