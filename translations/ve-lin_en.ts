@@ -2524,17 +2524,22 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeMainWindow</name>
     <message>
-        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+146"/>
+        <location filename="../src/mainwindow/VeMainWindowSetup.cpp" line="+27"/>
         <source>Lade Datei (%1)...</source>
         <translation>Loading file (%1)...</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+9"/>
+        <source>Lade Bibliothek (%1)...</source>
+        <translation>Loading library (%1)...</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowBackup.cpp" line="+51"/>
         <source>Backup wird gespeichert...</source>
         <translation>Saving backup...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Backup wurde gespeichert</source>
         <translation>Backup saved</translation>
     </message>
@@ -2544,7 +2549,7 @@ p, li { white-space: pre-wrap; }
         <translation>Backup could not be saved!</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowCentral.cpp" line="+120"/>
+        <location filename="../src/mainwindow/VeMainWindowCentral.cpp" line="+121"/>
         <source>Vorherige Seite</source>
         <translation>Previous page</translation>
     </message>
@@ -2716,7 +2721,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="+125"/>
+        <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="+127"/>
         <source>Öffnen</source>
         <translation>Open</translation>
     </message>
@@ -3946,6 +3951,36 @@ Right click: previous zoom area.</translation>
         <source>Datei wurde gespeichert</source>
         <translation>File saved</translation>
     </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+13"/>
+        <source>Lade Einstellungen...</source>
+        <translation>Loading settings...</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowDesktop.cpp" line="+101"/>
+        <source>Standard Desktop setzen?</source>
+        <translation>Set the standard desktop?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Maximal Desktop setzen?</source>
+        <translation>Set the maximal desktop?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Minimal Desktop setzen?</source>
+        <translation>Set the minimal desktop?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Benutzer Desktop setzen?</source>
+        <translation>Set the user desktop?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Aktuellen Desktop als Benutzer Desktop speichern?</source>
+        <translation>Save the current desktop as the user desktop?</translation>
+    </message>
 </context>
 <context>
     <name>VeObjectsTable</name>
@@ -5049,8 +5084,7 @@ Right click: previous zoom area.</translation>
         <translation>Split polygons</translation>
     </message>
     <message>
-        <location filename="../src/views/VeViewEditOrigin.cpp" line="+43"/>
-        <location line="+24"/>
+        <location filename="../src/views/VeViewEditOrigin.cpp" line="+37"/>
         <source>Ursprung verschieben</source>
         <translation>Move origin</translation>
     </message>

@@ -70,6 +70,9 @@ VeMainWindow::VeMainWindow()
     // Before the toolbars, which take the icon size; menus, desktops and the settings follow them.
     readIconSize();
     installDialogs();
+    initDesktops();
+    showSplashMessage(0, tr("Lade Einstellungen..."));
+    readSettings();
 
     setCurrentFile(QString());
     updateRecentFileActions();
@@ -198,44 +201,4 @@ void VeMainWindow::resetUi()
 
     m_StatusBar->setVisible(Ve::showStatusBar);
     updateTitle();
-}
-
-void VeMainWindow::setup()
-{
-    const QString startFile = veApp ? veApp->fileName() : QString();
-    if (!startFile.isEmpty() && QFileInfo(startFile).isFile()) {
-        showSplashMessage(0, tr("Lade Datei (%1)...").arg(QFileInfo(startFile).fileName()));
-        // A drawing that cannot be read leaves the empty placeholder as the current document.
-        if (!loadFile(startFile, false))
-            m_ViewEdit->setPage(m_Document->at(0));
-    } else {
-        fileNew();
-    }
-
-    if (Ve::hasSplashScreen && m_SplashScreen) {
-        delete m_SplashScreen;
-        m_SplashScreen = nullptr;
-    }
-    if (veApp)
-        veApp->setStarted(true);
-}
-
-void VeMainWindow::saveBackup(bool showStatus)
-{
-    if (!m_Document->m_Modified || m_Document->m_ModifyId == m_BackupChangeCount)
-        return;
-    if (showStatus)
-        m_StatusBar->showMessage(tr("Backup wird gespeichert..."), 0);
-    if (m_Document->saveBackup()) {
-        m_BackupChangeCount = m_Document->m_ModifyId;
-        if (showStatus)
-            m_StatusBar->showMessage(tr("Backup wurde gespeichert"), 2000);
-    } else if (showStatus) {
-        m_StatusBar->showMessage(tr("Backup konnte nicht gespeichert werden!"), 2000);
-    }
-}
-
-bool VeMainWindow::hasBackup() const
-{
-    return m_Document->hasBackup();
 }
