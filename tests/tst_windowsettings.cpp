@@ -6,8 +6,13 @@
 #include "app/VeSettings.h"
 #include "app/VeSettingsVariables.h"
 #include "controls/VeColorComboBox.h"
+#include "FileDialogResponder.h"
+#include "controls/VeAction.h"
 #include "edit/VeLibrary.h"
 #include "items/VeItem.h"
+#include "items/VeItemRect.h"
+#include "model/VeGraphicsScene.h"
+#include "model/VePage.h"
 #include "mainwindow/VeMainWindow.h"
 #include "mainwindow/VeProgram.h"
 #include "model/VeDocument.h"
@@ -21,7 +26,9 @@
 #include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLockFile>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimerEvent>
@@ -91,6 +98,14 @@ QAbstractEventDispatcher::TimerInfo registeredTimer(QObject *object, int id)
     return QAbstractEventDispatcher::TimerInfo(0, 0, Qt::PreciseTimer);
 }
 
+QStringList statusTexts(QMainWindow &window)
+{
+    QStringList texts;
+    for (QLabel *label : window.statusBar()->findChildren<QLabel *>())
+        texts << label->text();
+    return texts;
+}
+
 void tick(VeMainWindow &window)
 {
     QTimerEvent event(window.backupTimerId());
@@ -109,6 +124,24 @@ public:
 public slots:
     void autoCheckUpdate() { m_Calls << m_Clock.elapsed(); }
 };
+
+void mouse(QWidget *viewport, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
+           Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, pos, viewport->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &event);
+}
+
+// The rectangles at the top level of a page.
+int rectangles(VePage *page)
+{
+    int count = 0;
+    for (QGraphicsItem *item : page->scene()->items()) {
+        if (!item->parentItem() && dynamic_cast<VeItemRect *>(item))
+            ++count;
+    }
+    return count;
+}
 
 struct ChildRun {
     QMap<QString, QString> state;
@@ -482,7 +515,7 @@ private slots:
         window->viewEdit()->setModified();
         tick(*window);
         QVERIFY(window->hasBackup());
-        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Backup wurde gespeichert"));
+        QVERIFY(statusTexts(*window).contains(QStringLiteral("Backup wurde gespeichert")));
         QVERIFY(QFile::exists(window->document()->backupFileName()));
 
         Ve::autoBackup = false;
@@ -675,6 +708,64 @@ private slots:
         VeSettings settings;
         QCOMPARE(settings.value(QStringLiteral("Library/Path")).toString(), libraryFile);
         QCOMPARE(settings.value(QStringLiteral("Library/PageZoom")).toInt(), int(Ve::ZoomFixed));
+    }
+
+    // A whole session on a real display: a rectangle drawn with the tool, Save As by its keys,
+    // the window closed, and the next start finds the drawing again.
+    void realWindowRoundTrip()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs the X11 platform (the _x11 registration runs it under Xvfb)");
+        const QString drawing = path(QStringLiteral("Rechteck.vln"));
+        {
+            auto window = makeWindow();
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            QTRY_VERIFY(veApp->isStarted());
+            VeViewEdit *view = window->viewEdit();
+            view->setToolState(Ve::ToolRect);
+            QWidget *viewport = view->viewport();
+            const QPoint start = view->mapFromScene(QPointF(100, 100));
+            const QPoint end = start + QPoint(80, 80);
+            mouse(viewport, QEvent::MouseMove, start, Qt::NoButton, Qt::NoButton);
+            mouse(viewport, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+            for (int step = 1; step <= 4; ++step)
+                mouse(viewport, QEvent::MouseMove, start + (end - start) * step / 4, Qt::NoButton, Qt::LeftButton);
+            mouse(viewport, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+            QCOMPARE(rectangles(window->document()->at(0)), 1);
+            QVERIFY(window->document()->m_Modified);
+
+            // The shortcut needs a widget that carries the action, as the menu does.
+            VeAction *saveAs = nullptr;
+            for (VeAction *action : window->findChildren<VeAction *>()) {
+                if (action->text() == QLatin1String("Speichern &unter..."))
+                    saveAs = action;
+            }
+            QVERIFY(saveAs);
+            QCOMPARE(saveAs->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+            if (saveAs->associatedWidgets().isEmpty())
+                window->addAction(saveAs);
+            FileDialogResponder dialogs({FileDialogResponder::choose(drawing)});
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            QTRY_VERIFY(QFile::exists(drawing));
+            QCOMPARE(dialogs.dialogs().size(), 1);
+            QTRY_VERIFY(!window->document()->m_Modified);
+            QVERIFY(window->close());
+        }
+        QCOMPARE(VeSettings().value(QStringLiteral("RecentFile")).toString(), drawing);
+
+        // As after a new start of the program: no view of the first window is current.
+        VeItem::sm_View = nullptr;
+        VeItem::sm_ViewEdit = nullptr;
+        veApp->setStarted(false);
+        auto window = makeWindow();
+        window->show();
+        QTRY_VERIFY(veApp->isStarted());
+        QCOMPARE(window->document()->m_FileName, drawing);
+        QCOMPARE(rectangles(window->document()->at(0)), 1);
+        QCOMPARE(window->windowTitle(), QStringLiteral("VE-LIN - Rechteck.vln[*]    "));
     }
 
     // Saving the file that the library shows reloads the dock; saving another does not.

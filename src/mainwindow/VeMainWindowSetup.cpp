@@ -46,7 +46,8 @@ void VeMainWindow::setup()
     callIfPresent("updateUi()");
     callIfPresent("updateSelection()");
     initBackup();
-    QTimer::singleShot(2500, this, [this] { callIfPresent("autoCheckUpdate()"); });
+    // Precise: a coarse timer may fire a little early.
+    QTimer::singleShot(2500, Qt::PreciseTimer, this, [this] { callIfPresent("autoCheckUpdate()"); });
 }
 
 void VeMainWindow::callIfPresent(const char *slot)

@@ -5,3 +5,14 @@ target_compile_options(velin_window_child PRIVATE -Wall -Wextra)
 target_link_libraries(velin_window_child PRIVATE velin_testsupport)
 add_dependencies(${TEST_NAME} velin_window_child)
 target_compile_definitions(${TEST_NAME} PRIVATE VELIN_WINDOW_CHILD="$<TARGET_FILE:velin_window_child>")
+
+# The whole session on a real display: the window driven under Xvfb; under the offscreen
+# platform of the first registration that function skips. A GNOME desktop gives Save As its
+# standard keys Ctrl+Shift+S.
+find_program(VELIN_XVFB_RUN xvfb-run)
+if(VELIN_XVFB_RUN)
+  add_test(NAME ${TEST_NAME}_x11 COMMAND ${VELIN_XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+    $<TARGET_FILE:${TEST_NAME}> realWindowRoundTrip)
+  set_tests_properties(${TEST_NAME}_x11 PROPERTIES TIMEOUT 120 ENVIRONMENT
+    "QT_QPA_PLATFORM=xcb;XDG_CURRENT_DESKTOP=GNOME;QT_XCB_GL_INTEGRATION=none;DBUS_SESSION_BUS_ADDRESS=disabled:;HOME=${TEST_ENV_DIR}/home;XDG_CONFIG_HOME=${TEST_ENV_DIR}/config;XDG_DATA_HOME=${TEST_ENV_DIR}/data;XDG_CACHE_HOME=${TEST_ENV_DIR}/cache;XDG_RUNTIME_DIR=${TEST_ENV_DIR}/runtime;QT_LOGGING_RULES=qt.qpa.*=false")
+endif()
