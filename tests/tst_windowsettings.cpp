@@ -177,9 +177,9 @@ private:
         return env;
     }
 
-    static void readState(QProcess &process, ChildRun &run)
+    static void readState(const QByteArray &output, ChildRun &run)
     {
-        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+        const QStringList lines = QString::fromUtf8(output).split(QLatin1Char('\n'));
         for (const QString &line : lines) {
             const int equals = line.indexOf(QLatin1Char('='));
             if (equals > 0)
@@ -206,17 +206,13 @@ private:
             process.kill();
             process.waitForFinished();
             run.exitStatus = process.exitStatus();
-            for (const QString &line : QString::fromUtf8(output).split(QLatin1Char('\n'))) {
-                const int equals = line.indexOf(QLatin1Char('='));
-                if (equals > 0)
-                    run.state.insert(line.left(equals), line.mid(equals + 1));
-            }
+            readState(output, run);
             return run;
         }
         if (!process.waitForFinished(60000))
             process.kill();
         run.exitStatus = process.exitStatus();
-        readState(process, run);
+        readState(process.readAllStandardOutput(), run);
         if (run.state.isEmpty())
             qWarning("%s", process.readAllStandardError().constData());
         return run;
