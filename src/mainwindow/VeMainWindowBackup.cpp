@@ -41,6 +41,8 @@ void VeMainWindow::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() == m_BackupTimerId && m_BackupTimerId != 0)
         saveBackup(true);
+    else
+        QMainWindow::timerEvent(event);
 }
 
 void VeMainWindow::saveBackup(bool showStatus)
