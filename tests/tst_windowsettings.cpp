@@ -556,6 +556,26 @@ private slots:
         QCOMPARE(window->hasRecoveryFileName(a), copyA);
     }
 
+    // A drawing named on the command line wins over a copy, which stays free for the next start.
+    void commandLineBeforeCopy()
+    {
+        const QString a = path(QStringLiteral("a.vln"));
+        const QString b = path(QStringLiteral("b.vln"));
+        QVERIFY(writeDrawing(a));
+        QVERIFY(writeDrawing(b));
+        const QString copy = writeRecoveryCopy(b);
+        writeStore({{QStringLiteral("Status"), 1}});
+        veApp->setFileName(a);
+        auto window = makeWindow();
+        QCOMPARE(window->startFile(), copy);
+        QTRY_VERIFY(veApp->isStarted());
+        QCOMPARE(window->document()->m_FileName, a);
+        QVERIFY(!window->document()->isRecovery());
+        QVERIFY(QFile::exists(copy));
+        QLockFile next(copy + QStringLiteral(".lock"));
+        QVERIFY(next.tryLock(0));
+    }
+
     void crashAndRestart_data()
     {
         QTest::addColumn<bool>("marked");
