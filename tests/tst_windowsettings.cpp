@@ -17,22 +17,20 @@
 #include "mainwindow/VeProgram.h"
 #include "model/VeDocument.h"
 #include "splash/TaSplashScreen.h"
-#include "views/VeRuler.h"
 #include "views/VeViewEdit.h"
 #include "widgets/TaMessageBox.h"
-#include "widgets/TaStatusBar.h"
 #include "widgets/TaWidgets.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QStatusBar>
 #include <QLockFile>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimerEvent>
-#include <QToolBar>
 #include <QtTest>
 
 #include <memory>
