@@ -2,6 +2,7 @@
 #include "MessageBoxResponder.h"
 #include "TestEnvironment.h"
 #include "app/VeApplication.h"
+#include "app/VeFolders.h"
 #include "app/VeSettingsVariables.h"
 #include "controls/VeAction.h"
 #include "mainwindow/VeMainWindow.h"
@@ -131,6 +132,10 @@ private slots:
     {
         delete m_Dir;
         m_Dir = nullptr;
+        // A copy left behind would be offered to the next window at its start.
+        QDir backups(Ve::backupDir());
+        for (const QString &entry : backups.entryList(QDir::Files | QDir::Hidden))
+            backups.remove(entry);
         Ve::customTemplateDir.clear();
         Ve::customWorkspaceDir.clear();
     }

@@ -188,7 +188,7 @@ private slots:
         TaSplashScreen *splash = window.splashScreen();
         QVERIFY(splash);
         QVERIFY(splash->isVisible());
-        QCOMPARE(splash->message(0), QStringLiteral("Initialisiere Benutzeroberfläche..."));
+        QCOMPARE(splash->message(0), QStringLiteral("Lade Einstellungen..."));
         QCOMPARE(splash->message(1), QStringLiteral("Version 2.2"));
         QVERIFY(splash->message(2).contains(QStringLiteral("Tarvo Brek")));
         QCOMPARE(splash->splashDuration(), 2500u);

@@ -2524,17 +2524,22 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeMainWindow</name>
     <message>
-        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+154"/>
+        <location filename="../src/mainwindow/VeMainWindowSetup.cpp" line="+27"/>
         <source>Lade Datei (%1)...</source>
         <translation>Loading file (%1)...</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+9"/>
+        <source>Lade Bibliothek (%1)...</source>
+        <translation>Loading library (%1)...</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowBackup.cpp" line="+53"/>
         <source>Backup wird gespeichert...</source>
         <translation>Saving backup...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Backup wurde gespeichert</source>
         <translation>Backup saved</translation>
     </message>
@@ -2544,7 +2549,7 @@ p, li { white-space: pre-wrap; }
         <translation>Backup could not be saved!</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowCentral.cpp" line="+120"/>
+        <location filename="../src/mainwindow/VeMainWindowCentral.cpp" line="+121"/>
         <source>Vorherige Seite</source>
         <translation>Previous page</translation>
     </message>
@@ -2716,7 +2721,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="+125"/>
+        <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="+127"/>
         <source>Öffnen</source>
         <translation>Open</translation>
     </message>
@@ -5720,7 +5725,7 @@ or to the second selected node</translation>
         <translation>&lt;p&gt;&lt;small&gt;The software and its documentation are provided &apos;as is&apos; and without any warranty of function, correctness or freedom from errors. The author cannot be held liable for any direct or indirect damage - in particular damage to other software, damage to hardware, damage from loss of use and damage from the software not working. The user alone is liable for the consequences of using this software. This software was developed with the greatest care, but errors can never be ruled out. No guarantee can therefore be given for the safety of your data.&lt;/small&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowPrint.cpp" line="+49"/>
+        <location filename="../src/mainwindow/VeMainWindowPrint.cpp" line="+53"/>
         <source>Die Zeichnung kann nicht ausgedruckt werden, weil sie verschlüsselt ist!</source>
         <translation>The drawing cannot be printed because it is encrypted!</translation>
     </message>
@@ -5762,6 +5767,36 @@ Do you want to enable the automatic search?</translation>
         <location line="+23"/>
         <source>&lt;p&gt;Es ist eine neue Version von %1 verfügbar:&lt;/p&gt;Installierte Version: &lt;b&gt;%2&lt;/b&gt;&lt;br /&gt;Verfügbare Version: &lt;b&gt;%3&lt;/b&gt;&lt;p&gt;Möchten Sie die neue Version jetzt herunterladen?&lt;/p&gt;</source>
         <translation>&lt;p&gt;A new version of %1 is available:&lt;/p&gt;Installed version: &lt;b&gt;%2&lt;/b&gt;&lt;br /&gt;Available version: &lt;b&gt;%3&lt;/b&gt;&lt;p&gt;Do you want to download the new version now?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+15"/>
+        <source>Lade Einstellungen...</source>
+        <translation>Loading settings...</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowDesktop.cpp" line="+101"/>
+        <source>Standard Desktop setzen?</source>
+        <translation>Set the standard desktop?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Maximal Desktop setzen?</source>
+        <translation>Set the maximal desktop?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Minimal Desktop setzen?</source>
+        <translation>Set the minimal desktop?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Benutzer Desktop setzen?</source>
+        <translation>Set the user desktop?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Aktuellen Desktop als Benutzer Desktop speichern?</source>
+        <translation>Save the current desktop as the user desktop?</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,9 @@ VeMainWindow::VeMainWindow()
     createToolbar();
     createMainMenu();
     installDialogs();
+    initDesktops();
+    showSplashMessage(0, tr("Lade Einstellungen..."));
+    readSettings();
 
     setCurrentFile(QString());
     updateRecentFileActions();
@@ -206,44 +209,4 @@ void VeMainWindow::resetUi()
     updateViewBrush();
     updateViewFont();
     updateTitle();
-}
-
-void VeMainWindow::setup()
-{
-    const QString startFile = veApp ? veApp->fileName() : QString();
-    if (!startFile.isEmpty() && QFileInfo(startFile).isFile()) {
-        showSplashMessage(0, tr("Lade Datei (%1)...").arg(QFileInfo(startFile).fileName()));
-        // A drawing that cannot be read leaves the empty placeholder as the current document.
-        if (!loadFile(startFile, false))
-            m_ViewEdit->setPage(m_Document->at(0));
-    } else {
-        fileNew();
-    }
-
-    if (Ve::hasSplashScreen && m_SplashScreen) {
-        delete m_SplashScreen;
-        m_SplashScreen = nullptr;
-    }
-    if (veApp)
-        veApp->setStarted(true);
-}
-
-void VeMainWindow::saveBackup(bool showStatus)
-{
-    if (!m_Document->m_Modified || m_Document->m_ModifyId == m_BackupChangeCount)
-        return;
-    if (showStatus)
-        m_StatusBar->showMessage(tr("Backup wird gespeichert..."), 0);
-    if (m_Document->saveBackup()) {
-        m_BackupChangeCount = m_Document->m_ModifyId;
-        if (showStatus)
-            m_StatusBar->showMessage(tr("Backup wurde gespeichert"), 2000);
-    } else if (showStatus) {
-        m_StatusBar->showMessage(tr("Backup konnte nicht gespeichert werden!"), 2000);
-    }
-}
-
-bool VeMainWindow::hasBackup() const
-{
-    return m_Document->hasBackup();
 }

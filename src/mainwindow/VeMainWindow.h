@@ -4,12 +4,17 @@
 #include "core/VeTypes.h"
 #include "files/VeDocumentPreviewList.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QMap>
+#include <QLockFile>
 #include <QMainWindow>
+#include <QRect>
 #include <QSize>
 
 class DocumentProperties;
+#include <memory>
+
 class QActionGroup;
 class QComboBox;
 class QFileSystemWatcher;
@@ -27,10 +32,12 @@ class TaUpdateDialog;
 class VeAction;
 class VeDocument;
 class VeDoubleSpinBox;
+class VeLibrary;
 class VeOnOffToolButton;
 class VeOriginComboBox;
 class VePage;
 class VeRuler;
+class VeSettings;
 class VeToolBar;
 class VeViewEdit;
 class VeZoomComboBox;
@@ -113,6 +120,19 @@ public:
     void setCurFontHAlign(VeAction *action);
     void setCurFontVAlign(VeAction *action);
     void setCurFontScript(VeAction *action);
+    // Settings, recovery copies, the library dock and the desktops.
+    void readSettings();
+    void writeSettings();
+    void saveNormalSize();
+    void initBackup();
+    QString searchRecoveryFileName();
+    QString hasRecoveryFileName(const QString &fileName);
+    // Records the fixed desktop layouts from the toolbars as built; run once by the constructor.
+    void initDesktops();
+    VeLibrary *library() const { return m_Library; }
+    int backupTimerId() const { return m_BackupTimerId; }
+    QString startFile() const { return m_StartFile; }
+    QRect normalRect() const { return m_NormalRect; }
 
 public slots:
     void setup();
@@ -246,10 +266,23 @@ public slots:
     void updateAnnouncementShown();
     void updateCheckFailed();
     void extrasOptions();
+    // Library dock and desktops.
+    void viewShowLibrary(bool on);
+    void viewStandardDesktop();
+    void viewMinimalDesktop();
+    void viewMaximalDesktop();
+    void viewUserDesktop();
+    void viewSaveUserDesktop();
 
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+    // Recovery timer, normal geometry and closing.
+    void timerEvent(QTimerEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     TaSplashScreen *createSplashScreen();
@@ -305,7 +338,6 @@ private:
     VeOnOffToolButton *m_LayerPrintableButton = nullptr;
     QComboBox *m_LayerCombo = nullptr;
     QGridLayout *m_CentralLayout = nullptr;
-    // The symbol library dock (m_Library, object name "Library") docks on the right here.
 
     // File actions and the menus of templates and recent files.
     VeAction *m_ActFileNew = nullptr;
@@ -725,7 +757,32 @@ private:
     TaUpdateDialog *m_UpdateDialog = nullptr;
     bool m_ManualUpdateCheck = false;
     bool m_AnnouncementShown = false;
+    // Settings, recovery copies, the library dock and the desktops.
+    struct Desktop;
+    void createLibrary();
+    void readWindowSettings(const VeSettings &settings);
+    void writeWindowSettings(VeSettings &settings) const;
+    void readListSettings(VeSettings &settings);
+    void writeListSettings(VeSettings &settings) const;
+    // Holds the advisory lock of one recovery copy; false when another program holds it.
+    bool lockRecoveryCopy(const QString &path);
+    void reloadLibraryAfterSave(const QString &fileName);
+    void applyDesktop(const Desktop &desktop);
+    // Runs a slot of the window by name when the window has it, so that the parts built
+    // beside this one are called once they exist.
+    void callIfPresent(const char *slot);
+    void callIfPresent(const char *slot, bool on);
+    VeLibrary *m_Library = nullptr;
     int m_BackupTimerId = 0;
+    std::unique_ptr<QLockFile> m_RecoveryLock;
+    QString m_RecoveryLockPath;
+    QString m_StartFile;
+    QRect m_NormalRect;
+    QByteArray m_DesktopStandard;
+    QByteArray m_DesktopMinimal;
+    QByteArray m_DesktopMaximal;
+    QByteArray m_DesktopUser;
+    QByteArray m_DesktopState;
 };
 
 #endif

@@ -106,6 +106,7 @@ void VeMainWindow::createViewAndScene()
     m_CentralLayout->addWidget(m_RulerVertical, 1, 0);
     m_CentralLayout->addWidget(m_ViewEdit, 1, 1);
     setCentralWidget(m_CentralWidget);
+    createLibrary();
 
     m_TemplateWatcher = new QFileSystemWatcher(this);
     m_TemplateWatcher->addPath(Ve::templateDir(false));

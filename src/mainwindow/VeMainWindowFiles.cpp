@@ -46,10 +46,12 @@ bool VeMainWindow::loadFile(const QString &fileName, bool asTemplate)
     if (sameFile)
         m_Document->closeFile();
 
+    // A drawing's recovery copy, when one is free, is read in its place.
+    const QString name = asTemplate ? fileName : hasRecoveryFileName(fileName);
     auto *document = new VeDocument(this);
-    if (document->load(fileName, !asTemplate, m_ViewEdit, 0)) {
+    if (document->load(name, !asTemplate, m_ViewEdit, 0)) {
         if (asTemplate) {
-            document->m_Template = QFileInfo(fileName).fileName();
+            document->m_Template = QFileInfo(name).fileName();
             document->m_FileName.clear();
             document->init();
         }

@@ -13,12 +13,5 @@ void VeMainWindow::extrasOptions()
     updateTemplateFileActions();
 
     // The recovery copies follow the options at once, by the rule of the start.
-    if (Ve::autoBackup) {
-        if (m_BackupTimerId != 0)
-            killTimer(m_BackupTimerId);
-        m_BackupTimerId = startTimer(Ve::autoBackupInterval * 60000, Qt::CoarseTimer);
-    } else if (m_BackupTimerId != 0) {
-        killTimer(m_BackupTimerId);
-        m_BackupTimerId = 0;
-    }
+    initBackup();
 }

@@ -110,6 +110,7 @@ bool VeMainWindow::saveFile(QString fileName, bool setCurrent)
     }
     m_StatusBar->showMessage(tr("Datei wurde gespeichert"), 2000);
     setWindowModified(m_Document->m_Modified);
+    reloadLibraryAfterSave(fileName);
     if (setCurrent)
         setCurrentFile(fileName);
     return true;

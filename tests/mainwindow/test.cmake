@@ -7,7 +7,8 @@ add_dependencies(${TEST_NAME} velin_entry_probe velin_translations)
 target_compile_definitions(${TEST_NAME} PRIVATE VELIN_ENTRY_PROBE="$<TARGET_FILE:velin_entry_probe>")
 
 # The icon size follows the width of the desktop: the same program on virtual screens of the
-# widths that decide it.
+# widths that decide it. No GL integration: the window needs none, and the driver leaves
+# allocations behind that are not ours.
 find_program(VELIN_XVFB_RUN xvfb-run)
 if(VELIN_XVFB_RUN)
   foreach(width 1280 1440 1680)
@@ -21,7 +22,7 @@ if(VELIN_XVFB_RUN)
       COMMAND ${VELIN_XVFB_RUN} -a -s "-screen 0 ${width}x1024x24"
         $<TARGET_FILE:${TEST_NAME}> iconSizeByScreen)
     set_tests_properties(${screen_test} PROPERTIES TIMEOUT 300 ENVIRONMENT
-      "QT_QPA_PLATFORM=xcb;VELIN_SCREEN_WIDTH=${width};HOME=${screen_env}/home;XDG_CONFIG_HOME=${screen_env}/config;XDG_DATA_HOME=${screen_env}/data;XDG_CACHE_HOME=${screen_env}/cache;XDG_RUNTIME_DIR=${screen_env}/runtime;QT_LOGGING_RULES=qt.qpa.*=false")
+      "QT_QPA_PLATFORM=xcb;QT_XCB_GL_INTEGRATION=none;VELIN_SCREEN_WIDTH=${width};HOME=${screen_env}/home;XDG_CONFIG_HOME=${screen_env}/config;XDG_DATA_HOME=${screen_env}/data;XDG_CACHE_HOME=${screen_env}/cache;XDG_RUNTIME_DIR=${screen_env}/runtime;QT_LOGGING_RULES=qt.qpa.*=false")
   endforeach()
 else()
   message(WARNING "xvfb-run was not found (package xvfb): the icon size is not tested on given screen widths")

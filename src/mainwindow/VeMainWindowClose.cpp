@@ -1,0 +1,21 @@
+// Closing the window: the last question, then the copy goes and the settings are written.
+#include "mainwindow/VeMainWindow.h"
+
+#include "model/VeDocument.h"
+#include "views/VeViewEdit.h"
+
+#include <QCloseEvent>
+
+void VeMainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!okToContinue()) {
+        event->ignore();
+        return;
+    }
+    m_ViewEdit->reset();
+    m_ViewEdit->lockSelection(true);
+    m_Document->removeBackup();
+    m_RecoveryLock.reset();
+    writeSettings();
+    event->accept();
+}

@@ -1,0 +1,65 @@
+// The deferred start: everything that loads files runs once the event loop runs.
+#include "mainwindow/VeMainWindow.h"
+
+#include "app/VeApplication.h"
+#include "app/VeSettingsVariables.h"
+#include "edit/VeLibrary.h"
+#include "model/VeDocument.h"
+#include "splash/TaSplashScreen.h"
+#include "views/VeViewEdit.h"
+
+#include <QFileInfo>
+#include <QMetaMethod>
+#include <QTimer>
+
+void VeMainWindow::setup()
+{
+    restoreState(m_DesktopState, 0);
+
+    const QString commandFile = veApp ? veApp->fileName() : QString();
+    if (!commandFile.isEmpty()) {
+        // The recovery copy found at start stays for the next start; another program may take it.
+        if (m_StartFile != commandFile)
+            m_RecoveryLock.reset();
+        m_StartFile = commandFile;
+    }
+    if (!m_StartFile.isEmpty() && QFileInfo(m_StartFile).isFile()) {
+        showSplashMessage(0, tr("Lade Datei (%1)...").arg(QFileInfo(m_StartFile).fileName()));
+        // A drawing that cannot be read leaves the empty placeholder as the current document.
+        if (!loadFile(m_StartFile, false))
+            m_ViewEdit->setPage(m_Document->at(0));
+    } else {
+        fileNew();
+    }
+
+    if (m_Library->isVisibleTo(this)) {
+        showSplashMessage(0, tr("Lade Bibliothek (%1)...").arg(QFileInfo(m_Library->fileName()).fileName()));
+        m_Library->load();
+    }
+
+    if (Ve::hasSplashScreen && m_SplashScreen) {
+        delete m_SplashScreen;
+        m_SplashScreen = nullptr;
+    }
+    if (veApp)
+        veApp->setStarted(true);
+    callIfPresent("updateUi()");
+    callIfPresent("updateSelection()");
+    initBackup();
+    // Precise: a coarse timer may fire a little early.
+    QTimer::singleShot(2500, Qt::PreciseTimer, this, [this] { callIfPresent("autoCheckUpdate()"); });
+}
+
+void VeMainWindow::callIfPresent(const char *slot)
+{
+    const int index = metaObject()->indexOfMethod(slot);
+    if (index >= 0)
+        metaObject()->method(index).invoke(this, Qt::DirectConnection);
+}
+
+void VeMainWindow::callIfPresent(const char *slot, bool on)
+{
+    const int index = metaObject()->indexOfMethod(slot);
+    if (index >= 0)
+        metaObject()->method(index).invoke(this, Qt::DirectConnection, Q_ARG(bool, on));
+}
