@@ -6,8 +6,14 @@
 #include "controls/VeAction.h"
 #include "controls/VeAntialiasingComboBox.h"
 #include "controls/VeBrushStyleComboBox.h"
+#include "controls/VeBrushPatternComboBox.h"
 #include "controls/VeColorComboBox.h"
+#include "controls/VeLightnessComboBox.h"
+#include "controls/VePenCapComboBox.h"
+#include "controls/VePenJoinComboBox.h"
 #include "controls/VePenStyleComboBox.h"
+#include "controls/VePenWidthComboBox.h"
+#include "controls/VeTransparencyComboBox.h"
 #include "controls/VeToolBar.h"
 #include "controls/VeToolButton.h"
 #include "core/VeColors.h"
@@ -681,6 +687,63 @@ private slots:
         veApp->setStarted(true);
         for (auto *box : window.findChildren<VePenStyleComboBox *>())
             QCOMPARE(box->currentPenStyle(), VePen::SolidLine);
+    }
+
+    // Until the first refresh the pickers show the style of a new drawing; only the family and
+    // the size take the keyboard focus, so that they can be typed.
+    void startValuesAndFocus()
+    {
+        veApp->setStarted(false);
+        Ve::hasSplashScreen = false;
+        VeMainWindow window;
+        veApp->setStarted(true);
+        auto *bar = window.findChild<VeToolBar *>(QStringLiteral("Style"));
+        QVERIFY(bar);
+
+        const auto find = [bar](const char *tip) -> QComboBox * {
+            for (auto *combo : bar->findChildren<QComboBox *>()) {
+                if (combo->toolTip() == QString::fromUtf8(tip))
+                    return combo;
+            }
+            return nullptr;
+        };
+        const auto colour = [&find](const char *tip) {
+            auto *combo = qobject_cast<VeColorComboBox *>(find(tip));
+            return combo ? combo->currentColor() : QColor();
+        };
+        const auto transparency = [&find](const char *tip) {
+            auto *combo = qobject_cast<VeTransparencyComboBox *>(find(tip));
+            return combo ? combo->currentTransparency() : -1;
+        };
+        QCOMPARE(qobject_cast<VePenStyleComboBox *>(find("Linienstil"))->currentPenStyle(), VePen::SolidLine);
+        QCOMPARE(qobject_cast<VePenWidthComboBox *>(find("Linienstärke"))->currentPenWidth(), Ve::PIXEL_MM * 0.25);
+        QCOMPARE(colour("Linienfarbe"), QColor(Qt::black));
+        QCOMPARE(colour("Linienhintergrundfarbe"), QColor(Ve::COLOR_TRANSPARENT));
+        QCOMPARE(transparency("Linientransparenz"), 255);
+        QCOMPARE(qobject_cast<VePenCapComboBox *>(find("Linienenden"))->currentPenCap(), VePen::RoundCap);
+        QCOMPARE(qobject_cast<VePenJoinComboBox *>(find("Linienverbindung"))->currentPenJoin(), VePen::RoundJoin);
+        QCOMPARE(qobject_cast<VeAntialiasingComboBox *>(find("Kantenglättung"))->currentAntialiasing(),
+                 VePen::AntialiasingAlways);
+        QCOMPARE(qobject_cast<VeBrushStyleComboBox *>(find("Flächentyp"))->currentBrushStyle(), VeBrush::NoBrush);
+        QCOMPARE(colour("Flächenfarbe"), QColor(Qt::white));
+        QCOMPARE(colour("Schraffurfarbe"), QColor(Qt::black));
+        QCOMPARE(colour("Schraffurhintergrundfarbe"), QColor(Ve::COLOR_TRANSPARENT));
+        QCOMPARE(find("Anzahl Farben")->currentText(), QStringLiteral("Eine Farbe"));
+        QCOMPARE(colour("Farbverlauf 1. Farbe"), QColor(Qt::black));
+        QCOMPARE(qobject_cast<VeLightnessComboBox *>(find("Helligkeit der 2. Farbe"))->currentLightness(), 255);
+        QCOMPARE(colour("Farbverlauf 2. Farbe"), QColor(Qt::white));
+        QCOMPARE(transparency("Flächentransparenz"), 255);
+        QCOMPARE(qobject_cast<VeBrushPatternComboBox *>(find("Schraffurtyp"))->currentBrushPattern(), VeBrush::FDiag);
+        QCOMPARE(find("Farbverlaufrichtung")->currentText(), QStringLiteral("Horizontal"));
+        QCOMPARE(colour("Schriftfarbe"), QColor(Qt::black));
+
+        const QList<QComboBox *> combos = bar->findChildren<QComboBox *>();
+        QCOMPARE(combos.size(), 25);
+        for (QComboBox *combo : combos) {
+            const bool typed = combo->toolTip() == QStringLiteral("Schriftart")
+                               || combo->toolTip() == QStringLiteral("Schriftgrad");
+            QVERIFY2(combo->focusPolicy() == (typed ? Qt::ClickFocus : Qt::NoFocus), qPrintable(combo->toolTip()));
+        }
     }
 };
 
