@@ -201,6 +201,15 @@ private slots:
         QCOMPARE(entries(subMenu(item, QStringLiteral("&Spiegeln"))).size(), 2);
         QCOMPARE(entries(subMenu(item, QStringLiteral("&Drehen"))).size(), 4);
         QCOMPARE(entries(subMenu(item, QStringLiteral("G&röße ändern"))).size(), 4);
+
+        const QStringList titles = split("&Drehen|&Spiegeln|G&röße ändern");
+        const QStringList tips = split("Ausgewählte Elemente drehen|Ausgewählte Elemente spiegeln|"
+                                       "Größe der ausgewählten Elemente ändern");
+        for (int i = 0; i < titles.size(); ++i) {
+            const QMenu *menu = subMenu(item, titles.at(i));
+            QCOMPARE(menu->menuAction()->statusTip(), tips.at(i));
+            QVERIFY(!menu->icon().isNull());
+        }
     }
 
     // The template sub-menu and the New button's drop-down hold the same slot actions.
