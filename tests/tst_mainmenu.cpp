@@ -9,6 +9,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 #include <QTranslator>
 #include <QtTest>
 
@@ -68,6 +69,24 @@ QStringList split(const char *list)
 {
     return QString::fromUtf8(list).split(QLatin1Char('|'));
 }
+
+// Gives the Snap and the Grid toolbar the same name, as a careless catalogue could.
+class SameTextTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
+                      int n = -1) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        if (qstrcmp(context, "VeMainWindow") == 0
+            && (qstrcmp(sourceText, "Gitter") == 0 || qstrcmp(sourceText, "Einrasten") == 0))
+            return QStringLiteral("Raster");
+        return QString();
+    }
+};
 
 } // namespace
 
@@ -182,6 +201,15 @@ private slots:
         QCOMPARE(entries(subMenu(item, QStringLiteral("&Spiegeln"))).size(), 2);
         QCOMPARE(entries(subMenu(item, QStringLiteral("&Drehen"))).size(), 4);
         QCOMPARE(entries(subMenu(item, QStringLiteral("G&röße ändern"))).size(), 4);
+
+        const QStringList titles = split("&Drehen|&Spiegeln|G&röße ändern");
+        const QStringList tips = split("Ausgewählte Elemente drehen|Ausgewählte Elemente spiegeln|"
+                                       "Größe der ausgewählten Elemente ändern");
+        for (int i = 0; i < titles.size(); ++i) {
+            const QMenu *menu = subMenu(item, titles.at(i));
+            QCOMPARE(menu->menuAction()->statusTip(), tips.at(i));
+            QVERIFY(!menu->icon().isNull());
+        }
     }
 
     // The template sub-menu and the New button's drop-down hold the same slot actions.
@@ -225,6 +253,39 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(entries(menu), split("Align|Arrange|Edit|Extra|File|Geometry|Grid|Group|Snap|Style|Tools|Undo|Zoom|-|"
                                       "&Small icons|&Text below icons|Small icon &font|&Lock toolbars"));
+    }
+
+    // Two toolbars whose names translate alike: the menu keeps the one entered later (Grid
+    // after Snap), and that entry still switches its own toolbar.
+    void toolBarsMenuSameText()
+    {
+        SameTextTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        auto window = makeWindow();
+        QCoreApplication::removeTranslator(&translator);
+        window->show();
+
+        QMenu *menu = toolBarsMenu(*window, QStringLiteral("&Ansicht"), QStringLiteral("&Werkzeugleisten"));
+        QVERIFY(menu);
+        const QStringList texts = entries(menu);
+        QCOMPARE(texts.count(QStringLiteral("Raster")), 1);
+        QCOMPARE(texts.indexOf(QStringLiteral("-")), 12);
+
+        QAction *entry = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QStringLiteral("Raster"))
+                entry = action;
+        }
+        QVERIFY(entry);
+        auto *grid = window->findChild<QToolBar *>(QStringLiteral("Grid"));
+        auto *snap = window->findChild<QToolBar *>(QStringLiteral("Snap"));
+        QVERIFY(grid && snap);
+        grid->show();
+        snap->show();
+        entry->setChecked(true);
+        entry->trigger();
+        QVERIFY(grid->isHidden());
+        QVERIFY(!snap->isHidden());
     }
 
     void helpMenu_data()

@@ -6,8 +6,14 @@
 #include "controls/VeAction.h"
 #include "controls/VeAntialiasingComboBox.h"
 #include "controls/VeBrushStyleComboBox.h"
+#include "controls/VeBrushPatternComboBox.h"
 #include "controls/VeColorComboBox.h"
+#include "controls/VeLightnessComboBox.h"
+#include "controls/VePenCapComboBox.h"
+#include "controls/VePenJoinComboBox.h"
 #include "controls/VePenStyleComboBox.h"
+#include "controls/VePenWidthComboBox.h"
+#include "controls/VeTransparencyComboBox.h"
 #include "controls/VeToolBar.h"
 #include "controls/VeToolButton.h"
 #include "core/VeColors.h"
@@ -28,6 +34,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWidgetAction>
 #include <QtTest>
 
 #include <memory>
@@ -61,6 +68,27 @@ VeFont textFont(Qt::Alignment hAlign, char bold)
 QImage iconImage(const QIcon &icon)
 {
     return icon.pixmap(16, 16).toImage();
+}
+
+// A page left to right: "_N" a space of N pixels, "-" a separator, a picker by its tool tip,
+// a drop-down button by the set its tool tip names, an action by its text.
+QString pageLayout(QToolBar *page)
+{
+    QStringList entries;
+    for (QAction *action : page->actions()) {
+        QWidget *widget = page->widgetForAction(action);
+        if (action->isSeparator())
+            entries << QStringLiteral("-");
+        else if (!qobject_cast<QWidgetAction *>(action))
+            entries << action->text();
+        else if (auto *label = qobject_cast<QLabel *>(widget))
+            entries << QLatin1Char('_') + QString::number(label->width());
+        else if (qobject_cast<QComboBox *>(widget))
+            entries << widget->toolTip();
+        else
+            entries << QLatin1Char('[') + widget->toolTip().section(QLatin1Char(':'), 0, 0) + QLatin1Char(']');
+    }
+    return entries.join(QLatin1Char('|'));
 }
 
 // The window as the user first sees it: deferred start done, the Style toolbar filled from the
@@ -260,6 +288,65 @@ private slots:
                 order << widget->toolTip();
         }
         QCOMPARE(order, QStringList{QStringLiteral("Linienstil")} + PEN_OTHERS);
+    }
+
+    void pageLayouts_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("pen") << int(Ve::StylePen)
+                             << QStringLiteral("_4|Linienstil|_2|Linienstärke|_2|Linienfarbe|_2|Linienhintergrundfarbe|_2|"
+                                               "Linientransparenz|_2|Linienenden|_2|Linienverbindung|_2|Kantenglättung");
+        QTest::newRow("brush") << int(Ve::StyleBrush)
+                               << QStringLiteral("_4|Flächentyp|_2|Schraffurtyp|_2|Farbverlaufrichtung|_2|Farbverlauftyp|_2|"
+                                                 "Texturtyp|_2|Flächenfarbe|_2|Schraffurfarbe|_2|Schraffurhintergrundfarbe|_2|"
+                                                 "Anzahl Farben|_2|Farbverlauf 1. Farbe|_2|Helligkeit der 2. Farbe|_2|"
+                                                 "Farbverlauf 2. Farbe|_2|Flächentransparenz");
+        // The two colour pickers of the font stand side by side without a space.
+        QTest::newRow("font") << int(Ve::StyleFont)
+                              << QStringLiteral("_4|Schriftart|_2|Schriftgrad|_2|Schriftfarbe|Schrifthintergrundfarbe|"
+                                                "_2|-|_1|Fett|Kursiv|Unterstrichen|[Schriftposition]|_2|-|_1|Fixiert|"
+                                                "[Horizontale Ausrichtung]|[Vertikale Ausrichtung]|_2|-|_1|"
+                                                "Zeichentabelle...");
+    }
+
+    void pageLayouts()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, expected);
+        StyleWindow w;
+        QCOMPARE(pageLayout(qobject_cast<QToolBar *>(w.tabs()->widget(page))), expected);
+    }
+
+    // Icon texts where the name is too long for a button, tool tips that name the set.
+    void fontActions()
+    {
+        StyleWindow w;
+        const struct {
+            const char *text;
+            const char *iconText;
+            const char *toolTip;
+        } rows[] = {
+            {"Unterstrichen", "Unters.", "Unterstrichen"},
+            {"Links", "Links", "Horizontale Ausrichtung: Links"},
+            {"Zentriert", "Zent.", "Horizontale Ausrichtung: Zentriert"},
+            {"Block", "Block", "Horizontale Ausrichtung: Blocksatz"},
+            {"Mitte", "Mitte", "Vertikale Ausrichtung: Mitte"},
+            {"Hochgestellt", "Hoch", "Schriftposition: Hochgestellt"},
+            {"Tiefgestellt", "Tief", "Schriftposition: Tiefgestellt"},
+            {"Fixiert", "Fixiert", "Textbreite und Texthöhe fixieren"},
+        };
+        for (const auto &row : rows) {
+            VeAction *action = w.action(QString::fromUtf8(row.text));
+            QVERIFY2(action, row.text);
+            QVERIFY2(action->isCheckable(), row.text);
+            QCOMPARE(action->iconText(), QString::fromUtf8(row.iconText));
+            QCOMPARE(action->toolTip(), QString::fromUtf8(row.toolTip));
+        }
+        VeAction *charMap = w.action(QStringLiteral("Zeichentabelle..."));
+        QVERIFY(!charMap->isCheckable());
+        QCOMPARE(charMap->iconText(), QStringLiteral("Zeichen"));
+        QCOMPARE(charMap->statusTip(), QStringLiteral("Zeichentabelle für die Auswahl einzelner Zeichen anzeigen"));
     }
 
     void tabSwitchByUserOrProgram()
@@ -681,6 +768,63 @@ private slots:
         veApp->setStarted(true);
         for (auto *box : window.findChildren<VePenStyleComboBox *>())
             QCOMPARE(box->currentPenStyle(), VePen::SolidLine);
+    }
+
+    // Until the first refresh the pickers show the style of a new drawing; only the family and
+    // the size take the keyboard focus, so that they can be typed.
+    void startValuesAndFocus()
+    {
+        veApp->setStarted(false);
+        Ve::hasSplashScreen = false;
+        VeMainWindow window;
+        veApp->setStarted(true);
+        auto *bar = window.findChild<VeToolBar *>(QStringLiteral("Style"));
+        QVERIFY(bar);
+
+        const auto find = [bar](const char *tip) -> QComboBox * {
+            for (auto *combo : bar->findChildren<QComboBox *>()) {
+                if (combo->toolTip() == QString::fromUtf8(tip))
+                    return combo;
+            }
+            return nullptr;
+        };
+        const auto colour = [&find](const char *tip) {
+            auto *combo = qobject_cast<VeColorComboBox *>(find(tip));
+            return combo ? combo->currentColor() : QColor();
+        };
+        const auto transparency = [&find](const char *tip) {
+            auto *combo = qobject_cast<VeTransparencyComboBox *>(find(tip));
+            return combo ? combo->currentTransparency() : -1;
+        };
+        QCOMPARE(qobject_cast<VePenStyleComboBox *>(find("Linienstil"))->currentPenStyle(), VePen::SolidLine);
+        QCOMPARE(qobject_cast<VePenWidthComboBox *>(find("Linienstärke"))->currentPenWidth(), Ve::PIXEL_MM * 0.25);
+        QCOMPARE(colour("Linienfarbe"), QColor(Qt::black));
+        QCOMPARE(colour("Linienhintergrundfarbe"), QColor(Ve::COLOR_TRANSPARENT));
+        QCOMPARE(transparency("Linientransparenz"), 255);
+        QCOMPARE(qobject_cast<VePenCapComboBox *>(find("Linienenden"))->currentPenCap(), VePen::RoundCap);
+        QCOMPARE(qobject_cast<VePenJoinComboBox *>(find("Linienverbindung"))->currentPenJoin(), VePen::RoundJoin);
+        QCOMPARE(qobject_cast<VeAntialiasingComboBox *>(find("Kantenglättung"))->currentAntialiasing(),
+                 VePen::AntialiasingAlways);
+        QCOMPARE(qobject_cast<VeBrushStyleComboBox *>(find("Flächentyp"))->currentBrushStyle(), VeBrush::NoBrush);
+        QCOMPARE(colour("Flächenfarbe"), QColor(Qt::white));
+        QCOMPARE(colour("Schraffurfarbe"), QColor(Qt::black));
+        QCOMPARE(colour("Schraffurhintergrundfarbe"), QColor(Ve::COLOR_TRANSPARENT));
+        QCOMPARE(find("Anzahl Farben")->currentText(), QStringLiteral("Eine Farbe"));
+        QCOMPARE(colour("Farbverlauf 1. Farbe"), QColor(Qt::black));
+        QCOMPARE(qobject_cast<VeLightnessComboBox *>(find("Helligkeit der 2. Farbe"))->currentLightness(), 255);
+        QCOMPARE(colour("Farbverlauf 2. Farbe"), QColor(Qt::white));
+        QCOMPARE(transparency("Flächentransparenz"), 255);
+        QCOMPARE(qobject_cast<VeBrushPatternComboBox *>(find("Schraffurtyp"))->currentBrushPattern(), VeBrush::FDiag);
+        QCOMPARE(find("Farbverlaufrichtung")->currentText(), QStringLiteral("Horizontal"));
+        QCOMPARE(colour("Schriftfarbe"), QColor(Qt::black));
+
+        const QList<QComboBox *> combos = bar->findChildren<QComboBox *>();
+        QCOMPARE(combos.size(), 25);
+        for (QComboBox *combo : combos) {
+            const bool typed = combo->toolTip() == QStringLiteral("Schriftart")
+                               || combo->toolTip() == QStringLiteral("Schriftgrad");
+            QVERIFY2(combo->focusPolicy() == (typed ? Qt::ClickFocus : Qt::NoFocus), qPrintable(combo->toolTip()));
+        }
     }
 };
 
