@@ -111,18 +111,6 @@ void tick(VeMainWindow &window)
 }
 
 // Records when the deferred start asks for the automatic update check.
-class CheckRecorder : public VeMainWindow
-{
-    Q_OBJECT
-
-public:
-    QElapsedTimer m_Clock;
-    QList<qint64> m_Calls;
-
-public slots:
-    void autoCheckUpdate() { m_Calls << m_Clock.elapsed(); }
-};
-
 void mouse(QWidget *viewport, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
            Qt::MouseButtons buttons)
 {
@@ -666,16 +654,21 @@ private slots:
         QVERIFY(!window.splashScreen());
     }
 
+    // The automatic check's first-start question is what shows that the check ran.
     void autoCheckDelay()
     {
-        Ve::hasSplashScreen = false;
-        CheckRecorder window;
+        Ve::updateAutoCheck = -1;
+        MessageBoxResponder boxes({QMessageBox::No});
+        auto window = makeWindow();
         QTRY_VERIFY(veApp->isStarted());
-        window.m_Clock.start();
-        QTRY_COMPARE_WITH_TIMEOUT(window.m_Calls.size(), 1, 5000);
-        QVERIFY2(window.m_Calls.first() >= 2400, qPrintable(QString::number(window.m_Calls.first())));
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes().size(), 1, 5000);
+        QVERIFY2(clock.elapsed() >= 2400, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(boxes.boxes().constFirst().title, QStringLiteral("Auf Aktualisierung prüfen?"));
+        QCOMPARE(Ve::updateAutoCheck, 0);
         QTest::qWait(300);
-        QCOMPARE(window.m_Calls.size(), 1);
+        QCOMPARE(boxes.boxes().size(), 1);
     }
 
     void libraryDock()

@@ -19,7 +19,7 @@ void VeMainWindow::createWindowLayoutActions()
         {&VeMainWindow::m_ActViewShowStatusBar, QT_TRANSLATE_NOOP("VeMainWindow", "St&atus-/Informationszeile"), "information", nullptr, nullptr,
          QT_TRANSLATE_NOOP("VeMainWindow", "Status-/Informationszeile ein-/ausblenden"), nullptr, true, &VeMainWindow::viewShowStatusBar},
         {&VeMainWindow::m_ActViewShowLibrary, QT_TRANSLATE_NOOP("VeMainWindow", "&Bibliothek"), "viewLibrary", nullptr, nullptr,
-         QT_TRANSLATE_NOOP("VeMainWindow", "Bibliothek ein-/ausblenden"), nullptr, true},
+         QT_TRANSLATE_NOOP("VeMainWindow", "Bibliothek ein-/ausblenden"), nullptr, true, &VeMainWindow::viewShowLibrary},
     };
     createActionsFromTable(parts, std::size(parts), this);
 
@@ -84,6 +84,11 @@ void VeMainWindow::createWindowLayoutActions()
          QT_TRANSLATE_NOOP("VeMainWindow", "Aktuellen Desktop als 'Benutzer' Desktop speichern."), nullptr},
     };
     createActionsFromTable(desktops, std::size(desktops), this);
+    connect(m_ActViewStandardDesktop, &QAction::triggered, this, &VeMainWindow::viewStandardDesktop);
+    connect(m_ActViewMinimalDesktop, &QAction::triggered, this, &VeMainWindow::viewMinimalDesktop);
+    connect(m_ActViewMaximalDesktop, &QAction::triggered, this, &VeMainWindow::viewMaximalDesktop);
+    connect(m_ActViewUserDesktop, &QAction::triggered, this, &VeMainWindow::viewUserDesktop);
+    connect(m_ActViewSaveUserDesktop, &QAction::triggered, this, &VeMainWindow::viewSaveUserDesktop);
 }
 
 void VeMainWindow::createLayerPageActions()

@@ -82,12 +82,12 @@ void VeMainWindow::applyDesktop(const Desktop &desktop)
     m_StatusBar->setVisible(desktop.showStatusBar);
 
     Ve::smallIcons = desktop.smallIcons;
-    callIfPresent("viewToolSmallIcons(bool)", desktop.smallIcons);
+    viewToolSmallIcons(desktop.smallIcons);
     Ve::smallIconText = desktop.smallIconText;
     Ve::showIconText = desktop.showIconText;
-    callIfPresent("viewToolSmallIcons(bool)", Ve::smallIcons);
+    viewToolSmallIcons(Ve::smallIcons);
     Ve::lockToolBars = desktop.lockToolBars;
-    callIfPresent("viewToolBarLocked(bool)", desktop.lockToolBars);
+    viewToolBarLocked(desktop.lockToolBars);
 
     // No desktop stores hinting: every one switches it on.
     Ve::hintingMode = true;

@@ -3,6 +3,7 @@
 
 #include "app/VeApplication.h"
 #include "app/VeSettingsVariables.h"
+#include "controls/VeFontComboBox.h"
 #include "edit/VeLibrary.h"
 #include "model/VeDocument.h"
 #include "splash/TaSplashScreen.h"
@@ -37,6 +38,8 @@ void VeMainWindow::setup()
         m_Library->load();
     }
 
+    m_FontFamilyCombo->initSize();
+
     if (Ve::hasSplashScreen && m_SplashScreen) {
         delete m_SplashScreen;
         m_SplashScreen = nullptr;
@@ -47,7 +50,7 @@ void VeMainWindow::setup()
     callIfPresent("updateSelection()");
     initBackup();
     // Precise: a coarse timer may fire a little early.
-    QTimer::singleShot(2500, Qt::PreciseTimer, this, [this] { callIfPresent("autoCheckUpdate()"); });
+    QTimer::singleShot(2500, Qt::PreciseTimer, this, &VeMainWindow::autoCheckUpdate);
 }
 
 void VeMainWindow::callIfPresent(const char *slot)
