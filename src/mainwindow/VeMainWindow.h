@@ -1,13 +1,16 @@
 #ifndef VEMAINWINDOW_H
 #define VEMAINWINDOW_H
 
+#include "core/VeTypes.h"
 #include "files/VeDocumentPreviewList.h"
 
 #include <QFont>
 #include <QMap>
 #include <QMainWindow>
+#include <QPoint>
 #include <QSize>
 
+class QAction;
 class QActionGroup;
 class QComboBox;
 class QFileSystemWatcher;
@@ -20,8 +23,13 @@ class QStyle;
 class TaSplashScreen;
 class TaStatusBar;
 class VeAction;
+class VeCharDialog;
+class VeCommand;
 class VeDocument;
+class VeGuideLine;
+class VeLayer;
 class VeOnOffToolButton;
+class VePage;
 class VeRuler;
 class VeToolBar;
 class VeViewEdit;
@@ -114,6 +122,82 @@ public slots:
     void viewShowStatusBar(bool show);
     void viewToolBarLocked(bool locked);
     void viewToolSmallIcons(bool small);
+
+    // Commands: edit, layer and page commands; snapping, grid, guide lines and zoom; context menus.
+    void editUndo();
+    void editRedo();
+    void editDelete();
+    void editCopy();
+    void editPaste();
+    void editCut();
+    void editSelectAll();
+    void editClearSelect();
+    void editDuplicate();
+    void editItemProperties();
+    void textCharMap();
+    void setPage(int index);
+    void prevPage();
+    void nextPage();
+    void layerAdd();
+    void layerInsert();
+    bool layerProperties(VeLayer *layer, QString iconName, QString windowTitle);
+    void layerDelete();
+    void layersOrder();
+    void layersMoveSelection();
+    void setLayer(int index, bool rebuild = false);
+    void layerToggleLocked();
+    void layerToggleVisible();
+    void layerTogglePrintable();
+    void layerProperties();
+    void pageAdd();
+    void pageInsert();
+    bool pageProperties(VePage *page, Ve::PageArea area, QString iconName, QString windowTitle);
+    void pageDelete();
+    void pagesOrder();
+    void pageProperties(Ve::PageArea area = Ve::AreaOutside);
+    void paperProperties();
+    void headerProperties();
+    void footerProperties();
+    void frameProperties();
+    void snapEnabled(bool on);
+    void snapToNode(bool on);
+    void snapToIntersection(bool on);
+    void snapToPath(bool on);
+    void snapToCenter(bool on);
+    void snapToBoundingNode(bool on);
+    void snapToBoundingRect(bool on);
+    void snapToGuide(bool on);
+    void snapToGrid(bool on);
+    void viewSnapToProperties();
+    void gridVisible(bool on);
+    void gridFullDensity();
+    void gridHalfDensity();
+    void gridQuarterDensity();
+    void viewGridProperties();
+    void viewToolRotate(bool on);
+    void viewToolShear(bool on);
+    void viewToolTransRect(bool on);
+    void viewShowOutline(bool on);
+    void guideLineAdd();
+    bool guideLineProperties(VeGuideLine *line, bool propertiesCmd);
+    void guideLineProperties();
+    void guideLineProperties(VeGuideLine *line);
+    void guideLineDelete();
+    void viewGuideLinesDeleteAll();
+    void viewGuideLinesSetVisible(bool on);
+    void guideLineMenu();
+    void zoomComboChanged();
+    void zoomComboHighlighted(Ve::ZoomState state, QString text);
+    void showContextNodeMenu();
+    void showContextItemMenu();
+    void showContextEditMenu();
+    void showContextGuideLineMenu();
+    void showContextDefaultMenu(Ve::PageArea area);
+    void showContextRulerCornerMenu();
+    void showContextPageMenu();
+    void showContextLayerMenu();
+    void showContextMenu(QMenu &menu, QPoint pos);
+    void showContextMenuMessage(QAction *action);
 
 protected:
     bool event(QEvent *event) override;
@@ -396,6 +480,38 @@ private:
     QMenu *m_HelpMenu = nullptr;
     // Toolbar visibility actions by their texts; filled and emptied while the menu is built.
     QMap<QString, QAction *> m_ToolBarMap;
+
+    // Commands: their connections, the context-menu entries, and the call points of the
+    // refresh and of members that other parts of the window make.
+    void connectEditCommands();
+    void connectLayerPageCommands();
+    void connectSnapGridCommands();
+    void connectGuideLineCommands();
+    void connectZoomCommands();
+    void connectContextMenus();
+    bool showsPage() const;
+    // A command that was not handed on; one made inside an open macro belongs to the macro.
+    static void dropCommand(VeCommand *command);
+    void setSnapTarget(Ve::SnapPoint bit, bool on);
+    void setGridDensity(int density);
+    void setHandleKind(Ve::TransformState bit, bool on);
+    // The current layer of the shown page; null without one.
+    VeLayer *currentLayer() const;
+    VeAction *menuAddAction(QMenu *menu, VeAction *action, QString text);
+    // Proxies of the actions in order; null stands for a separator.
+    void menuAddActions(QMenu *menu, const QList<VeAction *> &actions);
+    void initContextMenu(QMenu &menu);
+    void refreshAfterCommand();
+    void refreshPageButtons(bool rebuild);
+    void refreshLayerButtons(bool rebuild);
+    void refreshStatusBar();
+    void refreshGeometryToolBar();
+    bool isGeometryLocked() const;
+    // The Geometry toolbar's actions of a context menu: 0 node editing (null for the
+    // separators), 1 rotating, 2 mirroring, 3 sizing.
+    QList<VeAction *> geometryMenuActions(int menu) const;
+    VeAction *charMapAction() const;
+    VeCharDialog *m_CharDialog = nullptr;
 };
 
 #endif

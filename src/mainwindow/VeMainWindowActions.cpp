@@ -61,6 +61,11 @@ void VeMainWindow::createActions()
     createItemActions();
     createToolActions();
     createGuideLineActions();
+    connectEditCommands();
+    connectLayerPageCommands();
+    connectSnapGridCommands();
+    connectGuideLineCommands();
+    connectZoomCommands();
 }
 
 void VeMainWindow::createEditActions()

@@ -1,0 +1,67 @@
+#ifndef WINDOWPROBES_H
+#define WINDOWPROBES_H
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class QDialog;
+class QMenu;
+class QObject;
+class VeAction;
+class VeMainWindow;
+
+// Drives the main window's modal dialogs and context menus the way a user does.
+namespace WindowProbes {
+
+// A window after its deferred start, without splash screen.
+std::unique_ptr<VeMainWindow> makeWindow();
+// The nth action of the window (in its order of children) that carries the text.
+VeAction *findAction(const QObject &window, const QString &text, int nth = 0);
+
+// Answers every modal dialog that opens while it lives (message boxes go through their own
+// responder). The handler gets the dialog and must close it; by default it is cancelled.
+class DialogAnswerer
+{
+public:
+    using Handler = std::function<void(QDialog &)>;
+    explicit DialogAnswerer(Handler handler = Handler());
+    ~DialogAnswerer();
+    DialogAnswerer(const DialogAnswerer &) = delete;
+    DialogAnswerer &operator=(const DialogAnswerer &) = delete;
+
+    // Class names of the dialogs answered, in order.
+    const QStringList &opened() const { return m_Opened; }
+
+private:
+    void poll();
+
+    Handler m_Handler;
+    QTimer m_Timer;
+    QStringList m_Opened;
+    QPointer<QDialog> m_Current;
+};
+
+// One entry of a menu as the user sees it: "---" for a separator.
+struct MenuEntry {
+    QString text;
+    bool enabled = false;
+    bool checked = false;
+    QList<MenuEntry> subEntries;
+    QString statusTip;
+};
+
+// Runs the code and reads the first popup menu that opens meanwhile; inMenu runs while it is
+// open, then the menu is closed. opened tells whether a menu came up at all.
+QList<MenuEntry> captureMenu(const std::function<void()> &code, bool *opened = nullptr,
+                             const std::function<void(QMenu &)> &inMenu = {});
+QStringList texts(const QList<MenuEntry> &entries);
+
+} // namespace WindowProbes
+
+#endif
