@@ -1211,7 +1211,7 @@ Line %2, column %3</translation>
         <translation>The groups are nested too deeply!</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+55"/>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+56"/>
         <source>Initialisiere Schriften...</source>
         <translation>Initializing fonts...</translation>
     </message>
@@ -2524,7 +2524,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeMainWindow</name>
     <message>
-        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+150"/>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+153"/>
         <source>Lade Datei (%1)...</source>
         <translation>Loading file (%1)...</translation>
     </message>
@@ -2569,7 +2569,7 @@ p, li { white-space: pre-wrap; }
         <translation>Layer printable/not printable</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="+68"/>
+        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="+73"/>
         <source>&amp;Rückgängig</source>
         <translation>&amp;Undo</translation>
     </message>
@@ -4514,67 +4514,85 @@ Right click: previous zoom area.</translation>
         <translation>Group, arrange, align, ... the selected items</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/mainwindow/VeMainWindowContextMenus.cpp" line="+106"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+2"/>
         <source>&amp;Gruppe</source>
         <translation>&amp;Group</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+0"/>
         <source>Ausgewählte Elemente gruppieren</source>
         <translation>Groups the selected items</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+2"/>
         <source>&amp;Anordnen</source>
         <translation>&amp;Arrange</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+0"/>
         <source>Ausgewählte Elemente anordnen</source>
         <translation>Arranges the selected items</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <location line="+41"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+3"/>
         <source>A&amp;usrichten</source>
         <translation>A&amp;lign</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-41"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+0"/>
         <source>Ausgewählte Elemente ausrichten</source>
         <translation>Aligns the selected items</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+7"/>
         <source>&amp;Drehen</source>
         <translation>&amp;Rotate</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+0"/>
         <source>Ausgewählte Elemente drehen</source>
         <translation>Rotates the selected items</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+1"/>
         <source>&amp;Spiegeln</source>
         <translation>&amp;Mirror</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+0"/>
         <source>Ausgewählte Elemente spiegeln</source>
         <translation>Mirrors the selected items</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+1"/>
         <source>G&amp;röße ändern</source>
         <translation>Re&amp;size</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+0"/>
         <source>Größe der ausgewählten Elemente ändern</source>
         <translation>Changes the size of the selected items</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+38"/>
+        <source>Ausgewählte Elemente an Hilfslinie ausrichten</source>
+        <translation>Align selected elements to the guide line</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+8"/>
         <source>&amp;Ebene</source>
         <translation>&amp;Layer</translation>
     </message>
@@ -4607,6 +4625,62 @@ Right click: previous zoom area.</translation>
         <location line="+4"/>
         <source>Hilfe anzeigen, nach Updates suchen, ...</source>
         <translation>Show the help, look for updates, ...</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowGuideLineCommands.cpp" line="+89"/>
+        <source>&lt;p&gt;Alle Hilfslinien löschen?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Delete all guide lines?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowLayerCommands.cpp" line="+39"/>
+        <source>Neue Ebene hinzufügen</source>
+        <translation>Add new layer</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Neue Ebene einfügen</source>
+        <translation>Insert new layer</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Ebene &lt;b&gt;&apos;%1&apos;&lt;/b&gt; mit allen Elementen löschen?</source>
+        <translation>Delete layer &lt;b&gt;&apos;%1&apos;&lt;/b&gt; with all its elements?</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>Eigenschaften von Ebene</source>
+        <translation>Layer Properties</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowPageCommands.cpp" line="+106"/>
+        <location line="+18"/>
+        <source>Maximal %1 Seiten!</source>
+        <translation>At most %1 pages!</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Neue Seite hinzufügen</source>
+        <translation>Add new page</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Neue Seite einfügen</source>
+        <translation>Insert new page</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Seite &lt;b&gt;&apos;%1&apos;&lt;/b&gt; mit allen Elementen löschen?</source>
+        <translation>Delete page &lt;b&gt;&apos;%1&apos;&lt;/b&gt; with all its elements?</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Eigenschaften von Seite</source>
+        <translation>Page properties</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowZoomCommands.cpp" line="+57"/>
+        <source>Zoomfaktor auf %1 einstellen</source>
+        <translation>Set zoom factor to %1</translation>
     </message>
 </context>
 <context>
