@@ -1,16 +1,13 @@
 #include "DialogProbes.h"
 #include "MessageBoxResponder.h"
-#include "TestEnvironment.h"
 #include "WindowProbes.h"
 #include "app/VeApplication.h"
-#include "app/VeSettingsVariables.h"
 #include "controls/VeAction.h"
 #include "controls/VeCharDialog.h"
 #include "controls/VeZoomComboBox.h"
 #include "core/VeUnits.h"
 #include "dialogs/VeSnapToDialog.h"
 #include "mainwindow/VeMainWindow.h"
-#include "mainwindow/VeProgram.h"
 #include "model/VeDocument.h"
 #include "model/VeGuideLine.h"
 #include "model/VeGuideLines.h"
@@ -21,7 +18,6 @@
 #include "views/VeViewEdit.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -89,12 +85,8 @@ private:
 private slots:
     void initTestCase()
     {
-        TestEnvironment::init();
-        VeProgram::setIdentity(*veApp);
         QVERIFY(m_Dir.isValid());
-        Ve::customTemplateDir = m_Dir.filePath(QStringLiteral("templates"));
-        QDir().mkpath(Ve::customTemplateDir);
-        Ve::customWorkspaceDir = m_Dir.path();
+        initEnvironment(m_Dir);
     }
 
     void init()

@@ -13,6 +13,7 @@
 class QAction;
 class QActionGroup;
 class QComboBox;
+class QDialog;
 class QFileSystemWatcher;
 class QMenu;
 class QGridLayout;
@@ -493,6 +494,10 @@ private:
     // A command that was not handed on; one made inside an open macro belongs to the macro.
     static void dropCommand(VeCommand *command);
     void setSnapTarget(Ve::SnapPoint bit, bool on);
+    // Runs a dialog that writes the shown page's drawing aids; an accepted change is one step.
+    void runPageRecordDialog(QDialog &dialog, VeCommand *command);
+    void newLayer(bool insert);
+    void newPage(bool insert);
     void setGridDensity(int density);
     void setHandleKind(Ve::TransformState bit, bool on);
     // The current layer of the shown page; null without one.

@@ -30,34 +30,34 @@ bool VeMainWindow::layerProperties(VeLayer *layer, QString iconName, QString win
 
 void VeMainWindow::layerAdd()
 {
-    if (!showsPage())
-        return;
-    VeLayers *layers = m_ViewEdit->page()->layers();
-    if (VeLayerPropertiesDialog::isLayerLimitReached(this, layers))
-        return;
-    VeLayer *layer = layers->add(0);
-    if (layerProperties(layer, QStringLiteral("layerAdd"), tr("Neue Ebene hinzufügen"))) {
-        m_ViewEdit->addLayer(layer);
-        refreshAfterCommand();
-    } else {
-        delete layer;
-    }
+    newLayer(false);
 }
 
 void VeMainWindow::layerInsert()
+{
+    newLayer(true);
+}
+
+// The new layer exists while its dialog runs; Cancel takes it away again.
+void VeMainWindow::newLayer(bool insert)
 {
     if (!showsPage())
         return;
     VeLayers *layers = m_ViewEdit->page()->layers();
     if (VeLayerPropertiesDialog::isLayerLimitReached(this, layers))
         return;
-    VeLayer *layer = layers->insert(-1, 0);
-    if (layerProperties(layer, QStringLiteral("layerInsert"), tr("Neue Ebene einfügen"))) {
-        m_ViewEdit->insertLayer(layer);
-        refreshAfterCommand();
-    } else {
+    VeLayer *layer = insert ? layers->insert(-1, 0) : layers->add(0);
+    const bool accepted = insert ? layerProperties(layer, QStringLiteral("layerInsert"), tr("Neue Ebene einfügen"))
+                                 : layerProperties(layer, QStringLiteral("layerAdd"), tr("Neue Ebene hinzufügen"));
+    if (!accepted) {
         delete layer;
+        return;
     }
+    if (insert)
+        m_ViewEdit->insertLayer(layer);
+    else
+        m_ViewEdit->addLayer(layer);
+    refreshAfterCommand();
 }
 
 void VeMainWindow::layerDelete()

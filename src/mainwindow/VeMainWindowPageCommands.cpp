@@ -100,23 +100,16 @@ bool VeMainWindow::pageProperties(VePage *page, Ve::PageArea area, QString iconN
 
 void VeMainWindow::pageAdd()
 {
-    if (!showsPage())
-        return;
-    if (m_Document->count() >= Ve::PAGE_MAX) {
-        Ta::Widgets::critical(this, tr("Maximal %1 Seiten!").arg(Ve::PAGE_MAX));
-        return;
-    }
-    m_ViewEdit->saveZoomProps();
-    auto *page = static_cast<VePage *>(m_Document->add(0));
-    if (pageProperties(page, Ve::AreaPage, QStringLiteral("pageAdd"), tr("Neue Seite hinzufügen"))) {
-        m_ViewEdit->addPage(page);
-        refreshAfterCommand();
-    } else {
-        delete page;
-    }
+    newPage(false);
 }
 
 void VeMainWindow::pageInsert()
+{
+    newPage(true);
+}
+
+// The new page exists while its dialog runs; Cancel takes it away again.
+void VeMainWindow::newPage(bool insert)
 {
     if (!showsPage())
         return;
@@ -124,14 +117,22 @@ void VeMainWindow::pageInsert()
         Ta::Widgets::critical(this, tr("Maximal %1 Seiten!").arg(Ve::PAGE_MAX));
         return;
     }
+    // The shown page keeps its zoom and scroll position for when the user comes back.
     m_ViewEdit->saveZoomProps();
-    VePage *page = m_Document->insert(m_ViewEdit->page()->index(), 0);
-    if (pageProperties(page, Ve::AreaPage, QStringLiteral("pageInsert"), tr("Neue Seite einfügen"))) {
-        m_ViewEdit->insertPage(page);
-        refreshAfterCommand();
-    } else {
+    VePage *page = insert ? m_Document->insert(m_ViewEdit->page()->index(), 0)
+                          : static_cast<VePage *>(m_Document->add(0));
+    const bool accepted =
+        insert ? pageProperties(page, Ve::AreaPage, QStringLiteral("pageInsert"), tr("Neue Seite einfügen"))
+               : pageProperties(page, Ve::AreaPage, QStringLiteral("pageAdd"), tr("Neue Seite hinzufügen"));
+    if (!accepted) {
         delete page;
+        return;
     }
+    if (insert)
+        m_ViewEdit->insertPage(page);
+    else
+        m_ViewEdit->addPage(page);
+    refreshAfterCommand();
 }
 
 void VeMainWindow::pageDelete()

@@ -88,7 +88,11 @@ void VeMainWindow::viewSnapToProperties()
     dialog.snapToBoundingRectCheck->setText(m_ActSnapToBoundingRect->text());
     dialog.snapToGuideLineCheck->setText(m_ActSnapToGuide->text());
     dialog.snapToGridCheck->setText(m_ActSnapToGrid->text());
-    VeSnapPropertiesCommand *command = page->snapCommand();
+    runPageRecordDialog(dialog, page->snapCommand());
+}
+
+void VeMainWindow::runPageRecordDialog(QDialog &dialog, VeCommand *command)
+{
     if (dialog.exec() == QDialog::Accepted && command->changed()) {
         m_ViewEdit->pushCommand(command, true);
         m_ViewEdit->setModified();
@@ -136,14 +140,7 @@ void VeMainWindow::viewGridProperties()
         return;
     VePage *page = m_ViewEdit->page();
     VeGridDialog dialog(this, page);
-    VeGridPropertiesCommand *command = page->gridCommand();
-    if (dialog.exec() == QDialog::Accepted && command->changed()) {
-        m_ViewEdit->pushCommand(command, true);
-        m_ViewEdit->setModified();
-        refreshAfterCommand();
-    } else {
-        dropCommand(command);
-    }
+    runPageRecordDialog(dialog, page->gridCommand());
 }
 
 void VeMainWindow::setHandleKind(Ve::TransformState bit, bool on)

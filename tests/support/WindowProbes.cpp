@@ -1,15 +1,30 @@
 #include "WindowProbes.h"
 
+#include "TestEnvironment.h"
+#include "app/VeApplication.h"
+
 #include "app/VeSettingsVariables.h"
 #include "controls/VeAction.h"
 #include "mainwindow/VeMainWindow.h"
+#include "mainwindow/VeProgram.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTemporaryDir>
 
 namespace WindowProbes {
+
+void initEnvironment(const QTemporaryDir &dir)
+{
+    TestEnvironment::init();
+    VeProgram::setIdentity(*veApp);
+    Ve::customTemplateDir = dir.filePath(QStringLiteral("templates"));
+    QDir().mkpath(Ve::customTemplateDir);
+    Ve::customWorkspaceDir = dir.path();
+}
 
 std::unique_ptr<VeMainWindow> makeWindow()
 {

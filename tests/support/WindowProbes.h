@@ -13,12 +13,16 @@
 class QDialog;
 class QMenu;
 class QObject;
+class QTemporaryDir;
 class VeAction;
 class VeMainWindow;
 
 // Drives the main window's modal dialogs and context menus the way a user does.
 namespace WindowProbes {
 
+// Gives the program its identity and points the template folder (empty) and the workspace
+// into dir.
+void initEnvironment(const QTemporaryDir &dir);
 // A window after its deferred start, without splash screen.
 std::unique_ptr<VeMainWindow> makeWindow();
 // The nth action of the window (in its order of children) that carries the text.
