@@ -37,21 +37,16 @@ const MenuEntry *entryWithText(const QList<MenuEntry> &entries, const QString &t
 } // namespace
 
 // The context menus that the window builds from its actions.
-class TestContextMenus : public QObject
+class TestContextMenus : public WindowTestCase
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_Dir;
-    std::unique_ptr<VeMainWindow> m_Window;
-
-    VeDocument *document() const { return m_Window->document(); }
-    VeViewEdit *view() const { return m_Window->viewEdit(); }
 
     // A drawing whose file could not be held open: it may be looked at, not changed.
     void makeReadOnly()
     {
-        document()->m_FileName = m_Dir.filePath(QStringLiteral("readonly.vln"));
+        document()->m_FileName = path(QStringLiteral("readonly.vln"));
         QVERIFY(document()->isReadOnly());
         view()->updateEditable();
     }
@@ -66,23 +61,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_Dir.isValid());
-        initEnvironment(m_Dir);
-    }
-
-    void init()
-    {
-        m_Window = makeWindow();
-        QVERIFY(view()->page());
-    }
-
-    void cleanup()
-    {
-        m_Window.reset();
-    }
-
     void guideLineMenuByOrientation_data()
     {
         QTest::addColumn<double>("angle");

@@ -63,16 +63,11 @@ bool statusBarShows(const QMainWindow &window, const QString &text)
 Q_DECLARE_METATYPE(Slot)
 
 // The window's edit, layer, page, snapping, grid, guide-line and zoom commands.
-class TestWindowCommands : public QObject
+class TestWindowCommands : public WindowTestCase
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_Dir;
-    std::unique_ptr<VeMainWindow> m_Window;
-
-    VeDocument *document() const { return m_Window->document(); }
-    VeViewEdit *view() const { return m_Window->viewEdit(); }
     VePage *page() const { return view()->page(); }
 
     void protect()
@@ -83,23 +78,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_Dir.isValid());
-        initEnvironment(m_Dir);
-    }
-
-    void init()
-    {
-        m_Window = makeWindow();
-        QVERIFY(page());
-    }
-
-    void cleanup()
-    {
-        m_Window.reset();
-    }
-
     void limitsAreReported_data()
     {
         QTest::addColumn<Slot>("slot");

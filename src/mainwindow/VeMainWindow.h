@@ -491,6 +491,7 @@ private:
     void connectZoomCommands();
     void connectContextMenus();
     bool showsPage() const;
+    void showStepPage(VePage *page);
     // A command that was not handed on; one made inside an open macro belongs to the macro.
     static void dropCommand(VeCommand *command);
     void setSnapTarget(Ve::SnapPoint bit, bool on);

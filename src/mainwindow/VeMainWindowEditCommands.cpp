@@ -35,21 +35,23 @@ void VeMainWindow::dropCommand(VeCommand *command)
         delete command;
 }
 
-void VeMainWindow::editUndo()
+// The step is taken back or made again where it was made, so the user sees what changes.
+void VeMainWindow::showStepPage(VePage *page)
 {
-    // The step is taken back where it was made, so the user sees what changes.
-    VePage *page = m_Document->undoPage();
     if (page && page != m_ViewEdit->page())
         setPage(page->index());
+}
+
+void VeMainWindow::editUndo()
+{
+    showStepPage(m_Document->undoPage());
     m_ViewEdit->undoCommand();
     refreshAfterCommand();
 }
 
 void VeMainWindow::editRedo()
 {
-    VePage *page = m_Document->redoPage();
-    if (page && page != m_ViewEdit->page())
-        setPage(page->index());
+    showStepPage(m_Document->redoPage());
     m_ViewEdit->redoCommand();
     refreshAfterCommand();
 }

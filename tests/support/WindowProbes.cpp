@@ -7,6 +7,7 @@
 #include "controls/VeAction.h"
 #include "mainwindow/VeMainWindow.h"
 #include "mainwindow/VeProgram.h"
+#include "views/VeViewEdit.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QtTest>
 
 namespace WindowProbes {
 
@@ -65,6 +67,42 @@ void DialogAnswerer::poll()
     m_Current = dialog;
     m_Opened << QString::fromLatin1(dialog->metaObject()->className());
     m_Handler(*dialog);
+}
+
+WindowTestCase::WindowTestCase() = default;
+WindowTestCase::~WindowTestCase() = default;
+
+VeDocument *WindowTestCase::document() const
+{
+    return m_Window->document();
+}
+
+VeViewEdit *WindowTestCase::view() const
+{
+    return m_Window->viewEdit();
+}
+
+QString WindowTestCase::path(const QString &name) const
+{
+    return m_Dir->filePath(name);
+}
+
+void WindowTestCase::initTestCase()
+{
+    m_Dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_Dir->isValid());
+    initEnvironment(*m_Dir);
+}
+
+void WindowTestCase::init()
+{
+    m_Window = makeWindow();
+    QVERIFY(view()->page());
+}
+
+void WindowTestCase::cleanup()
+{
+    m_Window.reset();
 }
 
 namespace {

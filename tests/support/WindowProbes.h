@@ -2,6 +2,7 @@
 #define WINDOWPROBES_H
 
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,9 @@ class QObject;
 class QTemporaryDir;
 class VeAction;
 class VeMainWindow;
+
+class VeDocument;
+class VeViewEdit;
 
 // Drives the main window's modal dialogs and context menus the way a user does.
 namespace WindowProbes {
@@ -65,6 +69,33 @@ struct MenuEntry {
 QList<MenuEntry> captureMenu(const std::function<void()> &code, bool *opened = nullptr,
                              const std::function<void(QMenu &)> &inMenu = {});
 QStringList texts(const QList<MenuEntry> &entries);
+
+// The frame of a test of window commands: a fresh window for every test function, folders
+// of its own for the whole program.
+class WindowTestCase : public QObject
+{
+    Q_OBJECT
+
+public:
+    WindowTestCase();
+    ~WindowTestCase() override;
+
+protected:
+    VeDocument *document() const;
+    VeViewEdit *view() const;
+    // The folder of the test, removed at its end.
+    QString path(const QString &name) const;
+
+    std::unique_ptr<VeMainWindow> m_Window;
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_Dir;
+};
 
 } // namespace WindowProbes
 
