@@ -18,6 +18,7 @@
 #include "views/VeViewEdit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -230,6 +231,54 @@ private slots:
         QCOMPARE(page(), shown);
         m_Window->setPage(document()->count());
         QCOMPARE(page(), shown);
+    }
+
+    void disabledPageSelectorChangesNoPage()
+    {
+        document()->add(0);
+        VePage *first = page();
+        // The page selector is the selector beside the scroll bar that shows another page.
+        QComboBox *selector = nullptr;
+        for (QComboBox *combo : view()->findChildren<QComboBox *>()) {
+            combo->addItems({QStringLiteral(" Seite 1"), QStringLiteral(" Seite 2")});
+            combo->setCurrentIndex(1);
+            if (page() == document()->at(1)) {
+                selector = combo;
+                break;
+            }
+        }
+        QVERIFY(selector);
+        m_Window->setPage(0);
+        selector->setEnabled(false);
+        selector->setCurrentIndex(0);
+        selector->setCurrentIndex(1);
+        QCOMPARE(page(), first);
+    }
+
+    void layerToggles_data()
+    {
+        QTest::addColumn<Slot>("slot");
+        QTest::addColumn<int>("which");
+        QTest::newRow("locked") << Slot(&VeMainWindow::layerToggleLocked) << 0;
+        QTest::newRow("visible") << Slot(&VeMainWindow::layerToggleVisible) << 1;
+        QTest::newRow("printable") << Slot(&VeMainWindow::layerTogglePrintable) << 2;
+    }
+
+    void layerToggles()
+    {
+        QFETCH(Slot, slot);
+        QFETCH(int, which);
+        VeLayer *layer = page()->layers()->current();
+        auto value = [&] {
+            return which == 0 ? layer->m_Props.locked : which == 1 ? layer->m_Props.visible : layer->m_Props.printable;
+        };
+        const bool before = value();
+        const int steps = undoCount(document());
+        (m_Window.get()->*slot)();
+        QCOMPARE(value(), !before);
+        QCOMPARE(undoCount(document()), steps + 1);
+        m_Window->editUndo();
+        QCOMPARE(value(), before);
     }
 
     void deleteQuestions_data()

@@ -85,7 +85,8 @@ void VeMainWindow::nextPage()
 
 bool VeMainWindow::pageProperties(VePage *page, Ve::PageArea area, QString iconName, QString windowTitle)
 {
-    qDebug() << "page properties of" << page << "shown page" << (m_ViewEdit ? m_ViewEdit->page() : nullptr);
+    qDebug() << "page properties of" << page;
+    qDebug() << "shown page" << (m_ViewEdit ? m_ViewEdit->page() : nullptr);
     if (!showsPage())
         return false;
     VePagePropertiesDialog dialog(this, page, area);
