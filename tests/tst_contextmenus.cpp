@@ -101,6 +101,19 @@ private slots:
         QVERIFY(!opened);
     }
 
+    // The guide-line button's drop-down holds the two actions themselves.
+    void guideLineButtonMenu()
+    {
+        VeAction *add = findAction(*m_Window, QStringLiteral("&Neu..."));
+        VeAction *deleteAll = findAction(*m_Window, QStringLiteral("Alle &löschen"));
+        QVERIFY(add && deleteAll);
+        bool opened = false;
+        QList<QAction *> actions;
+        captureMenu([this] { m_Window->guideLineMenu(); }, &opened, [&](QMenu &menu) { actions = menu.actions(); });
+        QVERIFY(opened);
+        QCOMPARE(actions, (QList<QAction *>{add, deleteAll}));
+    }
+
     void rulerCornerMenu_data()
     {
         QTest::addColumn<bool>("readOnly");
