@@ -4632,17 +4632,17 @@ Right click: previous zoom area.</translation>
         <translation>&lt;p&gt;Delete all guide lines?&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowLayerCommands.cpp" line="+39"/>
+        <location filename="../src/mainwindow/VeMainWindowLayerCommands.cpp" line="+51"/>
         <source>Neue Ebene hinzufügen</source>
         <translation>Add new layer</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-1"/>
         <source>Neue Ebene einfügen</source>
         <translation>Insert new layer</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>Ebene &lt;b&gt;&apos;%1&apos;&lt;/b&gt; mit allen Elementen löschen?</source>
         <translation>Delete layer &lt;b&gt;&apos;%1&apos;&lt;/b&gt; with all its elements?</translation>
     </message>
@@ -4652,23 +4652,22 @@ Right click: previous zoom area.</translation>
         <translation>Layer Properties</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowPageCommands.cpp" line="+106"/>
-        <location line="+18"/>
+        <location filename="../src/mainwindow/VeMainWindowPageCommands.cpp" line="+118"/>
         <source>Maximal %1 Seiten!</source>
         <translation>At most %1 pages!</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="+9"/>
         <source>Neue Seite hinzufügen</source>
         <translation>Add new page</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-1"/>
         <source>Neue Seite einfügen</source>
         <translation>Insert new page</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>Seite &lt;b&gt;&apos;%1&apos;&lt;/b&gt; mit allen Elementen löschen?</source>
         <translation>Delete page &lt;b&gt;&apos;%1&apos;&lt;/b&gt; with all its elements?</translation>
     </message>
