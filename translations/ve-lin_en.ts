@@ -1211,7 +1211,7 @@ Line %2, column %3</translation>
         <translation>The groups are nested too deeply!</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+55"/>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+56"/>
         <source>Initialisiere Schriften...</source>
         <translation>Initializing fonts...</translation>
     </message>
@@ -2524,7 +2524,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeMainWindow</name>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowSetup.cpp" line="+27"/>
+        <location filename="../src/mainwindow/VeMainWindowSetup.cpp" line="+28"/>
         <source>Lade Datei (%1)...</source>
         <translation>Loading file (%1)...</translation>
     </message>
@@ -2574,7 +2574,7 @@ p, li { white-space: pre-wrap; }
         <translation>Layer printable/not printable</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="+69"/>
+        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="+74"/>
         <source>&amp;Rückgängig</source>
         <translation>&amp;Undo</translation>
     </message>
@@ -5162,7 +5162,7 @@ or to the second selected node</translation>
         <translation>Saves the current desktop as the &apos;User&apos; desktop.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Neue Ebene &amp;hinzufügen</source>
         <translation>&amp;Add new layer</translation>
     </message>
@@ -5480,67 +5480,85 @@ or to the second selected node</translation>
         <translation>Group, arrange, align, ... the selected items</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../src/mainwindow/VeMainWindowContextMenus.cpp" line="+106"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+2"/>
         <source>&amp;Gruppe</source>
         <translation>&amp;Group</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+0"/>
         <source>Ausgewählte Elemente gruppieren</source>
         <translation>Groups the selected items</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+2"/>
         <source>&amp;Anordnen</source>
         <translation>&amp;Arrange</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+0"/>
         <source>Ausgewählte Elemente anordnen</source>
         <translation>Arranges the selected items</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <location line="+41"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+3"/>
         <source>A&amp;usrichten</source>
         <translation>A&amp;lign</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-41"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+0"/>
         <source>Ausgewählte Elemente ausrichten</source>
         <translation>Aligns the selected items</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+6"/>
         <source>&amp;Drehen</source>
         <translation>&amp;Rotate</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+0"/>
         <source>Ausgewählte Elemente drehen</source>
         <translation>Rotates the selected items</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+2"/>
         <source>&amp;Spiegeln</source>
         <translation>&amp;Mirror</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+0"/>
         <source>Ausgewählte Elemente spiegeln</source>
         <translation>Mirrors the selected items</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+2"/>
         <source>G&amp;röße ändern</source>
         <translation>Re&amp;size</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+0"/>
         <source>Größe der ausgewählten Elemente ändern</source>
         <translation>Changes the size of the selected items</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+38"/>
+        <source>Ausgewählte Elemente an Hilfslinie ausrichten</source>
+        <translation>Align selected elements to the guide line</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowMenu.cpp" line="+10"/>
         <source>&amp;Ebene</source>
         <translation>&amp;Layer</translation>
     </message>
@@ -5769,7 +5787,7 @@ Do you want to enable the automatic search?</translation>
         <translation>&lt;p&gt;A new version of %1 is available:&lt;/p&gt;Installed version: &lt;b&gt;%2&lt;/b&gt;&lt;br /&gt;Available version: &lt;b&gt;%3&lt;/b&gt;&lt;p&gt;Do you want to download the new version now?&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+15"/>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+16"/>
         <source>Lade Einstellungen...</source>
         <translation>Loading settings...</translation>
     </message>
@@ -5797,6 +5815,61 @@ Do you want to enable the automatic search?</translation>
         <location line="+6"/>
         <source>Aktuellen Desktop als Benutzer Desktop speichern?</source>
         <translation>Save the current desktop as the user desktop?</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowGuideLineCommands.cpp" line="+89"/>
+        <source>&lt;p&gt;Alle Hilfslinien löschen?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Delete all guide lines?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowLayerCommands.cpp" line="+50"/>
+        <source>Neue Ebene einfügen</source>
+        <translation>Insert new layer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neue Ebene hinzufügen</source>
+        <translation>Add new layer</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Ebene &lt;b&gt;&apos;%1&apos;&lt;/b&gt; mit allen Elementen löschen?</source>
+        <translation>Delete layer &lt;b&gt;&apos;%1&apos;&lt;/b&gt; with all its elements?</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>Eigenschaften von Ebene</source>
+        <translation>Layer Properties</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowPageCommands.cpp" line="+118"/>
+        <source>Maximal %1 Seiten!</source>
+        <translation>At most %1 pages!</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Neue Seite einfügen</source>
+        <translation>Insert new page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neue Seite hinzufügen</source>
+        <translation>Add new page</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Seite &lt;b&gt;&apos;%1&apos;&lt;/b&gt; mit allen Elementen löschen?</source>
+        <translation>Delete page &lt;b&gt;&apos;%1&apos;&lt;/b&gt; with all its elements?</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Eigenschaften von Seite</source>
+        <translation>Page properties</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowZoomCommands.cpp" line="+57"/>
+        <source>Zoomfaktor auf %1 einstellen</source>
+        <translation>Set zoom factor to %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "app/VeSettingsVariables.h"
 #include "controls/VeAction.h"
 #include "controls/VeFontComboBox.h"
+#include "controls/VeZoomComboBox.h"
 #include "core/VeColors.h"
 #include "core/VeFont.h"
 #include "dialogs/PathInformationDialog.h"
@@ -71,6 +72,7 @@ VeMainWindow::VeMainWindow()
     readIconSize();
     createToolbar();
     createMainMenu();
+    connectContextMenus();
     installDialogs();
     initDesktops();
     showSplashMessage(0, tr("Lade Einstellungen..."));
@@ -88,6 +90,8 @@ VeMainWindow::VeMainWindow()
 VeMainWindow::~VeMainWindow()
 {
     disconnectGeometryToolBar();
+    // A focused picker finishes its editing while the children go; the window is gone by then.
+    m_ZoomCombo->disconnect(this);
     if (m_HelpProcess) {
         if (m_HelpProcess->state() == QProcess::Running) {
             m_HelpProcess->terminate();

@@ -15,8 +15,13 @@
 class DocumentProperties;
 #include <memory>
 
+#include <QPoint>
+#include <QSize>
+
+class QAction;
 class QActionGroup;
 class QComboBox;
+class QDialog;
 class QFileSystemWatcher;
 class QMenu;
 class QGridLayout;
@@ -30,11 +35,16 @@ class TaSplashScreen;
 class TaStatusBar;
 class TaUpdateDialog;
 class VeAction;
+class VeCharDialog;
+class VeCommand;
 class VeDocument;
 class VeDoubleSpinBox;
 class VeLibrary;
 class VeOnOffToolButton;
 class VeOriginComboBox;
+class VeGuideLine;
+class VeLayer;
+class VeOnOffToolButton;
 class VePage;
 class VeRuler;
 class VeSettings;
@@ -47,7 +57,6 @@ class VeBrushGradientComboBox;
 class VeBrushPatternComboBox;
 class VeBrushStyleComboBox;
 class VeBrushTextureComboBox;
-class VeCharDialog;
 class VeColorComboBox;
 class VeComboBox;
 class VeFontComboBox;
@@ -273,6 +282,82 @@ public slots:
     void viewMaximalDesktop();
     void viewUserDesktop();
     void viewSaveUserDesktop();
+
+    // Commands: edit, layer and page commands; snapping, grid, guide lines and zoom; context menus.
+    void editUndo();
+    void editRedo();
+    void editDelete();
+    void editCopy();
+    void editPaste();
+    void editCut();
+    void editSelectAll();
+    void editClearSelect();
+    void editDuplicate();
+    void editItemProperties();
+    void textCharMap();
+    void setPage(int index);
+    void prevPage();
+    void nextPage();
+    void layerAdd();
+    void layerInsert();
+    bool layerProperties(VeLayer *layer, QString iconName, QString windowTitle);
+    void layerDelete();
+    void layersOrder();
+    void layersMoveSelection();
+    void setLayer(int index, bool rebuild = false);
+    void layerToggleLocked();
+    void layerToggleVisible();
+    void layerTogglePrintable();
+    void layerProperties();
+    void pageAdd();
+    void pageInsert();
+    bool pageProperties(VePage *page, Ve::PageArea area, QString iconName, QString windowTitle);
+    void pageDelete();
+    void pagesOrder();
+    void pageProperties(Ve::PageArea area = Ve::AreaOutside);
+    void paperProperties();
+    void headerProperties();
+    void footerProperties();
+    void frameProperties();
+    void snapEnabled(bool on);
+    void snapToNode(bool on);
+    void snapToIntersection(bool on);
+    void snapToPath(bool on);
+    void snapToCenter(bool on);
+    void snapToBoundingNode(bool on);
+    void snapToBoundingRect(bool on);
+    void snapToGuide(bool on);
+    void snapToGrid(bool on);
+    void viewSnapToProperties();
+    void gridVisible(bool on);
+    void gridFullDensity();
+    void gridHalfDensity();
+    void gridQuarterDensity();
+    void viewGridProperties();
+    void viewToolRotate(bool on);
+    void viewToolShear(bool on);
+    void viewToolTransRect(bool on);
+    void viewShowOutline(bool on);
+    void guideLineAdd();
+    bool guideLineProperties(VeGuideLine *line, bool propertiesCmd);
+    void guideLineProperties();
+    void guideLineProperties(VeGuideLine *line);
+    void guideLineDelete();
+    void viewGuideLinesDeleteAll();
+    void viewGuideLinesSetVisible(bool on);
+    void guideLineMenu();
+    void zoomComboChanged();
+    void zoomComboHighlighted(Ve::ZoomState state, QString text);
+    void showContextNodeMenu();
+    void showContextItemMenu();
+    void showContextEditMenu();
+    void showContextGuideLineMenu();
+    void showContextDefaultMenu(Ve::PageArea area);
+    void showContextRulerCornerMenu();
+    void showContextPageMenu();
+    void showContextLayerMenu();
+    void showContextMenu(QMenu &menu, QPoint pos);
+    void showContextMenuMessage(QAction *action);
 
 protected:
     bool event(QEvent *event) override;
@@ -783,6 +868,42 @@ private:
     QByteArray m_DesktopMaximal;
     QByteArray m_DesktopUser;
     QByteArray m_DesktopState;
+
+    // Commands: their connections, the context-menu entries, and the call points of the
+    // refresh and of members that other parts of the window make.
+    void connectEditCommands();
+    void connectLayerPageCommands();
+    void connectSnapGridCommands();
+    void connectGuideLineCommands();
+    void connectZoomCommands();
+    void connectContextMenus();
+    bool showsPage() const;
+    void showStepPage(VePage *page);
+    // A command that was not handed on; one made inside an open macro belongs to the macro.
+    static void dropCommand(VeCommand *command);
+    void setSnapTarget(Ve::SnapPoint bit, bool on);
+    // Runs a dialog that writes the shown page's drawing aids; an accepted change is one step.
+    void runPageRecordDialog(QDialog &dialog, VeCommand *command);
+    void newLayer(bool insert);
+    void newPage(bool insert);
+    void setGridDensity(int density);
+    void setHandleKind(Ve::TransformState bit, bool on);
+    // The current layer of the shown page; null without one.
+    VeLayer *currentLayer() const;
+    VeAction *menuAddAction(QMenu *menu, VeAction *action, QString text);
+    // Proxies of the actions in order; null stands for a separator.
+    void menuAddActions(QMenu *menu, const QList<VeAction *> &actions);
+    void initContextMenu(QMenu &menu);
+    void refreshAfterCommand();
+    void refreshPageButtons(bool rebuild);
+    void refreshLayerButtons(bool rebuild);
+    void refreshStatusBar();
+    void refreshGeometryToolBar();
+    bool isGeometryLocked() const;
+    // The Geometry toolbar's actions of a context menu: 0 node editing (null for the
+    // separators), 1 rotating, 2 mirroring, 3 sizing.
+    QList<VeAction *> geometryMenuActions(int menu) const;
+    VeAction *charMapAction() const;
 };
 
 #endif

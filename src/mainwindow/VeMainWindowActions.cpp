@@ -62,6 +62,11 @@ void VeMainWindow::createActions()
     createToolActions();
     createGuideLineActions();
     connectOutputActions();
+    connectEditCommands();
+    connectLayerPageCommands();
+    connectSnapGridCommands();
+    connectGuideLineCommands();
+    connectZoomCommands();
 }
 
 void VeMainWindow::createEditActions()
