@@ -14,12 +14,11 @@ Q_DECLARE_METATYPE(QKeySequence)
 
 namespace {
 
+// The window as construction leaves it: the deferred start and its refresh have not run.
 std::unique_ptr<VeMainWindow> makeWindow()
 {
     Ve::hasSplashScreen = false;
-    auto window = std::make_unique<VeMainWindow>();
-    QCoreApplication::processEvents();
-    return window;
+    return std::make_unique<VeMainWindow>();
 }
 
 // The nth action (in the window's order) that carries the text.

@@ -2524,7 +2524,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeMainWindow</name>
     <message>
-        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+150"/>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+157"/>
         <source>Lade Datei (%1)...</source>
         <translation>Loading file (%1)...</translation>
     </message>
@@ -4607,6 +4607,121 @@ Right click: previous zoom area.</translation>
         <location line="+4"/>
         <source>Hilfe anzeigen, nach Updates suchen, ...</source>
         <translation>Show the help, look for updates, ...</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowRefresh.cpp" line="+142"/>
+        <source>Letzte Aktion rückgängig machen</source>
+        <translation>Undo the last action</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Letzte Aktion wiederherstellen</source>
+        <translation>Redo the last action</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die Zeichnung ist nicht editierbar!</source>
+        <translation>The drawing cannot be edited!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Zwischenablage enthält keinen Text!</source>
+        <translation>The clipboard holds no text!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Zwischenablage ist leer!</source>
+        <translation>The clipboard is empty!</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>&apos;%1&apos; ist als aktive Seite ausgewählt.</source>
+        <translation>&apos;%1&apos; is selected as the active page.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&apos;%1&apos; ist als aktive Ebene ausgewählt.</source>
+        <translation>&apos;%1&apos; is selected as the active layer.</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowUpdateUi.cpp" line="+107"/>
+        <source>Elemente verschieben, skalieren, rotieren, scheren</source>
+        <translation>Move, scale, rotate, shear items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mit gedrückter &lt;b&gt;linker Maustaste&lt;/b&gt; Elemente verschieben, skalieren, rotieren, scheren. Mit gleichzeitig gedrückter &lt;b&gt;Shift-Taste&lt;/b&gt; Seitenverhältnis beim Skalieren ändern. </source>
+        <translation>Hold the &lt;b&gt;left mouse button&lt;/b&gt; to move, scale, rotate, shear items. Hold the &lt;b&gt;Shift key&lt;/b&gt; as well to change the aspect ratio while scaling. </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Elemente verschieben, skalieren, rotieren</source>
+        <translation>Move, scale, rotate items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mit gedrückter &lt;b&gt;linker Maustaste&lt;/b&gt; Elemente verschieben, skalieren, rotieren. Mit gleichzeitig gedrückter &lt;b&gt;Shift-Taste&lt;/b&gt; Seitenverhältnis beim Skalieren ändern. </source>
+        <translation>Hold the &lt;b&gt;left mouse button&lt;/b&gt; to move, scale, rotate items. Hold the &lt;b&gt;Shift key&lt;/b&gt; as well to change the aspect ratio while scaling. </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Elemente verschieben, skalieren, scheren</source>
+        <translation>Move, scale, shear items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mit gedrückter &lt;b&gt;linker Maustaste&lt;/b&gt; Elemente verschieben, skalieren, scheren. Mit gleichzeitig gedrückter &lt;b&gt;Shift-Taste&lt;/b&gt; Seitenverhältnis beim Skalieren ändern. </source>
+        <translation>Hold the &lt;b&gt;left mouse button&lt;/b&gt; to move, scale, shear items. Hold the &lt;b&gt;Shift key&lt;/b&gt; as well to change the aspect ratio while scaling. </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Elemente verschieben, skalieren</source>
+        <translation>Move, scale items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mit gedrückter &lt;b&gt;linker Maustaste&lt;/b&gt; Elemente verschieben, skalieren. Mit gleichzeitig gedrückter &lt;b&gt;Shift-Taste&lt;/b&gt; Seitenverhältnis beim Skalieren ändern. </source>
+        <translation>Hold the &lt;b&gt;left mouse button&lt;/b&gt; to move, scale items. Hold the &lt;b&gt;Shift key&lt;/b&gt; as well to change the aspect ratio while scaling. </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Zeichnung kann nicht angezeigt werden, weil sie verschlüsselt ist!</source>
+        <translation>The drawing cannot be displayed because it is encrypted!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Zeichnung kann nicht bearbeitet werden, weil sie verschlüsselt ist!</source>
+        <translation>The drawing cannot be edited because it is encrypted!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Zeichnung kann nicht bearbeitet werden, weil sie schreibgeschützt ist!</source>
+        <translation>The drawing cannot be edited because it is read-only!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ausgewählten Text löschen</source>
+        <translation>Delete the selected text</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ausgewählte Knoten löschen</source>
+        <translation>Delete the selected nodes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ausgewählte Elemente löschen</source>
+        <translation>Delete the selected items</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>Einheit des Lineals per Kontextmenü änderbar.</source>
+        <translation>The ruler's unit can be changed through the context menu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Dokument ist nicht editierbar.</source>
+        <translation>The document cannot be edited.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,7 @@ VeMainWindow::VeMainWindow()
     readIconSize();
     createToolbar();
     createMainMenu();
+    connectRefresh();
     installDialogs();
 
     setCurrentFile(QString());
@@ -166,9 +167,12 @@ bool VeMainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
-        // An empty tip (the pointer left an entry) brings back the current tool's message,
-        // which the tool refresh writes.
-        if (!tip.isEmpty() && m_StatusBar)
+        // An empty tip (the pointer left an entry) brings back the current tool's message.
+        if (!m_StatusBar)
+            return true;
+        if (tip.isEmpty())
+            updateToolState();
+        else
             m_StatusBar->showMessage(tip, 0);
         return true;
     }
@@ -201,6 +205,9 @@ void VeMainWindow::resetUi()
     m_StatusBar->setVisible(Ve::showStatusBar);
     viewToolBarLocked(Ve::lockToolBars);
     viewToolSmallIcons(Ve::smallIcons);
+    updatePageButtons(true);
+    updateLayerButtons(true);
+    updateUi();
     updateTitle();
 }
 
@@ -222,6 +229,8 @@ void VeMainWindow::setup()
     }
     if (veApp)
         veApp->setStarted(true);
+    updateUi();
+    updateSelection();
 }
 
 void VeMainWindow::saveBackup(bool showStatus)

@@ -1,6 +1,8 @@
 #ifndef VEMAINWINDOW_H
 #define VEMAINWINDOW_H
 
+#include "core/VeTypes.h"
+#include "core/VeUnits.h"
 #include "files/VeDocumentPreviewList.h"
 
 #include <QFont>
@@ -21,6 +23,8 @@ class TaSplashScreen;
 class TaStatusBar;
 class VeAction;
 class VeDocument;
+class VeLayer;
+class VePage;
 class VeOnOffToolButton;
 class VeRuler;
 class VeToolBar;
@@ -114,6 +118,21 @@ public slots:
     void viewShowStatusBar(bool show);
     void viewToolBarLocked(bool locked);
     void viewToolSmallIcons(bool small);
+
+    // Refresh: actions, selectors and status bar from the document, the view and the selection.
+    void updateUi();
+    void updateSelection();
+    void updateStatusBar();
+    void updateTool(Ve::ToolState state);
+    void toolGroupTriggered(QAction *action);
+    void updateUndoRedo();
+    void updatePasteAction();
+    void setGridUnitToCurrentPage();
+    void viewModified();
+    void viewChanged();
+    void updateSelectionSize(bool sizeChanged, QPoint *pos);
+    void updateScale();
+    void updateEditMode();
 
 protected:
     bool event(QEvent *event) override;
@@ -396,6 +415,51 @@ private:
     QMenu *m_HelpMenu = nullptr;
     // Toolbar visibility actions by their texts; filled and emptied while the menu is built.
     QMap<QString, QAction *> m_ToolBarMap;
+
+    // Refresh: the window's pieces of it and the places where the toolbars' own passages run.
+public:
+    // The node actions in the order the selection refresh switches them.
+    enum NodeAction {
+        NodeAdd, NodeDelete, NodeJoin, NodeJoinLine, NodeBreak, NodeBreakLine, NodeToCurve, NodeToLine,
+        NodeCurveCusp, NodeCurveSmooth, NodeCurveSymetric, NodeConvertToPath, NodeMerge, NodeResolve,
+        NodeActionCount
+    };
+    // Whether the view's ten node counts allow the node action.
+    static bool nodeActionAllowed(NodeAction action, const int *nodeStats);
+    // Cut to 40 characters and " ..." when longer.
+    static QString shortUndoText(const QString &text);
+
+private:
+    void hideStatusBarWidgets();
+    void showStatusBarWidgets();
+    void updateToolState();
+    void updatePageButtons(bool rebuild);
+    void updateLayerButtons(bool rebuild);
+    QString getPageToolTip(VePage *page) const;
+    QString getLayerToolTip(VeLayer *layer) const;
+    QIcon getUnitIcon(Ve::Unit unit) const;
+    enum class ToolBarPassage { Ui, StyleSelection, GeometrySelection, GeometryFill };
+    void refreshStyleAndGeometry(ToolBarPassage passage);
+    // False until the deferred start has run: the refresh slots then touch nothing.
+    static bool refreshAllowed();
+    // True while the Geometry toolbar's lock keeps its page against tool changes.
+    bool isGeometryLocked() const;
+    // The node actions in NodeAction order; null entries are skipped.
+    void enableNodeActions(const QList<VeAction *> &actions);
+    void connectRefresh();
+    void updateToolActions(VePage *page, bool displayable, bool editable, bool encrypted);
+    void updateDeleteAction();
+    void updateFileActions(bool encrypted);
+    void updateViewActions(bool editable);
+    void updateSnapGridActions(VePage *page, bool editable);
+    void updateGuideLineActions(VePage *page, bool editable);
+    void updatePageLayerActions(VePage *page, bool editable);
+    void updateRulers();
+    void updateItemSelectionActions(bool editable, bool sel, bool multi);
+    void updateTextSelectionActions(bool editable);
+    void updateSelectionActions(bool editable);
+    static void setUndoRedoAction(VeAction *action, bool enabled, const QString &menuText, const QString &tip,
+                                  const QString &fallbackTip);
 };
 
 #endif
