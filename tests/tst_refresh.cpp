@@ -10,6 +10,7 @@
 #include "mainwindow/VeMainWindow.h"
 #include "mainwindow/VeProgram.h"
 #include "model/VeDocument.h"
+#include "model/VeGuideLines.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VeLayer.h"
 #include "model/VeLayers.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QToolBar>
 #include <QtTest>
 
 #include <memory>
@@ -568,6 +570,113 @@ private slots:
         QVERIFY(!act("Auswahl a&ufheben")->isEnabled());
         QCoreApplication::processEvents();
         QVERIFY(act("Auswahl a&ufheben")->isEnabled());
+    }
+
+    void transformTips_data()
+    {
+        QTest::addColumn<int>("states");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("default") << 25 << QStringLiteral("Elemente verschieben, skalieren");
+        QTest::newRow("rotate") << (25 | Ve::TransformRotate) << QStringLiteral("Elemente verschieben, skalieren, rotieren");
+        QTest::newRow("shear") << (25 | Ve::TransformShear) << QStringLiteral("Elemente verschieben, skalieren, scheren");
+        QTest::newRow("both") << (25 | Ve::TransformRotate | Ve::TransformShear)
+                              << QStringLiteral("Elemente verschieben, skalieren, rotieren, scheren");
+    }
+
+    void transformTips()
+    {
+        QFETCH(int, states);
+        QFETCH(QString, toolTip);
+        const int saved = Ve::transformStates;
+        Ve::transformStates = states;
+        m_Window->updateUi();
+        VeAction *select = act("&Elemente bearbeiten");
+        QCOMPARE(select->toolTip(), toolTip);
+        QVERIFY(select->statusTip().endsWith(QStringLiteral("beim Skalieren ändern. ")));
+        QCOMPARE(act("&Rotieren")->isChecked(), bool(states & Ve::TransformRotate));
+        QCOMPARE(act("&Scheren")->isChecked(), bool(states & Ve::TransformShear));
+        QVERIFY(act("&Transformiert")->isChecked());
+        Ve::transformStates = saved;
+    }
+
+    void guideLines()
+    {
+        VeAction *add = act("&Neu...");
+        VeAction *remove = act("&Löschen", 1);
+        VeAction *all = act("Alle &löschen");
+        VeAction *show = act("&Anzeigen");
+        m_Window->updateUi();
+        QVERIFY(show->isChecked());
+        QVERIFY(add->isEnabled());
+        QVERIFY(!remove->isEnabled() && !all->isEnabled());
+
+        page()->guideLines()->add(0);
+        m_Window->updateUi();
+        QVERIFY(remove->isEnabled() && all->isEnabled());
+
+        page()->guideLines()->m_Visible = false;
+        m_Window->updateUi();
+        QVERIFY(!show->isChecked());
+        QVERIFY(!add->isEnabled() && !remove->isEnabled() && !all->isEnabled());
+    }
+
+    void snapTargetsKeepTheirBits()
+    {
+        VeAction *grid = act("An &Gitter einrasten");
+        VeAction *node = act("An &Knoten einrasten");
+        m_Window->updateUi();
+        QVERIFY(grid->isEnabled() && grid->isChecked());
+        QVERIFY(!node->isChecked());
+        page()->m_Props.snap.snapEnabled = false;
+        m_Window->updateUi();
+        QVERIFY(!act("&Einrasten ein-/ausschalten")->isChecked());
+        QVERIFY(!grid->isEnabled() && grid->isChecked());
+        QVERIFY(!node->isEnabled() && !node->isChecked());
+    }
+
+    void unitCommand()
+    {
+        VeAction *cm = act("Zentimeter (cm)");
+        VeAction *undo = undoAction(*m_Window);
+        m_Window->updateUi();
+        QVERIFY(act("Millimeter (mm)")->isChecked());
+        QVERIFY(!undo->isEnabled());
+
+        cm->trigger();
+        QCOMPARE(page()->unit(), Ve::UnitCM);
+        QVERIFY(doc()->m_Modified);
+        QVERIFY(undo->isEnabled());
+        const QString text = undo->toolTip();
+
+        // The unit the page has already: no further step.
+        cm->trigger();
+        QCOMPARE(undo->toolTip(), text);
+        doc()->undoCommand();
+        QCOMPARE(page()->unit(), Ve::UnitMM);
+    }
+
+    void toolbarEntryFollowsVisibility()
+    {
+        m_Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Window.get()));
+        QToolBar *zoom = nullptr;
+        for (QToolBar *bar : m_Window->findChildren<QToolBar *>()) {
+            if (bar->objectName() == QStringLiteral("Zoom"))
+                zoom = bar;
+        }
+        QVERIFY(zoom);
+        VeAction *entry = nullptr;
+        for (VeAction *a : m_Window->findChildren<VeAction *>()) {
+            if (a->isCheckable() && a->text() == zoom->windowTitle())
+                entry = a;
+        }
+        QVERIFY(entry);
+        m_Window->updateUi();
+        QCOMPARE(entry->isChecked(), zoom->isVisible());
+        zoom->setVisible(!zoom->isVisible());
+        QCOMPARE(entry->isChecked(), zoom->isVisible());
+        zoom->setVisible(true);
+        m_Window->hide();
     }
 
     void modifiedMark()
