@@ -214,52 +214,35 @@ private slots:
         QVERIFY(!act("Entschl&üsseln...")->isEnabled());
     }
 
-    void pageLimits_data()
+    void limits_data()
     {
-        QTest::addColumn<int>("pages");
+        QTest::addColumn<bool>("layers");
+        QTest::addColumn<int>("count");
         QTest::addColumn<bool>("canAdd");
         QTest::addColumn<bool>("canDelete");
-        QTest::newRow("one page") << 1 << true << false;
-        QTest::newRow("two pages") << 2 << true << true;
-        QTest::newRow("100 pages") << Ve::PAGE_MAX << false << true;
+        QTest::newRow("one page") << false << 1 << true << false;
+        QTest::newRow("two pages") << false << 2 << true << true;
+        QTest::newRow("100 pages") << false << Ve::PAGE_MAX << false << true;
+        QTest::newRow("one layer") << true << 1 << true << false;
+        QTest::newRow("two layers") << true << 2 << true << true;
+        QTest::newRow("100 layers") << true << Ve::LAYER_MAX << false << true;
     }
 
-    void pageLimits()
+    void limits()
     {
-        QFETCH(int, pages);
+        QFETCH(bool, layers);
+        QFETCH(int, count);
         QFETCH(bool, canAdd);
         QFETCH(bool, canDelete);
-        while (doc()->count() < pages)
-            doc()->add(0);
+        VeObjects *objects = layers ? static_cast<VeObjects *>(page()->layers()) : doc();
+        while (objects->count() < count)
+            objects->add(0);
         m_Window->updateUi();
-        QCOMPARE(act("Neue Seite &hinzufügen")->isEnabled(), canAdd);
-        QCOMPARE(act("Neue Seite ei&nfügen")->isEnabled(), canAdd);
-        QCOMPARE(act("Seite &löschen")->isEnabled(), canDelete);
-        QCOMPARE(act("Seiten&reihenfolge ändern...")->isEnabled(), canDelete);
-    }
-
-    void layerLimits_data()
-    {
-        QTest::addColumn<int>("layers");
-        QTest::addColumn<bool>("canAdd");
-        QTest::addColumn<bool>("canDelete");
-        QTest::newRow("one layer") << 1 << true << false;
-        QTest::newRow("two layers") << 2 << true << true;
-        QTest::newRow("100 layers") << Ve::LAYER_MAX << false << true;
-    }
-
-    void layerLimits()
-    {
-        QFETCH(int, layers);
-        QFETCH(bool, canAdd);
-        QFETCH(bool, canDelete);
-        while (page()->layers()->count() < layers)
-            page()->layers()->add(0);
-        m_Window->updateUi();
-        QCOMPARE(act("Neue Ebene &hinzufügen")->isEnabled(), canAdd);
-        QCOMPARE(act("Neue Ebene ei&nfügen")->isEnabled(), canAdd);
-        QCOMPARE(act("Aktuelle Ebene &löschen")->isEnabled(), canDelete);
-        QCOMPARE(act("Ebenen&reihenfolge ändern...")->isEnabled(), canDelete);
+        const QString kind = layers ? QStringLiteral("Ebene") : QStringLiteral("Seite");
+        QCOMPARE(action(*m_Window, QStringLiteral("Neue %1 &hinzufügen").arg(kind))->isEnabled(), canAdd);
+        QCOMPARE(action(*m_Window, QStringLiteral("Neue %1 ei&nfügen").arg(kind))->isEnabled(), canAdd);
+        QCOMPARE(act(layers ? "Aktuelle Ebene &löschen" : "Seite &löschen")->isEnabled(), canDelete);
+        QCOMPARE(act(layers ? "Ebenen&reihenfolge ändern..." : "Seiten&reihenfolge ändern...")->isEnabled(), canDelete);
     }
 
     void deleteByTool_data()
