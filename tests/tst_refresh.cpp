@@ -413,6 +413,24 @@ private slots:
                  QStringLiteral("'%1' ist als aktive Ebene ausgewählt.").arg(page()->layers()->current()->name()));
     }
 
+    void protectedSelectors()
+    {
+        doc()->add(0);
+        page()->layers()->add(0);
+        protect(doc(), VeEncryptProperties::ProhibitEdit);
+        m_Window->resetUi();
+        // Pages can still be browsed; the layers' switches stay as they are.
+        for (QComboBox *combo : view()->findChildren<QComboBox *>()) {
+            QVERIFY(!combo->isHidden());
+            const bool pages = combo->itemText(0) == QLatin1Char(' ') + doc()->at(0)->name();
+            QCOMPARE(combo->isEnabled(), pages);
+        }
+        for (QPushButton *button : view()->findChildren<QPushButton *>())
+            QVERIFY(!button->isHidden());
+        QVERIFY(!act("&Einfügen")->isEnabled());
+        QCOMPARE(act("&Einfügen")->statusTip(), QStringLiteral("Die Zeichnung ist nicht editierbar!"));
+    }
+
     void joinTwoOpenEnds()
     {
         VeItemPolygon *first = polyline(page(), QPointF(100, 100), {0});
