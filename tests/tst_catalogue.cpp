@@ -17,9 +17,15 @@
 Q_DECLARE_METATYPE(QKeySequence)
 
 using WindowFixture::findAction;
-using WindowFixture::makeWindow;
 
 namespace {
+
+// The window as construction leaves it: the deferred start and its refresh have not run.
+std::unique_ptr<VeMainWindow> makeWindow()
+{
+    Ve::hasSplashScreen = false;
+    return std::make_unique<VeMainWindow>();
+}
 
 QString orNone(const char *text)
 {

@@ -192,7 +192,9 @@ private slots:
         QCOMPARE(clear->shortcut(), QKeySequence(Qt::Key_Escape));
         QCOMPARE(duplicate->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
         VeAction *undo = actionsWithText(*window, QStringLiteral("&Rückgängig")).value(0);
-        QVERIFY(undo && undo->statusTip().isEmpty());
+        // The refresh after the deferred start gives the tip of an empty history.
+        QVERIFY(undo);
+        QCOMPARE(undo->statusTip(), QStringLiteral("Letzte Aktion rückgängig machen"));
         QCOMPARE(undo->iconText(), QStringLiteral("Rück."));
 
         VeAction *top = actionsWithText(*window, QStringLiteral("&Oben an Hilfsline")).value(0);
@@ -217,7 +219,8 @@ private slots:
         VeAction *full = actionsWithText(*window, QStringLiteral("&Basisgitter")).value(0);
         VeAction *half = actionsWithText(*window, QStringLiteral("&Halbes Basisgitter")).value(0);
         QVERIFY(full && half && full->actionGroup() && full->actionGroup() == half->actionGroup());
-        QVERIFY(!full->isChecked() && !half->isChecked());
+        // The refresh checks the density of the page shown.
+        QVERIFY(full->isChecked() && !half->isChecked());
         full->trigger();
         half->trigger();
         half->trigger();
@@ -225,10 +228,11 @@ private slots:
 
         VeAction *node = actionsWithText(*window, QStringLiteral("An &Knoten einrasten")).value(0);
         VeAction *grid = actionsWithText(*window, QStringLiteral("An &Gitter einrasten")).value(0);
-        QVERIFY(node && grid && !node->isChecked());
+        // A new page snaps to the grid and the guide lines.
+        QVERIFY(node && grid && !node->isChecked() && grid->isChecked());
         node->trigger();
         grid->trigger();
-        QVERIFY(node->isChecked() && grid->isChecked());
+        QVERIFY(node->isChecked() && !grid->isChecked());
         VeAction *visible = actionsWithText(*window, QStringLiteral("&Gitter sichtbar/unsichtbar")).value(0);
         QVERIFY(visible);
         QCOMPARE(visible->toolTip(), QStringLiteral("Gitter sichtbar/unsichtbar.\nRechtsklick: Gitter bearbeiten."));

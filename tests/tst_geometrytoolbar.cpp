@@ -116,7 +116,7 @@ void TestGeometryToolBar::makeWindow()
     m_View = m_Window->viewEdit();
     QVERIFY(m_View->page());
     m_View->page()->m_Props.snap.snapEnabled = false;
-    m_Window->updateGeometryUi();
+    m_Window->updateUi();
 }
 
 VeToolBar *TestGeometryToolBar::toolBar() const
@@ -176,7 +176,7 @@ void TestGeometryToolBar::select(const QList<VeItem *> &items)
     for (VeItem *item : items)
         item->setSelected(true);
     m_View->updateSelection(VeSelectionChangeFlags(Ve::SelectionMembership) | Ve::SelectionGeometry, false);
-    m_Window->updateGeometryUi();
+    m_Window->updateUi();
 }
 
 VeItem *TestGeometryToolBar::place(Kind kind, const QPointF &pos)
@@ -393,7 +393,7 @@ void TestGeometryToolBar::buttonTextsAndUnitLabels()
     // Another page unit: other labels and decimals.
     const int other = m_View->unit() == Ve::UnitMM ? Ve::UnitPixel : Ve::UnitMM;
     m_View->page()->m_Props.unit = other;
-    m_Window->updateGeometryUi();
+    m_Window->updateUi();
     const QString otherUnit = QStringLiteral(" [%1]").arg(Ve::unitName(Ve::Unit(other)));
     QVERIFY(label(0, otherUnit) && label(2, otherUnit) && label(4, otherUnit));
     QCOMPARE(field(SIZE_X_TIP)->decimals(), m_View->unitDecimals());

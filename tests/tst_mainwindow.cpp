@@ -9,6 +9,8 @@
 #include "mainwindow/VeMainWindow.h"
 #include "mainwindow/VeProgram.h"
 #include "model/VeDocument.h"
+#include "model/VeLayers.h"
+#include "model/VePage.h"
 #include "splash/TaSplashScreen.h"
 #include "views/VeRuler.h"
 #include "views/VeViewEdit.h"
@@ -272,6 +274,11 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QTRY_VERIFY(veApp->isStarted());
+        // Two pages and two layers: both selectors are offered.
+        window->document()->add(0);
+        window->document()->at(0)->layers()->add(0);
+        window->resetUi();
+        QCoreApplication::processEvents();
         const QStringList expected{QStringLiteral("Vorherige Seite"), QStringLiteral("combo"),
                                    QStringLiteral("Nächste Seite"), QStringLiteral("scroll bar"),
                                    QStringLiteral("combo"), QStringLiteral("Ebene nicht gesperrt/gesperrt"),

@@ -4710,6 +4710,7 @@ selected nodes</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/mainwindow/VeMainWindowUpdateUi.cpp" line="+143"/>
         <source>Ausgewählte Knoten löschen</source>
         <translation>Delete the selected nodes</translation>
     </message>
@@ -5787,7 +5788,7 @@ Do you want to enable the automatic search?</translation>
         <translation>&lt;p&gt;A new version of %1 is available:&lt;/p&gt;Installed version: &lt;b&gt;%2&lt;/b&gt;&lt;br /&gt;Available version: &lt;b&gt;%3&lt;/b&gt;&lt;p&gt;Do you want to download the new version now?&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+16"/>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+17"/>
         <source>Lade Einstellungen...</source>
         <translation>Loading settings...</translation>
     </message>
@@ -5870,6 +5871,116 @@ Do you want to enable the automatic search?</translation>
         <location filename="../src/mainwindow/VeMainWindowZoomCommands.cpp" line="+57"/>
         <source>Zoomfaktor auf %1 einstellen</source>
         <translation>Set zoom factor to %1</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowRefresh.cpp" line="+142"/>
+        <source>Letzte Aktion rückgängig machen</source>
+        <translation>Undo the last action</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Letzte Aktion wiederherstellen</source>
+        <translation>Redo the last action</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Die Zeichnung ist nicht editierbar!</source>
+        <translation>The drawing cannot be edited!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Zwischenablage enthält keinen Text!</source>
+        <translation>The clipboard holds no text!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Zwischenablage ist leer!</source>
+        <translation>The clipboard is empty!</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>&apos;%1&apos; ist als aktive Seite ausgewählt.</source>
+        <translation>&apos;%1&apos; is selected as the active page.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&apos;%1&apos; ist als aktive Ebene ausgewählt.</source>
+        <translation>&apos;%1&apos; is selected as the active layer.</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowUpdateUi.cpp" line="-36"/>
+        <source>Elemente verschieben, skalieren, rotieren, scheren</source>
+        <translation>Move, scale, rotate, shear items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mit gedrückter &lt;b&gt;linker Maustaste&lt;/b&gt; Elemente verschieben, skalieren, rotieren, scheren. Mit gleichzeitig gedrückter &lt;b&gt;Shift-Taste&lt;/b&gt; Seitenverhältnis beim Skalieren ändern. </source>
+        <translation>Hold the &lt;b&gt;left mouse button&lt;/b&gt; to move, scale, rotate, shear items. Hold the &lt;b&gt;Shift key&lt;/b&gt; as well to change the aspect ratio while scaling. </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Elemente verschieben, skalieren, rotieren</source>
+        <translation>Move, scale, rotate items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mit gedrückter &lt;b&gt;linker Maustaste&lt;/b&gt; Elemente verschieben, skalieren, rotieren. Mit gleichzeitig gedrückter &lt;b&gt;Shift-Taste&lt;/b&gt; Seitenverhältnis beim Skalieren ändern. </source>
+        <translation>Hold the &lt;b&gt;left mouse button&lt;/b&gt; to move, scale, rotate items. Hold the &lt;b&gt;Shift key&lt;/b&gt; as well to change the aspect ratio while scaling. </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Elemente verschieben, skalieren, scheren</source>
+        <translation>Move, scale, shear items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mit gedrückter &lt;b&gt;linker Maustaste&lt;/b&gt; Elemente verschieben, skalieren, scheren. Mit gleichzeitig gedrückter &lt;b&gt;Shift-Taste&lt;/b&gt; Seitenverhältnis beim Skalieren ändern. </source>
+        <translation>Hold the &lt;b&gt;left mouse button&lt;/b&gt; to move, scale, shear items. Hold the &lt;b&gt;Shift key&lt;/b&gt; as well to change the aspect ratio while scaling. </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Elemente verschieben, skalieren</source>
+        <translation>Move, scale items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mit gedrückter &lt;b&gt;linker Maustaste&lt;/b&gt; Elemente verschieben, skalieren. Mit gleichzeitig gedrückter &lt;b&gt;Shift-Taste&lt;/b&gt; Seitenverhältnis beim Skalieren ändern. </source>
+        <translation>Hold the &lt;b&gt;left mouse button&lt;/b&gt; to move, scale items. Hold the &lt;b&gt;Shift key&lt;/b&gt; as well to change the aspect ratio while scaling. </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Die Zeichnung kann nicht angezeigt werden, weil sie verschlüsselt ist!</source>
+        <translation>The drawing cannot be displayed because it is encrypted!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Zeichnung kann nicht bearbeitet werden, weil sie verschlüsselt ist!</source>
+        <translation>The drawing cannot be edited because it is encrypted!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Zeichnung kann nicht bearbeitet werden, weil sie schreibgeschützt ist!</source>
+        <translation>The drawing cannot be edited because it is read-only!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ausgewählten Text löschen</source>
+        <translation>Delete the selected text</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ausgewählte Elemente löschen</source>
+        <translation>Delete the selected items</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>Einheit des Lineals per Kontextmenü änderbar.</source>
+        <translation>The ruler&apos;s unit can be changed through the context menu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das Dokument ist nicht editierbar.</source>
+        <translation>The document cannot be edited.</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@
 #include "widgets/TaWidgets.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopWidget>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -73,6 +74,7 @@ VeMainWindow::VeMainWindow()
     createToolbar();
     createMainMenu();
     connectContextMenus();
+    connectRefresh();
     installDialogs();
     initDesktops();
     showSplashMessage(0, tr("Lade Einstellungen..."));
@@ -90,8 +92,12 @@ VeMainWindow::VeMainWindow()
 VeMainWindow::~VeMainWindow()
 {
     disconnectGeometryToolBar();
-    // A focused picker finishes its editing while the children go; the window is gone by then.
-    m_ZoomCombo->disconnect(this);
+    // The children still signal while the base class destroys them (a focused picker ends its
+    // editing, the dock reports that it is hidden); no slot of this window may run by then.
+    const QList<QObject *> children = findChildren<QObject *>();
+    for (QObject *child : children)
+        child->disconnect(this);
+    QApplication::clipboard()->disconnect(this);
     if (m_HelpProcess) {
         if (m_HelpProcess->state() == QProcess::Running) {
             m_HelpProcess->terminate();
@@ -174,9 +180,12 @@ bool VeMainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
-        // An empty tip (the pointer left an entry) brings back the current tool's message,
-        // which the tool refresh writes.
-        if (!tip.isEmpty() && m_StatusBar)
+        // An empty tip (the pointer left an entry) brings back the current tool's message.
+        if (!m_StatusBar)
+            return true;
+        if (tip.isEmpty())
+            updateToolState();
+        else
             m_StatusBar->showMessage(tip, 0);
         return true;
     }
@@ -212,5 +221,8 @@ void VeMainWindow::resetUi()
     updateViewPen();
     updateViewBrush();
     updateViewFont();
+    updatePageButtons(true);
+    updateLayerButtons(true);
+    updateUi();
     updateTitle();
 }

@@ -2,6 +2,7 @@
 #define VEMAINWINDOW_H
 
 #include "core/VeTypes.h"
+#include "core/VeUnits.h"
 #include "files/VeDocumentPreviewList.h"
 
 #include <QByteArray>
@@ -40,6 +41,8 @@ class VeCommand;
 class VeDocument;
 class VeDoubleSpinBox;
 class VeLibrary;
+class VeLayer;
+class VePage;
 class VeOnOffToolButton;
 class VeOriginComboBox;
 class VeGuideLine;
@@ -255,9 +258,6 @@ public slots:
     void toggleGeometryLocked();
     void geometryChanged(Ve::GeometryState state);
     void updateGeometryToolBar();
-    // The geometry passages of the window's refresh in their order, until the window-wide
-    // refresh runs them itself.
-    void updateGeometryUi();
     // Printing, export, protection, document properties, help, about, update check, options.
     void filePrint();
     void filePrintPreview();
@@ -359,6 +359,21 @@ public slots:
     void showContextMenu(QMenu &menu, QPoint pos);
     void showContextMenuMessage(QAction *action);
 
+    // Refresh: actions, selectors and status bar from the document, the view and the selection.
+    void updateUi();
+    void updateSelection();
+    void updateStatusBar();
+    void updateTool(Ve::ToolState state);
+    void toolGroupTriggered(QAction *action);
+    void updateUndoRedo();
+    void updatePasteAction();
+    void setGridUnitToCurrentPage();
+    void viewModified();
+    void viewChanged();
+    void updateSelectionSize(bool sizeChanged, QPoint *pos);
+    void updateScale();
+    void updateEditMode();
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -374,6 +389,7 @@ private:
     void showSplashMessage(int line, const QString &text);
     void createViewAndScene();
     void createPageLayerRow();
+    void connectRulers();
     // Sidebar places of the drawing choosers: every place but the pictures folder.
     static constexpr int DRAWING_PLACES = 239;
     // The folder of the most recent file while it exists, else the workspace.
@@ -855,8 +871,6 @@ private:
     void applyDesktop(const Desktop &desktop);
     // Runs a slot of the window by name when the window has it, so that the parts built
     // beside this one are called once they exist.
-    void callIfPresent(const char *slot);
-    void callIfPresent(const char *slot, bool on);
     VeLibrary *m_Library = nullptr;
     int m_BackupTimerId = 0;
     std::unique_ptr<QLockFile> m_RecoveryLock;
@@ -894,16 +908,54 @@ private:
     // Proxies of the actions in order; null stands for a separator.
     void menuAddActions(QMenu *menu, const QList<VeAction *> &actions);
     void initContextMenu(QMenu &menu);
-    void refreshAfterCommand();
-    void refreshPageButtons(bool rebuild);
-    void refreshLayerButtons(bool rebuild);
-    void refreshStatusBar();
-    void refreshGeometryToolBar();
-    bool isGeometryLocked() const;
     // The Geometry toolbar's actions of a context menu: 0 node editing (null for the
     // separators), 1 rotating, 2 mirroring, 3 sizing.
     QList<VeAction *> geometryMenuActions(int menu) const;
-    VeAction *charMapAction() const;
+
+    // Refresh: the window's pieces of it and the places where the toolbars' own passages run.
+public:
+    // The node actions in the order the selection refresh switches them.
+    enum NodeAction {
+        NodeAdd, NodeDelete, NodeJoin, NodeJoinLine, NodeBreak, NodeBreakLine, NodeToCurve, NodeToLine,
+        NodeCurveCusp, NodeCurveSmooth, NodeCurveSymetric, NodeConvertToPath, NodeMerge, NodeResolve,
+        NodeActionCount
+    };
+    // Whether the view's ten node counts allow the node action.
+    static bool nodeActionAllowed(NodeAction action, const int *nodeStats);
+    // Cut to 40 characters and " ..." when longer.
+    static QString shortUndoText(const QString &text);
+
+private:
+    void hideStatusBarWidgets();
+    void showStatusBarWidgets();
+    void updateToolState();
+    void updatePageButtons(bool rebuild);
+    void updateLayerButtons(bool rebuild);
+    QString getPageToolTip(VePage *page) const;
+    QString getLayerToolTip(VeLayer *layer) const;
+    QIcon getUnitIcon(Ve::Unit unit) const;
+    enum class ToolBarPassage { Ui, StyleSelection, GeometrySelection, GeometryFill };
+    void refreshStyleAndGeometry(ToolBarPassage passage);
+    // False until the deferred start has run: the refresh slots then touch nothing.
+    static bool refreshAllowed();
+    // True while the Geometry toolbar's lock keeps its page against tool changes.
+    bool isGeometryLocked() const;
+    // The node actions in NodeAction order; null entries are skipped.
+    void enableNodeActions(const QList<VeAction *> &actions);
+    void connectRefresh();
+    void updateToolActions(VePage *page, bool displayable, bool editable, bool encrypted);
+    void updateDeleteAction();
+    void updateFileActions(bool encrypted);
+    void updateViewActions(bool editable);
+    void updateSnapGridActions(VePage *page, bool editable);
+    void updateGuideLineActions(VePage *page, bool editable);
+    void updatePageLayerActions(VePage *page, bool editable);
+    void updateRulers();
+    void updateItemSelectionActions(bool editable, bool sel, bool multi);
+    void updateTextSelectionActions(bool editable);
+    void updateSelectionActions(bool editable);
+    static void setUndoRedoAction(VeAction *action, bool enabled, const QString &menuText, const QString &tip,
+                                  const QString &fallbackTip);
 };
 
 #endif

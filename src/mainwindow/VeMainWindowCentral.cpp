@@ -94,6 +94,7 @@ void VeMainWindow::createViewAndScene()
     m_RulerCorner->setContextMenuPolicy(Qt::CustomContextMenu);
     m_RulerHorizontal = new VeRuler(m_CentralWidget, m_ViewEdit, VeRuler::Horizontal);
     m_RulerVertical = new VeRuler(m_CentralWidget, m_ViewEdit, VeRuler::Vertical);
+    connectRulers();
 
     createPageLayerRow();
 
@@ -111,6 +112,19 @@ void VeMainWindow::createViewAndScene()
     m_TemplateWatcher = new QFileSystemWatcher(this);
     m_TemplateWatcher->addPath(Ve::templateDir(false));
     connect(m_TemplateWatcher, &QFileSystemWatcher::directoryChanged, this, &VeMainWindow::updateFileSystem);
+}
+
+// A drag out of a ruler makes a guide line: horizontal from the top ruler, vertical from the
+// left one, oblique from the corner.
+void VeMainWindow::connectRulers()
+{
+    connect(m_RulerCorner, &VeRuler::initDrag, m_ViewEdit, &VeViewEdit::create45DegreesGuideLine);
+    connect(m_RulerHorizontal, &VeRuler::initDrag, m_ViewEdit, &VeViewEdit::createHorizGuideLine);
+    connect(m_RulerVertical, &VeRuler::initDrag, m_ViewEdit, &VeViewEdit::createVertGuideLine);
+    for (VeRuler *ruler : {m_RulerCorner, m_RulerHorizontal, m_RulerVertical}) {
+        connect(ruler, &VeRuler::moveDrag, m_ViewEdit, qOverload<QPoint>(&VeViewEdit::moveGuideLine));
+        connect(ruler, &VeRuler::doneDrag, m_ViewEdit, &VeViewEdit::releaseGuideLine);
+    }
 }
 
 void VeMainWindow::createPageLayerRow()

@@ -74,7 +74,7 @@ void VeMainWindow::showContextMenu(QMenu &menu, QPoint pos)
     m_InfoSeparator->hide();
     menu.exec(pos);
     m_StatusBarWidgetsVisible = true;
-    refreshStatusBar();
+    updateStatusBar();
     m_ViewEdit->updateCursor();
 }
 
@@ -132,7 +132,7 @@ void VeMainWindow::showContextEditMenu()
     initContextMenu(menu);
     menuAddActions(&menu, {m_ActEditUndo, m_ActEditRedo, nullptr, m_ActEditCut, m_ActEditCopy, m_ActEditPaste});
     // Characters can always be inserted into the text being edited.
-    if (VeAction *charMap = charMapAction()) {
+    if (VeAction *charMap = m_ActTextCharMap) {
         menu.addSeparator();
         charMap->setEnabled(true);
         menuAddAction(&menu, charMap, QString());

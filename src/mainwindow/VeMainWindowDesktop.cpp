@@ -92,7 +92,7 @@ void VeMainWindow::applyDesktop(const Desktop &desktop)
     // No desktop stores hinting: every one switches it on.
     Ve::hintingMode = true;
     m_ViewEdit->setHinting(true);
-    callIfPresent("updateUi()");
+    updateUi();
 }
 
 void VeMainWindow::viewStandardDesktop()

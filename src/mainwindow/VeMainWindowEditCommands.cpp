@@ -46,14 +46,14 @@ void VeMainWindow::editUndo()
 {
     showStepPage(m_Document->undoPage());
     m_ViewEdit->undoCommand();
-    refreshAfterCommand();
+    updateUi();
 }
 
 void VeMainWindow::editRedo()
 {
     showStepPage(m_Document->redoPage());
     m_ViewEdit->redoCommand();
-    refreshAfterCommand();
+    updateUi();
 }
 
 void VeMainWindow::editDelete()
@@ -62,9 +62,9 @@ void VeMainWindow::editDelete()
         m_ViewEdit->nodeDelete();
     else
         m_ViewEdit->deleteSelection();
-    refreshAfterCommand();
-    refreshStatusBar();
-    refreshGeometryToolBar();
+    updateUi();
+    updateStatusBar();
+    updateGeometryToolBar();
 }
 
 void VeMainWindow::editCopy() { m_ViewEdit->copy(); }

@@ -158,7 +158,7 @@ void VeMainWindow::geometryTabChanged(int index)
         m_ViewEdit->setToolState(Ve::ToolNode);
     else if (byUser && index != Ve::GeometryNodes && (tool == Ve::ToolNode || tool == Ve::ToolEditText))
         m_ViewEdit->setToolState(Ve::ToolSelect);
-    updateGeometryUi();
+    updateUi();
     if (m_GeometryToolBar->isFloating())
         m_GeometryToolBar->adjustSize();
 }
@@ -179,7 +179,7 @@ void VeMainWindow::geometryChanged(Ve::GeometryState state)
         m_ViewEdit->setToolState(Ve::ToolNode);
     else if (state == Ve::GeometryOrigin && (tool == Ve::ToolNode || tool == Ve::ToolEditText))
         m_ViewEdit->setToolState(Ve::ToolSelect);
-    updateGeometryUi();
+    updateUi();
 }
 
 void VeMainWindow::updateGeometryToolBar()
@@ -235,17 +235,6 @@ void VeMainWindow::updateGeometryToolBar()
 }
 
 // Stands where the window's general refresh will call the same pieces in its own order.
-void VeMainWindow::updateGeometryUi()
-{
-    if (!started())
-        return;
-    updateGeometryTab();
-    updateGeometryNodeTab();
-    updateGeometryToolBar();
-    updateGeometryUnits();
-    updateGeometryActionTexts();
-}
-
 void VeMainWindow::updateGeometryTab()
 {
     m_GeometryToolBar->setTabCurrentIndex(m_ViewEdit->m_GeometryState);

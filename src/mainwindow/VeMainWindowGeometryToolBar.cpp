@@ -35,7 +35,6 @@ void VeMainWindow::createGeometryToolBar()
     m_GeometryToolBar->setObjectName(QStringLiteral("Geometry"));
     m_GeometryToolBar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
     addToolBar(Qt::TopToolBarArea, m_GeometryToolBar);
-    connect(m_GeometryToolBar, &VeToolBar::visibilityChanged, this, &VeMainWindow::updateGeometryUi);
     connect(m_GeometryToolBar, &VeToolBar::currentChanged, this, &VeMainWindow::geometryTabChanged);
     connect(m_GeometryToolBar, &VeToolBar::doubleClicked, this, &VeMainWindow::toggleGeometryLocked);
     connect(m_ViewEdit, &VeViewEdit::geometryChanged, this, &VeMainWindow::geometryChanged);
@@ -211,7 +210,7 @@ VeDoubleSpinBox *VeMainWindow::createGeometrySpin(VeToolBar *page, const QString
     connect(field, &VeDoubleSpinBox::editingApply, this, command);
     // A value typed and not applied gives way to the selection's own at once. The factor and
     // step fields only serve buttons: they show no value of the selection.
-    if (command != &VeMainWindow::updateGeometryUi)
+    if (command != &VeMainWindow::updateUi)
         connect(field, &QAbstractSpinBox::editingFinished, this, &VeMainWindow::updateGeometryToolBar);
     return field;
 }
@@ -278,7 +277,7 @@ void VeMainWindow::createGeometrySizeTab()
     m_SizeUnitLabel = unitLabel(page, QString(), tr("Einheit für Position und Größe"));
     // The factor only serves the enlarge and reduce buttons, whose texts name it.
     m_SizeFactorSpin =
-        createGeometrySpin(page, tr("Faktor für vergrößern/verkleinern"), 1, 10, &VeMainWindow::updateGeometryUi);
+        createGeometrySpin(page, tr("Faktor für vergrößern/verkleinern"), 1, 10, &VeMainWindow::updateUi);
     m_SizeFactorSpin->setSingleStep(0.05);
     m_SizeFactorSpin->setValue(1.25);
 
@@ -304,7 +303,7 @@ void VeMainWindow::createGeometryAngleTab()
     m_AngleLabel = createGeometryLabel(page, tr("  Winkel:"), m_AngleSpin);
     m_AngleUnitLabel = unitLabel(page, DEGREES, tr("Einheit für Winklel der ausgewählten Elemente"));
     m_AngleStepSpin =
-        createGeometrySpin(page, tr("Winkel für links/rechts drehen"), 1, 90, &VeMainWindow::updateGeometryUi);
+        createGeometrySpin(page, tr("Winkel für links/rechts drehen"), 1, 90, &VeMainWindow::updateUi);
     m_AngleStepSpin->setDecimals(1);
     m_AngleStepSpin->setSingleStep(1);
     m_AngleStepSpin->setValue(5);

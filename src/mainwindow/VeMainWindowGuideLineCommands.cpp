@@ -98,7 +98,7 @@ void VeMainWindow::viewGuideLinesSetVisible(bool on)
     m_ViewEdit->setGuideLinesVisible(on);
     m_ViewEdit->pushCommand(command, true);
     m_ViewEdit->setModified();
-    refreshAfterCommand();
+    updateUi();
 }
 
 void VeMainWindow::guideLineMenu()

@@ -57,7 +57,7 @@ void VeMainWindow::newLayer(bool insert)
         m_ViewEdit->insertLayer(layer);
     else
         m_ViewEdit->addLayer(layer);
-    refreshAfterCommand();
+    updateUi();
 }
 
 void VeMainWindow::layerDelete()
@@ -69,7 +69,7 @@ void VeMainWindow::layerDelete()
         != QMessageBox::Yes)
         return;
     m_ViewEdit->deleteLayer(layer);
-    refreshAfterCommand();
+    updateUi();
 }
 
 void VeMainWindow::layersOrder()
@@ -90,7 +90,7 @@ void VeMainWindow::layersOrder()
     command->init(dialog.layers());
     ++VeCommand::sm_CmdId;
     m_ViewEdit->setLayersOrder(command);
-    refreshAfterCommand();
+    updateUi();
 }
 
 void VeMainWindow::layersMoveSelection()
@@ -108,7 +108,7 @@ void VeMainWindow::layersMoveSelection()
         return;
     m_ViewEdit->setSelectionLayer(target);
     m_ViewEdit->setLayer(target);
-    refreshLayerButtons(false);
+    updateLayerButtons(false);
 }
 
 void VeMainWindow::setLayer(int index, bool rebuild)
@@ -116,7 +116,7 @@ void VeMainWindow::setLayer(int index, bool rebuild)
     if (!showsPage())
         return;
     m_ViewEdit->setLayer(index);
-    refreshLayerButtons(rebuild);
+    updateLayerButtons(rebuild);
 }
 
 // The toggles record the layer, flip one switch and let the view push the step; a flip that
@@ -158,7 +158,7 @@ void VeMainWindow::layerProperties()
         && command->changed()) {
         ++VeCommand::sm_CmdId;
         m_ViewEdit->setLayerProperties(command);
-        refreshAfterCommand();
+        updateUi();
     } else {
         dropCommand(command);
     }

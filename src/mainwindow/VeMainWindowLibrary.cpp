@@ -3,17 +3,8 @@
 
 #include "edit/VeLibrary.h"
 
-namespace {
-
-// Connects only to a slot that the window has: a SLOT() text carries a code in front of the
-// signature.
-void connectToWindow(VeLibrary *library, const char *signal, VeMainWindow *window, const char *slot)
-{
-    if (window->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(slot + 1)) >= 0)
-        QObject::connect(library, signal, window, slot);
-}
-
-} // namespace
+#include <QAction>
+#include <QMenu>
 
 void VeMainWindow::createLibrary()
 {
@@ -22,10 +13,9 @@ void VeMainWindow::createLibrary()
     m_Library->setObjectName(QStringLiteral("Library"));
     m_Library->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     m_Library->setContentsMargins(0, 0, 0, 0);
-    connectToWindow(m_Library, SIGNAL(visibilityChanged(bool)), this, SLOT(updateUi()));
-    connectToWindow(m_Library, SIGNAL(showContextMenu(QMenu &, QPoint)), this, SLOT(showContextMenu(QMenu &, QPoint)));
-    connectToWindow(m_Library, SIGNAL(showContextMenuMessage(QAction *)), this,
-                    SLOT(showContextMenuMessage(QAction *)));
+    connect(m_Library, &QDockWidget::visibilityChanged, this, &VeMainWindow::updateUi);
+    connect(m_Library, &VeLibrary::showContextMenu, this, &VeMainWindow::showContextMenu);
+    connect(m_Library, &VeLibrary::showContextMenuMessage, this, &VeMainWindow::showContextMenuMessage);
     addDockWidget(Qt::RightDockWidgetArea, m_Library);
 }
 

@@ -60,9 +60,9 @@ void VeMainWindow::setPage(int index)
     if (index < 0 || index >= m_Document->count())
         return;
     m_ViewEdit->setPage(m_Document->at(index));
-    refreshPageButtons(false);
-    refreshLayerButtons(true);
-    refreshAfterCommand();
+    updatePageButtons(false);
+    updateLayerButtons(true);
+    updateUi();
 }
 
 void VeMainWindow::prevPage()
@@ -133,7 +133,7 @@ void VeMainWindow::newPage(bool insert)
         m_ViewEdit->insertPage(page);
     else
         m_ViewEdit->addPage(page);
-    refreshAfterCommand();
+    updateUi();
 }
 
 void VeMainWindow::pageDelete()
@@ -144,7 +144,7 @@ void VeMainWindow::pageDelete()
     if (Ta::Widgets::question(this, text) != QMessageBox::Yes)
         return;
     m_ViewEdit->deletePage();
-    refreshAfterCommand();
+    updateUi();
 }
 
 void VeMainWindow::pagesOrder()
@@ -164,7 +164,7 @@ void VeMainWindow::pagesOrder()
     command->init(dialog.pages());
     ++VeCommand::sm_CmdId;
     m_ViewEdit->setPagesOrder(command);
-    refreshAfterCommand();
+    updateUi();
 }
 
 void VeMainWindow::pageProperties(Ve::PageArea area)
@@ -178,7 +178,7 @@ void VeMainWindow::pageProperties(Ve::PageArea area)
         && command->changed()) {
         ++VeCommand::sm_CmdId;
         m_ViewEdit->setPageProperties(command);
-        refreshAfterCommand();
+        updateUi();
     } else {
         dropCommand(command);
     }

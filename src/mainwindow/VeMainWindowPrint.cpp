@@ -43,6 +43,8 @@ void VeMainWindow::connectOutputActions()
     connect(m_ActFileDecrypt, &QAction::triggered, this, &VeMainWindow::fileDecrypt, Qt::QueuedConnection);
     connect(m_ActFileProperties, &QAction::triggered, this, &VeMainWindow::fileProperties, Qt::QueuedConnection);
     connect(m_ActHelpAbout, &QAction::triggered, this, &VeMainWindow::helpAbout, Qt::QueuedConnection);
+    // A click on the hidden drawing offers to unlock it.
+    connect(m_ViewEdit, &VeView::hiddenViewMouseClick, this, &VeMainWindow::fileDecrypt, Qt::QueuedConnection);
     connect(m_ActExtrasOptions, &QAction::triggered, this, &VeMainWindow::extrasOptions);
     connect(m_ActHelpContext, &QAction::triggered, this, &VeMainWindow::helpContext);
     connect(m_ActHelpCheckUpdate, &QAction::triggered, this, &VeMainWindow::helpCheckUpdate);

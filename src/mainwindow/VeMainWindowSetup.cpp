@@ -10,7 +10,6 @@
 #include "views/VeViewEdit.h"
 
 #include <QFileInfo>
-#include <QMetaMethod>
 #include <QTimer>
 
 void VeMainWindow::setup()
@@ -46,23 +45,9 @@ void VeMainWindow::setup()
     }
     if (veApp)
         veApp->setStarted(true);
-    callIfPresent("updateUi()");
-    callIfPresent("updateSelection()");
+    updateUi();
+    updateSelection();
     initBackup();
     // Precise: a coarse timer may fire a little early.
     QTimer::singleShot(2500, Qt::PreciseTimer, this, &VeMainWindow::autoCheckUpdate);
-}
-
-void VeMainWindow::callIfPresent(const char *slot)
-{
-    const int index = metaObject()->indexOfMethod(slot);
-    if (index >= 0)
-        metaObject()->method(index).invoke(this, Qt::DirectConnection);
-}
-
-void VeMainWindow::callIfPresent(const char *slot, bool on)
-{
-    const int index = metaObject()->indexOfMethod(slot);
-    if (index >= 0)
-        metaObject()->method(index).invoke(this, Qt::DirectConnection, Q_ARG(bool, on));
 }

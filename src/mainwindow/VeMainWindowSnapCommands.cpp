@@ -46,7 +46,7 @@ void VeMainWindow::snapEnabled(bool on)
     page->m_Props.snap.snapEnabled = on;
     m_ViewEdit->pushCommand(command, true);
     m_ViewEdit->setModified();
-    refreshAfterCommand();
+    updateUi();
     // Snapping with nothing to snap to: the user picks the targets.
     if (on && page->m_Props.snap.snapPoints == Ve::SnapNone)
         viewSnapToProperties();
@@ -61,7 +61,7 @@ void VeMainWindow::setSnapTarget(Ve::SnapPoint bit, bool on)
     page->setSnapPoint(bit, on);
     m_ViewEdit->pushCommand(command, true);
     m_ViewEdit->setModified();
-    refreshAfterCommand();
+    updateUi();
 }
 
 void VeMainWindow::snapToNode(bool on) { setSnapTarget(Ve::SnapNodes, on); }
@@ -96,7 +96,7 @@ void VeMainWindow::runPageRecordDialog(QDialog &dialog, VeCommand *command)
     if (dialog.exec() == QDialog::Accepted && command->changed()) {
         m_ViewEdit->pushCommand(command, true);
         m_ViewEdit->setModified();
-        refreshAfterCommand();
+        updateUi();
     } else {
         dropCommand(command);
     }
@@ -114,7 +114,7 @@ void VeMainWindow::gridVisible(bool on)
     m_ViewEdit->pushCommand(command, true);
     m_ViewEdit->invalidate();
     m_ViewEdit->setModified();
-    refreshAfterCommand();
+    updateUi();
 }
 
 void VeMainWindow::setGridDensity(int density)
@@ -150,7 +150,7 @@ void VeMainWindow::setHandleKind(Ve::TransformState bit, bool on)
     m_ViewEdit->setToolState(Ve::ToolSelect);
     if (!isGeometryLocked())
         m_ViewEdit->setGeometryState(Ve::GeometryPosSize);
-    refreshAfterCommand();
+    updateUi();
 }
 
 void VeMainWindow::viewToolRotate(bool on) { setHandleKind(Ve::TransformRotate, on); }

@@ -334,6 +334,7 @@ void VeMainWindow::createFontActions()
     m_ActTextCharMap->setCheckable(false);
     m_ActTextCharMap->setData(QVariant());
     m_ActTextCharMap->setStatusTip(tr("Zeichentabelle für die Auswahl einzelner Zeichen anzeigen"));
+    connect(m_ActTextCharMap, &QAction::triggered, this, &VeMainWindow::textCharMap, Qt::QueuedConnection);
 }
 
 VeToolButton *VeMainWindow::createDropDown(QMenu *&menu, const QList<VeAction *> &entries,
@@ -378,12 +379,12 @@ void VeMainWindow::styleTabChanged(int index)
         return;
     // A switch made by the refresh is not the user's choice of tab.
     m_ViewEdit->setStyleState(static_cast<Ve::StyleState>(index), !m_StyleToolBar->isSetCurrentFlag());
-    updateStyleUi();
+    updateUi();
 }
 
 void VeMainWindow::updateStyle(Ve::StyleState state)
 {
     m_ViewEdit->updateStyle(true);
     m_ViewEdit->setStyleState(state, false);
-    updateStyleUi();
+    updateUi();
 }

@@ -1,0 +1,70 @@
+// The window's refresh with 10 000 selected items: the general refresh (which runs the
+// selection refresh in its middle) and the selection refresh alone, beside the view's own
+// selection update that every membership change costs anyway.
+
+#include "app/VeApplication.h"
+#include "app/VeSettingsVariables.h"
+#include "items/VeItemRoundRect.h"
+#include "mainwindow/VeMainWindow.h"
+#include "mainwindow/VeProgram.h"
+#include "model/VeDocument.h"
+#include "model/VeGraphicsScene.h"
+#include "model/VePage.h"
+#include "views/VeViewEdit.h"
+
+#include "BenchTiming.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+const int N = 10000;
+const int ROUNDS = 20;
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    VeApplication app(argc, argv);
+    VeProgram::setIdentity(app);
+    // No templates and no recent files of the user's own.
+    QTemporaryDir dir;
+    Ve::customTemplateDir = dir.filePath(QStringLiteral("templates"));
+    QDir().mkpath(Ve::customTemplateDir);
+    Ve::customWorkspaceDir = dir.path();
+    Ve::hasSplashScreen = false;
+
+    VeMainWindow window;
+    QCoreApplication::processEvents();
+    VeViewEdit *view = window.viewEdit();
+    VePage *page = view->page();
+    for (int i = 0; i < N; ++i) {
+        auto *item = new VeItemRoundRect(QSizeF(20, 10), 0.0);
+        page->scene()->addItem(item);
+        item->setPos((i % 100) * 12, (i / 100) * 8);
+        item->setLayer(-1);
+        item->setSelected(true);
+    }
+
+    // The scene's own work on the new items is not the refresh's.
+    const double settle = msOnce([] { QCoreApplication::processEvents(); });
+
+    const double viewUpdate = msOnce([&] { view->updateSelection(Ve::SelectionMembership, false); });
+    // The queued notices of the selection change, delivered once.
+    const double notices = msOnce([] { QCoreApplication::processEvents(); });
+    const double selection = msPerRound(ROUNDS, [&] { window.updateSelection(); });
+    const double ui = msPerRound(ROUNDS, [&] { window.updateUi(); });
+
+    std::printf("%d items selected (view: %d)\n", N, int(view->m_Selection.size()));
+    std::printf("scene settling after the insertion: %.2f ms\n", settle);
+    std::printf("view selection update: %.2f ms\n", viewUpdate);
+    std::printf("queued notices of the change (the window's refresh): %.2f ms\n", notices);
+    std::printf("updateSelection: %.3f ms per run (%d runs)\n", selection, ROUNDS);
+    std::printf("updateUi (with updateSelection): %.3f ms per run (%d runs)\n", ui, ROUNDS);
+    std::printf("refresh / view update: %.2f\n", viewUpdate > 0 ? ui / viewUpdate : 0.0);
+    return 0;
+}
