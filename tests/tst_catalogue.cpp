@@ -247,8 +247,10 @@ private slots:
     void groupOpenAndClose()
     {
         auto window = makeWindow();
+        // The deferred start takes the first document before the drawing is made.
         VeViewEdit *view = window->viewEdit();
-        VePage *page = window->document()->at(0);
+        QTRY_VERIFY(view->page());
+        VePage *page = view->page();
         QList<VeItem *> members;
         for (const QPointF &pos : {QPointF(10, 10), QPointF(100, 10)}) {
             auto *item = new VeItemRoundRect(QSizeF(20, 20), 0);
@@ -263,6 +265,8 @@ private slots:
         QVERIFY(group);
         page->scene()->clearSelection();
         group->setSelected(true);
+        // The selection was made on the scene: the view takes it, the window's refresh follows.
+        view->updateSelection(VeSelectionChangeFlags(Ve::SelectionMembership) | Ve::SelectionGeometry, false);
         QCoreApplication::processEvents();
 
         findAction(*window, QStringLiteral("Gruppe &öffnen"))->trigger();

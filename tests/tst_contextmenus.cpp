@@ -188,6 +188,8 @@ private slots:
         // The page's action is made before the paper's, which carries the same text.
         VeAction *pageProperties = findAction(*m_Window, QStringLiteral("&Eigenschaften von Seite..."));
         QVERIFY(pageProperties);
+        // The refresh still pending from the set-up would set the states again.
+        QCoreApplication::processEvents();
         pageProperties->setEnabled(requested);
 
         const QList<MenuEntry> entries =
@@ -205,10 +207,11 @@ private slots:
         const QString destroy = QStringLiteral("Gruppen &auflösen");
         const QString open = QStringLiteral("Gruppe &öffnen");
         const QString close = QStringLiteral("Gruppe s&chließen");
+        QCoreApplication::processEvents();
+        findAction(*m_Window, create)->setEnabled(false);
         findAction(*m_Window, destroy)->setEnabled(true);
         findAction(*m_Window, open)->setEnabled(true);
         findAction(*m_Window, close)->setEnabled(false);
-        QVERIFY(findAction(*m_Window, create)->isEnabled());
 
         const QList<MenuEntry> entries = captureMenu([this] { m_Window->showContextItemMenu(); });
 

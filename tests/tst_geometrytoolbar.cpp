@@ -176,7 +176,7 @@ void TestGeometryToolBar::select(const QList<VeItem *> &items)
     for (VeItem *item : items)
         item->setSelected(true);
     m_View->updateSelection(VeSelectionChangeFlags(Ve::SelectionMembership) | Ve::SelectionGeometry, false);
-    m_Window->updateUi();
+    QCoreApplication::processEvents();
 }
 
 VeItem *TestGeometryToolBar::place(Kind kind, const QPointF &pos)

@@ -144,7 +144,8 @@ private slots:
         row("view", "&Ansicht", "Konfiguration der Bedienoberfläche", false,
             "[&Einheit]|&Gitter...|Ei&nrasten...|-|&Rotieren|&Scheren|&Transformiert|-|&Umrissmodus|&Lineal|"
             "&Bibliothek|St&atus-/Informationszeile|-|[&Zoom]|[&Hilfslinien]|[&Werkzeugleisten]|[&Desktops]");
-        row("unit", "&Ansicht|&Einheit", "Einheit für aktuelle Seite einrichten", false,
+        // The unit sub-menu shows the current page's unit as its icon.
+        row("unit", "&Ansicht|&Einheit", "Einheit für aktuelle Seite einrichten", true,
             "Millimeter (mm)|Zentimeter (cm)|Zoll (in)|Pixel (px)");
         row("zoom", "&Ansicht|&Zoom", "Einstellung des Zoomfaktors", true,
             "Zoomfaktor ver&größern|Zoomfaktor ver&kleinern|-|Ganze &Seite|Seiten&breite|&Originalgröße|"
@@ -320,12 +321,13 @@ private slots:
         for (QAction *action : actions) {
             QVERIFY(qobject_cast<VeAction *>(action));
             QVERIFY(action->isCheckable());
-            QVERIFY(!action->isChecked());
             QVERIFY(action->actionGroup() && action->actionGroup()->isExclusive());
             QCOMPARE(action->actionGroup(), actions.first()->actionGroup());
             data << action->data().toInt();
         }
         QCOMPARE(data, (QList<int>{1, 2, 3, 0}));
+        // The refresh checks the shown page's unit, millimetres for a new drawing.
+        QVERIFY(actions.at(0)->isChecked());
 
         actions.at(0)->trigger();
         actions.at(2)->trigger();

@@ -220,8 +220,11 @@ private slots:
         VeAction *toggleAction = findAction(*window, toggle);
         QWidget *button = extra->widgetForAction(toggleAction);
         QVERIFY(button);
+        // Only the trigger counts here: the dialog itself is the command's business.
+        findAction(*window, settings)->disconnect(window.get());
         QSignalSpy opened(findAction(*window, settings), &QAction::triggered);
         QSignalSpy toggled(toggleAction, &QAction::toggled);
+        const bool wasChecked = toggleAction->isChecked();
 
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), button->mapToGlobal(QPoint(4, 4)));
         QCoreApplication::sendEvent(button, &event);
@@ -232,7 +235,7 @@ private slots:
 
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(toggled.count(), 1);
-        QVERIFY(toggleAction->isChecked());
+        QCOMPARE(toggleAction->isChecked(), !wasChecked);
         QCoreApplication::processEvents();
         QCOMPARE(opened.count(), 1);
     }
@@ -285,6 +288,9 @@ private slots:
         auto window = makeWindow();
         const QList<VeRuler *> rulers = window->findChildren<VeRuler *>();
         QCOMPARE(rulers.size(), 3);
+        // A slot called directly leaves the check mark to the refresh.
+        window->viewShowRuler(false);
+        window->updateUi();
         findAction(*window, QStringLiteral("&Lineal"))->trigger();
         QVERIFY(Ve::showRuler);
         for (VeRuler *ruler : rulers)
@@ -313,6 +319,7 @@ private slots:
     {
         auto window = makeWindow();
         window->viewShowStatusBar(false);
+        window->updateUi();
         QVERIFY(!Ve::showStatusBar);
         QVERIFY(window->findChild<TaStatusBar *>()->isHidden());
         findAction(*window, QStringLiteral("St&atus-/Informationszeile"))->trigger();
@@ -331,6 +338,8 @@ private slots:
         QList<bool> hidden;
         for (VeToolBar *bar : bars)
             hidden << bar->isHidden();
+        window->viewToolBarLocked(false);
+        window->updateUi();
         findAction(*window, QStringLiteral("&Werkzeugleisten fixiert"))->trigger();
         QVERIFY(Ve::lockToolBars);
         for (int i = 0; i < bars.size(); ++i) {
@@ -383,6 +392,7 @@ private slots:
         }
 
         window->viewToolSmallIconText(false);
+        window->updateUi();
         QVERIFY(!Ve::smallIconText);
         findAction(*window, QStringLiteral("Kleine Icon&schrift"))->trigger();
         QVERIFY(Ve::smallIconText);
