@@ -137,7 +137,9 @@ bool VeItemText::createCtrl()
     doc->setParent(m_Ctrl);
     m_Ctrl->setTextInteractionFlags(Qt::TextInteractionFlags(19));
     m_Ctrl->setAcceptRichText(true);
-    m_Ctrl->setTextWidth(m_TextWidth);
+    forgetLayoutSize();
+    connect(doc, &QTextDocument::contentsChanged, this, &VeItemText::forgetLayoutSize);
+    setCtrlTextWidth(m_TextWidth);
     doc->setUseDesignMetrics(true);
     doc->setDocumentMargin(0);
     doc->setUndoRedoEnabled(true);
@@ -178,6 +180,7 @@ void VeItemText::deleteCtrl()
     }
     delete m_Ctrl;
     m_Ctrl = nullptr;
+    forgetLayoutSize();
     m_Text = html;
     m_TextChanged = false;
 }
@@ -201,7 +204,25 @@ void VeItemText::releaseDocument()
 
 QSizeF VeItemText::layoutSize() const
 {
-    return m_Ctrl ? m_Ctrl->size() : QSizeF();
+    if (!m_Ctrl)
+        return QSizeF();
+    if (!m_LayoutSizeKnown) {
+        m_LayoutSize = m_Ctrl->size();
+        m_LayoutSizeKnown = true;
+    }
+    return m_LayoutSize;
+}
+
+void VeItemText::setCtrlTextWidth(double width)
+{
+    forgetLayoutSize();
+    m_Ctrl->setTextWidth(width);
+}
+
+void VeItemText::setDefaultFont(const QFont &font)
+{
+    forgetLayoutSize();
+    m_Ctrl->document()->setDefaultFont(font);
 }
 
 double VeItemText::textWidth() const
@@ -212,7 +233,7 @@ double VeItemText::textWidth() const
 void VeItemText::setTextWidth(double width)
 {
     if (m_Ctrl)
-        m_Ctrl->setTextWidth(width);
+        setCtrlTextWidth(width);
     else
         m_TextWidth = width;
 }
@@ -436,6 +457,8 @@ double VeItemText::minHeight() const
 
 void VeItemText::updateSize(const QSizeF &size)
 {
+    // The layout reports its new size here, also when it finished later than the change.
+    forgetLayoutSize();
     if (!sm_UpdateSize || !m_Ctrl)
         return;
     if (sm_ViewEdit)
@@ -481,7 +504,7 @@ void VeItemText::updateTextWidth()
     createCtrl();
     sm_UpdateSize = false;
     if (m_Ctrl->textWidth() >= 0)
-        m_Ctrl->setTextWidth(m_Width - 2 * TEXT_MARGIN);
+        setCtrlTextWidth(m_Width - 2 * TEXT_MARGIN);
     sm_UpdateSize = true;
 }
 
@@ -506,7 +529,7 @@ bool VeItemText::moveNodesDo(const QPointF &delta)
         return false;
     // Dragging any handle gives the box a fixed width.
     sm_UpdateSize = false;
-    m_Ctrl->setTextWidth(m_Width - 2 * TEXT_MARGIN);
+    setCtrlTextWidth(m_Width - 2 * TEXT_MARGIN);
     sm_UpdateSize = true;
     return true;
 }
@@ -525,15 +548,15 @@ void VeItemText::setFixedSize(int mode)
         return;
     if (mode == 1) {
         updateSize(layoutSize());
-        m_Ctrl->setTextWidth(layoutSize().width() + 0.1);
+        setCtrlTextWidth(layoutSize().width() + 0.1);
         return;
     }
     const double old = m_Ctrl->textWidth();
     sm_UpdateSize = false;
-    m_Ctrl->setTextWidth(-1);
+    setCtrlTextWidth(-1);
     const VePage *shown = sm_ViewEdit ? sm_ViewEdit->page() : nullptr;
     if (shown && layoutSize().width() > shown->pageSize(Ve::UnitPixel, 1.0).width())
-        m_Ctrl->setTextWidth(old); // a line wider than the paper keeps its box
+        setCtrlTextWidth(old); // a line wider than the paper keeps its box
     else
         m_Height = minHeight();
     sm_UpdateSize = true;
@@ -674,7 +697,7 @@ void VeItemText::setFont(const VeFont &font)
     if (doc->isEmpty()) {
         if (sm_ViewEdit) {
             m_Font.modify(sm_ViewEdit->curFont());
-            doc->setDefaultFont(m_Font.font());
+            setDefaultFont(m_Font.font());
             setFixedSize(m_Font.fixedSize());
         }
         return;
@@ -938,7 +961,7 @@ void VeItemText::newInit(const QPointF &pos)
             if (doc->characterCount() == 2 && doc->characterAt(0) == QChar(0xA0)) {
                 // The saved form of an empty text: typing continues in its format.
                 m_Ctrl->clear();
-                doc->setDefaultFont(first.font().resolve(doc->defaultFont()));
+                setDefaultFont(first.font().resolve(doc->defaultFont()));
             }
         }
     } else {
@@ -948,7 +971,7 @@ void VeItemText::newInit(const QPointF &pos)
         updateSize(layoutSize());
         view->curFont().setFixedSize(0);
         m_Font.modify(view->curFont());
-        m_Ctrl->document()->setDefaultFont(m_Font.font());
+        setDefaultFont(m_Font.font());
     }
     clearUndoRedo();
     m_Ctrl->document()->setModified(false);
@@ -1154,7 +1177,7 @@ void VeItemText::keyPressEvent(QKeyEvent *event)
     m_Ctrl->processEvent(event, QPointF(-TEXT_MARGIN, -m_YOffset), sm_ViewEdit);
     if (m_Ctrl->document()->isEmpty()) {
         m_Font = current;
-        m_Ctrl->document()->setDefaultFont(current.font());
+        setDefaultFont(current.font());
         sm_ViewEdit->updateStyle(false);
     }
     setModified();
