@@ -133,22 +133,31 @@ bool VeItemText::createCtrl()
     sm_UpdateSize = false;
     sm_InCreateCtrlFlag = true;
     auto *doc = new VeTextDocument;
+    // A document without a page size does no layout: the text and its formats go in first and
+    // the width, set last, lays it out once.
+    doc->setPageSize(QSizeF(0, 0));
     m_Ctrl = new QWidgetTextControl(doc, this);
     doc->setParent(m_Ctrl);
     m_Ctrl->setTextInteractionFlags(Qt::TextInteractionFlags(19));
     m_Ctrl->setAcceptRichText(true);
     forgetLayoutSize();
     connect(doc, &QTextDocument::contentsChanged, this, &VeItemText::forgetLayoutSize);
-    setCtrlTextWidth(m_TextWidth);
     doc->setUseDesignMetrics(true);
     doc->setDocumentMargin(0);
     doc->setUndoRedoEnabled(true);
     const QString text = m_Text;
-    if (text.endsWith(QLatin1String("</html>"))) {
-        setHtml(text);
-    } else if (!text.isEmpty()) {
+    const bool plain = !text.isEmpty() && !text.endsWith(QLatin1String("</html>"));
+    if (plain) {
         m_Ctrl->setPlainText(text);
-        setFont(m_Font);
+        mergeFont(m_Font);
+    } else if (!text.isEmpty()) {
+        setHtml(text);
+    }
+    setCtrlTextWidth(m_TextWidth);
+    if (plain) {
+        // The rest of setFont: a fixed box needs the laid-out width.
+        setFixedSize(m_Font.fixedSize());
+        m_TextChanged = true;
     }
     m_Text.clear();
     connect(m_Ctrl, &QWidgetTextControl::updateRequest, this, &VeItemText::updateRect);
@@ -170,13 +179,17 @@ void VeItemText::deleteCtrl()
     QTextCursor cursor = m_Ctrl->textCursor();
     cursor.clearSelection();
     m_Ctrl->setTextCursor(cursor);
-    const QString html = toHtml();
     m_TextWidth = m_Ctrl->textWidth();
+    QString html;
     if (m_Ctrl->document()->isEmpty()) {
+        html = toHtml();
         if (sm_ViewEdit)
             m_Font.modify(sm_ViewEdit->curFont());
-    } else if (m_TextChanged) {
-        m_Font = documentFont(true);
+    } else {
+        if (m_TextChanged)
+            m_Font = documentFont(true);
+        // The editor goes: its document need not be restored after the HTML.
+        html = documentHtml(false);
     }
     delete m_Ctrl;
     m_Ctrl = nullptr;
@@ -278,8 +291,11 @@ void VeItemText::setHtml(const QString &html)
 
 QString VeItemText::toHtml() const
 {
-    if (!m_Ctrl)
-        return m_Text;
+    return m_Ctrl ? documentHtml(true) : m_Text;
+}
+
+QString VeItemText::documentHtml(bool restore) const
+{
     QTextDocument *doc = m_Ctrl->document();
     QString html;
     if (doc->isEmpty()) {
@@ -298,9 +314,15 @@ QString VeItemText::toHtml() const
     } else {
         const bool blocked = m_Ctrl->blockSignals(true);
         const QFont font = doc->defaultFont();
+        // Without a page size the changes of the default font cost no layout.
+        const QSizeF page = doc->pageSize();
+        doc->setPageSize(QSizeF(0, 0));
         doc->setDefaultFont(neutralFont());
         html = doc->toHtml();
-        doc->setDefaultFont(font);
+        if (restore) {
+            doc->setDefaultFont(font);
+            doc->setPageSize(page);
+        }
         m_Ctrl->blockSignals(blocked);
     }
     const int p = html.indexOf(QLatin1String("<p"));
@@ -702,6 +724,14 @@ void VeItemText::setFont(const VeFont &font)
         }
         return;
     }
+    mergeFont(font);
+    setFixedSize(font.fixedSize());
+    m_TextChanged = true;
+}
+
+void VeItemText::mergeFont(const VeFont &font)
+{
+    QTextDocument *doc = m_Ctrl->document();
     QTextCursor cursor = m_Ctrl->textCursor();
     if (!(sm_ViewEdit && sm_ViewEdit->m_CurItem == this)) {
         cursor = QTextCursor(doc);
@@ -750,8 +780,6 @@ void VeItemText::setFont(const VeFont &font)
             cursor.mergeBlockFormat(paragraph);
         }
     }
-    setFixedSize(font.fixedSize());
-    m_TextChanged = true;
 }
 
 // ---- commands ----

@@ -140,6 +140,12 @@ protected:
 private:
     bool createCtrl();
     void deleteCtrl();
+    // The editor's text as stored; restore false leaves the document with the neutral default
+    // font, for an editor about to go.
+    QString documentHtml(bool restore) const;
+    // The font's formats on the whole text, or in edit mode on the selection or the word at the
+    // cursor; setFont without the box.
+    void mergeFont(const VeFont &font);
     // The size of the laid-out text, asked for several times per paint: kept until the
     // document, its width or its default font change.
     QSizeF layoutSize() const;
