@@ -177,8 +177,10 @@ void VeItemText::deleteCtrl()
         return;
     m_Ctrl->blockSignals(true);
     QTextCursor cursor = m_Ctrl->textCursor();
-    cursor.clearSelection();
-    m_Ctrl->setTextCursor(cursor);
+    if (cursor.hasSelection()) {
+        cursor.clearSelection();
+        m_Ctrl->setTextCursor(cursor);
+    }
     m_TextWidth = m_Ctrl->textWidth();
     QString html;
     if (m_Ctrl->document()->isEmpty()) {
