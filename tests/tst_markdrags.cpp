@@ -36,9 +36,6 @@ private slots:
     void singleItemOriginFollowsItsPoints();
 
 private:
-    // Finishes the items and closes the macro the press opened.
-    void endGesture();
-    QPoint markCentre(int mark) const;
     QPolygonF corners(const VeItem *item) const;
     void undo(bool back);
 
@@ -81,40 +78,10 @@ void TestMarkDrags::init()
 
 void TestMarkDrags::cleanup()
 {
-    endGesture();
+    if (m_Fixture)
+        m_Fixture->endGesture();
     m_View = nullptr;
     m_Fixture.reset();
-}
-
-void TestMarkDrags::endGesture()
-{
-    if (!m_View)
-        return;
-    if (m_View->m_MacroDepth > 0) {
-        m_View->setView();
-        for (VeItem *item : m_View->m_Selection)
-            item->transformDone(true);
-        m_View->clearView();
-    }
-    while (m_View->m_MacroDepth > 0)
-        m_View->endMacro();
-    m_View->m_MouseDown = false;
-    m_View->m_Flags &= ~Ve::FlagDragging;
-}
-
-QPoint TestMarkDrags::markCentre(int mark) const
-{
-    if (mark >= Ve::MarkShearTop && mark <= Ve::MarkShearLeft)
-        return m_View->getShearRects(Ve::SIZE_SHEARRECT, Ve::DELTA_SHEARRECT)
-            .at(mark - Ve::MarkShearTop)
-            .boundingRect()
-            .center()
-            .toPoint();
-    return m_View->getScaleRects(Ve::SIZE_SCALERECT, Ve::DELTA_SCALERECT)
-        .at(mark - Ve::MarkScaleTopLeft)
-        .boundingRect()
-        .center()
-        .toPoint();
 }
 
 QPolygonF TestMarkDrags::corners(const VeItem *item) const
@@ -161,14 +128,14 @@ void TestMarkDrags::scaleMarks()
     m_Fixture->select(item);
     const QPolygonF before = corners(item);
     const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
-    const QPoint start = markCentre(mark);
+    const QPoint start = m_Fixture->markCentre(mark);
     m_Fixture->hoverPress(start, modifiers);
     QCOMPARE(m_View->m_TransformMark, mark);
     // An intermediate step leaves no trace: every step starts from the press.
     m_Fixture->move(start + QPoint(31, 17), Qt::LeftButton, modifiers);
     m_Fixture->move(start + delta, Qt::LeftButton, modifiers);
     QVERIFY(samePolygon(corners(item), rectCorners(expected)));
-    endGesture();
+    m_Fixture->endGesture();
     QVERIFY(samePolygon(corners(item), rectCorners(expected)));
     undo(true);
     QVERIFY(samePolygon(corners(item), before));
@@ -182,7 +149,7 @@ void TestMarkDrags::turnedCornerKeepsDirections()
     VeItemRoundRect *item = m_Fixture->addRect(QRectF(400, 200, 200, 100), 30);
     m_Fixture->select(item);
     const QPolygonF before = corners(item);
-    const QPoint start = markCentre(Ve::MarkScaleTopLeft);
+    const QPoint start = m_Fixture->markCentre(Ve::MarkScaleTopLeft);
     m_Fixture->hoverPress(start, Qt::ShiftModifier);
     QCOMPARE(m_View->m_TransformMark, int(Ve::MarkScaleTopLeft));
     m_Fixture->move(start + QPoint(-25, 15), Qt::LeftButton, Qt::ShiftModifier);
@@ -202,7 +169,7 @@ void TestMarkDrags::shearDraggedBackRestores()
     VeItemRoundRect *item = m_Fixture->addRect(QRectF(300, 250, 200, 100));
     m_Fixture->select(item);
     const QPolygonF before = corners(item);
-    const QPoint start = markCentre(Ve::MarkShearTop);
+    const QPoint start = m_Fixture->markCentre(Ve::MarkShearTop);
     m_Fixture->hoverPress(start);
     QCOMPARE(m_View->m_TransformMark, int(Ve::MarkShearTop));
     // Only the component along the edge counts; the bottom edge stays.
@@ -211,7 +178,7 @@ void TestMarkDrags::shearDraggedBackRestores()
                                                    << QPointF(300, 350)));
     m_Fixture->move(start, Qt::LeftButton);
     QVERIFY(samePolygon(corners(item), before));
-    endGesture();
+    m_Fixture->endGesture();
     QVERIFY(samePolygon(corners(item), before));
 }
 
@@ -250,7 +217,7 @@ void TestMarkDrags::rotateDrag()
                                                                                                    -origin.y());
     const QPolygonF expected = turn.map(before);
     QVERIFY(samePolygon(corners(item), expected));
-    endGesture();
+    m_Fixture->endGesture();
     undo(true);
     QVERIFY(samePolygon(corners(item), before));
     undo(false);

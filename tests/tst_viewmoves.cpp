@@ -59,10 +59,7 @@ private slots:
     void undoneGuideLineUnderDrag();
 
 private:
-    // Ends a gesture without a release handler: the macro the press opened is closed.
-    void endGesture();
     QString cursorName() const;
-    QPoint markCentre(int mark) const;
 
     std::unique_ptr<EditViewFixture> m_Fixture;
     VeDocument *m_Doc = nullptr;
@@ -91,27 +88,12 @@ void TestViewMoves::init()
 
 void TestViewMoves::cleanup()
 {
-    endGesture();
+    if (m_Fixture)
+        m_Fixture->endGesture();
     m_Doc = nullptr;
     m_View = nullptr;
     m_Page = nullptr;
     m_Fixture.reset();
-}
-
-void TestViewMoves::endGesture()
-{
-    if (!m_View)
-        return;
-    if (m_View->m_MacroDepth > 0) {
-        m_View->setView();
-        for (VeItem *item : m_View->m_Selection)
-            item->transformDone(true);
-        m_View->clearView();
-    }
-    while (m_View->m_MacroDepth > 0)
-        m_View->endMacro();
-    m_View->m_MouseDown = false;
-    m_View->m_Flags &= ~Ve::FlagDragging;
 }
 
 QString TestViewMoves::cursorName() const
@@ -153,21 +135,6 @@ QString TestViewMoves::cursorName() const
             return entry.second;
     }
     return v.m_Cursor ? QStringLiteral("other") : QStringLiteral("none");
-}
-
-QPoint TestViewMoves::markCentre(int mark) const
-{
-    if (mark >= Ve::MarkShearTop && mark <= Ve::MarkShearLeft)
-        return m_View->getShearRects(Ve::SIZE_SHEARRECT, Ve::DELTA_SHEARRECT)
-            .at(mark - Ve::MarkShearTop)
-            .boundingRect()
-            .center()
-            .toPoint();
-    return m_View->getScaleRects(Ve::SIZE_SCALERECT, Ve::DELTA_SCALERECT)
-        .at(mark - Ve::MarkScaleTopLeft)
-        .boundingRect()
-        .center()
-        .toPoint();
 }
 
 void TestViewMoves::noPageIgnoresMoves()
@@ -221,7 +188,7 @@ void TestViewMoves::markCursors()
     QFETCH(QString, cursor);
     VeItemRoundRect *item = m_Fixture->addRect(QRectF(300, 250, 160, 100), angle);
     m_Fixture->select(item);
-    m_Fixture->move(markCentre(mark));
+    m_Fixture->move(m_Fixture->markCentre(mark));
     QCOMPARE(m_View->m_TransformMark, mark);
     QCOMPARE(cursorName(), cursor);
 }
@@ -231,14 +198,14 @@ void TestViewMoves::shiftFreesCornerCursors()
     VeItemRoundRect *item = m_Fixture->addRect(QRectF(300, 250, 160, 100), 30);
     m_Fixture->select(item);
     for (int mark : {Ve::MarkScaleTopLeft, Ve::MarkScaleTopRight, Ve::MarkScaleBottomRight, Ve::MarkScaleBottomLeft}) {
-        m_Fixture->move(markCentre(mark), Qt::NoButton, Qt::ShiftModifier);
+        m_Fixture->move(m_Fixture->markCentre(mark), Qt::NoButton, Qt::ShiftModifier);
         QCOMPARE(m_View->m_TransformMark, mark);
         QCOMPARE(cursorName(), QStringLiteral("sizeDiag"));
-        m_Fixture->move(markCentre(mark));
+        m_Fixture->move(m_Fixture->markCentre(mark));
         QVERIFY2(cursorName().startsWith("sizeDiag") && cursorName() != "sizeDiag", qPrintable(cursorName()));
     }
     // Edges keep their direction with Shift.
-    m_Fixture->move(markCentre(Ve::MarkScaleTop), Qt::NoButton, Qt::ShiftModifier);
+    m_Fixture->move(m_Fixture->markCentre(Ve::MarkScaleTop), Qt::NoButton, Qt::ShiftModifier);
     QVERIFY(cursorName() != "sizeDiag");
 }
 
@@ -246,7 +213,7 @@ void TestViewMoves::markPriority()
 {
     VeItemRoundRect *item = m_Fixture->addRect(QRectF(300, 250, 160, 100));
     m_Fixture->select(item);
-    const QPoint scaleMark = markCentre(Ve::MarkScaleTopLeft);
+    const QPoint scaleMark = m_Fixture->markCentre(Ve::MarkScaleTopLeft);
     const QPointF scene = m_View->mapToScene(scaleMark);
     // Rotate mark and reference point put onto the scale mark.
     m_View->m_Origin = scene;
@@ -259,7 +226,7 @@ void TestViewMoves::markPriority()
     QCOMPARE(m_View->m_TransformMark, int(Ve::MarkOrigin));
     QCOMPARE(cursorName(), QStringLiteral("moveOrigin"));
     // The origin over a shear mark wins as well.
-    const QPoint shearMark = markCentre(Ve::MarkShearTop);
+    const QPoint shearMark = m_Fixture->markCentre(Ve::MarkShearTop);
     m_View->m_Origin = m_View->mapToScene(shearMark);
     m_Fixture->move(shearMark);
     QCOMPARE(m_View->m_TransformMark, int(Ve::MarkOrigin));
@@ -313,7 +280,7 @@ void TestViewMoves::readOnlyShowsArrow()
 {
     VeItemRoundRect *item = m_Fixture->addRect(QRectF(300, 250, 160, 100));
     m_Fixture->select(item);
-    const QPoint mark = markCentre(Ve::MarkScaleTop);
+    const QPoint mark = m_Fixture->markCentre(Ve::MarkScaleTop);
     m_View->m_Editable = false;
     m_Fixture->move(mark);
     QCOMPARE(m_View->m_TransformMark, int(Ve::MarkNone));
@@ -420,7 +387,7 @@ void TestViewMoves::dragMovesExactly()
     QVERIFY(a->sceneTransform() == ta);
     QVERIFY(b->sceneTransform() == tb);
     m_Fixture->move(start + QPoint(200, 100), Qt::LeftButton);
-    endGesture();
+    m_Fixture->endGesture();
     QCOMPARE(m_Doc->undoText(), QStringLiteral("Elemente verschieben"));
     m_View->undoCommand();
     QVERIFY(a->sceneTransform() == ta);

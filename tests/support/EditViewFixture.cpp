@@ -144,3 +144,32 @@ QPoint EditViewFixture::at(const QPointF &scenePos) const
 {
     return m_View->mapFromScene(scenePos);
 }
+
+QPoint EditViewFixture::markCentre(int mark) const
+{
+    if (mark >= Ve::MarkShearTop && mark <= Ve::MarkShearLeft)
+        return m_View->getShearRects(Ve::SIZE_SHEARRECT, Ve::DELTA_SHEARRECT)
+            .at(mark - Ve::MarkShearTop)
+            .boundingRect()
+            .center()
+            .toPoint();
+    return m_View->getScaleRects(Ve::SIZE_SCALERECT, Ve::DELTA_SCALERECT)
+        .at(mark - Ve::MarkScaleTopLeft)
+        .boundingRect()
+        .center()
+        .toPoint();
+}
+
+void EditViewFixture::endGesture()
+{
+    if (m_View->m_MacroDepth > 0) {
+        m_View->setView();
+        for (VeItem *item : m_View->m_Selection)
+            item->transformDone(true);
+        m_View->clearView();
+    }
+    while (m_View->m_MacroDepth > 0)
+        m_View->endMacro();
+    m_View->m_MouseDown = false;
+    m_View->m_Flags &= ~Ve::FlagDragging;
+}

@@ -62,6 +62,11 @@ public:
     void drag(const QList<QPoint> &path, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // The view pixel of a scene point.
     QPoint at(const QPointF &scenePos) const;
+    // The centre of a scale or shear mark of the selection.
+    QPoint markCentre(int mark) const;
+    // Ends a gesture without a release: the items finish their transformation and the macro
+    // that the press opened is closed.
+    void endGesture();
 
     std::unique_ptr<VeDocument> m_Doc;
     std::unique_ptr<VeViewEdit> m_View;
