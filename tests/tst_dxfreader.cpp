@@ -934,16 +934,30 @@ void TestDxfReader::mtextAttachmentAndRotation()
     // Without a rotation the direction vector gives it.
     d.group(0, "MTEXT").group(8, "0").point(10, 3, 3).group(40, 0.1).group(71, "1").point(11, 0, 1)
         .group(1, "Auch hoch");
+    // The same lines attached at the top left keep the box that follows the text.
+    d.group(0, "MTEXT").group(8, "0").point(10, 5, 5).group(40, 0.1).group(71, "1").group(7, "Standard")
+        .group(1, "Zeile eins\\PZwei");
     const Import in = import(entities(d));
     QVERIFY2(in.ok, qPrintable(in.error));
     const QList<VeItem *> items = in.items();
-    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.size(), 4);
     auto *centred = dynamic_cast<VeItemText *>(items.at(0));
     QVERIFY(centred);
     QCOMPARE(plainText(centred), QStringLiteral("Zeile eins\nZwei"));
     QVERIFY(near(centred->sceneTransform().mapRect(centred->transformRect()).center(), QPointF(500, 400), 1e-3));
     QCOMPARE(centred->font().hAlign(), Qt::Alignment(Qt::AlignHCenter));
     QCOMPARE(centred->font().family(), QStringLiteral("Standard"));
+    // Its lines are centred in a box of fixed width: the width of the longer line.
+    auto *left = dynamic_cast<VeItemText *>(items.at(3));
+    QVERIFY(left);
+    QCOMPARE(left->textWidth(), -1.0);
+    QVERIFY2(centred->textWidth() > 0, qPrintable(QString::number(centred->textWidth())));
+    QVERIFY(std::abs(centred->rectWidth() - left->rectWidth()) < 1e-9);
+    QVERIFY(std::abs(centred->textWidth() + 4 - centred->rectWidth()) < 0.2);
+    centred->document();
+    QVERIFY(centred->fixedSize());
+    QCOMPARE(centred->font().hAlign(), Qt::Alignment(Qt::AlignHCenter));
+    centred->releaseDocument();
     for (int i = 1; i < 3; ++i) {
         VeItem *up = items.at(i);
         QVERIFY2(std::abs(up->sceneRotation(false) - 270) < 1e-6, qPrintable(QString::number(up->sceneRotation(false))));

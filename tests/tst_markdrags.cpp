@@ -1,11 +1,9 @@
 #include "app/VeSettingsVariables.h"
-#include "core/VeBrush.h"
 #include "core/VeGeometry.h"
 #include "core/VeUnits.h"
 #include "items/VeItem.h"
 #include "items/VeItemRoundRect.h"
 #include "model/VeDocument.h"
-#include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
 #include "model/VeUndoStack.h"
 #include "views/VeViewEdit.h"
@@ -38,13 +36,6 @@ private slots:
     void singleItemOriginFollowsItsPoints();
 
 private:
-    VeItemRoundRect *addRect(const QRectF &rect, double angle = 0.0);
-    void select(VeItem *item);
-    void move(const QPoint &viewPos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void press(const QPoint &viewPos, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    // Finishes the items and closes the macro the press opened.
-    void endGesture();
-    QPoint markCentre(int mark) const;
     QPolygonF corners(const VeItem *item) const;
     void undo(bool back);
 
@@ -87,77 +78,10 @@ void TestMarkDrags::init()
 
 void TestMarkDrags::cleanup()
 {
-    endGesture();
+    if (m_Fixture)
+        m_Fixture->endGesture();
     m_View = nullptr;
     m_Fixture.reset();
-}
-
-VeItemRoundRect *TestMarkDrags::addRect(const QRectF &rect, double angle)
-{
-    VePage *page = m_Fixture->m_Page;
-    auto *item = new VeItemRoundRect(rect.size(), 0);
-    page->scene()->addItem(item);
-    item->setPos(rect.topLeft());
-    item->setTransform(QTransform().rotate(angle));
-    VeBrush brush;
-    brush.setStyle(VeBrush::ColorBrush);
-    brush.setColor(Qt::yellow);
-    item->setBrush(brush);
-    item->setLayer(0);
-    item->setLayerZValue(page->scene()->items().size());
-    return item;
-}
-
-void TestMarkDrags::select(VeItem *item)
-{
-    item->setSelected(true);
-    m_View->updateSelection(VeSelectionChangeFlags(Ve::SelectionMembership) | Ve::SelectionGeometry, false);
-}
-
-void TestMarkDrags::move(const QPoint &viewPos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
-{
-    QMouseEvent event(QEvent::MouseMove, viewPos, m_View->viewport()->mapToGlobal(viewPos), Qt::NoButton, buttons,
-                      modifiers);
-    QCoreApplication::sendEvent(m_View->viewport(), &event);
-}
-
-void TestMarkDrags::press(const QPoint &viewPos, Qt::KeyboardModifiers modifiers)
-{
-    move(viewPos, Qt::NoButton, modifiers);
-    QMouseEvent event(QEvent::MouseButtonPress, viewPos, m_View->viewport()->mapToGlobal(viewPos), Qt::LeftButton,
-                      Qt::LeftButton, modifiers);
-    QCoreApplication::sendEvent(m_View->viewport(), &event);
-}
-
-void TestMarkDrags::endGesture()
-{
-    if (!m_View)
-        return;
-    if (m_View->m_MacroDepth > 0) {
-        m_View->setView();
-        for (VeItem *item : m_View->m_Selection)
-            item->transformDone(true);
-        m_View->clearView();
-    }
-    while (m_View->m_MacroDepth > 0)
-        m_View->endMacro();
-    m_View->m_MouseDown = false;
-    m_View->m_Flags &= ~Ve::FlagDragging;
-}
-
-QPoint TestMarkDrags::markCentre(int mark) const
-{
-    if (mark >= Ve::MarkShearTop && mark <= Ve::MarkShearLeft)
-        return m_View->getShearRects(Ve::SIZE_SHEARRECT, Ve::DELTA_SHEARRECT)
-            .at(mark - Ve::MarkShearTop)
-            .boundingRect()
-            .center()
-            .toPoint();
-    return m_View->getScaleRects(Ve::SIZE_SCALERECT, Ve::DELTA_SCALERECT)
-        .at(mark - Ve::MarkScaleTopLeft)
-        .boundingRect()
-        .center()
-        .toPoint();
 }
 
 QPolygonF TestMarkDrags::corners(const VeItem *item) const
@@ -200,18 +124,18 @@ void TestMarkDrags::scaleMarks()
     QFETCH(QPoint, delta);
     QFETCH(QRectF, expected);
 
-    VeItemRoundRect *item = addRect(QRectF(300, 250, 200, 100));
-    select(item);
+    VeItemRoundRect *item = m_Fixture->addRect(QRectF(300, 250, 200, 100));
+    m_Fixture->select(item);
     const QPolygonF before = corners(item);
     const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
-    const QPoint start = markCentre(mark);
-    press(start, modifiers);
+    const QPoint start = m_Fixture->markCentre(mark);
+    m_Fixture->hoverPress(start, modifiers);
     QCOMPARE(m_View->m_TransformMark, mark);
     // An intermediate step leaves no trace: every step starts from the press.
-    move(start + QPoint(31, 17), Qt::LeftButton, modifiers);
-    move(start + delta, Qt::LeftButton, modifiers);
+    m_Fixture->move(start + QPoint(31, 17), Qt::LeftButton, modifiers);
+    m_Fixture->move(start + delta, Qt::LeftButton, modifiers);
     QVERIFY(samePolygon(corners(item), rectCorners(expected)));
-    endGesture();
+    m_Fixture->endGesture();
     QVERIFY(samePolygon(corners(item), rectCorners(expected)));
     undo(true);
     QVERIFY(samePolygon(corners(item), before));
@@ -222,13 +146,13 @@ void TestMarkDrags::scaleMarks()
 // A corner of a turned selection: the opposite corner stays and every edge keeps its direction.
 void TestMarkDrags::turnedCornerKeepsDirections()
 {
-    VeItemRoundRect *item = addRect(QRectF(400, 200, 200, 100), 30);
-    select(item);
+    VeItemRoundRect *item = m_Fixture->addRect(QRectF(400, 200, 200, 100), 30);
+    m_Fixture->select(item);
     const QPolygonF before = corners(item);
-    const QPoint start = markCentre(Ve::MarkScaleTopLeft);
-    press(start, Qt::ShiftModifier);
+    const QPoint start = m_Fixture->markCentre(Ve::MarkScaleTopLeft);
+    m_Fixture->hoverPress(start, Qt::ShiftModifier);
     QCOMPARE(m_View->m_TransformMark, int(Ve::MarkScaleTopLeft));
-    move(start + QPoint(-25, 15), Qt::LeftButton, Qt::ShiftModifier);
+    m_Fixture->move(start + QPoint(-25, 15), Qt::LeftButton, Qt::ShiftModifier);
     const QPolygonF after = corners(item);
     QVERIFY(near(after.at(2), before.at(2)));
     QVERIFY(near(after.at(0), before.at(0) + QPointF(-25, 15)));
@@ -242,19 +166,19 @@ void TestMarkDrags::turnedCornerKeepsDirections()
 
 void TestMarkDrags::shearDraggedBackRestores()
 {
-    VeItemRoundRect *item = addRect(QRectF(300, 250, 200, 100));
-    select(item);
+    VeItemRoundRect *item = m_Fixture->addRect(QRectF(300, 250, 200, 100));
+    m_Fixture->select(item);
     const QPolygonF before = corners(item);
-    const QPoint start = markCentre(Ve::MarkShearTop);
-    press(start);
+    const QPoint start = m_Fixture->markCentre(Ve::MarkShearTop);
+    m_Fixture->hoverPress(start);
     QCOMPARE(m_View->m_TransformMark, int(Ve::MarkShearTop));
     // Only the component along the edge counts; the bottom edge stays.
-    move(start + QPoint(30, -12), Qt::LeftButton);
+    m_Fixture->move(start + QPoint(30, -12), Qt::LeftButton);
     QVERIFY(samePolygon(corners(item), QPolygonF() << QPointF(330, 250) << QPointF(530, 250) << QPointF(500, 350)
                                                    << QPointF(300, 350)));
-    move(start, Qt::LeftButton);
+    m_Fixture->move(start, Qt::LeftButton);
     QVERIFY(samePolygon(corners(item), before));
-    endGesture();
+    m_Fixture->endGesture();
     QVERIFY(samePolygon(corners(item), before));
 }
 
@@ -275,17 +199,17 @@ void TestMarkDrags::rotateDrag()
     QFETCH(QPointF, direction);
     QFETCH(double, angle);
 
-    VeItemRoundRect *item = addRect(QRectF(300, 250, 200, 100));
-    select(item);
+    VeItemRoundRect *item = m_Fixture->addRect(QRectF(300, 250, 200, 100));
+    m_Fixture->select(item);
     const QPolygonF before = corners(item);
     const QPointF origin = m_View->m_Origin;
     const QPointF handle = m_View->m_RotateHandle;
     const double radius = m_View->m_RotateRadius;
     const QPoint start = m_View->mapFromScene(handle);
-    press(start);
+    m_Fixture->hoverPress(start);
     QCOMPARE(m_View->m_TransformMark, int(Ve::MarkRotate));
     const QPointF target = origin + direction * radius;
-    move(start + (target - handle).toPoint(), Qt::LeftButton);
+    m_Fixture->move(start + (target - handle).toPoint(), Qt::LeftButton);
     QVERIFY(m_View->m_RotateAngle >= 0.0 && m_View->m_RotateAngle < 360.0);
     QVERIFY(std::abs(m_View->m_RotateAngle - angle) <= 1e-9);
     QVERIFY(near(m_View->m_RotateDragPos, target));
@@ -293,7 +217,7 @@ void TestMarkDrags::rotateDrag()
                                                                                                    -origin.y());
     const QPolygonF expected = turn.map(before);
     QVERIFY(samePolygon(corners(item), expected));
-    endGesture();
+    m_Fixture->endGesture();
     undo(true);
     QVERIFY(samePolygon(corners(item), before));
     undo(false);
@@ -321,15 +245,15 @@ void TestMarkDrags::originSnapsToCandidates()
     QFETCH(QPointF, origin);
     QFETCH(int, state);
 
-    select(addRect(QRectF(300, 250, 100, 100)));
-    select(addRect(QRectF(500, 250, 100, 100)));
+    m_Fixture->select(m_Fixture->addRect(QRectF(300, 250, 100, 100)));
+    m_Fixture->select(m_Fixture->addRect(QRectF(500, 250, 100, 100)));
     QCOMPARE(m_View->m_Selection.size(), 2);
     QVERIFY(near(m_View->m_Origin, QPointF(450, 300)));
     const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
     const QPoint start = m_View->mapFromScene(m_View->m_Origin);
-    press(start, modifiers);
+    m_Fixture->hoverPress(start, modifiers);
     QCOMPARE(m_View->m_TransformMark, int(Ve::MarkOrigin));
-    move(start + delta, Qt::LeftButton, modifiers);
+    m_Fixture->move(start + delta, Qt::LeftButton, modifiers);
     QVERIFY(near(m_View->m_Origin, origin));
     QCOMPARE(int(m_View->m_OriginState), state);
     // Several items start with the rotate mark straight above the new point.
@@ -340,14 +264,14 @@ void TestMarkDrags::originSnapsToCandidates()
 // One item: the point moves among the item's own origin points, with the item's state.
 void TestMarkDrags::singleItemOriginFollowsItsPoints()
 {
-    VeItemRoundRect *item = addRect(QRectF(300, 250, 200, 100));
-    select(item);
+    VeItemRoundRect *item = m_Fixture->addRect(QRectF(300, 250, 200, 100));
+    m_Fixture->select(item);
     const QPolygonF before = corners(item);
     const QPoint start = m_View->mapFromScene(m_View->m_Origin);
     const QPointF from = m_View->m_Origin;
-    press(start);
+    m_Fixture->hoverPress(start);
     QCOMPARE(m_View->m_TransformMark, int(Ve::MarkOrigin));
-    move(start + (QPointF(303, 248) - from).toPoint(), Qt::LeftButton);
+    m_Fixture->move(start + (QPointF(303, 248) - from).toPoint(), Qt::LeftButton);
     QVERIFY(near(m_View->m_Origin, QPointF(300, 250)));
     QVERIFY(near(item->sceneOrigin(), QPointF(300, 250)));
     QCOMPARE(int(m_View->m_OriginState), int(item->originState()));

@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 
 #include "app/VeSettingsVariables.h"
+#include "items/VeItemEllipse.h"
 #include "items/VeItemRoundRect.h"
 #include "items/commands/RectNodeCommand.h"
 #include "model/VeDocument.h"
@@ -207,6 +208,9 @@ private slots:
     void radiusHandleDrag();
     void radiusInGeometryPanel();
     void createCommandRebuildsRoundRect();
+
+    // outlines kept between paints
+    void outlinesFollowEveryChange();
 };
 
 void TestShapes::initTestCase()
@@ -979,6 +983,58 @@ void TestShapes::createCommandRebuildsRoundRect()
     QVERIFY(rebuilt);
     QVERIFY(!rebuilt->hasPen());
     QVERIFY(rebuilt->hasBrush());
+}
+
+// ---- outlines kept between paints ----
+
+void TestShapes::outlinesFollowEveryChange()
+{
+    EditDrawing d;
+    VeItemRoundRect *rect = addRect(d, QSizeF(40, 20), QPointF(100, 100));
+    rect->setRadius(4);
+    auto *ellipse = d.place(new VeItemEllipse(QSizeF(30, 20), 30, 200, true), QPointF(200, 100));
+    ellipse->setPen(solidPen(1.0));
+    const QRectF area(80, 80, 200, 80);
+    // The shapes as they are now, made afresh 100 units lower, look as they do.
+    const auto likeFresh = [&] {
+        const QPointF below(0, 100);
+        auto *rectCopy = addRect(d, QSizeF(rect->width(), rect->height()), rect->pos() + below);
+        rectCopy->setRadius(rect->radius());
+        auto *ellipseCopy = d.place(new VeItemEllipse(QSizeF(ellipse->width(), ellipse->height()),
+                                                      ellipse->startAngle(), ellipse->stopAngle(), true),
+                                    ellipse->pos() + below);
+        ellipseCopy->setPen(solidPen(1.0));
+        const bool same = render(d, area.translated(below), true) == render(d, area, true);
+        delete rectCopy;
+        delete ellipseCopy;
+        return same;
+    };
+    const QImage before = render(d, area, true);
+    QVERIFY(likeFresh());
+
+    // Each change after the outlines were painted shows.
+    setConstraint(d.view.get(), Free);
+    dragHandle(d, rect, 4, QPointF(12, 6));
+    QCOMPARE(rect->width(), 52.0);
+    QVERIFY(likeFresh());
+    rect->setRadius(7);
+    QVERIFY(likeFresh());
+    ellipse->setSize(QSizeF(44, 16));
+    QVERIFY(likeFresh());
+    ellipse->createSave();
+    ellipse->setEllipseStartAngle(90);
+    QVERIFY(ellipse->startAngle() != 30);
+    QVERIFY(likeFresh());
+    QVERIFY(render(d, area, true) != before);
+
+    // Back to the first geometry: the first picture again.
+    rect->setSize(QSizeF(40, 20));
+    rect->setRadius(4);
+    ellipse->setSize(QSizeF(30, 20));
+    ellipse->createSave();
+    ellipse->setEllipseStartAngle(VeItemEllipse::panelAngle(30));
+    QCOMPARE(ellipse->startAngle(), 30.0);
+    QCOMPARE(render(d, area, true), before);
 }
 
 QTEST_MAIN(TestShapes)

@@ -1,18 +1,16 @@
 #include "app/VeSettingsVariables.h"
-#include "core/VeBrush.h"
 #include "core/VeGeometry.h"
 #include "core/VeUnits.h"
 #include "items/VeItem.h"
 #include "items/VeItemRoundRect.h"
 #include "model/VeDocument.h"
-#include "model/VeGraphicsScene.h"
 #include "model/VeGuideLine.h"
 #include "model/VeGuideLines.h"
 #include "model/VePage.h"
 #include "model/commands/VeCommand.h"
 #include "views/VeViewEdit.h"
 
-#include "ModelFixtures.h"
+#include "EditViewFixture.h"
 
 #include <QRubberBand>
 #include <QSignalSpy>
@@ -61,18 +59,11 @@ private slots:
     void undoneGuideLineUnderDrag();
 
 private:
-    VeItemRoundRect *addRect(const QRectF &rect, double angle = 0.0);
-    void select(VeItem *item);
-    void move(const QPoint &viewPos, Qt::MouseButtons buttons = Qt::NoButton,
-              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void press(const QPoint &viewPos, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    // Ends a gesture without a release handler: the macro the press opened is closed.
-    void endGesture();
     QString cursorName() const;
-    QPoint markCentre(int mark) const;
 
-    std::unique_ptr<VeDocument> m_Doc;
-    std::unique_ptr<VeViewEdit> m_View;
+    std::unique_ptr<EditViewFixture> m_Fixture;
+    VeDocument *m_Doc = nullptr;
+    VeViewEdit *m_View = nullptr;
     VePage *m_Page = nullptr;
 };
 
@@ -87,77 +78,22 @@ void TestViewMoves::init()
 {
     // Scale, rotate, shear and origin marks, the item's own rectangle.
     Ve::transformStates = 31;
-    m_Doc.reset(new VeDocument(nullptr));
-    m_Page = m_Doc->at(0);
+    m_Fixture.reset(new EditViewFixture(EditViewFixture::AsShown));
+    QVERIFY(m_Fixture->exposed());
+    m_Doc = m_Fixture->m_Doc.get();
+    m_View = m_Fixture->m_View.get();
+    m_Page = m_Fixture->m_Page;
     m_Page->m_Props.snap.snapEnabled = false;
-    m_View.reset(new VeViewEdit(nullptr));
-    m_View->resize(800, 600);
-    m_View->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_View.get()));
-    m_View->setPage(m_Page);
-    m_View->setDPI(Ve::DPI_100);
 }
 
 void TestViewMoves::cleanup()
 {
-    endGesture();
-    m_View->setPage(nullptr);
-    m_View.reset();
-    m_Doc.reset();
-}
-
-VeItemRoundRect *TestViewMoves::addRect(const QRectF &rect, double angle)
-{
-    auto *item = new VeItemRoundRect(rect.size(), 0);
-    m_Page->scene()->addItem(item);
-    item->setPos(rect.topLeft());
-    item->setTransform(QTransform().rotate(angle));
-    // Filled: the pointer finds it anywhere inside.
-    VeBrush brush;
-    brush.setStyle(VeBrush::ColorBrush);
-    brush.setColor(Qt::yellow);
-    item->setBrush(brush);
-    item->setLayer(0);
-    item->setLayerZValue(m_Page->scene()->items().size());
-    return item;
-}
-
-void TestViewMoves::select(VeItem *item)
-{
-    item->setSelected(true);
-    m_View->updateSelection(VeSelectionChangeFlags(Ve::SelectionMembership) | Ve::SelectionGeometry, false);
-}
-
-void TestViewMoves::move(const QPoint &viewPos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
-{
-    QMouseEvent event(QEvent::MouseMove, viewPos, m_View->viewport()->mapToGlobal(viewPos), Qt::NoButton, buttons,
-                      modifiers);
-    QCoreApplication::sendEvent(m_View->viewport(), &event);
-}
-
-void TestViewMoves::press(const QPoint &viewPos, Qt::KeyboardModifiers modifiers)
-{
-    // The hover before a press finds what the press grabs.
-    move(viewPos, Qt::NoButton, modifiers);
-    QMouseEvent event(QEvent::MouseButtonPress, viewPos, m_View->viewport()->mapToGlobal(viewPos), Qt::LeftButton,
-                      Qt::LeftButton, modifiers);
-    QCoreApplication::sendEvent(m_View->viewport(), &event);
-}
-
-void TestViewMoves::endGesture()
-{
-    if (!m_View)
-        return;
-    if (m_View->m_MacroDepth > 0) {
-        m_View->setView();
-        for (VeItem *item : m_View->m_Selection)
-            item->transformDone(true);
-        m_View->clearView();
-    }
-    while (m_View->m_MacroDepth > 0)
-        m_View->endMacro();
-    m_View->m_MouseDown = false;
-    m_View->m_Flags &= ~Ve::FlagDragging;
+    if (m_Fixture)
+        m_Fixture->endGesture();
+    m_Doc = nullptr;
+    m_View = nullptr;
+    m_Page = nullptr;
+    m_Fixture.reset();
 }
 
 QString TestViewMoves::cursorName() const
@@ -201,27 +137,12 @@ QString TestViewMoves::cursorName() const
     return v.m_Cursor ? QStringLiteral("other") : QStringLiteral("none");
 }
 
-QPoint TestViewMoves::markCentre(int mark) const
-{
-    if (mark >= Ve::MarkShearTop && mark <= Ve::MarkShearLeft)
-        return m_View->getShearRects(Ve::SIZE_SHEARRECT, Ve::DELTA_SHEARRECT)
-            .at(mark - Ve::MarkShearTop)
-            .boundingRect()
-            .center()
-            .toPoint();
-    return m_View->getScaleRects(Ve::SIZE_SCALERECT, Ve::DELTA_SCALERECT)
-        .at(mark - Ve::MarkScaleTopLeft)
-        .boundingRect()
-        .center()
-        .toPoint();
-}
-
 void TestViewMoves::noPageIgnoresMoves()
 {
     m_View->setPage(nullptr);
     m_View->m_Cursor = nullptr;
-    QSignalSpy size(m_View.get(), &VeViewEdit::selectionSizeChanged);
-    move(QPoint(100, 100));
+    QSignalSpy size(m_View, &VeViewEdit::selectionSizeChanged);
+    m_Fixture->move(QPoint(100, 100));
     QCOMPARE(size.count(), 0);
     QVERIFY(!m_View->m_Cursor);
 }
@@ -265,52 +186,52 @@ void TestViewMoves::markCursors()
     QFETCH(double, angle);
     QFETCH(int, mark);
     QFETCH(QString, cursor);
-    VeItemRoundRect *item = addRect(QRectF(300, 250, 160, 100), angle);
-    select(item);
-    move(markCentre(mark));
+    VeItemRoundRect *item = m_Fixture->addRect(QRectF(300, 250, 160, 100), angle);
+    m_Fixture->select(item);
+    m_Fixture->move(m_Fixture->markCentre(mark));
     QCOMPARE(m_View->m_TransformMark, mark);
     QCOMPARE(cursorName(), cursor);
 }
 
 void TestViewMoves::shiftFreesCornerCursors()
 {
-    VeItemRoundRect *item = addRect(QRectF(300, 250, 160, 100), 30);
-    select(item);
+    VeItemRoundRect *item = m_Fixture->addRect(QRectF(300, 250, 160, 100), 30);
+    m_Fixture->select(item);
     for (int mark : {Ve::MarkScaleTopLeft, Ve::MarkScaleTopRight, Ve::MarkScaleBottomRight, Ve::MarkScaleBottomLeft}) {
-        move(markCentre(mark), Qt::NoButton, Qt::ShiftModifier);
+        m_Fixture->move(m_Fixture->markCentre(mark), Qt::NoButton, Qt::ShiftModifier);
         QCOMPARE(m_View->m_TransformMark, mark);
         QCOMPARE(cursorName(), QStringLiteral("sizeDiag"));
-        move(markCentre(mark));
+        m_Fixture->move(m_Fixture->markCentre(mark));
         QVERIFY2(cursorName().startsWith("sizeDiag") && cursorName() != "sizeDiag", qPrintable(cursorName()));
     }
     // Edges keep their direction with Shift.
-    move(markCentre(Ve::MarkScaleTop), Qt::NoButton, Qt::ShiftModifier);
+    m_Fixture->move(m_Fixture->markCentre(Ve::MarkScaleTop), Qt::NoButton, Qt::ShiftModifier);
     QVERIFY(cursorName() != "sizeDiag");
 }
 
 void TestViewMoves::markPriority()
 {
-    VeItemRoundRect *item = addRect(QRectF(300, 250, 160, 100));
-    select(item);
-    const QPoint scaleMark = markCentre(Ve::MarkScaleTopLeft);
+    VeItemRoundRect *item = m_Fixture->addRect(QRectF(300, 250, 160, 100));
+    m_Fixture->select(item);
+    const QPoint scaleMark = m_Fixture->markCentre(Ve::MarkScaleTopLeft);
     const QPointF scene = m_View->mapToScene(scaleMark);
     // Rotate mark and reference point put onto the scale mark.
     m_View->m_Origin = scene;
     m_View->m_RotateDragPos = scene;
-    move(scaleMark);
+    m_Fixture->move(scaleMark);
     QCOMPARE(m_View->m_TransformMark, int(Ve::MarkRotate));
     QCOMPARE(cursorName(), QStringLiteral("rotate"));
     m_View->m_RotateDragPos = QPointF(0, 0);
-    move(scaleMark);
+    m_Fixture->move(scaleMark);
     QCOMPARE(m_View->m_TransformMark, int(Ve::MarkOrigin));
     QCOMPARE(cursorName(), QStringLiteral("moveOrigin"));
     // The origin over a shear mark wins as well.
-    const QPoint shearMark = markCentre(Ve::MarkShearTop);
+    const QPoint shearMark = m_Fixture->markCentre(Ve::MarkShearTop);
     m_View->m_Origin = m_View->mapToScene(shearMark);
-    move(shearMark);
+    m_Fixture->move(shearMark);
     QCOMPARE(m_View->m_TransformMark, int(Ve::MarkOrigin));
     m_View->m_Origin = QPointF(0, 0);
-    move(scaleMark);
+    m_Fixture->move(scaleMark);
     QCOMPARE(m_View->m_TransformMark, int(Ve::MarkScaleTopLeft));
 
 }
@@ -330,69 +251,69 @@ void TestViewMoves::rotateMarkSquare()
 {
     QFETCH(QPoint, offset);
     QFETCH(bool, hit);
-    VeItemRoundRect *item = addRect(QRectF(300, 250, 160, 100));
-    select(item);
+    VeItemRoundRect *item = m_Fixture->addRect(QRectF(300, 250, 160, 100));
+    m_Fixture->select(item);
     // Far from every other mark.
     m_View->m_RotateDragPos = QPointF(600, 100);
     const QPoint centre = m_View->snapToViewPixel(m_View->m_RotateDragPos, false);
-    move(centre + offset);
+    m_Fixture->move(centre + offset);
     QCOMPARE(m_View->m_TransformMark == Ve::MarkRotate, hit);
 }
 
 void TestViewMoves::hoverCursorsAndSignal()
 {
-    VeItemRoundRect *item = addRect(QRectF(300, 250, 160, 100));
-    QSignalSpy size(m_View.get(), &VeViewEdit::selectionSizeChanged);
-    move(m_View->mapFromScene(QPointF(380, 300)));
+    VeItemRoundRect *item = m_Fixture->addRect(QRectF(300, 250, 160, 100));
+    QSignalSpy size(m_View, &VeViewEdit::selectionSizeChanged);
+    m_Fixture->move(m_View->mapFromScene(QPointF(380, 300)));
     QCOMPARE(cursorName(), QStringLiteral("sizeAll"));
     QCOMPARE(m_View->m_HoverItem, static_cast<VeItem *>(item));
     QCOMPARE(size.count(), 1);
     QCOMPARE(size.last().at(0).toBool(), false);
     QCOMPARE(size.last().at(1).value<QPoint *>(), &m_View->m_MousePos);
     // Beside it on the page; the item under the pointer is forgotten.
-    move(m_View->mapFromScene(QPointF(600, 500)));
+    m_Fixture->move(m_View->mapFromScene(QPointF(600, 500)));
     QCOMPARE(cursorName(), QStringLiteral("arrow"));
     QVERIFY(!m_View->m_HoverItem);
 }
 
 void TestViewMoves::readOnlyShowsArrow()
 {
-    VeItemRoundRect *item = addRect(QRectF(300, 250, 160, 100));
-    select(item);
-    const QPoint mark = markCentre(Ve::MarkScaleTop);
+    VeItemRoundRect *item = m_Fixture->addRect(QRectF(300, 250, 160, 100));
+    m_Fixture->select(item);
+    const QPoint mark = m_Fixture->markCentre(Ve::MarkScaleTop);
     m_View->m_Editable = false;
-    move(mark);
+    m_Fixture->move(mark);
     QCOMPARE(m_View->m_TransformMark, int(Ve::MarkNone));
     QCOMPARE(cursorName(), QStringLiteral("arrow"));
-    move(m_View->mapFromScene(QPointF(380, 300)));
+    m_Fixture->move(m_View->mapFromScene(QPointF(380, 300)));
     QCOMPARE(cursorName(), QStringLiteral("arrow"));
     // The node tool leaves the cursor as it was.
     m_View->m_ToolState = Ve::ToolNode;
-    move(mark);
+    m_Fixture->move(mark);
     QCOMPARE(cursorName(), QStringLiteral("arrow"));
 }
 
 void TestViewMoves::guideLineUnderItems()
 {
-    addRect(QRectF(300, 250, 160, 100));
+    m_Fixture->addRect(QRectF(300, 250, 160, 100));
     VeGuideLine *line = m_Page->guideLines()->add(0);
     line->setAngle(0);
     line->setPosition(QPointF(350, 200));
     // On the line but away from its point, over the item: the item wins.
-    move(m_View->mapFromScene(QPointF(350, 300)));
+    m_Fixture->move(m_View->mapFromScene(QPointF(350, 300)));
     QCOMPARE(cursorName(), QStringLiteral("sizeAll"));
     QVERIFY(!m_View->m_HoverGuideLine);
     // Beside the item the line is found anywhere along it.
-    move(m_View->mapFromScene(QPointF(352, 500)));
+    m_Fixture->move(m_View->mapFromScene(QPointF(352, 500)));
     QCOMPARE(cursorName(), QStringLiteral("moveGuideline"));
     QCOMPARE(m_View->m_HoverGuideLine.data(), line);
     // Near its point it wins over the item, also when fixed.
     line->setPosition(QPointF(350, 300));
     line->setFixed(true);
-    move(m_View->mapFromScene(QPointF(352, 301)));
+    m_Fixture->move(m_View->mapFromScene(QPointF(352, 301)));
     QCOMPARE(cursorName(), QStringLiteral("fixedGuideline"));
     // 4 pixels away is too far.
-    move(m_View->mapFromScene(QPointF(354, 600)));
+    m_Fixture->move(m_View->mapFromScene(QPointF(354, 600)));
     QVERIFY(!m_View->m_HoverGuideLine);
     // Hidden guide lines are never found.
     m_Page->guideLines()->m_Visible = false;
@@ -438,19 +359,19 @@ void TestViewMoves::transformRotation()
 
 void TestViewMoves::dragMovesExactly()
 {
-    VeItemRoundRect *a = addRect(QRectF(300, 250, 160, 100));
-    VeItemRoundRect *b = addRect(QRectF(500, 400, 40, 30), 20);
-    select(a);
-    select(b);
+    VeItemRoundRect *a = m_Fixture->addRect(QRectF(300, 250, 160, 100));
+    VeItemRoundRect *b = m_Fixture->addRect(QRectF(500, 400, 40, 30), 20);
+    m_Fixture->select(a);
+    m_Fixture->select(b);
     const QPointF pa = a->pos();
     const QPointF pb = b->pos();
     const QTransform ta = a->sceneTransform();
     const QTransform tb = b->sceneTransform();
     const QPoint start = m_View->mapFromScene(QPointF(380, 300));
-    press(start);
+    m_Fixture->hoverPress(start);
     QCOMPARE(m_View->m_PressItem, static_cast<VeItem *>(a));
-    QSignalSpy size(m_View.get(), &VeViewEdit::selectionSizeChanged);
-    move(start + QPoint(37, -21), Qt::LeftButton);
+    QSignalSpy size(m_View, &VeViewEdit::selectionSizeChanged);
+    m_Fixture->move(start + QPoint(37, -21), Qt::LeftButton);
     QCOMPARE(a->pos(), pa + QPointF(37, -21));
     QCOMPARE(b->pos(), pb + QPointF(37, -21));
     QCOMPARE(size.count(), 1);
@@ -458,15 +379,15 @@ void TestViewMoves::dragMovesExactly()
     QVERIFY(!size.last().at(1).value<QPoint *>());
     QCOMPARE(m_View->m_HoverItem, static_cast<VeItem *>(a));
     // Each step starts from the press: no drift from the steps before.
-    move(start + QPoint(-12, 5), Qt::LeftButton);
+    m_Fixture->move(start + QPoint(-12, 5), Qt::LeftButton);
     QCOMPARE(a->pos(), pa + QPointF(-12, 5));
     QCOMPARE(b->pos(), pb + QPointF(-12, 5));
     // Back at the press point: exactly where they were.
-    move(start, Qt::LeftButton);
+    m_Fixture->move(start, Qt::LeftButton);
     QVERIFY(a->sceneTransform() == ta);
     QVERIFY(b->sceneTransform() == tb);
-    move(start + QPoint(200, 100), Qt::LeftButton);
-    endGesture();
+    m_Fixture->move(start + QPoint(200, 100), Qt::LeftButton);
+    m_Fixture->endGesture();
     QCOMPARE(m_Doc->undoText(), QStringLiteral("Elemente verschieben"));
     m_View->undoCommand();
     QVERIFY(a->sceneTransform() == ta);
@@ -480,25 +401,25 @@ void TestViewMoves::firstStepWithGrid()
     m_Page->m_Props.snap.snapEnabled = true;
     m_Page->m_Props.snap.snapPoints = Ve::SnapGrid;
     // The reference point of one item is its origin, on a grid node.
-    VeItemRoundRect *item = addRect(QRectF(320, 240, 80, 80));
-    select(item);
+    VeItemRoundRect *item = m_Fixture->addRect(QRectF(320, 240, 80, 80));
+    m_Fixture->select(item);
     QCOMPARE(m_View->m_Origin, QPointF(320, 240));
     const QPointF pos = item->pos();
     const QPoint start = m_View->mapFromScene(QPointF(350, 270));
-    press(start);
+    m_Fixture->hoverPress(start);
     QCOMPARE(m_View->m_MoveStart, QPointF(320, 240));
     // Below half a grid step: the anchor stays on its node, the item stays.
-    move(start + QPoint(15, 10), Qt::LeftButton);
+    m_Fixture->move(start + QPoint(15, 10), Qt::LeftButton);
     QCOMPARE(item->pos(), pos);
     QVERIFY(!m_View->testFlag(Ve::FlagDrawDragged));
     // Beyond half a step to the left the anchor snaps to the next node the pointer's way.
-    move(start + QPoint(-25, 10), Qt::LeftButton);
+    m_Fixture->move(start + QPoint(-25, 10), Qt::LeftButton);
     QCOMPARE(item->pos(), pos + QPointF(-40, 0));
     QVERIFY(m_View->testFlag(Ve::FlagDrawDragged));
     // From now on every snapped step applies, also back onto the start.
-    move(start + QPoint(5, -3), Qt::LeftButton);
+    m_Fixture->move(start + QPoint(5, -3), Qt::LeftButton);
     QCOMPARE(item->pos(), pos);
-    move(start + QPoint(30, 45), Qt::LeftButton);
+    m_Fixture->move(start + QPoint(30, 45), Qt::LeftButton);
     QCOMPARE(item->pos(), pos + QPointF(40, 40));
 }
 
@@ -509,14 +430,14 @@ void TestViewMoves::ctrlFirstStepIsRaw()
     // Ctrl inverts the switch: with snapping off, Ctrl snaps.
     m_Page->m_Props.snap.snapEnabled = false;
     m_Page->m_Props.snap.snapPoints = Ve::SnapGrid;
-    VeItemRoundRect *item = addRect(QRectF(320, 240, 80, 80));
-    select(item);
+    VeItemRoundRect *item = m_Fixture->addRect(QRectF(320, 240, 80, 80));
+    m_Fixture->select(item);
     const QPointF pos = item->pos();
     const QPoint start = m_View->mapFromScene(QPointF(350, 270));
-    press(start, Qt::ControlModifier);
-    move(start + QPoint(7, 3), Qt::LeftButton, Qt::ControlModifier);
+    m_Fixture->hoverPress(start, Qt::ControlModifier);
+    m_Fixture->move(start + QPoint(7, 3), Qt::LeftButton, Qt::ControlModifier);
     QCOMPARE(item->pos(), pos + QPointF(7, 3));
-    move(start + QPoint(9, 3), Qt::LeftButton, Qt::ControlModifier);
+    m_Fixture->move(start + QPoint(9, 3), Qt::LeftButton, Qt::ControlModifier);
     QCOMPARE(item->pos(), pos);
 }
 
@@ -526,10 +447,10 @@ void TestViewMoves::guideLineDragReportsNothing()
     line->setAngle(0);
     line->setPosition(QPointF(200, 100));
     const QPoint start = m_View->mapFromScene(QPointF(200, 300));
-    press(start);
+    m_Fixture->hoverPress(start);
     QCOMPARE(m_View->guideLineSelection(), line);
-    QSignalSpy size(m_View.get(), &VeViewEdit::selectionSizeChanged);
-    move(start + QPoint(50, 0), Qt::LeftButton);
+    QSignalSpy size(m_View, &VeViewEdit::selectionSizeChanged);
+    m_Fixture->move(start + QPoint(50, 0), Qt::LeftButton);
     QCOMPARE(line->position().x(), 250.0);
     QCOMPARE(m_View->m_HoverGuideLine.data(), line);
     // Only the line's own report to the rulers, no size report and no auto-scroll.
@@ -537,7 +458,7 @@ void TestViewMoves::guideLineDragReportsNothing()
         QVERIFY(args.at(1).value<QPoint *>() != &m_View->m_MousePos);
     QCOMPARE(m_View->m_ScrollTimer, 0);
     // Beyond the visible area it stops.
-    move(QPoint(m_View->width() + 40, start.y()), Qt::LeftButton);
+    m_Fixture->move(QPoint(m_View->width() + 40, start.y()), Qt::LeftButton);
     QCOMPARE(line->position().x(), 250.0);
 }
 
@@ -567,7 +488,7 @@ void TestViewMoves::rulerDragAcrossTheView()
     QCOMPARE(m_Page->guideLines()->count(), 0);
     QVERIFY(!m_View->guideLineSelection());
     // Moves after it see no dead line.
-    move(QPoint(300, 200));
+    m_Fixture->move(QPoint(300, 200));
     QVERIFY(!m_View->m_HoverGuideLine);
 }
 
@@ -575,7 +496,7 @@ void TestViewMoves::lineToolRubberNode()
 {
     m_View->setToolState(Ve::ToolLine);
     QVERIFY(!m_View->m_CurItem);
-    move(QPoint(100, 100));
+    m_Fixture->move(QPoint(100, 100));
     QCOMPARE(cursorName(), QStringLiteral("drawLine"));
 }
 
@@ -588,22 +509,22 @@ void TestViewMoves::shiftDragOfLeftHandleKeepsRightEdge()
     m_Page->m_Props.snap.snapEnabled = true;
     m_Page->m_Props.snap.snapPoints = Ve::SnapGrid;
     // The origin off the grid, the left handle's middle at y 290.
-    VeItemRoundRect *item = addRect(QRectF(305, 250, 100, 80));
-    select(item);
+    VeItemRoundRect *item = m_Fixture->addRect(QRectF(305, 250, 100, 80));
+    m_Fixture->select(item);
     m_View->m_ToolState = Ve::ToolRect;
     const int y = m_View->mapFromScene(QPointF(0, 290)).y();
     const int edge = m_View->mapFromScene(QPointF(305, 0)).x();
     QPoint handle;
     for (int x = edge - 20; x <= edge + 2 && handle.isNull(); ++x) {
-        move(QPoint(x, y), Qt::NoButton, Qt::ShiftModifier);
+        m_Fixture->move(QPoint(x, y), Qt::NoButton, Qt::ShiftModifier);
         if (m_View->m_MoveNodeIdx == 7)
             handle = QPoint(x, y);
     }
     QVERIFY(!handle.isNull());
     QCOMPARE(cursorName(), QStringLiteral("other"));
-    press(handle, Qt::ShiftModifier);
+    m_Fixture->hoverPress(handle, Qt::ShiftModifier);
     QCOMPARE(m_View->m_NodeItem, static_cast<VeItem *>(item));
-    move(handle + QPoint(-20, 0), Qt::LeftButton, Qt::ShiftModifier);
+    m_Fixture->move(handle + QPoint(-20, 0), Qt::LeftButton, Qt::ShiftModifier);
     const QRectF r = item->mapToScene(item->transformRect()).boundingRect();
     QCOMPARE(r.left(), 280.0);
     QCOMPARE(r.right(), 405.0);
@@ -619,12 +540,12 @@ void TestViewMoves::rectangleToolDrag()
 {
     m_View->setToolState(Ve::ToolRect);
     const QPoint start = m_View->mapFromScene(QPointF(100, 100));
-    press(start);
+    m_Fixture->hoverPress(start);
     VeItem *item = m_View->m_CurItem;
     QVERIFY(item);
-    move(start + QPoint(60, 30), Qt::LeftButton);
+    m_Fixture->move(start + QPoint(60, 30), Qt::LeftButton);
     QCOMPARE(item->transformRect().size(), QSizeF(30, 30));
-    move(start + QPoint(60, 30), Qt::LeftButton, Qt::ShiftModifier);
+    m_Fixture->move(start + QPoint(60, 30), Qt::LeftButton, Qt::ShiftModifier);
     QCOMPARE(item->transformRect().size(), QSizeF(60, 30));
     QCOMPARE(cursorName(), QStringLiteral("other"));
     m_View->clearCurItem();
@@ -633,10 +554,10 @@ void TestViewMoves::rectangleToolDrag()
 void TestViewMoves::zoomBandFollows()
 {
     m_View->setToolState(Ve::ToolZoom);
-    move(QPoint(300, 200));
+    m_Fixture->move(QPoint(300, 200));
     QCOMPARE(m_View->m_Cursor, &m_View->m_CursorZoom);
-    press(QPoint(300, 200));
-    move(QPoint(250, 260), Qt::LeftButton);
+    m_Fixture->hoverPress(QPoint(300, 200));
+    m_Fixture->move(QPoint(250, 260), Qt::LeftButton);
     const QRect band = m_View->m_RubberBand->geometry();
     QCOMPARE(band.size(), QSize(51, 61));
     QCOMPARE(m_View->viewport()->mapFrom(m_View->m_RubberBand->parentWidget(), band.topLeft()), QPoint(250, 200));
@@ -646,33 +567,33 @@ void TestViewMoves::zoomBandFollows()
 // from empty space selects the handles it covers.
 void TestViewMoves::nodeToolHoverAndBand()
 {
-    VeItemRoundRect *item = addRect(QRectF(300, 250, 160, 100));
-    select(item);
+    VeItemRoundRect *item = m_Fixture->addRect(QRectF(300, 250, 160, 100));
+    m_Fixture->select(item);
     m_View->m_ToolState = Ve::ToolNode;
-    move(m_View->mapFromScene(QPointF(100, 500)));
+    m_Fixture->move(m_View->mapFromScene(QPointF(100, 500)));
     QCOMPARE(cursorName(), QStringLiteral("noNode"));
-    move(m_View->mapFromScene(QPointF(380, 300)));
+    m_Fixture->move(m_View->mapFromScene(QPointF(380, 300)));
     QCOMPARE(cursorName(), QStringLiteral("node"));
     QCOMPARE(m_View->m_HoverItem, static_cast<VeItem *>(item));
     const int y = m_View->mapFromScene(QPointF(0, 300)).y();
     const int edge = m_View->mapFromScene(QPointF(300, 0)).x();
     bool found = false;
     for (int x = edge - 20; x <= edge + 2 && !found; ++x) {
-        move(QPoint(x, y));
+        m_Fixture->move(QPoint(x, y));
         found = m_View->m_MoveNodeIdx == 7;
     }
     QVERIFY(found);
     QCOMPARE(cursorName(), QStringLiteral("moveNodeHoriz"));
 
     const QPoint corner = m_View->mapFromScene(QPointF(300, 250));
-    press(corner - QPoint(40, 40));
+    m_Fixture->hoverPress(corner - QPoint(40, 40));
     QVERIFY(m_View->testFlag(Ve::FlagBandNodes));
     QVERIFY(!item->isNodeSelected(0));
-    move(corner + QPoint(3, 3), Qt::LeftButton);
+    m_Fixture->move(corner + QPoint(3, 3), Qt::LeftButton);
     QVERIFY(item->isNodeSelected(0));
     QVERIFY(!item->isNodeSelected(4));
     // Shrunk again, the band gives the handle back.
-    move(corner - QPoint(30, 30), Qt::LeftButton);
+    m_Fixture->move(corner - QPoint(30, 30), Qt::LeftButton);
     QVERIFY(!item->isNodeSelected(0));
 }
 
@@ -684,13 +605,13 @@ void TestViewMoves::undoneGuideLineUnderDrag()
     m_View->moveGuideLine(origin + QPoint(250, 300));
     m_View->releaseGuideLine(origin + QPoint(250, 300));
     QCOMPARE(m_Page->guideLines()->count(), 1);
-    press(QPoint(250, 400));
+    m_Fixture->hoverPress(QPoint(250, 400));
     QVERIFY(m_View->guideLineSelection());
     m_View->undoCommand();
     QCOMPARE(m_Page->guideLines()->count(), 0);
     QVERIFY(!m_View->guideLineSelection());
-    move(QPoint(270, 400), Qt::LeftButton);
-    move(QPoint(290, 420));
+    m_Fixture->move(QPoint(270, 400), Qt::LeftButton);
+    m_Fixture->move(QPoint(290, 420));
     QVERIFY(!m_View->m_HoverGuideLine);
     QCOMPARE(cursorName(), QStringLiteral("arrow"));
 }

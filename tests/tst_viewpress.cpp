@@ -18,8 +18,8 @@
 #include "model/commands/VeSnapPropertiesCommand.h"
 #include "views/VeViewEdit.h"
 
+#include "EditViewFixture.h"
 #include "MessageBoxResponder.h"
-#include "ModelFixtures.h"
 
 #include <QRubberBand>
 #include <QSignalSpy>
@@ -80,7 +80,6 @@ private slots:
 
 private:
     ModelFixtures::TestItem *addItem(const QPointF &pos, const QSizeF &size = QSizeF(20, 20));
-    VeItemRoundRect *addRect(const QRectF &rect);
     void press(const QPointF &scenePos, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void pressView(const QPointF &viewPos, Qt::MouseButton button = Qt::LeftButton,
@@ -88,8 +87,9 @@ private:
     // The title of the macro the view has open: a command is pushed into it and it is closed.
     QString closeMacro();
 
-    std::unique_ptr<VeDocument> m_Doc;
-    std::unique_ptr<VeViewEdit> m_View;
+    std::unique_ptr<EditViewFixture> m_Fixture;
+    VeDocument *m_Doc = nullptr;
+    VeViewEdit *m_View = nullptr;
     VePage *m_Page = nullptr;
 };
 
@@ -103,54 +103,37 @@ void TestViewPress::initTestCase()
 void TestViewPress::init()
 {
     Ve::transformStates = 25;
-    m_Doc.reset(new VeDocument(nullptr));
-    m_Page = m_Doc->at(0);
+    m_Fixture.reset(new EditViewFixture(EditViewFixture::AsShown));
+    QVERIFY(m_Fixture->exposed());
+    m_Doc = m_Fixture->m_Doc.get();
+    m_View = m_Fixture->m_View.get();
+    m_Page = m_Fixture->m_Page;
     m_Page->m_Props.snap.snapEnabled = false;
-    m_View.reset(new VeViewEdit(nullptr));
-    m_View->resize(800, 600);
-    m_View->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_View.get()));
-    m_View->setPage(m_Page);
-    m_View->setDPI(Ve::DPI_100);
 }
 
 void TestViewPress::cleanup()
 {
-    m_View->setPage(nullptr);
-    m_View.reset();
-    m_Doc.reset();
+    m_Doc = nullptr;
+    m_View = nullptr;
+    m_Page = nullptr;
+    m_Fixture.reset();
 }
 
 ModelFixtures::TestItem *TestViewPress::addItem(const QPointF &pos, const QSizeF &size)
 {
-    auto *item = new ModelFixtures::TestItem(VeItem::TypeRect, 0, QRectF(QPointF(0, 0), size));
-    m_Page->scene()->addItem(item);
-    item->setPos(pos);
+    ModelFixtures::TestItem *item = m_Fixture->addItem(QRectF(pos, size));
     item->setLayer(0);
-    item->setLayerZValue(m_Page->scene()->items().size());
-    return item;
-}
-
-VeItemRoundRect *TestViewPress::addRect(const QRectF &rect)
-{
-    auto *item = new VeItemRoundRect(rect.size(), 0);
-    m_Page->scene()->addItem(item);
-    item->setPos(rect.topLeft());
-    item->setLayer(0);
-    item->setLayerZValue(m_Page->scene()->items().size());
     return item;
 }
 
 void TestViewPress::pressView(const QPointF &viewPos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    QMouseEvent event(QEvent::MouseButtonPress, viewPos, m_View->viewport()->mapToGlobal(viewPos.toPoint()), button,
-                      button, modifiers);
-    QCoreApplication::sendEvent(m_View->viewport(), &event);
+    m_Fixture->send(QEvent::MouseButtonPress, viewPos, button, button, modifiers);
 }
 
 void TestViewPress::press(const QPointF &scenePos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    pressView(m_View->mapFromScene(scenePos), button, modifiers);
+    pressView(m_Fixture->at(scenePos), button, modifiers);
 }
 
 QString TestViewPress::closeMacro()
@@ -184,7 +167,7 @@ void TestViewPress::pressBookkeeping()
     m_View->m_Flags |= Ve::FlagMoved | Ve::FlagAutoScrolled;
     // A gesture whose release never came.
     m_View->beginMacro(QStringLiteral("verloren"), false);
-    QSignalSpy size(m_View.get(), &VeViewEdit::selectionSizeChanged);
+    QSignalSpy size(m_View, &VeViewEdit::selectionSizeChanged);
     pressView(position, Qt::LeftButton, Qt::ShiftModifier);
     QCOMPARE(m_View->m_PressPos, expected);
     QCOMPARE(m_View->m_MousePos, expected);
@@ -225,7 +208,7 @@ void TestViewPress::transformMarkOpensOneMacro()
     for (ModelFixtures::TestItem *item : items)
         item->setSelected(true);
     QCOMPARE(m_View->m_Selection.size(), 3);
-    QSignalSpy geometryChanged(m_View.get(), &VeViewEdit::geometryChanged);
+    QSignalSpy geometryChanged(m_View, &VeViewEdit::geometryChanged);
     // The move handler keeps the mark under the pointer; the press trusts it.
     m_View->m_TransformMark = mark;
     // A press left over from a lost release: still exactly one macro afterwards.
@@ -253,7 +236,7 @@ void TestViewPress::originMarkOpensNoMacro()
 {
     ModelFixtures::TestItem *item = addItem(QPointF(100, 100));
     item->setSelected(true);
-    QSignalSpy geometryChanged(m_View.get(), &VeViewEdit::geometryChanged);
+    QSignalSpy geometryChanged(m_View, &VeViewEdit::geometryChanged);
     m_View->m_TransformMark = Ve::MarkOrigin;
     press(m_View->m_Origin);
     QCOMPARE(m_View->m_MacroDepth, 0);
@@ -422,10 +405,10 @@ void TestViewPress::guideLineGrab()
 
 void TestViewPress::nodeToolPress()
 {
-    VeItemRoundRect *rect = addRect(QRectF(100, 100, 100, 80));
+    VeItemRoundRect *rect = m_Fixture->addRect(QRectF(100, 100, 100, 80), 0.0, false);
     rect->setSelected(true);
     m_View->m_ToolState = Ve::ToolNode;
-    QSignalSpy geometryChanged(m_View.get(), &VeViewEdit::geometryChanged);
+    QSignalSpy geometryChanged(m_View, &VeViewEdit::geometryChanged);
     // The bottom-right handle sits diagonally outside its corner.
     press(QPointF(206, 186));
     QCOMPARE(m_View->m_MacroDepth, 1);
@@ -455,7 +438,7 @@ void TestViewPress::rectangleToolPress()
     m_Page->m_Props.grid.gridOrigin = QPointF(0, 0);
     m_Page->m_Props.grid.gridInterval = QSizeF(40, 40);
     m_View->setToolState(Ve::ToolRect);
-    QSignalSpy undoRedo(m_View.get(), &VeViewEdit::undoRedoChanged);
+    QSignalSpy undoRedo(m_View, &VeViewEdit::undoRedoChanged);
     press(QPointF(43, 38));
     VeItem *item = m_View->m_CurItem;
     QVERIFY(item);
@@ -480,7 +463,7 @@ void TestViewPress::rectangleToolPress()
 
 void TestViewPress::rectangleToolResizesTheLastOne()
 {
-    VeItemRoundRect *rect = addRect(QRectF(100, 100, 100, 80));
+    VeItemRoundRect *rect = m_Fixture->addRect(QRectF(100, 100, 100, 80), 0.0, false);
     m_View->setToolState(Ve::ToolRect);
     rect->setSelected(true);
     QCOMPARE(m_View->m_Selection, QList<VeItem *>{rect});
@@ -565,7 +548,7 @@ void TestViewPress::picturePressEndsAtOnce()
         return QString();
     });
     m_View->setToolState(Ve::ToolPicture);
-    QSignalSpy toolChanged(m_View.get(), &VeViewEdit::toolChanged);
+    QSignalSpy toolChanged(m_View, &VeViewEdit::toolChanged);
     press(QPointF(100, 100));
     VeItemPixmap::setOpenFileDialog(nullptr);
     QCOMPARE(asked, 1);
@@ -628,7 +611,7 @@ void TestViewPress::zoomToolRightPress()
 
 void TestViewPress::updateRefNodeIdx()
 {
-    VeItemRoundRect *rect = addRect(QRectF(100, 100, 100, 80));
+    VeItemRoundRect *rect = m_Fixture->addRect(QRectF(100, 100, 100, 80), 0.0, false);
     rect->setSelected(true);
     m_View->m_ToolState = Ve::ToolNode;
     const auto selectNode = [this, rect](int index) {
@@ -669,7 +652,7 @@ void TestViewPress::toolStateInReadOnlyDocument()
     m_View->updateEditable();
     QVERIFY(!m_View->m_Editable);
     QVERIFY(!m_View->hasSelection());
-    QSignalSpy toolChanged(m_View.get(), &VeViewEdit::toolChanged);
+    QSignalSpy toolChanged(m_View, &VeViewEdit::toolChanged);
     m_View->setToolState(Ve::ToolRect);
     QCOMPARE(m_View->m_ToolState, int(Ve::ToolSelect));
     m_View->setToolState(Ve::ToolZoom);
@@ -749,7 +732,7 @@ void TestViewPress::penAndBrushOfNewItems()
     QFETCH(int, penChanges);
     m_View->curPen().setStyle(VePen::NoLine);
     m_View->curBrush().setStyle(VeBrush::BrushStyle(brush));
-    QSignalSpy penChanged(m_View.get(), &VeViewEdit::penChanged);
+    QSignalSpy penChanged(m_View, &VeViewEdit::penChanged);
     m_View->setToolState(Ve::ToolState(tool));
     QCOMPARE(int(m_View->curPen().style()), pen);
     QCOMPARE(penChanged.count(), penChanges);
@@ -757,7 +740,7 @@ void TestViewPress::penAndBrushOfNewItems()
 
 void TestViewPress::styleTabFollowsTheTool()
 {
-    QSignalSpy styleChanged(m_View.get(), &VeViewEdit::styleChanged);
+    QSignalSpy styleChanged(m_View, &VeViewEdit::styleChanged);
     // The user chose the font tab: the line tools and the shapes ask for the pen tab.
     m_View->setStyleState(Ve::StyleFont, true);
     m_View->setToolState(Ve::ToolRect);
@@ -771,7 +754,7 @@ void TestViewPress::styleTabFollowsTheTool()
     QCOMPARE(styleChanged.count(), 2);
     // The text tool switches off a fixed text box.
     m_View->curFont().setFixedSize(1);
-    QSignalSpy fontChanged(m_View.get(), &VeViewEdit::fontChanged);
+    QSignalSpy fontChanged(m_View, &VeViewEdit::fontChanged);
     m_View->setToolState(Ve::ToolText);
     QCOMPARE(int(m_View->curFont().fixedSize()), 0);
     QCOMPARE(fontChanged.count(), 1);
@@ -779,7 +762,7 @@ void TestViewPress::styleTabFollowsTheTool()
 
 void TestViewPress::emitToolStateOnlyOnChange()
 {
-    QSignalSpy toolChanged(m_View.get(), &VeViewEdit::toolChanged);
+    QSignalSpy toolChanged(m_View, &VeViewEdit::toolChanged);
     m_View->emitToolState(Ve::ToolSelect);
     QCOMPARE(toolChanged.count(), 0);
     m_View->emitToolState(Ve::ToolZoom);

@@ -1,20 +1,24 @@
-#include "core/VeBrush.h"
 #include "core/VeUnits.h"
 #include "items/VeItem.h"
+#include "items/VeItemEllipse.h"
+#include "items/VeItemPixmap.h"
 #include "items/VeItemPolygon.h"
 #include "items/VeItemRoundRect.h"
+#include "items/VeItemText.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VeGuideLine.h"
 #include "model/VePage.h"
-#include "model/VeUndoStack.h"
 #include "views/VeViewEdit.h"
 
+#include "EditViewFixture.h"
+
+#include <QImage>
 #include <QRubberBand>
-#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
-#include <QUndoStack>
 
 #include <memory>
 
@@ -43,21 +47,25 @@ private slots:
     void guideLineDragEnd();
     void textToolOnShapeSwitchesToNodes_data();
     void textToolOnShapeSwitchesToNodes();
+    void lineNodesExact();
+    void curveNodesExact();
+    void nodeToolTwoClickDeselect();
+    void placeShape_data();
+    void placeShape();
+    void placeText();
+    void placePicture();
 
 private:
-    VeItemRoundRect *addRect(const QRectF &rect);
-    void select(VeItem *item);
-    void send(QEvent::Type type, const QPoint &viewPos, Qt::MouseButton button, Qt::MouseButtons buttons,
-              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void move(const QPoint &viewPos, Qt::MouseButtons buttons = Qt::NoButton);
-    void click(const QPoint &viewPos, Qt::MouseButton button = Qt::LeftButton,
-               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Nothing of the gesture may outlive a release.
     void verifyGestureCleared();
-    int undoCount() const;
+    // Snapping to a 10-unit grid only: clicks land on known scene points.
+    void snapToGrid();
+    // The only item of the page (the one just drawn), or null.
+    VeItem *onlyItem() const;
 
-    std::unique_ptr<VeDocument> m_Doc;
-    std::unique_ptr<VeViewEdit> m_View;
+    std::unique_ptr<EditViewFixture> m_Fixture;
+    VeDocument *m_Doc = nullptr;
+    VeViewEdit *m_View = nullptr;
     VePage *m_Page = nullptr;
 };
 
@@ -69,61 +77,20 @@ void TestViewRelease::initTestCase()
 
 void TestViewRelease::init()
 {
-    m_Doc.reset(new VeDocument(nullptr));
-    m_Page = m_Doc->at(0);
+    m_Fixture.reset(new EditViewFixture(EditViewFixture::AsShown));
+    QVERIFY(m_Fixture->exposed());
+    m_Doc = m_Fixture->m_Doc.get();
+    m_View = m_Fixture->m_View.get();
+    m_Page = m_Fixture->m_Page;
     m_Page->m_Props.snap.snapEnabled = false;
-    m_View.reset(new VeViewEdit(nullptr));
-    m_View->resize(800, 600);
-    m_View->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_View.get()));
-    m_View->setPage(m_Page);
-    m_View->setDPI(Ve::DPI_100);
 }
 
 void TestViewRelease::cleanup()
 {
-    m_View->setPage(nullptr);
-    m_View.reset();
-    m_Doc.reset();
-}
-
-VeItemRoundRect *TestViewRelease::addRect(const QRectF &rect)
-{
-    auto *item = new VeItemRoundRect(rect.size(), 0);
-    m_Page->scene()->addItem(item);
-    item->setPos(rect.topLeft());
-    // Filled: the pointer finds it anywhere inside.
-    VeBrush brush;
-    brush.setStyle(VeBrush::ColorBrush);
-    brush.setColor(Qt::yellow);
-    item->setBrush(brush);
-    item->setLayer(0);
-    item->setLayerZValue(m_Page->scene()->items().size());
-    return item;
-}
-
-void TestViewRelease::select(VeItem *item)
-{
-    item->setSelected(true);
-    m_View->updateSelection(VeSelectionChangeFlags(Ve::SelectionMembership) | Ve::SelectionGeometry, false);
-}
-
-void TestViewRelease::send(QEvent::Type type, const QPoint &viewPos, Qt::MouseButton button,
-                           Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
-{
-    QMouseEvent event(type, viewPos, m_View->viewport()->mapToGlobal(viewPos), button, buttons, modifiers);
-    QCoreApplication::sendEvent(m_View->viewport(), &event);
-}
-
-void TestViewRelease::move(const QPoint &viewPos, Qt::MouseButtons buttons)
-{
-    send(QEvent::MouseMove, viewPos, Qt::NoButton, buttons);
-}
-
-void TestViewRelease::click(const QPoint &viewPos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
-{
-    send(QEvent::MouseButtonPress, viewPos, button, button, modifiers);
-    send(QEvent::MouseButtonRelease, viewPos, button, Qt::NoButton, modifiers);
+    m_Doc = nullptr;
+    m_View = nullptr;
+    m_Page = nullptr;
+    m_Fixture.reset();
 }
 
 void TestViewRelease::verifyGestureCleared()
@@ -136,20 +103,33 @@ void TestViewRelease::verifyGestureCleared()
     QCOMPARE(m_View->m_Flags & gestureBits, 0);
 }
 
-int TestViewRelease::undoCount() const
+void TestViewRelease::snapToGrid()
 {
-    const QUndoStack *stack = m_Doc->m_UndoStack ? m_Doc->m_UndoStack->undoStack() : nullptr;
-    return stack ? stack->count() : 0;
+    VeSnapProps &snap = m_Page->m_Props.snap;
+    snap.snapEnabled = true;
+    snap.snapPoints = Ve::SnapGrid;
+    m_Page->m_Props.grid.gridOrigin = QPointF(0, 0);
+    m_Page->m_Props.grid.gridInterval = QSizeF(10, 10);
+}
+
+VeItem *TestViewRelease::onlyItem() const
+{
+    QList<VeItem *> items;
+    for (QGraphicsItem *item : m_Page->scene()->items()) {
+        if (auto *veItem = dynamic_cast<VeItem *>(item))
+            items << veItem;
+    }
+    return items.size() == 1 ? items.first() : nullptr;
 }
 
 void TestViewRelease::releaseWithoutPress()
 {
-    VeItemRoundRect *item = addRect(QRectF(300, 250, 100, 80));
-    select(item);
-    QSignalSpy size(m_View.get(), &VeViewEdit::selectionSizeChanged);
-    QSignalSpy tool(m_View.get(), &VeViewEdit::toolChanged);
+    VeItemRoundRect *item = m_Fixture->addRect(QRectF(300, 250, 100, 80));
+    m_Fixture->select(item);
+    QSignalSpy size(m_View, &VeViewEdit::selectionSizeChanged);
+    QSignalSpy tool(m_View, &VeViewEdit::toolChanged);
     // The press happened outside the view: its release changes nothing.
-    send(QEvent::MouseButtonRelease, m_View->mapFromScene(QPointF(10, 10)), Qt::LeftButton, Qt::NoButton);
+    m_Fixture->release(m_View->mapFromScene(QPointF(10, 10)));
     QCOMPARE(m_View->m_Selection.size(), 1);
     QCOMPARE(size.count(), 0);
     QCOMPARE(tool.count(), 0);
@@ -168,12 +148,12 @@ void TestViewRelease::clickOnEmptySpace()
 {
     QFETCH(bool, ctrl);
     QFETCH(int, kept);
-    VeItemRoundRect *item = addRect(QRectF(300, 250, 100, 80));
-    select(item);
-    QSignalSpy size(m_View.get(), &VeViewEdit::selectionSizeChanged);
+    VeItemRoundRect *item = m_Fixture->addRect(QRectF(300, 250, 100, 80));
+    m_Fixture->select(item);
+    QSignalSpy size(m_View, &VeViewEdit::selectionSizeChanged);
     const QPoint empty = m_View->mapFromScene(QPointF(100, 100));
-    move(empty);
-    click(empty, Qt::LeftButton, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    m_Fixture->move(empty);
+    m_Fixture->click(empty, Qt::LeftButton, ctrl ? Qt::ControlModifier : Qt::NoModifier);
     QCOMPARE(m_View->m_Selection.size(), kept);
     QVERIFY(!m_View->m_RubberBand->isVisible());
     QVERIFY(m_View->m_BandItems.isEmpty());
@@ -190,14 +170,14 @@ void TestViewRelease::lineToolBeginAddEnd()
 {
     m_View->setToolState(Ve::ToolLine);
     QCOMPARE(m_View->m_ToolState, int(Ve::ToolLine));
-    QSignalSpy undoRedo(m_View.get(), &VeViewEdit::undoRedoChanged);
+    QSignalSpy undoRedo(m_View, &VeViewEdit::undoRedoChanged);
     const QPoint a = m_View->mapFromScene(QPointF(100, 100));
     const QPoint b = m_View->mapFromScene(QPointF(200, 120));
     const QPoint c = m_View->mapFromScene(QPointF(220, 220));
 
     // The first release begins the line at the press point.
-    move(a);
-    click(a);
+    m_Fixture->move(a);
+    m_Fixture->click(a);
     VeItem *line = m_View->m_CurItem;
     QVERIFY(line);
     QVERIFY(dynamic_cast<VeItemPolygon *>(line));
@@ -206,20 +186,20 @@ void TestViewRelease::lineToolBeginAddEnd()
     verifyGestureCleared();
 
     // A press adds a node; its release keeps the line open.
-    move(b);
-    click(b);
+    m_Fixture->move(b);
+    m_Fixture->click(b);
     QCOMPARE(m_View->m_CurItem, line);
     verifyGestureCleared();
 
     // A double click comes as press, release, press, double click and release; the last
     // release ends the line.
-    move(c);
-    click(c);
+    m_Fixture->move(c);
+    m_Fixture->click(c);
     QCOMPARE(m_View->m_CurItem, line);
-    send(QEvent::MouseButtonPress, c, Qt::LeftButton, Qt::LeftButton);
-    send(QEvent::MouseButtonDblClick, c, Qt::LeftButton, Qt::LeftButton);
+    m_Fixture->press(c);
+    m_Fixture->send(QEvent::MouseButtonDblClick, c, Qt::LeftButton, Qt::LeftButton);
     QVERIFY(m_View->testFlag(Ve::FlagDoubleClick));
-    send(QEvent::MouseButtonRelease, c, Qt::LeftButton, Qt::NoButton);
+    m_Fixture->release(c);
     QVERIFY(!m_View->m_CurItem);
     verifyGestureCleared();
     QCOMPARE(m_View->m_ToolState, int(Ve::ToolLine));
@@ -229,16 +209,16 @@ void TestViewRelease::lineToolEndsWithRightButton()
 {
     m_View->setToolState(Ve::ToolLine);
     const QPoint a = m_View->mapFromScene(QPointF(100, 100));
-    move(a);
-    click(a);
+    m_Fixture->move(a);
+    m_Fixture->click(a);
     QVERIFY(m_View->m_CurItem);
     const QPoint b = m_View->mapFromScene(QPointF(150, 180));
-    move(b);
-    click(b, Qt::RightButton);
+    m_Fixture->move(b);
+    m_Fixture->click(b, Qt::RightButton);
     QVERIFY(!m_View->m_CurItem);
     verifyGestureCleared();
     // The next left release begins a new line.
-    click(b);
+    m_Fixture->click(b);
     QVERIFY(m_View->m_CurItem);
 }
 
@@ -261,10 +241,10 @@ void TestViewRelease::zoomClickOrBand()
     const double before = m_View->dpi();
     const QPoint start(300, 200);
     const QPoint end = start + QPoint(band.width() - 1, band.height() - 1);
-    move(start);
-    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-    move(end, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+    m_Fixture->move(start);
+    m_Fixture->press(start);
+    m_Fixture->move(end, Qt::LeftButton);
+    m_Fixture->release(end);
     QVERIFY(!m_View->m_RubberBand->isVisible());
     const double oneStep = before + before / 10.0;
     if (step)
@@ -276,19 +256,19 @@ void TestViewRelease::zoomClickOrBand()
 
 void TestViewRelease::moveIsOneUndoStep()
 {
-    VeItemRoundRect *a = addRect(QRectF(300, 250, 160, 100));
-    VeItemRoundRect *b = addRect(QRectF(500, 400, 40, 30));
+    VeItemRoundRect *a = m_Fixture->addRect(QRectF(300, 250, 160, 100));
+    VeItemRoundRect *b = m_Fixture->addRect(QRectF(500, 400, 40, 30));
     b->setTransform(QTransform().rotate(20));
-    select(a);
-    select(b);
+    m_Fixture->select(a);
+    m_Fixture->select(b);
     const QTransform ta = a->sceneTransform();
     const QTransform tb = b->sceneTransform();
     const QPoint start = m_View->mapFromScene(QPointF(380, 300));
-    move(start);
-    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-    move(start + QPoint(10, 10), Qt::LeftButton);
-    move(start + QPoint(37, -21), Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, start + QPoint(37, -21), Qt::LeftButton, Qt::NoButton);
+    m_Fixture->move(start);
+    m_Fixture->press(start);
+    m_Fixture->move(start + QPoint(10, 10), Qt::LeftButton);
+    m_Fixture->move(start + QPoint(37, -21), Qt::LeftButton);
+    m_Fixture->release(start + QPoint(37, -21));
     verifyGestureCleared();
     // The item under the pointer stays the hovered one.
     QCOMPARE(m_View->m_HoverItem, static_cast<VeItem *>(a));
@@ -299,7 +279,7 @@ void TestViewRelease::moveIsOneUndoStep()
     QVERIFY(std::abs(b->sceneTransform().dx() - movedB.dx()) < 1e-9);
     QVERIFY(std::abs(b->sceneTransform().dy() - movedB.dy()) < 1e-9);
     QCOMPARE(m_Doc->undoText(), QStringLiteral("Elemente verschieben"));
-    QCOMPARE(undoCount(), 1);
+    QCOMPARE(m_Fixture->undoCount(), 1);
 
     m_View->undoCommand();
     QVERIFY(a->sceneTransform() == ta);
@@ -314,8 +294,8 @@ void TestViewRelease::moveIsOneUndoStep()
 
 void TestViewRelease::assignPenTwiceIsOneStep()
 {
-    VeItemRoundRect *a = addRect(QRectF(300, 250, 100, 80));
-    VeItemRoundRect *b = addRect(QRectF(500, 250, 100, 80));
+    VeItemRoundRect *a = m_Fixture->addRect(QRectF(300, 250, 100, 80));
+    VeItemRoundRect *b = m_Fixture->addRect(QRectF(500, 250, 100, 80));
     VePen solid = a->pen();
     solid.setStyle(VePen::SolidLine);
     solid.setWidth(1.0);
@@ -326,16 +306,16 @@ void TestViewRelease::assignPenTwiceIsOneStep()
     m_View->curPen().setWidth(original.width() + 2.5);
     const QPoint onA = m_View->mapFromScene(QPointF(350, 290));
     const QPoint onB = m_View->mapFromScene(QPointF(550, 290));
-    move(onA);
-    click(onA);
-    click(onA);
-    QCOMPARE(undoCount(), 1);
+    m_Fixture->move(onA);
+    m_Fixture->click(onA);
+    m_Fixture->click(onA);
+    QCOMPARE(m_Fixture->undoCount(), 1);
     QCOMPARE(m_Doc->undoText(), QStringLiteral("Linienattribute ändern"));
     QCOMPARE(a->pen().width(), original.width() + 2.5);
     verifyGestureCleared();
-    move(onB);
-    click(onB);
-    QCOMPARE(undoCount(), 2);
+    m_Fixture->move(onB);
+    m_Fixture->click(onB);
+    QCOMPARE(m_Fixture->undoCount(), 2);
     QCOMPARE(b->pen().width(), original.width() + 2.5);
     m_View->undoCommand();
     QCOMPARE(b->pen().width(), original.width());
@@ -343,8 +323,8 @@ void TestViewRelease::assignPenTwiceIsOneStep()
     QCOMPARE(a->pen().width(), original.width());
 
     // Shift picks the item's pen instead.
-    QSignalSpy pen(m_View.get(), &VeViewEdit::penChanged);
-    click(onA, Qt::LeftButton, Qt::ShiftModifier);
+    QSignalSpy pen(m_View, &VeViewEdit::penChanged);
+    m_Fixture->click(onA, Qt::LeftButton, Qt::ShiftModifier);
     QCOMPARE(pen.count(), 1);
     QCOMPARE(m_View->curPen().width(), original.width());
 }
@@ -356,24 +336,24 @@ void TestViewRelease::guideLineDragEnd()
     QVERIFY(line);
     m_View->setGuideLineSelection(nullptr);
     m_View->m_GuideLine = nullptr;
-    const int steps = undoCount();
+    const int steps = m_Fixture->undoCount();
     const QPointF start = line->position();
     const QPoint onLine = m_View->mapFromScene(start);
 
     // Clicked without moving: no undo step.
-    move(onLine);
+    m_Fixture->move(onLine);
     QCOMPARE(m_View->m_HoverGuideLine.data(), line);
-    click(onLine);
-    QCOMPARE(undoCount(), steps);
+    m_Fixture->click(onLine);
+    QCOMPARE(m_Fixture->undoCount(), steps);
     QVERIFY(!m_View->m_GuideLineCommand);
     verifyGestureCleared();
 
     // Dragged: one step, undone exactly.
-    move(onLine);
-    send(QEvent::MouseButtonPress, onLine, Qt::LeftButton, Qt::LeftButton);
-    move(onLine + QPoint(30, 0), Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, onLine + QPoint(30, 0), Qt::LeftButton, Qt::NoButton);
-    QCOMPARE(undoCount(), steps + 1);
+    m_Fixture->move(onLine);
+    m_Fixture->press(onLine);
+    m_Fixture->move(onLine + QPoint(30, 0), Qt::LeftButton);
+    m_Fixture->release(onLine + QPoint(30, 0));
+    QCOMPARE(m_Fixture->undoCount(), steps + 1);
     QVERIFY(!m_View->m_GuideLine);
     QCOMPARE(line->position().x(), start.x() + 30);
     m_View->undoCommand();
@@ -381,12 +361,12 @@ void TestViewRelease::guideLineDragEnd()
 
     // A fixed line never gets one.
     line->m_Props.fixed = true;
-    const int before = undoCount();
-    move(onLine);
-    send(QEvent::MouseButtonPress, onLine, Qt::LeftButton, Qt::LeftButton);
-    move(onLine + QPoint(30, 0), Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, onLine + QPoint(30, 0), Qt::LeftButton, Qt::NoButton);
-    QCOMPARE(undoCount(), before);
+    const int before = m_Fixture->undoCount();
+    m_Fixture->move(onLine);
+    m_Fixture->press(onLine);
+    m_Fixture->move(onLine + QPoint(30, 0), Qt::LeftButton);
+    m_Fixture->release(onLine + QPoint(30, 0));
+    QCOMPARE(m_Fixture->undoCount(), before);
     QCOMPARE(line->position().x(), start.x());
 }
 
@@ -402,17 +382,288 @@ void TestViewRelease::textToolOnShapeSwitchesToNodes()
 {
     QFETCH(QPointF, at);
     QFETCH(bool, switches);
-    addRect(QRectF(300, 250, 100, 80));
+    m_Fixture->addRect(QRectF(300, 250, 100, 80));
     m_View->setToolState(Ve::ToolEditText);
     QCOMPARE(m_View->m_ToolState, int(Ve::ToolEditText));
-    QSignalSpy tool(m_View.get(), &VeViewEdit::toolChanged);
+    QSignalSpy tool(m_View, &VeViewEdit::toolChanged);
     const QPoint p = m_View->mapFromScene(at);
-    move(p);
-    click(p);
+    m_Fixture->move(p);
+    m_Fixture->click(p);
     QCOMPARE(tool.count(), switches ? 1 : 0);
     if (switches)
         QCOMPARE(tool.last().at(0).value<Ve::ToolState>(), Ve::ToolNode);
     verifyGestureCleared();
+}
+
+namespace {
+
+// The on-curve nodes of a path in the scene, and whether every cubic has its control points at
+// a quarter and three quarters of its chord (the curve tool's straight start).
+QPolygonF sceneNodes(const VeItemPolygon *item, bool *chordControls = nullptr)
+{
+    const VePainterPath &path = item->path();
+    QPolygonF nodes;
+    bool chords = true;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            const QPointF start = path.positionAt(i - 1);
+            const QPointF end = path.positionAt(i + 2);
+            const QPointF d = end - start;
+            const QPointF c1 = path.positionAt(i) - (start + d / 4.0);
+            const QPointF c2 = path.positionAt(i + 1) - (start + 3.0 * d / 4.0);
+            chords = chords && std::abs(c1.x()) < 1e-9 && std::abs(c1.y()) < 1e-9 && std::abs(c2.x()) < 1e-9
+                     && std::abs(c2.y()) < 1e-9;
+            nodes << item->mapToScene(end);
+            i += 2;
+        } else {
+            nodes << item->mapToScene(path.positionAt(i));
+        }
+    }
+    if (chordControls)
+        *chordControls = chords;
+    return nodes;
+}
+
+bool sameNodes(const QPolygonF &a, const QPolygonF &b)
+{
+    if (a.size() != b.size()) {
+        qWarning() << a << b;
+        return false;
+    }
+    for (int i = 0; i < a.size(); ++i) {
+        if (std::abs(a.at(i).x() - b.at(i).x()) > 1e-9 || std::abs(a.at(i).y() - b.at(i).y()) > 1e-9) {
+            qWarning() << "node" << i << a.at(i) << b.at(i);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void TestViewRelease::lineNodesExact()
+{
+    snapToGrid();
+    m_View->setToolState(Ve::ToolLine);
+    const QPointF a(100, 100);
+    const QPointF b(200, 120);
+    const QPointF c(220, 220);
+    // Clicks on the nodes; between them the rubber node wanders off and comes back.
+    m_Fixture->move(m_Fixture->at(a));
+    m_Fixture->click(m_Fixture->at(a));
+    m_Fixture->move(m_Fixture->at(QPointF(150, 300)));
+    m_Fixture->move(m_Fixture->at(b + QPointF(2, 1)));
+    m_Fixture->click(m_Fixture->at(b + QPointF(2, 1)));
+    m_Fixture->move(m_Fixture->at(QPointF(400, 50)));
+    m_Fixture->move(m_Fixture->at(c));
+    m_Fixture->click(m_Fixture->at(c));
+    m_Fixture->move(m_Fixture->at(QPointF(300, 300)));
+    QCOMPARE(m_Fixture->undoCount(), 0);
+    // The right button ends it open; the node that followed the pointer is dropped.
+    m_Fixture->click(m_Fixture->at(QPointF(300, 300)), Qt::RightButton);
+    verifyGestureCleared();
+    QVERIFY(!m_View->m_CurItem);
+
+    auto *line = dynamic_cast<VeItemPolygon *>(onlyItem());
+    QVERIFY(line);
+    QVERIFY(!line->path().isClosed());
+    const QPolygonF expected({a, b, c});
+    QVERIFY(sameNodes(sceneNodes(line), expected));
+    QCOMPARE(m_Fixture->undoCount(), 1);
+    QCOMPARE(m_Doc->undoText(), QStringLiteral("Polylinie zeichnen"));
+    QCOMPARE(m_View->m_ToolState, int(Ve::ToolLine));
+
+    m_View->undoCommand();
+    QVERIFY(!onlyItem());
+    m_View->redoCommand();
+    line = dynamic_cast<VeItemPolygon *>(onlyItem());
+    QVERIFY(line);
+    QVERIFY(sameNodes(sceneNodes(line), expected));
+}
+
+void TestViewRelease::curveNodesExact()
+{
+    snapToGrid();
+    m_View->setToolState(Ve::ToolCurve);
+    const QPointF a(100, 100);
+    const QPointF b(200, 120);
+    const QPointF c(220, 220);
+    m_Fixture->move(m_Fixture->at(a));
+    m_Fixture->click(m_Fixture->at(a));
+    m_Fixture->move(m_Fixture->at(QPointF(150, 300)));
+    m_Fixture->move(m_Fixture->at(b));
+    m_Fixture->click(m_Fixture->at(b));
+    m_Fixture->move(m_Fixture->at(QPointF(400, 50)));
+    m_Fixture->move(m_Fixture->at(c));
+    // A double click ends it closed: each of its presses fixes the node at the same point.
+    m_Fixture->doubleClick(m_Fixture->at(c));
+    verifyGestureCleared();
+    QVERIFY(!m_View->m_CurItem);
+
+    auto *curve = dynamic_cast<VeItemPolygon *>(onlyItem());
+    QVERIFY(curve);
+    QVERIFY(curve->path().isClosed());
+    bool chords = false;
+    const QPolygonF nodes = sceneNodes(curve, &chords);
+    QVERIFY(chords);
+    QVERIFY(sameNodes(nodes, QPolygonF({a, b, c, a})));
+    QCOMPARE(m_Fixture->undoCount(), 1);
+    QCOMPARE(m_Doc->undoText(), QStringLiteral("Polygon zeichnen"));
+
+    m_View->undoCommand();
+    QVERIFY(!onlyItem());
+    m_View->redoCommand();
+    curve = dynamic_cast<VeItemPolygon *>(onlyItem());
+    QVERIFY(curve);
+    QVERIFY(sameNodes(sceneNodes(curve), QPolygonF({a, b, c, a})));
+}
+
+void TestViewRelease::nodeToolTwoClickDeselect()
+{
+    VeItemRoundRect *item = m_Fixture->addRect(QRectF(300, 250, 100, 80));
+    m_Fixture->select(item);
+    m_View->setToolState(Ve::ToolNode);
+    // A click on the bottom-right corner's handle selects that node.
+    m_View->setView();
+    const QPoint handle = item->getNodePoints().at(2);
+    m_View->clearView();
+    m_Fixture->move(handle);
+    m_Fixture->click(handle);
+    verifyGestureCleared();
+    QCOMPARE(m_View->m_Selection.size(), 1);
+    int selected = 0;
+    for (int i = 0; i < item->nodeCount(); ++i)
+        selected += item->isNodeSelected(i) ? 1 : 0;
+    QCOMPARE(selected, 1);
+    QCOMPARE(m_Fixture->undoCount(), 0);
+
+    // The first click on empty space deselects the nodes, the item stays selected.
+    const QPoint empty = m_Fixture->at(QPointF(100, 100));
+    m_Fixture->move(empty);
+    m_Fixture->click(empty);
+    verifyGestureCleared();
+    QCOMPARE(m_View->m_Selection.size(), 1);
+    for (int i = 0; i < item->nodeCount(); ++i)
+        QVERIFY(!item->isNodeSelected(i));
+    // The second one clears the item selection.
+    m_Fixture->click(empty);
+    verifyGestureCleared();
+    QVERIFY(m_View->m_Selection.isEmpty());
+    QCOMPARE(m_Fixture->undoCount(), 0);
+}
+
+void TestViewRelease::placeShape_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QSizeF>("size");
+    QTest::newRow("rectangle, Shift: free") << int(Ve::ToolRect) << true << QSizeF(80, 40);
+    QTest::newRow("rectangle: square") << int(Ve::ToolRect) << false << QSizeF(40, 40);
+    QTest::newRow("ellipse, Shift: free") << int(Ve::ToolEllipse) << true << QSizeF(80, 40);
+    QTest::newRow("ellipse: circle") << int(Ve::ToolEllipse) << false << QSizeF(40, 40);
+}
+
+void TestViewRelease::placeShape()
+{
+    QFETCH(int, tool);
+    QFETCH(bool, shift);
+    QFETCH(QSizeF, size);
+    snapToGrid();
+    m_View->setToolState(Ve::ToolState(tool));
+    const Qt::KeyboardModifiers modifiers = shift ? Qt::ShiftModifier : Qt::NoModifier;
+    const QPointF start(100, 100);
+    m_Fixture->drag({m_Fixture->at(start), m_Fixture->at(QPointF(130, 150)), m_Fixture->at(QPointF(180, 140))},
+                    modifiers);
+    verifyGestureCleared();
+    QVERIFY(!m_View->m_CurItem);
+    auto *item = dynamic_cast<VeItemRect *>(onlyItem());
+    QVERIFY(item);
+    QCOMPARE(tool == Ve::ToolEllipse, dynamic_cast<VeItemEllipse *>(item) != nullptr);
+    const QRectF expected(start, size);
+    const auto placed = [&] {
+        const QRectF r = item->sceneTransform().mapRect(item->transformRect());
+        return std::abs(r.left() - expected.left()) < 1e-9 && std::abs(r.top() - expected.top()) < 1e-9
+               && std::abs(r.width() - expected.width()) < 1e-9 && std::abs(r.height() - expected.height()) < 1e-9;
+    };
+    QVERIFY(placed());
+    QCOMPARE(m_Fixture->undoCount(), 1);
+    // The tool stays for the next shape.
+    QCOMPARE(m_View->m_ToolState, tool);
+
+    m_View->undoCommand();
+    QVERIFY(!onlyItem());
+    m_View->redoCommand();
+    item = dynamic_cast<VeItemRect *>(onlyItem());
+    QVERIFY(item);
+    QVERIFY(placed());
+}
+
+void TestViewRelease::placeText()
+{
+    snapToGrid();
+    m_View->setToolState(Ve::ToolText);
+    const QPoint p = m_Fixture->at(QPointF(200, 150));
+    m_Fixture->move(p);
+    m_Fixture->click(p);
+    verifyGestureCleared();
+    auto *text = dynamic_cast<VeItemText *>(m_View->m_CurItem);
+    QVERIFY(text);
+    QCOMPARE(m_View->m_EditItem, static_cast<VeItem *>(text));
+    QCOMPARE(text->pos(), QPointF(200, 150));
+    QTest::keyClicks(m_View, QStringLiteral("Hallo"));
+    QCOMPARE(text->document()->toPlainText(), QStringLiteral("Hallo"));
+
+    // Another tool ends the writing: the text is one step.
+    m_View->setToolState(Ve::ToolSelect);
+    QVERIFY(!m_View->m_CurItem);
+    QCOMPARE(onlyItem(), static_cast<VeItem *>(text));
+    QCOMPARE(m_Fixture->undoCount(), 1);
+    QCOMPARE(text->pos(), QPointF(200, 150));
+    m_View->undoCommand();
+    QVERIFY(!onlyItem());
+    m_View->redoCommand();
+    text = dynamic_cast<VeItemText *>(onlyItem());
+    QVERIFY(text);
+    QVERIFY(text->toHtml().contains(QStringLiteral("Hallo")));
+}
+
+void TestViewRelease::placePicture()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("bild.png"));
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(file));
+    int asked = 0;
+    VeItemPixmap::setOpenFileDialog([&](QWidget *, const QString &, const QString &, const QString &) {
+        ++asked;
+        return file;
+    });
+    struct Reset {
+        ~Reset() { VeItemPixmap::setOpenFileDialog(nullptr); }
+    } reset;
+
+    snapToGrid();
+    m_View->setToolState(Ve::ToolPicture);
+    QSignalSpy tool(m_View, &VeViewEdit::toolChanged);
+    const QPoint p = m_Fixture->at(QPointF(200, 150));
+    m_Fixture->move(p);
+    m_Fixture->click(p);
+    verifyGestureCleared();
+    QCOMPARE(asked, 1);
+    QVERIFY(!m_View->m_CurItem);
+    auto *picture = dynamic_cast<VeItemPixmap *>(onlyItem());
+    QVERIFY(picture);
+    QCOMPARE(picture->pos(), QPointF(200, 150));
+    QCOMPARE(picture->transformRect().size(), QSizeF(40, 30));
+    QCOMPARE(m_Fixture->undoCount(), 1);
+    // The view hands the tool back to selecting.
+    QVERIFY(tool.count() >= 1);
+    QCOMPARE(tool.last().at(0).value<Ve::ToolState>(), Ve::ToolSelect);
+    m_View->undoCommand();
+    QVERIFY(!onlyItem());
 }
 
 QTEST_MAIN(TestViewRelease)

@@ -142,6 +142,13 @@ QPainterPath VeItemEllipse::itemPath(const QSizeF &size, double start, double st
 QPainterPath VeItemEllipse::itemPath(bool keepCentre) const
 {
     const QRectF frame = transformRect();
+    return m_PaintOutline.path({frame.width(), frame.height(), m_Width, m_Height, m_StartAngle, m_StopAngle,
+                                keepCentre ? 1.0 : 0.0},
+                               [&] { return outline(frame, keepCentre); });
+}
+
+QPainterPath VeItemEllipse::outline(const QRectF &frame, bool keepCentre) const
+{
     const bool full = anglesEqual();
     QPainterPath path;
     path.moveTo(QPointF(m_Width / 2, m_Height / 2));
@@ -169,7 +176,8 @@ bool VeItemEllipse::arcEnds(QPointF &first, QPointF &last) const
 
 QPainterPath VeItemEllipse::itemPath() const
 {
-    return itemPath(QSizeF(m_Width, m_Height), m_StartAngle, m_StopAngle, m_Closed);
+    return m_Outline.path({m_Width, m_Height, m_StartAngle, m_StopAngle, m_Closed ? 1.0 : 0.0},
+                          [this] { return itemPath(QSizeF(m_Width, m_Height), m_StartAngle, m_StopAngle, m_Closed); });
 }
 
 QPainterPath VeItemEllipse::transformShape() const

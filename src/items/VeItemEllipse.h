@@ -2,6 +2,7 @@
 #define VEITEMELLIPSE_H
 
 #include "items/VeItemRect.h"
+#include "items/VeOutlineCache.h"
 
 // The item of the circle/ellipse tool: a full ellipse, an open arc or a closed pie inscribed
 // in the item's rectangle. Angles are degrees counter-clockwise from 3 o'clock, the toolkit's
@@ -92,6 +93,8 @@ public:
 
 private:
     bool anglesEqual() const;
+    // The outline in the frame, built afresh.
+    QPainterPath outline(const QRectF &frame, bool keepCentre) const;
     // The two arc ends in item coordinates: elements 1 and count - 2 of the outline with
     // its centre; false for an empty frame.
     bool arcEnds(QPointF &first, QPointF &last) const;
@@ -104,6 +107,9 @@ private:
     double m_StartAngle = 0.0;
     double m_StopAngle = 0.0;
     bool m_Closed = true;
+    // The outline and the painted outline with or without its centre.
+    VeOutlineCache m_Outline;
+    VeOutlineCache m_PaintOutline;
 };
 
 #endif

@@ -107,10 +107,13 @@ QPainterPath VeItemRoundRect::itemPath() const
 {
     // Drawn with the radius the handle shows: the toolkit would limit the two radii of an
     // oversized corner each to its own side and draw an elliptic corner.
-    QPainterPath path;
     const double radius = effectiveRadius();
-    path.addRoundedRect(transformRect(), radius, radius, Qt::AbsoluteSize);
-    return path;
+    const QRectF frame = transformRect();
+    return m_Outline.path({frame.x(), frame.y(), frame.width(), frame.height(), radius}, [&] {
+        QPainterPath path;
+        path.addRoundedRect(frame, radius, radius, Qt::AbsoluteSize);
+        return path;
+    });
 }
 
 QPainterPath VeItemRoundRect::transformShape() const

@@ -2,6 +2,7 @@
 #define VEITEMROUNDRECT_H
 
 #include "items/VeItemRect.h"
+#include "items/VeOutlineCache.h"
 
 // The rectangle of the rectangle tool, with a corner radius edited at a ninth handle (node 8,
 // on the top edge, the radius left of the top-right corner). Base of pictures and texts.
@@ -73,6 +74,8 @@ protected:
 
 private:
     bool hasRadiusNode() const { return hasPen() || hasBrush(); }
+
+    VeOutlineCache m_Outline;
     // The radius handle is the one being edited in the view.
     bool editsRadius() const;
 };

@@ -133,20 +133,31 @@ bool VeItemText::createCtrl()
     sm_UpdateSize = false;
     sm_InCreateCtrlFlag = true;
     auto *doc = new VeTextDocument;
+    // A document without a page size does no layout: the text and its formats go in first and
+    // the width, set last, lays it out once.
+    doc->setPageSize(QSizeF(0, 0));
     m_Ctrl = new QWidgetTextControl(doc, this);
     doc->setParent(m_Ctrl);
     m_Ctrl->setTextInteractionFlags(Qt::TextInteractionFlags(19));
     m_Ctrl->setAcceptRichText(true);
-    m_Ctrl->setTextWidth(m_TextWidth);
+    forgetLayoutSize();
+    connect(doc, &QTextDocument::contentsChanged, this, &VeItemText::forgetLayoutSize);
     doc->setUseDesignMetrics(true);
     doc->setDocumentMargin(0);
     doc->setUndoRedoEnabled(true);
     const QString text = m_Text;
-    if (text.endsWith(QLatin1String("</html>"))) {
-        setHtml(text);
-    } else if (!text.isEmpty()) {
+    const bool plain = !text.isEmpty() && !text.endsWith(QLatin1String("</html>"));
+    if (plain) {
         m_Ctrl->setPlainText(text);
-        setFont(m_Font);
+        mergeFont(m_Font);
+    } else if (!text.isEmpty()) {
+        setHtml(text);
+    }
+    setCtrlTextWidth(m_TextWidth);
+    if (plain) {
+        // The rest of setFont: a fixed box needs the laid-out width.
+        setFixedSize(m_Font.fixedSize());
+        m_TextChanged = true;
     }
     m_Text.clear();
     connect(m_Ctrl, &QWidgetTextControl::updateRequest, this, &VeItemText::updateRect);
@@ -166,18 +177,25 @@ void VeItemText::deleteCtrl()
         return;
     m_Ctrl->blockSignals(true);
     QTextCursor cursor = m_Ctrl->textCursor();
-    cursor.clearSelection();
-    m_Ctrl->setTextCursor(cursor);
-    const QString html = toHtml();
+    if (cursor.hasSelection()) {
+        cursor.clearSelection();
+        m_Ctrl->setTextCursor(cursor);
+    }
     m_TextWidth = m_Ctrl->textWidth();
+    QString html;
     if (m_Ctrl->document()->isEmpty()) {
+        html = toHtml();
         if (sm_ViewEdit)
             m_Font.modify(sm_ViewEdit->curFont());
-    } else if (m_TextChanged) {
-        m_Font = documentFont(true);
+    } else {
+        if (m_TextChanged)
+            m_Font = documentFont(true);
+        // The editor goes: its document need not be restored after the HTML.
+        html = documentHtml(false);
     }
     delete m_Ctrl;
     m_Ctrl = nullptr;
+    forgetLayoutSize();
     m_Text = html;
     m_TextChanged = false;
 }
@@ -201,7 +219,25 @@ void VeItemText::releaseDocument()
 
 QSizeF VeItemText::layoutSize() const
 {
-    return m_Ctrl ? m_Ctrl->size() : QSizeF();
+    if (!m_Ctrl)
+        return QSizeF();
+    if (!m_LayoutSizeKnown) {
+        m_LayoutSize = m_Ctrl->size();
+        m_LayoutSizeKnown = true;
+    }
+    return m_LayoutSize;
+}
+
+void VeItemText::setCtrlTextWidth(double width)
+{
+    forgetLayoutSize();
+    m_Ctrl->setTextWidth(width);
+}
+
+void VeItemText::setDefaultFont(const QFont &font)
+{
+    forgetLayoutSize();
+    m_Ctrl->document()->setDefaultFont(font);
 }
 
 double VeItemText::textWidth() const
@@ -212,7 +248,7 @@ double VeItemText::textWidth() const
 void VeItemText::setTextWidth(double width)
 {
     if (m_Ctrl)
-        m_Ctrl->setTextWidth(width);
+        setCtrlTextWidth(width);
     else
         m_TextWidth = width;
 }
@@ -257,8 +293,11 @@ void VeItemText::setHtml(const QString &html)
 
 QString VeItemText::toHtml() const
 {
-    if (!m_Ctrl)
-        return m_Text;
+    return m_Ctrl ? documentHtml(true) : m_Text;
+}
+
+QString VeItemText::documentHtml(bool restore) const
+{
     QTextDocument *doc = m_Ctrl->document();
     QString html;
     if (doc->isEmpty()) {
@@ -277,9 +316,15 @@ QString VeItemText::toHtml() const
     } else {
         const bool blocked = m_Ctrl->blockSignals(true);
         const QFont font = doc->defaultFont();
+        // Without a page size the changes of the default font cost no layout.
+        const QSizeF page = doc->pageSize();
+        doc->setPageSize(QSizeF(0, 0));
         doc->setDefaultFont(neutralFont());
         html = doc->toHtml();
-        doc->setDefaultFont(font);
+        if (restore) {
+            doc->setDefaultFont(font);
+            doc->setPageSize(page);
+        }
         m_Ctrl->blockSignals(blocked);
     }
     const int p = html.indexOf(QLatin1String("<p"));
@@ -436,6 +481,8 @@ double VeItemText::minHeight() const
 
 void VeItemText::updateSize(const QSizeF &size)
 {
+    // The layout reports its new size here, also when it finished later than the change.
+    forgetLayoutSize();
     if (!sm_UpdateSize || !m_Ctrl)
         return;
     if (sm_ViewEdit)
@@ -481,7 +528,7 @@ void VeItemText::updateTextWidth()
     createCtrl();
     sm_UpdateSize = false;
     if (m_Ctrl->textWidth() >= 0)
-        m_Ctrl->setTextWidth(m_Width - 2 * TEXT_MARGIN);
+        setCtrlTextWidth(m_Width - 2 * TEXT_MARGIN);
     sm_UpdateSize = true;
 }
 
@@ -506,7 +553,7 @@ bool VeItemText::moveNodesDo(const QPointF &delta)
         return false;
     // Dragging any handle gives the box a fixed width.
     sm_UpdateSize = false;
-    m_Ctrl->setTextWidth(m_Width - 2 * TEXT_MARGIN);
+    setCtrlTextWidth(m_Width - 2 * TEXT_MARGIN);
     sm_UpdateSize = true;
     return true;
 }
@@ -525,15 +572,15 @@ void VeItemText::setFixedSize(int mode)
         return;
     if (mode == 1) {
         updateSize(layoutSize());
-        m_Ctrl->setTextWidth(layoutSize().width() + 0.1);
+        setCtrlTextWidth(layoutSize().width() + 0.1);
         return;
     }
     const double old = m_Ctrl->textWidth();
     sm_UpdateSize = false;
-    m_Ctrl->setTextWidth(-1);
+    setCtrlTextWidth(-1);
     const VePage *shown = sm_ViewEdit ? sm_ViewEdit->page() : nullptr;
     if (shown && layoutSize().width() > shown->pageSize(Ve::UnitPixel, 1.0).width())
-        m_Ctrl->setTextWidth(old); // a line wider than the paper keeps its box
+        setCtrlTextWidth(old); // a line wider than the paper keeps its box
     else
         m_Height = minHeight();
     sm_UpdateSize = true;
@@ -674,11 +721,19 @@ void VeItemText::setFont(const VeFont &font)
     if (doc->isEmpty()) {
         if (sm_ViewEdit) {
             m_Font.modify(sm_ViewEdit->curFont());
-            doc->setDefaultFont(m_Font.font());
+            setDefaultFont(m_Font.font());
             setFixedSize(m_Font.fixedSize());
         }
         return;
     }
+    mergeFont(font);
+    setFixedSize(font.fixedSize());
+    m_TextChanged = true;
+}
+
+void VeItemText::mergeFont(const VeFont &font)
+{
+    QTextDocument *doc = m_Ctrl->document();
     QTextCursor cursor = m_Ctrl->textCursor();
     if (!(sm_ViewEdit && sm_ViewEdit->m_CurItem == this)) {
         cursor = QTextCursor(doc);
@@ -727,8 +782,6 @@ void VeItemText::setFont(const VeFont &font)
             cursor.mergeBlockFormat(paragraph);
         }
     }
-    setFixedSize(font.fixedSize());
-    m_TextChanged = true;
 }
 
 // ---- commands ----
@@ -938,7 +991,7 @@ void VeItemText::newInit(const QPointF &pos)
             if (doc->characterCount() == 2 && doc->characterAt(0) == QChar(0xA0)) {
                 // The saved form of an empty text: typing continues in its format.
                 m_Ctrl->clear();
-                doc->setDefaultFont(first.font().resolve(doc->defaultFont()));
+                setDefaultFont(first.font().resolve(doc->defaultFont()));
             }
         }
     } else {
@@ -948,7 +1001,7 @@ void VeItemText::newInit(const QPointF &pos)
         updateSize(layoutSize());
         view->curFont().setFixedSize(0);
         m_Font.modify(view->curFont());
-        m_Ctrl->document()->setDefaultFont(m_Font.font());
+        setDefaultFont(m_Font.font());
     }
     clearUndoRedo();
     m_Ctrl->document()->setModified(false);
@@ -1154,7 +1207,7 @@ void VeItemText::keyPressEvent(QKeyEvent *event)
     m_Ctrl->processEvent(event, QPointF(-TEXT_MARGIN, -m_YOffset), sm_ViewEdit);
     if (m_Ctrl->document()->isEmpty()) {
         m_Font = current;
-        m_Ctrl->document()->setDefaultFont(current.font());
+        setDefaultFont(current.font());
         sm_ViewEdit->updateStyle(false);
     }
     setModified();

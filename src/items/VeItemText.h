@@ -140,7 +140,18 @@ protected:
 private:
     bool createCtrl();
     void deleteCtrl();
+    // The editor's text as stored; restore false leaves the document with the neutral default
+    // font, for an editor about to go.
+    QString documentHtml(bool restore) const;
+    // The font's formats on the whole text, or in edit mode on the selection or the word at the
+    // cursor; setFont without the box.
+    void mergeFont(const VeFont &font);
+    // The size of the laid-out text, asked for several times per paint: kept until the
+    // document, its width or its default font change.
     QSizeF layoutSize() const;
+    void forgetLayoutSize() const { m_LayoutSizeKnown = false; }
+    void setCtrlTextWidth(double width);
+    void setDefaultFont(const QFont &font);
     void truncate(const QSizeF &size);
     void forwardMouse(QGraphicsSceneMouseEvent *event);
     void connectEditView(bool on);
@@ -158,6 +169,8 @@ private:
     double m_MinHeight = 0.0;
     double m_TextWidth = -1.0;
     int m_VAlign = Qt::AlignVCenter;
+    mutable QSizeF m_LayoutSize;
+    mutable bool m_LayoutSizeKnown = false;
 };
 
 #endif
