@@ -10,7 +10,10 @@
 #include "model/VePage.h"
 #include "views/VeViewEdit.h"
 
+#include <QActionGroup>
 #include <QtTest>
+#include <private/qmetaobject_p.h>
+#include <private/qobject_p.h>
 
 #include <memory>
 
@@ -240,6 +243,27 @@ private slots:
         QCOMPARE(!action->icon().pixmap(16, 16).isNull(), icon);
         if (icon)
             QVERIFY(!action->icon().pixmap(24, 24).isNull());
+    }
+
+    // Every command object of the window does something: its own trigger or its group's reaches
+    // a slot (the proxies of context menus are made later and are not children yet).
+    void everyActionIsConnected()
+    {
+        const auto connected = [](QObject *sender, const QMetaMethod &signal) {
+            return QObjectPrivate::get(sender)->isSignalConnected(QMetaObjectPrivate::signalIndex(signal));
+        };
+        const QMetaMethod triggered = QMetaMethod::fromSignal(&QAction::triggered);
+        const QMetaMethod toggled = QMetaMethod::fromSignal(&QAction::toggled);
+        const QMetaMethod groupTriggered = QMetaMethod::fromSignal(&QActionGroup::triggered);
+        QStringList idle;
+        for (VeAction *action : m_Window->findChildren<VeAction *>()) {
+            if (connected(action, triggered) || connected(action, toggled))
+                continue;
+            if (action->actionGroup() && connected(action->actionGroup(), groupTriggered))
+                continue;
+            idle << (action->text().isEmpty() ? action->objectName() : action->text());
+        }
+        QVERIFY2(idle.isEmpty(), qPrintable(idle.join(QStringLiteral(", "))));
     }
 
     // Opening goes to the view without its selection flag: the selected group opens and
