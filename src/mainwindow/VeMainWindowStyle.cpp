@@ -369,7 +369,7 @@ void VeMainWindow::popUpDropDown(VeToolButton *button, QMenu *menu)
     // The button stays pressed while its list is open, with or without a choice.
     button->setDown(true);
     const QPoint below = button->mapToGlobal(QPoint(0, button->height() - 1));
-    menu->exec(below);
+    showContextMenu(*menu, below);
     button->setDown(false);
 }
 
