@@ -37,6 +37,8 @@ int main(int argc, char **argv)
     QDir().mkpath(Ve::customTemplateDir);
     Ve::customWorkspaceDir = dir.path();
     Ve::hasSplashScreen = false;
+    // The first-start question of the update check would wait for an answer.
+    Ve::updateAutoCheck = 0;
 
     VeMainWindow window;
     QCoreApplication::processEvents();
