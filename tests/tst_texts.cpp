@@ -94,6 +94,8 @@ private slots:
     void unchangedEditingPushesNothing();
     void typedCharacterPushesTextChange();
     void boldTwiceGivesOneStep();
+    void fontAcrossParagraphs_data();
+    void fontAcrossParagraphs();
     void fixedBoxOverflowTakenBackInvisibly();
     void insertCharReplacesSelection();
     void createCommandRebuildsText();
@@ -398,6 +400,33 @@ void TestTexts::boldTwiceGivesOneStep()
     QCOMPARE(d.document->undoText(), QStringLiteral("Schriftattribute"));
     QVERIFY(d.document->undoCommand());
     QCOMPARE(item->font().bold(), char(0));
+}
+
+void TestTexts::fontAcrossParagraphs_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("bold");
+    QTest::addColumn<int>("align");
+    QTest::newRow("bold and centred throughout")
+        << "<p align=\"center\"><b>Ab</b></p><p align=\"center\"><b>Cd</b></p>" << 1 << int(Qt::AlignHCenter);
+    QTest::newRow("bold, then plain") << "<p><b>Ab</b></p><p>Cd</p>" << int(VeFont::FLAG_UNDEF)
+                                      << int(Qt::AlignLeft);
+    QTest::newRow("plain word in a bold line")
+        << "<p align=\"right\"><b>A</b>b<b>c</b></p>" << int(VeFont::FLAG_UNDEF) << int(Qt::AlignRight);
+    QTest::newRow("left, then right") << "<p>Ab</p><p align=\"right\">Cd</p>" << 0 << 0;
+}
+
+void TestTexts::fontAcrossParagraphs()
+{
+    QFETCH(QString, body);
+    QFETCH(int, bold);
+    QFETCH(int, align);
+    EditDrawing d;
+    const QString html = QStringLiteral("<html><body>") + body + QStringLiteral("</body></html>");
+    auto *item = d.place(new VeItemText(html, nullptr), QPointF(50, 50));
+    item->initPage();
+    QCOMPARE(int(item->font().bold()), bold);
+    QCOMPARE(int(item->font().hAlign()), align);
 }
 
 void TestTexts::fixedBoxOverflowTakenBackInvisibly()

@@ -63,6 +63,33 @@ QTextCursor characterAt(QTextDocument *doc, int index)
     return cursor;
 }
 
+// What a cursor placed as characterAt() reports as its character and paragraph formats, read
+// from the blocks: placing a cursor measures its line and shapes the text again for that.
+void formatsAt(QTextDocument *doc, int index, QTextCharFormat &chars, QTextBlockFormat &paragraph)
+{
+    const int position = qMin(index + 1, doc->characterCount() - 1);
+    const QTextBlock block = doc->findBlock(position);
+    paragraph = block.blockFormat();
+    // At the start of a paragraph the cursor takes the format of the character after it.
+    const int at = position == block.position() && block.length() > 1 ? position : position - 1;
+    const QTextBlock owner = doc->findBlock(at);
+    if (at == owner.position() + owner.length() - 1) {
+        // A paragraph end carries the format of the paragraph that follows.
+        chars = owner.next().charFormat();
+        chars.clearProperty(QTextFormat::ObjectIndex);
+        return;
+    }
+    for (QTextBlock::iterator it = owner.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (at >= fragment.position() && at < fragment.position() + fragment.length()) {
+            chars = fragment.charFormat();
+            chars.clearProperty(QTextFormat::ObjectIndex);
+            return;
+        }
+    }
+    chars = characterAt(doc, index).charFormat();
+}
+
 bool sameValue(double a, double b)
 {
     return std::abs(a - b) <= 1e-12 * qMax(std::abs(a), std::abs(b));
@@ -670,8 +697,9 @@ VeFont VeItemText::font() const
 VeFont VeItemText::characterFont(int index) const
 {
     QTextDocument *doc = m_Ctrl->document();
-    const QTextCursor cursor = characterAt(doc, index);
-    const QTextCharFormat format = cursor.charFormat();
+    QTextCharFormat format;
+    QTextBlockFormat paragraph;
+    formatsAt(doc, index, format, paragraph);
     const QFont qfont = format.font().resolve(doc->defaultFont());
     VeFont font;
     font.setFamily(qfont.family());
@@ -682,7 +710,7 @@ VeFont VeItemText::characterFont(int index) const
     font.setItalic(qfont.style() != QFont::StyleNormal);
     font.setUnderline(qfont.underline());
     font.setStrikeOut(qfont.strikeOut());
-    const Qt::Alignment align = cursor.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+    const Qt::Alignment align = paragraph.alignment() & Qt::AlignHorizontal_Mask;
     font.setHAlign(align ? align : Qt::AlignLeft);
     font.setVAlign(Qt::Alignment(m_VAlign));
     font.setVerticalAlign(format.verticalAlignment());
@@ -697,15 +725,16 @@ VeFont VeItemText::documentFont(bool wholeDocument) const
         font.setFixedSize(fixedSize());
         return font;
     }
-    QTextDocument *doc = m_Ctrl->document();
-    QTextCursor cursor = m_Ctrl->textCursor();
-    if (wholeDocument) {
-        cursor = QTextCursor(doc);
-        cursor.select(QTextCursor::Document);
+    // The whole document's bounds without a cursor selecting it: moving a cursor asks the
+    // layout for the line it stands on.
+    int start = 0;
+    int end = m_Ctrl->document()->characterCount() - 1;
+    if (!wholeDocument) {
+        const QTextCursor cursor = m_Ctrl->textCursor();
+        start = qMin(cursor.anchor(), cursor.position());
+        end = qMax(cursor.anchor(), cursor.position());
     }
-    const int start = qMin(cursor.anchor(), cursor.position());
-    const int end = qMax(cursor.anchor(), cursor.position());
-    if (!cursor.hasSelection())
+    if (start == end)
         return characterFont(start > 0 ? start - 1 : 0);
     VeFont font = characterFont(start);
     for (int i = start + 1; i < end; ++i)

@@ -154,20 +154,39 @@ double toReal(const std::string &value)
     return v;
 }
 
-// Counts by which the library allocates its buffers before it has seen the data.
-bool isCount(const std::string &entity, int code)
+// The entities whose groups get a look of their own; named once per entity, not per group.
+enum class Entity { Other, Vertex, MText, LwPolyline, Spline, Leader, Hatch, LType };
+
+Entity entityOf(const std::string &name)
 {
-    if (entity == "LWPOLYLINE")
+    static const std::pair<const char *, Entity> names[] = {
+        {"VERTEX", Entity::Vertex}, {"MTEXT", Entity::MText},   {"LWPOLYLINE", Entity::LwPolyline},
+        {"SPLINE", Entity::Spline}, {"LEADER", Entity::Leader}, {"HATCH", Entity::Hatch},
+        {"LTYPE", Entity::LType}};
+    for (const auto &n : names) {
+        if (name == n.first)
+            return n.second;
+    }
+    return Entity::Other;
+}
+
+// Counts by which the library allocates its buffers before it has seen the data.
+bool isCount(Entity entity, int code)
+{
+    switch (entity) {
+    case Entity::LwPolyline:
         return code == 90;
-    if (entity == "SPLINE")
+    case Entity::Spline:
         return code == 72 || code == 73 || code == 74;
-    if (entity == "LEADER")
+    case Entity::Leader:
         return code == 76;
-    if (entity == "HATCH")
+    case Entity::Hatch:
         return code == 91 || code == 93 || code == 95 || code == 96 || code == 97;
-    if (entity == "LTYPE")
+    case Entity::LType:
         return code == 73;
-    return false;
+    default:
+        return false;
+    }
 }
 
 // What the library drops of the entity being read, handed to the filter when it ends.
@@ -180,14 +199,14 @@ struct EntityExtras {
     double directionY = 0.0;
     bool hasDirection = false;
 
-    void take(const std::string &entity, int code, const std::string &value)
+    void take(Entity entity, int code, const std::string &value)
     {
-        if (entity == "VERTEX") {
+        if (entity == Entity::Vertex) {
             if (code == 70)
                 vertexFlags = toInt(value);
             else if (code >= 71 && code <= 74)
                 face[code - 71] = toInt(value);
-        } else if (entity == "MTEXT") {
+        } else if (entity == Entity::MText) {
             if (code == 50) {
                 hasRotation = true;
                 rotation = toReal(value);
@@ -201,15 +220,15 @@ struct EntityExtras {
         }
     }
 
-    void hand(const std::string &entity, VeDxfFilter *filter) const
+    void hand(Entity entity, VeDxfFilter *filter) const
     {
-        if (entity == "VERTEX") {
+        if (entity == Entity::Vertex) {
             // A face record: flag 128 without 64. The library reports no vertex for it.
             if ((vertexFlags & 128) && !(vertexFlags & 64))
                 filter->addFace(vertexFlags, face);
             else
                 filter->setVertexExtras(vertexFlags, face);
-        } else if (entity == "MTEXT") {
+        } else if (entity == Entity::MText) {
             double degrees = 0.0;
             if (hasRotation)
                 degrees = rotation;
@@ -229,8 +248,8 @@ public:
 
     void feed(DL_Dxf &dxf, DL_CreationInterface *filter, int code, const std::string &value)
     {
-        m_Text.clear();
-        m_Text += std::to_string(code);
+        char digits[16];
+        m_Text.assign(digits, std::to_chars(digits, digits + sizeof(digits), code).ptr);
         m_Text += '\n';
         m_Text += value;
         m_Text += '\n';
@@ -260,7 +279,7 @@ bool VeDxfStreamReader::read(const QByteArray &data)
     GroupScanner scanner(data);
     int code = 0;
     std::string value;
-    std::string entity;
+    Entity entity = Entity::Other;
     EntityExtras extras;
     int remaining = -1; // groups left in the current entity, once a count asked for them
     long long groups = 0;
@@ -277,7 +296,7 @@ bool VeDxfStreamReader::read(const QByteArray &data)
             if (code == 0 || code == 9) {
                 extras.hand(entity, m_Filter.get());
                 extras = EntityExtras();
-                entity = value;
+                entity = entityOf(value);
                 remaining = -1;
                 ended = code == 0 && value == "EOF";
             } else {
@@ -296,11 +315,11 @@ bool VeDxfStreamReader::read(const QByteArray &data)
                 }
             }
             feeder.feed(*m_Dxf, m_Filter.get(), code, value);
-            if (entity == "HATCH" && code == 92)
+            if (entity == Entity::Hatch && code == 92)
                 boundaryFlags = toInt(value);
             // The library leaves an arc edge's direction unset when the file gives none: it
             // runs counter-clockwise, as the file's own group will say if it differs.
-            if (entity == "HATCH" && code == 72 && !(boundaryFlags & 2) && (value == "2" || value == "3"))
+            if (entity == Entity::Hatch && code == 72 && !(boundaryFlags & 2) && (value == "2" || value == "3"))
                 feeder.feed(*m_Dxf, m_Filter.get(), 73, "1");
             if (ended)
                 break;
