@@ -1,49 +1,16 @@
 #include "WindowProbes.h"
 
-#include "TestEnvironment.h"
-#include "app/VeApplication.h"
-
-#include "app/VeSettingsVariables.h"
-#include "controls/VeAction.h"
 #include "mainwindow/VeMainWindow.h"
-#include "mainwindow/VeProgram.h"
 #include "views/VeViewEdit.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace WindowProbes {
-
-void initEnvironment(const QTemporaryDir &dir)
-{
-    TestEnvironment::init();
-    VeProgram::setIdentity(*veApp);
-    Ve::customTemplateDir = dir.filePath(QStringLiteral("templates"));
-    QDir().mkpath(Ve::customTemplateDir);
-    Ve::customWorkspaceDir = dir.path();
-}
-
-std::unique_ptr<VeMainWindow> makeWindow()
-{
-    Ve::hasSplashScreen = false;
-    auto window = std::make_unique<VeMainWindow>();
-    QCoreApplication::processEvents();
-    return window;
-}
-
-VeAction *findAction(const QObject &window, const QString &text, int nth)
-{
-    for (VeAction *action : window.findChildren<VeAction *>()) {
-        if (action->text() == text && nth-- == 0)
-            return action;
-    }
-    return nullptr;
-}
 
 DialogAnswerer::DialogAnswerer(Handler handler)
     : m_Handler(std::move(handler))
@@ -91,7 +58,7 @@ void WindowTestCase::initTestCase()
 {
     m_Dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_Dir->isValid());
-    initEnvironment(*m_Dir);
+    WindowFixture::init(*m_Dir);
 }
 
 void WindowTestCase::init()

@@ -1,6 +1,8 @@
 #ifndef WINDOWPROBES_H
 #define WINDOWPROBES_H
 
+#include "WindowFixture.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -24,13 +26,9 @@ class VeViewEdit;
 // Drives the main window's modal dialogs and context menus the way a user does.
 namespace WindowProbes {
 
-// Gives the program its identity and points the template folder (empty) and the workspace
-// into dir.
-void initEnvironment(const QTemporaryDir &dir);
-// A window after its deferred start, without splash screen.
-std::unique_ptr<VeMainWindow> makeWindow();
-// The nth action of the window (in its order of children) that carries the text.
-VeAction *findAction(const QObject &window, const QString &text, int nth = 0);
+// The window and its actions as every window test meets them.
+using WindowFixture::findAction;
+using WindowFixture::makeWindow;
 
 // Answers every modal dialog that opens while it lives (message boxes go through their own
 // responder). The handler gets the dialog and must close it; by default it is cancelled.
