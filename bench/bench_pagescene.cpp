@@ -5,6 +5,8 @@
 // the same shapes, pens and brushes. Every figure is the median frame.
 // At 400 % the window shows the page's top-left corner, where frame, header and logo meet.
 
+#include "BenchTiming.h"
+
 #include "core/VeBrush.h"
 #include "core/VePen.h"
 #include "items/VeItemEllipse.h"
@@ -26,9 +28,11 @@
 #include <QGraphicsTextItem>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -36,19 +40,21 @@ namespace {
 const int N = 10000;
 const int ROUNDS = 20;
 
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    const size_t n = times.size();
+    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+}
+
 // The median of the frames' times: other work on a shared machine stretches single frames.
 template <typename F>
 double medianMs(F &&frame)
 {
     std::vector<double> times;
-    for (int i = 0; i < ROUNDS; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        frame();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return (times[ROUNDS / 2 - 1] + times[ROUNDS / 2]) / 2;
+    for (int i = 0; i < ROUNDS; ++i)
+        times.push_back(msOnce(frame));
+    return median(times);
 }
 const QSize WINDOW(1600, 1000);
 
@@ -84,6 +90,21 @@ void report(const char *what, VeGraphicsScene *scene, QImage &image, double fill
     }
 }
 
+// Where the items stand: a grid of 100 x 100 places, and the items' size.
+struct Layout
+{
+    double dx;
+    double dy;
+    QSizeF size;
+
+    QPointF at(int i) const { return QPointF(45 + (i % 100) * dx, 45 + (i / 100) * dy); }
+};
+// Packed onto an A4 sheet, all visible at 100 %: the densest case.
+const Layout DENSE{11, 7.5, QSizeF(8, 5)};
+// Symbol-sized items spread over an A0 sheet, 11.5 by 8 mm apart: at 100 % the window shows a
+// tenth of them.
+const Layout SPREAD{46, 33, QSizeF(32, 20)};
+
 const char *const KIND_NAMES[] = {"rectangles", "rounded rectangles", "ellipses", "polylines", "texts"};
 
 // kind -1 mixes the five kinds in turn.
@@ -92,30 +113,34 @@ int kindOf(int i, int kind)
     return kind < 0 ? i % 5 : kind;
 }
 
-VeItem *mixedItem(int i, int kind)
+QPainterPath zigzag(const QSizeF &size)
+{
+    QPainterPath path(QPointF(0, 0));
+    path.lineTo(size.width() / 2, size.height());
+    path.lineTo(size.width(), 0);
+    return path;
+}
+
+VeItem *mixedItem(int i, int kind, const QSizeF &size)
 {
     switch (kindOf(i, kind)) {
     case 0:
-        return new VeItemRoundRect(QSizeF(8, 5), 0);
+        return new VeItemRoundRect(size, 0);
     case 1:
-        return new VeItemRoundRect(QSizeF(8, 5), 2);
+        return new VeItemRoundRect(size, 2);
     case 2:
-        return new VeItemEllipse(QSizeF(8, 5), 0, 0, true);
-    case 3: {
-        QPainterPath path(QPointF(0, 0));
-        path.lineTo(4, 5);
-        path.lineTo(8, 0);
-        return new VeItemPolygon(path, false);
-    }
+        return new VeItemEllipse(size, 0, 0, true);
+    case 3:
+        return new VeItemPolygon(zigzag(size), false);
     default:
         return new VeItemText(QStringLiteral("<html><body>P<b>%1</b></body></html>").arg(i % 100), nullptr);
     }
 }
 
 // The toolkit's own items of the same shapes, pens and brushes: what a plain graphics scene costs.
-QGraphicsItem *toolkitItem(int i, int kind)
+QGraphicsItem *toolkitItem(int i, int kind, const QSizeF &size)
 {
-    const QRectF rect(0, 0, 8, 5);
+    const QRectF rect(QPointF(0, 0), size);
     switch (kindOf(i, kind)) {
     case 0:
         return new QGraphicsRectItem(rect);
@@ -126,12 +151,8 @@ QGraphicsItem *toolkitItem(int i, int kind)
     }
     case 2:
         return new QGraphicsEllipseItem(rect);
-    case 3: {
-        QPainterPath path(QPointF(0, 0));
-        path.lineTo(4, 5);
-        path.lineTo(8, 0);
-        return new QGraphicsPathItem(path);
-    }
+    case 3:
+        return new QGraphicsPathItem(zigzag(size));
     default: {
         auto *text = new QGraphicsTextItem;
         text->setHtml(QStringLiteral("<html><body>P<b>%1</b></body></html>").arg(i % 100));
@@ -140,51 +161,80 @@ QGraphicsItem *toolkitItem(int i, int kind)
     }
 }
 
-double toolkitBaseline(const QPen &pen, QImage &image, int kind, double zoom)
+void fillToolkitScene(QGraphicsScene &scene, const QPen &pen, int kind, const Layout &layout)
 {
-    QGraphicsScene scene(0, 0, 1189, 841);
+    scene.setSceneRect(0, 0, 45 + 100 * layout.dx, 45 + 100 * layout.dy);
     scene.setItemIndexMethod(QGraphicsScene::BspTreeIndex);
     for (int i = 0; i < N; ++i) {
-        QGraphicsItem *item = toolkitItem(i, kind);
+        QGraphicsItem *item = toolkitItem(i, kind, layout.size);
         if (auto *shape = dynamic_cast<QAbstractGraphicsShapeItem *>(item)) {
             shape->setPen(pen);
             if (kindOf(i, kind) != 3)
                 shape->setBrush(QColor(Qt::yellow));
         }
         scene.addItem(item);
-        item->setPos(45 + (i % 100) * 11, 45 + (i / 100) * 7.5);
+        item->setPos(layout.at(i));
         item->setZValue(i);
     }
+}
+
+// One frame of the window at the zoom; the toolkit's scene is drawn antialiased, as a view
+// with that hint would.
+std::function<void()> sceneFrame(QGraphicsScene *scene, double zoom, QImage &image, bool antialiased)
+{
     const QRectF source(0, 0, WINDOW.width() / zoom, WINDOW.height() / zoom);
-    const auto frame = [&] {
+    return [scene, source, &image, antialiased] {
         image.fill(Qt::white);
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        scene.render(&painter, QRectF(QPointF(0, 0), WINDOW), source);
+        painter.setRenderHint(QPainter::Antialiasing, antialiased);
+        scene->render(&painter, QRectF(QPointF(0, 0), WINDOW), source);
     };
+}
+
+double toolkitBaseline(const QPen &pen, QImage &image, int kind, double zoom)
+{
+    QGraphicsScene scene;
+    fillToolkitScene(scene, pen, kind, DENSE);
+    const auto frame = sceneFrame(&scene, zoom, image, true);
     frame();
     return medianMs(frame);
 }
 
 // A page of 10 000 items of one kind (or mixed) in the page scene of a fresh document.
-void fillPage(VePage *page, const VeFrameProps &frame, const VePen &pen, int kind)
+void fillPage(VePage *page, const VeFrameProps &frame, const VePen &pen, int kind, const Layout &layout = DENSE)
 {
     page->m_Props.frame = frame;
     for (int i = 0; i < N; ++i) {
-        VeItem *item = mixedItem(i, kind);
+        VeItem *item = mixedItem(i, kind, layout.size);
         item->setPen(pen);
         item->setBrush(VeBrush(QColor(Qt::yellow)));
-        page->insertItem(item, nullptr, 0, i, QPointF(45 + (i % 100) * 11, 45 + (i / 100) * 7.5), true, false);
+        page->insertItem(item, nullptr, 0, i, layout.at(i), true, false);
     }
 }
 
-void compare(const char *what, VePage *page, const QPen &toolkitPen, QImage &image, int kind)
+// Frames of ours and of the toolkit's scene take turns, so that a change of the machine's load
+// falls on both.
+void compare(const char *what, VePage *page, const QPen &toolkitPen, QImage &image, int kind,
+             const Layout &layout = DENSE)
 {
+    QGraphicsScene toolkit;
+    fillToolkitScene(toolkit, toolkitPen, kind, layout);
     for (double zoom : {0.25, 1.0, 4.0}) {
-        const double ours = msPerFrame(page->scene(), zoom, image);
-        const double baseline = toolkitBaseline(toolkitPen, image, kind, zoom);
+        const auto ours = sceneFrame(page->scene(), zoom, image, false);
+        const auto theirs = sceneFrame(&toolkit, zoom, image, true);
+        // The first frame at a zoom scales the logo and fills the font caches.
+        ours();
+        theirs();
+        std::vector<double> oursMs;
+        std::vector<double> theirsMs;
+        for (int i = 0; i < ROUNDS; ++i) {
+            oursMs.push_back(msOnce(ours));
+            theirsMs.push_back(msOnce(theirs));
+        }
+        const double a = median(oursMs);
+        const double b = median(theirsMs);
         std::printf("%s at %3.0f %%: ours %.2f ms per frame, toolkit scene %.2f ms (ratio %.2f)\n", what, zoom * 100,
-                    ours, baseline, ours / baseline);
+                    a, b, a / b);
     }
 }
 
@@ -211,8 +261,18 @@ int main(int argc, char **argv)
     QImage image(WINDOW, QImage::Format_ARGB32_Premultiplied);
     const VePen pen(VePen::SolidLine, 1.0, QColor(Qt::black), QColor(2, 0, 0), VePen::RoundCap, VePen::RoundJoin,
                     VePen::AntialiasingAuto);
-    // With a kind number 0..4 as argument only that kind is measured (for profiling).
-    const int onlyKind = argc > 1 ? QByteArray(argv[1]).toInt() : -1;
+    // With a kind number 0..4 as argument only that kind is measured (for profiling); with
+    // "t" before the number only the toolkit's scene of that kind.
+    const QByteArray only = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    const bool onlyToolkit = only.startsWith('t');
+    const int onlyKind = only.isEmpty() ? -1 : only.mid(onlyToolkit ? 1 : 0).toInt();
+    if (onlyToolkit && onlyKind >= 0 && onlyKind < 5) {
+        const QPen toolkitPen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        for (double zoom : {0.25, 1.0, 4.0})
+            std::printf("toolkit %s at %3.0f %%: %.2f ms per frame\n", KIND_NAMES[onlyKind], zoom * 100,
+                        toolkitBaseline(toolkitPen, image, onlyKind, zoom));
+        return 0;
+    }
     if (onlyKind >= 0 && onlyKind < 5) {
         VeDocument kindDocument(nullptr);
         fillPage(kindDocument.at(0), frame, pen, onlyKind);
@@ -240,6 +300,14 @@ int main(int argc, char **argv)
 
     const QPen toolkitPen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     compare("10 000 mixed items", mixedPage, toolkitPen, image, -1);
+    {
+        VeDocument spreadDocument(nullptr);
+        VePage *spreadPage = spreadDocument.at(0);
+        spreadPage->setPaperSize(QPagedPaintDevice::A0, QSizeF());
+        spreadPage->setPaperOrientation(QPrinter::Landscape);
+        fillPage(spreadPage, frame, pen, -1, SPREAD);
+        compare("10 000 mixed items over A0", spreadPage, toolkitPen, image, -1, SPREAD);
+    }
     for (int kind = 0; kind < 5; ++kind) {
         VeDocument kindDocument(nullptr);
         VePage *kindPage = kindDocument.at(0);

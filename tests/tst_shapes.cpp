@@ -3,6 +3,7 @@
 
 #include "app/VeSettingsVariables.h"
 #include "items/VeItemEllipse.h"
+#include "items/VeItemPolygon.h"
 #include "items/VeItemRoundRect.h"
 #include "items/commands/RectNodeCommand.h"
 #include "model/VeDocument.h"
@@ -211,6 +212,7 @@ private slots:
 
     // outlines kept between paints
     void outlinesFollowEveryChange();
+    void drawnPiecesFollowItemAndView();
 };
 
 void TestShapes::initTestCase()
@@ -1035,6 +1037,97 @@ void TestShapes::outlinesFollowEveryChange()
     ellipse->setEllipseStartAngle(VeItemEllipse::panelAngle(30));
     QCOMPARE(ellipse->startAngle(), 30.0);
     QCOMPARE(render(d, area, true), before);
+}
+
+// What the view shows of the area, painted with the view current and at its scale.
+QImage renderInView(EditDrawing &d, const QRectF &area)
+{
+    const double scale = d.view->m_Scale;
+    QImage image((area.size() * scale).toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    d.page->scene()->render(&painter, QRectF(QPointF(0, 0), area.size() * scale), area);
+    return image;
+}
+
+// Shapes whose strokes split into aliased and antialiased pieces, all in one state.
+struct PieceShapes
+{
+    QSizeF size{40, 20};
+    QPointF offset;
+    double angle = 0;
+
+    QList<VeItemShape *> make(Drawing &d, const QPointF &below) const
+    {
+        auto *rect = new VeItemRoundRect(QSizeF(10, 10), 4);
+        auto *arc = new VeItemEllipse(QSizeF(30, 20), 30, 200, false);
+        QPainterPath path(QPointF(0, 0));
+        path.lineTo(20, 0);
+        path.lineTo(30, 15);
+        path.lineTo(30, 30);
+        auto *polyline = new VeItemPolygon(path, false);
+        const QList<VeItemShape *> shapes{rect, arc, polyline};
+        for (int i = 0; i < shapes.size(); ++i) {
+            shapes[i]->setPen(solidPen(1.0, VePen::AntialiasingAuto));
+            d.place(shapes[i], QPointF(100 + 60 * i, 100) + below);
+        }
+        return shapes;
+    }
+
+    void apply(const QList<VeItemShape *> &shapes, const QPointF &below) const
+    {
+        static_cast<VeItemRoundRect *>(shapes[0])->setSize(size);
+        for (int i = 0; i < shapes.size(); ++i) {
+            shapes[i]->setPos(QPointF(100 + 60 * i, 100) + below + offset);
+            shapes[i]->setTransform(QTransform().rotate(angle));
+        }
+    }
+};
+
+void TestShapes::drawnPiecesFollowItemAndView()
+{
+    EditDrawing d;
+    d.view->setHinting(true);
+    d.view->setDPI(Ve::DPI_100);
+    PieceShapes state;
+    const QList<VeItemShape *> shapes = state.make(d, QPointF());
+    const QRectF area(80, 80, 200, 80);
+    const QPointF below(0, 100);
+    // The shapes as they are now, made afresh lower down, look as they do.
+    const auto likeFresh = [&] {
+        state.apply(shapes, QPointF());
+        const QImage kept = renderInView(d, area);
+        const QList<VeItemShape *> fresh = state.make(d, below);
+        state.apply(fresh, below);
+        const QImage made = renderInView(d, area.translated(below));
+        qDeleteAll(fresh);
+        return kept == made;
+    };
+    QVERIFY(likeFresh());
+    QImage blank = renderInView(d, area);
+    blank.fill(Qt::white);
+    QVERIFY(renderInView(d, area) != blank);
+
+    // Each change after the pieces were painted shows.
+    state.offset = QPointF(0.3, 0.6);
+    QVERIFY(likeFresh());
+    state.size = QSizeF(52, 26);
+    QVERIFY(likeFresh());
+    state.angle = 30;
+    QVERIFY(likeFresh());
+    d.view->setDPI(Ve::DPI_100 * 1.25);
+    QVERIFY(likeFresh());
+    d.view->setDPI(Ve::DPI_100 / 2);
+    QVERIFY(likeFresh());
+    d.view->setHinting(false);
+    d.view->setDPI(Ve::DPI_100);
+    QVERIFY(likeFresh());
+
+    d.view->setHinting(true);
+    d.view->setDPI(Ve::DPI_100);
+    state = PieceShapes();
+    QVERIFY(likeFresh());
 }
 
 QTEST_MAIN(TestShapes)

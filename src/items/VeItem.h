@@ -16,6 +16,8 @@
 #include <QPolygonF>
 #include <QTransform>
 
+#include <array>
+
 class QPainter;
 class VeItemGroup;
 class VeItemPropertiesCommand;
@@ -329,6 +331,9 @@ public:
     // The current view's device pixel of a scene point; the point itself without a view. The
     // page scene places its frame with it.
     static QPointF viewSnapToPixel(const QPointF &scenePoint, bool centre);
+    // What viewSnapToPixel depends on: the view's matrix and pixel offset, all zero while
+    // nothing is snapped.
+    static std::array<double, 7> viewPixelGrid();
 
     VeItemProps m_Props;
 

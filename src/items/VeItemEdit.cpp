@@ -179,6 +179,14 @@ QPointF VeItem::viewSnapToPixel(const QPointF &scenePoint, bool centre)
     return sm_View ? sm_View->snapToPixel(scenePoint, centre) : scenePoint;
 }
 
+std::array<double, 7> VeItem::viewPixelGrid()
+{
+    if (!(viewFlags() & Ve::FlagHinting) || !sm_View->m_Hinting)
+        return {};
+    const QMatrix &m = sm_View->m_Matrix;
+    return {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy(), sm_View->m_PixelOfs};
+}
+
 // ---- commands and modification ----
 
 void VeItem::pushCommand(VeCommand *command) const

@@ -5,6 +5,7 @@
 #include "core/VeUnits.h"
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlStreamWriter.h"
+#include "items/VeDrawnPieces.h"
 
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -334,6 +335,7 @@ void VeItemShape::drawOnScreen(QPainter *painter, const QPainterPath &path, QPen
     if (pen && pen->widthF() < 1.0)
         antialiasing = VePen::AntialiasingAlways;
     const bool never = antialiasing == VePen::AntialiasingNever;
+    VeDrawnPieces &drawn = drawnPieces(path);
     if (antialiasing != VePen::AntialiasingAuto && !bkPen && !bkBrush) {
         if (never)
             painter->setRenderHint(QPainter::Antialiasing, false);
@@ -346,7 +348,7 @@ void VeItemShape::drawOnScreen(QPainter *painter, const QPainterPath &path, QPen
             painter->setBrush(*brush);
         else
             painter->setBrush(Qt::NoBrush);
-        painter->drawPath(mapToPixel(path, !never));
+        painter->drawPath(snappedPath(drawn, path, !never));
         if (never)
             painter->setRenderHint(QPainter::Antialiasing, true);
         return;
@@ -355,7 +357,7 @@ void VeItemShape::drawOnScreen(QPainter *painter, const QPainterPath &path, QPen
         painter->setPen(Qt::NoPen);
         setGround(painter, bkBrush);
         painter->setBrush(*brush);
-        painter->drawPath(mapToPixel(path, true));
+        painter->drawPath(snappedPath(drawn, path, true));
     }
     if (pen) {
         if (never)
@@ -364,31 +366,47 @@ void VeItemShape::drawOnScreen(QPainter *painter, const QPainterPath &path, QPen
         setGround(painter, bkPen);
         painter->setPen(*pen);
         if (antialiasing == VePen::AntialiasingAuto)
-            drawAutoAntialiased(painter, path, *pen);
+            drawAutoAntialiased(painter, drawn, path, *pen);
         else
-            painter->drawPath(mapToPixel(path, true));
+            painter->drawPath(snappedPath(drawn, path, true));
         painter->setRenderHint(QPainter::Antialiasing, true);
     }
 }
 
-void VeItemShape::drawAutoAntialiased(QPainter *painter, const QPainterPath &path, const QPen &pen) const
+VeDrawnPieces &VeItemShape::drawnPieces(const QPainterPath &path) const
 {
-    const int count = path.elementCount();
-    QPainterPath piece;
-    piece.reserve(count);
-    bool smooth = false; // the antialiasing of the piece being collected
-    QPointF previous;
-    QPointF previousScene;
+    if (!m_Drawn)
+        m_Drawn = std::make_unique<VeDrawnPieces>();
+    m_Drawn->use(path, sceneTransform(), viewPixelGrid());
+    return *m_Drawn;
+}
+
+QPainterPath VeItemShape::snappedPath(VeDrawnPieces &drawn, const QPainterPath &path, bool centre) const
+{
+    if (!(viewFlags() & Ve::FlagHinting))
+        return path;
+    if (!drawn.hasSnapped[centre]) {
+        drawn.snapped[centre] = mapToPixel(path, centre);
+        drawn.hasSnapped[centre] = true;
+    }
+    return drawn.snapped[centre];
+}
+
+void VeItemShape::drawAutoAntialiased(QPainter *painter, VeDrawnPieces &drawn, const QPainterPath &path,
+                                      const QPen &pen) const
+{
+    if (!drawn.hasPieces) {
+        splitPieces(path, drawn.pieces);
+        drawn.hasPieces = true;
+    }
     // Built once for all the pieces of the path: pens are copied on write.
     QPen flat;
     QPen dot;
     bool flatBuilt = false;
     bool dotBuilt = false;
-    auto draw = [&](bool flatEnd) {
-        if (piece.isEmpty())
-            return;
-        painter->setRenderHint(QPainter::Antialiasing, smooth);
-        if (smooth && flatEnd) {
+    for (const VeDrawnPieces::Piece &piece : drawn.pieces) {
+        painter->setRenderHint(QPainter::Antialiasing, piece.smooth);
+        if (piece.smooth && piece.joint) {
             if (!flatBuilt) {
                 flatBuilt = true;
                 flat = pen;
@@ -398,10 +416,10 @@ void VeItemShape::drawAutoAntialiased(QPainter *painter, const QPainterPath &pat
         } else {
             painter->setPen(pen);
         }
-        painter->drawPath(piece);
-    };
-    // A round dot hides the seam between an aliased and an antialiased piece.
-    auto drawJoint = [&]() {
+        painter->drawPath(piece.path);
+        if (!piece.joint)
+            continue;
+        // A round dot hides the seam between an aliased and an antialiased piece.
         if (!dotBuilt) {
             dotBuilt = true;
             dot = pen;
@@ -410,10 +428,25 @@ void VeItemShape::drawAutoAntialiased(QPainter *painter, const QPainterPath &pat
         }
         painter->setRenderHint(QPainter::Antialiasing, true);
         painter->setPen(dot);
-        painter->drawPoint(piece.currentPosition());
+        painter->drawPoint(piece.path.currentPosition());
+    }
+    painter->setRenderHint(QPainter::Antialiasing, true);
+}
+
+void VeItemShape::splitPieces(const QPainterPath &path, std::vector<VeDrawnPieces::Piece> &pieces) const
+{
+    const int count = path.elementCount();
+    QPainterPath piece;
+    bool smooth = false; // the antialiasing of the piece being collected
+    QPointF previous;
+    QPointF previousScene;
+    const QTransform toScene = sceneTransform();
+    auto finish = [&](bool joint) {
+        if (!piece.isEmpty())
+            pieces.push_back({piece, smooth, joint});
     };
     auto restart = [&](const QPointF &start) {
-        piece.clear();
+        piece = QPainterPath();
         piece.moveTo(start);
     };
 
@@ -421,18 +454,17 @@ void VeItemShape::drawAutoAntialiased(QPainter *painter, const QPainterPath &pat
         const QPainterPath::Element e = path.elementAt(i);
         const QPointF point(e.x, e.y);
         if (e.isMoveTo()) {
-            draw(false);
-            piece.clear();
+            finish(false);
+            piece = QPainterPath();
             smooth = false;
             previous = point;
-            previousScene = mapToScene(point);
+            previousScene = toScene.map(point);
         } else if (e.isLineTo()) {
             const QPointF &a = previousScene;
-            const QPointF b = mapToScene(point);
+            const QPointF b = toScene.map(point);
             const bool slanted = differs(a.x(), b.x()) && differs(a.y(), b.y());
             if (slanted != smooth && !piece.isEmpty()) {
-                draw(true);
-                drawJoint();
+                finish(true);
                 restart(mapToPixel(previous, slanted));
             } else if (piece.isEmpty()) {
                 restart(mapToPixel(previous, slanted));
@@ -445,20 +477,19 @@ void VeItemShape::drawAutoAntialiased(QPainter *painter, const QPainterPath &pat
             const QPointF c2(path.elementAt(i + 1).x, path.elementAt(i + 1).y);
             const QPointF end(path.elementAt(i + 2).x, path.elementAt(i + 2).y);
             if (!smooth && !piece.isEmpty()) {
-                draw(false);
-                piece.clear();
+                finish(false);
+                piece = QPainterPath();
             }
             if (piece.isEmpty())
                 restart(mapToPixel(previous, true));
             piece.cubicTo(mapToPixel(point, true), mapToPixel(c2, true), mapToPixel(end, true));
             smooth = true;
             previous = end;
-            previousScene = mapToScene(end);
+            previousScene = toScene.map(end);
             i += 2;
         }
     }
-    draw(false);
-    painter->setRenderHint(QPainter::Antialiasing, true);
+    finish(false);
 }
 
 // ---- persistence ----

@@ -3,6 +3,8 @@
 
 #include "items/VeItem.h"
 
+#include "items/VeDrawnPieces.h"
+
 #include <memory>
 
 class QBrush;
@@ -66,9 +68,16 @@ private:
                      QBrush *bkBrush) const;
     void drawOnScreen(QPainter *painter, const QPainterPath &path, QPen *pen, QPen *bkPen, QBrush *brush,
                       QBrush *bkBrush) const;
+    // The pieces the path is drawn in on screen, kept from the last paint when still valid.
+    VeDrawnPieces &drawnPieces(const QPainterPath &path) const;
+    QPainterPath snappedPath(VeDrawnPieces &drawn, const QPainterPath &path, bool centre) const;
     // Strokes the path aliased where it runs horizontally or vertically and antialiased
     // where it is slanted or curved.
-    void drawAutoAntialiased(QPainter *painter, const QPainterPath &path, const QPen &pen) const;
+    void drawAutoAntialiased(QPainter *painter, VeDrawnPieces &drawn, const QPainterPath &path,
+                             const QPen &pen) const;
+    void splitPieces(const QPainterPath &path, std::vector<VeDrawnPieces::Piece> &pieces) const;
+
+    mutable std::unique_ptr<VeDrawnPieces> m_Drawn;
 };
 
 #endif
