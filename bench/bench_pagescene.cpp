@@ -266,6 +266,17 @@ int main(int argc, char **argv)
     const QByteArray only = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     const bool onlyToolkit = only.startsWith('t');
     const int onlyKind = only.isEmpty() ? -1 : only.mid(onlyToolkit ? 1 : 0).toInt();
+    if (only == "a0") {
+        VeDocument spreadDocument(nullptr);
+        VePage *spreadPage = spreadDocument.at(0);
+        spreadPage->setPaperSize(QPagedPaintDevice::A0, QSizeF());
+        spreadPage->setPaperOrientation(QPrinter::Landscape);
+        fillPage(spreadPage, frame, pen, -1, SPREAD);
+        for (double zoom : {0.25, 1.0, 4.0})
+            std::printf("10 000 mixed items over A0 at %3.0f %%: %.2f ms per frame\n", zoom * 100,
+                        msPerFrame(spreadPage->scene(), zoom, image));
+        return 0;
+    }
     if (onlyToolkit && onlyKind >= 0 && onlyKind < 5) {
         const QPen toolkitPen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         for (double zoom : {0.25, 1.0, 4.0})

@@ -77,6 +77,9 @@ QVariant VeItem::itemChange(GraphicsItemChange change, const QVariant &value)
 
 VeItem *VeItem::topLevelVeItem() const
 {
+    // Most items stand on the page itself: no cast for them.
+    if (!parentItem())
+        return const_cast<VeItem *>(this);
     QGraphicsItem *top = topLevelItem();
     VeItem *item = top ? dynamic_cast<VeItem *>(top) : nullptr;
     return item ? item : const_cast<VeItem *>(this);

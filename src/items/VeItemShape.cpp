@@ -399,16 +399,17 @@ void VeItemShape::drawAutoAntialiased(QPainter *painter, VeDrawnPieces &drawn, c
         splitPieces(path, drawn.pieces);
         drawn.hasPieces = true;
     }
-    // Built once for all the pieces of the path: pens are copied on write.
-    QPen flat;
-    QPen dot;
-    bool flatBuilt = false;
-    bool dotBuilt = false;
+    // The joints' pens are derived again only when the pen differs from the last item's:
+    // deriving copies the pen's data.
+    static QPen flatFrom;
+    static QPen flat;
+    static QPen dotFrom;
+    static QPen dot;
     for (const VeDrawnPieces::Piece &piece : drawn.pieces) {
         painter->setRenderHint(QPainter::Antialiasing, piece.smooth);
         if (piece.smooth && piece.joint) {
-            if (!flatBuilt) {
-                flatBuilt = true;
+            if (flatFrom != pen) {
+                flatFrom = pen;
                 flat = pen;
                 flat.setCapStyle(Qt::FlatCap);
             }
@@ -420,8 +421,8 @@ void VeItemShape::drawAutoAntialiased(QPainter *painter, VeDrawnPieces &drawn, c
         if (!piece.joint)
             continue;
         // A round dot hides the seam between an aliased and an antialiased piece.
-        if (!dotBuilt) {
-            dotBuilt = true;
+        if (dotFrom != pen) {
+            dotFrom = pen;
             dot = pen;
             dot.setCapStyle(Qt::RoundCap);
             dot.setWidthF(pen.widthF() - 0.3);
