@@ -101,9 +101,33 @@ bool isRealCode(int code)
            || (code >= 460 && code <= 469) || (code >= 1010 && code <= 1059);
 }
 
+// A plain decimal such as "-12.5" with at most twelve digits before the point: always finite
+// and within the sane range, which is what nearly every number of a drawing looks like.
+bool isPlainReal(const std::string &value)
+{
+    const char *c = value.data();
+    const char *end = c + value.size();
+    if (c < end && *c == '-')
+        ++c;
+    int digits = 0;
+    while (c < end && *c >= '0' && *c <= '9') {
+        ++c;
+        ++digits;
+    }
+    if (digits == 0 || digits > 12)
+        return false;
+    if (c < end && *c == '.')
+        ++c;
+    while (c < end && *c >= '0' && *c <= '9')
+        ++c;
+    return c == end;
+}
+
 // Infinite, undefined and absurdly large numbers become the largest sane one.
 void checkReal(std::string &value)
 {
+    if (isPlainReal(value))
+        return;
     const char *begin = value.data();
     const char *end = begin + value.size();
     while (begin < end && isSpace(*begin))
