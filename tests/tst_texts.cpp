@@ -254,6 +254,9 @@ void TestTexts::plainTextWithoutEditor_data()
                                               << true << 3 << 45.0;
     QTest::newRow("one line centred") << "Ventil" << "Arial" << 10.0 << QColor(Qt::black) << false << 2 << 0.0;
     QTest::newRow("empty lines") << "\n\n" << QString() << 10.0 << QColor(Qt::black) << false << 3 << 0.0;
+    // Nothing of the texts before stays with the next one.
+    QTest::newRow("plain after aligned") << "Pumpe\nZwei" << QString() << 10.0 << QColor(Qt::black) << false << 0
+                                         << 0.0;
 }
 
 // The editor-less build leaves an item exactly as the editor does: same file form (HTML,

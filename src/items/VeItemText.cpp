@@ -709,6 +709,12 @@ VeFont VeItemText::characterFont(QTextDocument *doc, int index, bool fixed) cons
     QTextCharFormat format;
     QTextBlockFormat paragraph;
     formatsAt(doc, index, format, paragraph);
+    return formatFont(doc, format, paragraph, fixed);
+}
+
+VeFont VeItemText::formatFont(const QTextDocument *doc, const QTextCharFormat &format,
+                              const QTextBlockFormat &paragraph, bool fixed) const
+{
     const QFont qfont = format.font().resolve(doc->defaultFont());
     VeFont font;
     font.setFamily(qfont.family());
@@ -750,9 +756,22 @@ VeFont VeItemText::rangeFont(QTextDocument *doc, int start, int end, bool fixed)
 {
     if (start == end)
         return characterFont(doc, start > 0 ? start - 1 : 0, fixed);
-    VeFont font = characterFont(doc, start, fixed);
-    for (int i = start + 1; i < end; ++i)
-        font.combine(characterFont(doc, i, fixed));
+    QTextCharFormat format;
+    QTextBlockFormat paragraph;
+    formatsAt(doc, start, format, paragraph);
+    VeFont font = formatFont(doc, format, paragraph, fixed);
+    // Runs of characters share their formats, and combining a style twice changes nothing:
+    // only a change of format asks for the style again.
+    for (int i = start + 1; i < end; ++i) {
+        QTextCharFormat next;
+        QTextBlockFormat nextParagraph;
+        formatsAt(doc, i, next, nextParagraph);
+        if (next == format && nextParagraph.alignment() == paragraph.alignment())
+            continue;
+        format = next;
+        paragraph = nextParagraph;
+        font.combine(formatFont(doc, format, paragraph, fixed));
+    }
     return font;
 }
 

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+class QTextBlockFormat;
+class QTextCharFormat;
 class QTextCursor;
 class QTextDocument;
 class QWidgetTextControl;
@@ -170,6 +172,8 @@ private:
     // The style of the character at the index (needs the editor).
     VeFont characterFont(int index) const;
     VeFont characterFont(QTextDocument *doc, int index, bool fixed) const;
+    VeFont formatFont(const QTextDocument *doc, const QTextCharFormat &format, const QTextBlockFormat &paragraph,
+                      bool fixed) const;
     // The combined style of the characters from start to end (the one before start when equal).
     VeFont rangeFont(QTextDocument *doc, int start, int end, bool fixed) const;
 

@@ -7,12 +7,35 @@
 #include "items/VeTextDocument.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTextCursor>
 
 namespace {
 
 // Left and right distance of the text from the frame, scene units (as the editor keeps it).
 constexpr double TEXT_MARGIN = 2.0;
+
+// One document lays out every text built here, one after the other: making a document with
+// its layout and tearing both down costs more than laying out a short text. Emptied, it is
+// set up as a new one: no page size (so no layout before the width is set) and the default
+// font that a new document has.
+VeTextDocument &layoutDocument()
+{
+    static QPointer<VeTextDocument> doc;
+    static QFont fresh;
+    if (!doc) {
+        doc = new VeTextDocument(QCoreApplication::instance());
+        fresh = doc->defaultFont();
+        doc->setUseDesignMetrics(true);
+        doc->setDocumentMargin(0);
+        doc->setUndoRedoEnabled(false);
+    }
+    doc->setPageSize(QSizeF(0, 0));
+    doc->setDefaultFont(fresh);
+    doc->clear();
+    return *doc;
+}
 
 } // namespace
 
@@ -33,12 +56,7 @@ VeItemText *VeItemText::fromPlainText(const QString &text, const VeFont &font, c
     }
     auto *item = new VeItemText(0);
     item->m_Font = font;
-    // The editor's set-up, in its order: no layout before the width is set.
-    VeTextDocument doc;
-    doc.setPageSize(QSizeF(0, 0));
-    doc.setUseDesignMetrics(true);
-    doc.setDocumentMargin(0);
-    doc.setUndoRedoEnabled(false);
+    VeTextDocument &doc = layoutDocument();
     const QTextCharFormat insertion = QTextCursor(&doc).charFormat();
     doc.setPlainText(text);
     QTextCursor all(&doc);
