@@ -17,23 +17,26 @@ namespace {
 constexpr double TEXT_MARGIN = 2.0;
 
 // One document lays out every text built here, one after the other: making a document with
-// its layout and tearing both down costs more than laying out a short text. Emptied, it is
-// set up as a new one: no page size (so no layout before the width is set) and the default
-// font that a new document has.
-VeTextDocument &layoutDocument()
+// its layout and tearing both down costs more than laying out a short text. Each text finds
+// it set up as a new one: no page size (so no layout before the width is set) and the
+// default font of a new document; its plain text then replaces whatever was there. Given
+// too: the format with which a new document's cursor inserts.
+VeTextDocument &layoutDocument(QTextCharFormat &insertion)
 {
     static QPointer<VeTextDocument> doc;
     static QFont fresh;
+    static QTextCharFormat freshInsertion;
     if (!doc) {
         doc = new VeTextDocument(QCoreApplication::instance());
         fresh = doc->defaultFont();
+        freshInsertion = QTextCursor(doc).charFormat();
         doc->setUseDesignMetrics(true);
         doc->setDocumentMargin(0);
         doc->setUndoRedoEnabled(false);
     }
     doc->setPageSize(QSizeF(0, 0));
     doc->setDefaultFont(fresh);
-    doc->clear();
+    insertion = freshInsertion;
     return *doc;
 }
 
@@ -56,8 +59,8 @@ VeItemText *VeItemText::fromPlainText(const QString &text, const VeFont &font, c
     }
     auto *item = new VeItemText(0);
     item->m_Font = font;
-    VeTextDocument &doc = layoutDocument();
-    const QTextCharFormat insertion = QTextCursor(&doc).charFormat();
+    QTextCharFormat insertion;
+    VeTextDocument &doc = layoutDocument(insertion);
     doc.setPlainText(text);
     QTextCursor all(&doc);
     all.select(QTextCursor::Document);
