@@ -174,8 +174,17 @@ void VeDxfBlock::draw()
             block->m_InsertionContext = nullptr;
         }
     } reset{this};
-    while (m_Index >= 0 && m_Index < m_Records.size())
+    // The model space is drawn once, and a record is never looked at again once the records
+    // after it are drawn: its memory goes to the items that follow. Blocks may be inserted again.
+    const bool once = !m_Parent;
+    int drawn = 0;
+    while (m_Index >= 0 && m_Index < m_Records.size()) {
         m_Records.at(m_Index)->draw();
+        for (; once && drawn < m_Index && drawn < m_Records.size(); ++drawn) {
+            delete m_Records.at(drawn);
+            m_Records[drawn] = nullptr;
+        }
+    }
     if (!group)
         return;
     group->m_Props.name = m_Name;
