@@ -1,5 +1,6 @@
 #include "exchange/dxf/VeDxfBlock.h"
 
+#include "core/VeColors.h"
 #include "core/VeUnits.h"
 #include "exchange/dxf/VeDxfEntity.h"
 #include "exchange/dxf/VeDxfFilter.h"
@@ -134,6 +135,27 @@ double VeDxfBlock::lineWidth(const DL_Attributes &attributes) const
     if (w <= 0)
         return 1.0;
     return std::max(w / 100.0, 0.13) * Ve::PIXEL_MM;
+}
+
+namespace {
+
+// Equal in all that the pen is resolved from.
+bool samePenAttributes(const DL_Attributes &a, const DL_Attributes &b)
+{
+    return a.getColor() == b.getColor() && a.getColor24() == b.getColor24() && a.getWidth() == b.getWidth()
+           && a.getLayer() == b.getLayer() && a.getLinetype() == b.getLinetype();
+}
+
+} // namespace
+
+VePen VeDxfBlock::pen(const DL_Attributes &attributes) const
+{
+    if (!m_LastPen || !samePenAttributes(m_LastPen->first, attributes)) {
+        const VePen resolved(lineStyle(attributes), lineWidth(attributes), color(attributes), Ve::COLOR_TRANSPARENT,
+                             VePen::RoundCap, VePen::RoundJoin, VePen::AntialiasingAlways);
+        m_LastPen.reset(new std::pair<DL_Attributes, VePen>(attributes, resolved));
+    }
+    return m_LastPen->second;
 }
 
 bool VeDxfBlock::inside(const QPointF &p) const
