@@ -8,6 +8,7 @@
 #include "model/VePage.h"
 #include "views/VeViewEdit.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QImage>
 #include <QPainter>
@@ -87,6 +88,7 @@ private slots:
     void resourcesOnlyFromEmbeddedData();
     void plainTextWithoutEditor_data();
     void plainTextWithoutEditor();
+    void plainTextFollowsApplicationFont();
 
     // sizes and painting
     void followingBoxIsFourWider();
@@ -319,6 +321,25 @@ void TestTexts::plainTextWithoutEditor()
         return std::make_tuple(shown, style, fixed);
     };
     QVERIFY(opened(plain.get()) == opened(editor.get()));
+}
+
+// Texts built without an editor share their layout; a later change of the application's
+// font reaches them as it reaches a new editor.
+void TestTexts::plainTextFollowsApplicationFont()
+{
+    const VeFont font = sizedFont(13);
+    std::unique_ptr<VeItemText> before(VeItemText::fromPlainText(QStringLiteral("Pumpe"), font));
+    const QFont original = QApplication::font();
+    QFont spaced = original;
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+    QApplication::setFont(spaced);
+    std::unique_ptr<VeItemText> editor(new VeItemText(QStringLiteral("Pumpe"), &font));
+    editor->donePage();
+    std::unique_ptr<VeItemText> plain(VeItemText::fromPlainText(QStringLiteral("Pumpe"), font));
+    QApplication::setFont(original);
+    QVERIFY(editor->rectWidth() > before->rectWidth() + 10);
+    QCOMPARE(plain->rectWidth(), editor->rectWidth());
+    QCOMPARE(plain->toHtml(), editor->toHtml());
 }
 
 void TestTexts::resourcesOnlyFromEmbeddedData()

@@ -24,18 +24,17 @@ constexpr double TEXT_MARGIN = 2.0;
 VeTextDocument &layoutDocument(QTextCharFormat &insertion)
 {
     static QPointer<VeTextDocument> doc;
-    static QFont fresh;
     static QTextCharFormat freshInsertion;
     if (!doc) {
         doc = new VeTextDocument(QCoreApplication::instance());
-        fresh = doc->defaultFont();
         freshInsertion = QTextCursor(doc).charFormat();
         doc->setUseDesignMetrics(true);
         doc->setDocumentMargin(0);
         doc->setUndoRedoEnabled(false);
     }
     doc->setPageSize(QSizeF(0, 0));
-    doc->setDefaultFont(fresh);
+    // A new document takes the application's font of the moment.
+    doc->setDefaultFont(QFont());
     insertion = freshInsertion;
     return *doc;
 }
