@@ -1,6 +1,6 @@
 // Imports a DXF file of 100 000 LINEs, 10 000 TEXTs, one LWPOLYLINE of 100 000 vertices and
 // a block inserted 1 000 times through the document, and prints time and peak memory beside
-// a bare dxflib parse of the same file that collects nothing.
+// a bare dxflib parse of the same file that collects nothing, each the median of three runs.
 #include "BenchTiming.h"
 
 #include "exchange/dxf/VeDxfStreamReader.h"
@@ -14,11 +14,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -108,9 +112,16 @@ QByteArray drawing()
     return data;
 }
 
-// Milliseconds and the peak resident memory in MiB of the work, run in a child of its own so
-// that the peaks do not mix.
-bool measure(const char *name, const std::function<void()> &work)
+constexpr int RUNS = 3;
+
+struct Figures {
+    double ms = 0.0;
+    double peak = 0.0; // MiB
+};
+
+// One run of the work in a child of its own, so that the peaks do not mix and every run
+// starts from the same memory.
+bool runOnce(const std::function<void()> &work, bool quiet, Figures &figures)
 {
     std::fflush(stdout);
     int fds[2];
@@ -119,23 +130,55 @@ bool measure(const char *name, const std::function<void()> &work)
     const pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
-        const double ms = msOnce(work);
+        if (quiet && !freopen("/dev/null", "w", stdout))
+            _exit(1);
+        Figures measured;
+        measured.ms = msOnce(work);
         std::fflush(stdout);
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        const double figures[2] = {ms, usage.ru_maxrss / 1024.0};
-        ssize_t written = write(fds[1], figures, sizeof(figures));
-        _exit(written == sizeof(figures) ? 0 : 1);
+        measured.peak = usage.ru_maxrss / 1024.0;
+        ssize_t written = write(fds[1], &measured, sizeof(measured));
+        _exit(written == sizeof(measured) ? 0 : 1);
     }
     close(fds[1]);
-    double figures[2] = {};
-    const bool ok = read(fds[0], figures, sizeof(figures)) == ssize_t(sizeof(figures));
+    const bool ok = read(fds[0], &figures, sizeof(figures)) == ssize_t(sizeof(figures));
     close(fds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    if (!ok)
-        return false;
-    std::printf("%-34s %9.1f ms   peak %7.1f MiB\n", name, figures[0], figures[1]);
+    return ok;
+}
+
+struct Work {
+    Work(const char *workName, std::function<void()> work) : name(workName), run(std::move(work)) {}
+
+    const char *name;
+    std::function<void()> run;
+    std::vector<double> times;
+    double peak = 0.0;
+
+    double median() const { return times.empty() ? 0.0 : times[times.size() / 2]; }
+};
+
+// Every work a few times, in rounds of one run each, so that the load of the shared machine
+// falls on all of them alike; the median time and the largest peak count. The works print
+// only in their first round.
+bool measure(std::vector<Work> &works)
+{
+    for (int round = 0; round < RUNS; ++round) {
+        for (Work &work : works) {
+            Figures figures;
+            if (!runOnce(work.run, round > 0, figures))
+                return false;
+            work.times.push_back(figures.ms);
+            work.peak = std::max(work.peak, figures.peak);
+        }
+    }
+    for (Work &work : works) {
+        std::sort(work.times.begin(), work.times.end());
+        std::printf("%-34s %9.1f ms   peak %7.1f MiB   (median of %d: %.1f to %.1f ms)\n", work.name,
+                    work.median(), work.peak, RUNS, work.times.front(), work.times.back());
+    }
     return true;
 }
 
@@ -155,24 +198,28 @@ int main(int argc, char **argv)
     }
     std::printf("DXF of %d LINEs, %d TEXTs, a %d-vertex LWPOLYLINE and %d INSERTs: %.1f MiB\n", LINES, TEXTS,
                 VERTICES, INSERTS, data.size() / 1048576.0);
-    measure("bare dxflib parse", [&data] {
+    std::vector<Work> works;
+    works.emplace_back("bare dxflib parse", [&data] {
         std::istringstream stream(data.toStdString());
         DL_CreationAdapter nothing;
         DL_Dxf dxf;
         dxf.in(stream, &nothing);
     });
-    measure("parse through the import's checks", [&data] {
+    works.emplace_back("parse through the import's checks", [&data] {
         VeDxfStreamReader reader(nullptr);
         reader.read(data);
     });
-    measure("import through the document", [&path] {
-        // The drawing stays: the figures are the import's, and the measuring child ends
-        // without tearing the scene down.
+    works.emplace_back("import through the document", [&path] {
+        // The drawing stays: the figures are the import's, and the measuring
+        // child ends without tearing the scene down.
         auto *document = new VeDocument(nullptr);
         if (!document->load(path, false, nullptr))
             std::printf("import failed\n");
         else
             std::printf("imported %d items\n", document->at(0)->itemCount());
     });
+    if (!measure(works))
+        return 1;
+    std::printf("import / bare parse: %.2f\n", works[2].median() / works[0].median());
     return 0;
 }

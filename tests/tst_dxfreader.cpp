@@ -152,6 +152,7 @@ private slots:
     void limitsWrittenByEzdxf();
     void colors_data();
     void colors();
+    void neighbouringEntitiesKeepTheirPens();
     void lineStylesAndWidths_data();
     void lineStylesAndWidths();
     void closedPolylineWithBulges();
@@ -308,6 +309,33 @@ void TestDxfReader::colors()
     QVERIFY2(in.ok, qPrintable(in.error));
     QCOMPARE(in.items().size(), 1);
     QCOMPARE(in.items().first()->pen().color(), color);
+}
+
+// Entities one after the other, alike and different in one attribute at a time: each has the
+// pen of its own attributes.
+void TestDxfReader::neighbouringEntitiesKeepTheirPens()
+{
+    const QList<QPair<QByteArray, QColor>> lines = {
+        {"62\n1\n", QColor(255, 0, 0)},          {"62\n1\n", QColor(255, 0, 0)},
+        {"8\nGRUEN\n", QColor(0, 255, 0)},       {"62\n1\n420\n3368601\n", QColor(51, 102, 153)},
+        {"62\n1\n", QColor(255, 0, 0)},          {"8\nGRUEN\n62\n1\n", QColor(255, 0, 0)},
+        {"8\nGRUEN\n6\nDASHED\n", QColor(0, 255, 0)}, {"8\nGRUEN\n370\n50\n", QColor(0, 255, 0)}};
+    QByteArray body;
+    for (const auto &line : lines)
+        body += Dxf().group(0, "LINE").raw() + line.first + Dxf().point(10, 1, 1).point(11, 2, 2).raw();
+    const QByteArray data = Dxf().section("TABLES").group(0, "TABLE").group(2, "LAYER").layer("GRUEN", 3)
+                                .group(0, "ENDTAB").end().raw()
+                            + entities(body);
+    const Import in = import(data);
+    QVERIFY2(in.ok, qPrintable(in.error));
+    const QList<VeItem *> items = in.items();
+    QCOMPARE(items.size(), lines.size());
+    for (int i = 0; i < items.size(); ++i)
+        QCOMPARE(items.at(i)->pen().color(), lines.at(i).second);
+    QCOMPARE(int(items.at(5)->pen().style()), 2);
+    QCOMPARE(int(items.at(6)->pen().style()), 3);
+    QVERIFY(std::abs(items.at(7)->pen().width() - 2.0) < 1e-9);
+    QVERIFY(std::abs(items.at(6)->pen().width() - 1.0) < 1e-9);
 }
 
 void TestDxfReader::lineStylesAndWidths_data()

@@ -8,6 +8,7 @@
 #include "model/VePage.h"
 #include "views/VeViewEdit.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QImage>
 #include <QPainter>
@@ -17,6 +18,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest>
+
+#include <memory>
+#include <tuple>
 
 using ModelFixtures::Drawing;
 using ModelFixtures::EditDrawing;
@@ -82,6 +86,9 @@ private slots:
     void dataElementSizesByFileUnit_data();
     void dataElementSizesByFileUnit();
     void resourcesOnlyFromEmbeddedData();
+    void plainTextWithoutEditor_data();
+    void plainTextWithoutEditor();
+    void plainTextFollowsApplicationFont();
 
     // sizes and painting
     void followingBoxIsFourWider();
@@ -219,6 +226,120 @@ void TestTexts::dataElementSizesByFileUnit()
     VeItemText item(0);
     QVERIFY(item.loadProps(fragment.reader()));
     QVERIFY(item.toHtml().contains(size));
+}
+
+void TestTexts::plainTextWithoutEditor_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<bool>("bold");
+    // 0 no restyle, 1 the same style again, 2 centred, 3 right-aligned lines in a fixed box
+    QTest::addColumn<int>("restyle");
+    QTest::addColumn<double>("turn");
+    QTest::newRow("plain") << "Pumpe" << QString() << 10.0 << QColor(Qt::black) << false << 0 << 0.0;
+    QTest::newRow("Latin-1 letters, red, bold") << "Größe" << QString() << 12.0 << QColor(Qt::red) << true << 0 << 0.0;
+    QTest::newRow("UTF-8 signs, turned") << QStringLiteral("Ø 50 – µm ≤ 3 € 水") << QString() << 7.5
+                                         << QColor(0, 128, 255) << false << 0 << -30.0;
+    QTest::newRow("markup characters") << "a<b & c>d \"q\" 'x'" << QString() << 10.0 << QColor(Qt::black) << false
+                                       << 0 << 0.0;
+    QTest::newRow("spaces and tab") << "  zwei  Leer\tzeichen " << QString() << 10.0 << QColor(Qt::black) << false
+                                    << 0 << 90.0;
+    QTest::newRow("tiny") << "klein" << QString() << 0.5 << QColor(Qt::black) << false << 0 << 0.0;
+    QTest::newRow("huge") << "GROSS" << QString() << 300.0 << QColor(Qt::black) << false << 0 << 0.0;
+    QTest::newRow("paragraphs, same style") << "Zeile eins\nZwei" << "Standard" << 10.0 << QColor(Qt::black) << false
+                                            << 1 << 0.0;
+    QTest::newRow("paragraphs centred") << "Zeile eins\nZwei" << "Standard" << 10.0 << QColor(Qt::black) << false
+                                        << 2 << 0.0;
+    QTest::newRow("paragraphs right, turned") << "Hello\nWorld\n\nDrei" << QString() << 14.0 << QColor(Qt::darkGreen)
+                                              << true << 3 << 45.0;
+    QTest::newRow("one line centred") << "Ventil" << "Arial" << 10.0 << QColor(Qt::black) << false << 2 << 0.0;
+    QTest::newRow("empty lines") << "\n\n" << QString() << 10.0 << QColor(Qt::black) << false << 3 << 0.0;
+    // Nothing of the texts before stays with the next one.
+    QTest::newRow("plain after aligned") << "Pumpe\nZwei" << QString() << 10.0 << QColor(Qt::black) << false << 0
+                                         << 0.0;
+}
+
+// The editor-less build leaves an item exactly as the editor does: same file form (HTML,
+// frame, text width), same style, same minimum height, also when turned afterwards.
+void TestTexts::plainTextWithoutEditor()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(QColor, color);
+    QFETCH(bool, bold);
+    QFETCH(int, restyle);
+    QFETCH(double, turn);
+    VeFont font;
+    if (!family.isEmpty())
+        font.setFamily(family);
+    font.setPointSize(float(points));
+    font.setForeground(color);
+    if (bold)
+        font.setBold(1);
+    VeFont restyled = font;
+    if (restyle >= 2) {
+        restyled.setHAlign(restyle == 2 ? Qt::AlignHCenter : Qt::AlignRight);
+        restyled.setFixedSize(1);
+    }
+    const auto turned = [turn](VeItemText *item) {
+        if (turn != 0.0)
+            item->rotateItem(item->sceneTransform().mapRect(item->transformRect()), QPointF(3, 4), turn);
+        item->donePage();
+    };
+
+    std::unique_ptr<VeItemText> editor(new VeItemText(text, &font));
+    const QSizeF editorLaidOut(editor->rectWidth(), editor->rectHeight());
+    if (restyle)
+        editor->setFont(restyled);
+    turned(editor.get());
+
+    QSizeF laidOut;
+    std::unique_ptr<VeItemText> plain(VeItemText::fromPlainText(text, font, restyle ? &restyled : nullptr, &laidOut));
+    QVERIFY(!plain->hasCtrl());
+    turned(plain.get());
+
+    QCOMPARE(laidOut, editorLaidOut);
+    const auto saved = [](const VeItemText *item) {
+        return ModelFixtures::written([item](VeXmlStreamWriter &w) { item->save(w); });
+    };
+    QCOMPARE(saved(plain.get()), saved(editor.get()));
+    QCOMPARE(plain->toHtml(), editor->toHtml());
+    QVERIFY(plain->font() == editor->font());
+    QCOMPARE(plain->textWidth(), editor->textWidth());
+    QCOMPARE(plain->minimumHeight(), editor->minimumHeight());
+    QCOMPARE(plain->vAlign(), editor->vAlign());
+    QCOMPARE(plain->isValid(), editor->isValid());
+    // Opened again, both show the same text in the same style.
+    const auto opened = [](VeItemText *item) {
+        const QString shown = item->document()->toPlainText();
+        const VeFont style = item->font();
+        const bool fixed = item->fixedSize();
+        item->releaseDocument();
+        return std::make_tuple(shown, style, fixed);
+    };
+    QVERIFY(opened(plain.get()) == opened(editor.get()));
+}
+
+// Texts built without an editor share their layout; a later change of the application's
+// font reaches them as it reaches a new editor.
+void TestTexts::plainTextFollowsApplicationFont()
+{
+    const VeFont font = sizedFont(13);
+    std::unique_ptr<VeItemText> before(VeItemText::fromPlainText(QStringLiteral("Pumpe"), font));
+    const QFont original = QApplication::font();
+    QFont spaced = original;
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+    QApplication::setFont(spaced);
+    std::unique_ptr<VeItemText> editor(new VeItemText(QStringLiteral("Pumpe"), &font));
+    editor->donePage();
+    std::unique_ptr<VeItemText> plain(VeItemText::fromPlainText(QStringLiteral("Pumpe"), font));
+    QApplication::setFont(original);
+    QVERIFY(editor->rectWidth() > before->rectWidth() + 10);
+    QCOMPARE(plain->rectWidth(), editor->rectWidth());
+    QCOMPARE(plain->toHtml(), editor->toHtml());
 }
 
 void TestTexts::resourcesOnlyFromEmbeddedData()

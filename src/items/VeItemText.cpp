@@ -325,7 +325,11 @@ QString VeItemText::toHtml() const
 
 QString VeItemText::documentHtml(bool restore) const
 {
-    QTextDocument *doc = m_Ctrl->document();
+    return documentHtml(m_Ctrl->document(), restore);
+}
+
+QString VeItemText::documentHtml(QTextDocument *doc, bool restore) const
+{
     QString html;
     if (doc->isEmpty()) {
         // An empty text keeps its style as one formatted no-break space.
@@ -341,7 +345,7 @@ QString VeItemText::documentHtml(bool restore) const
         QTextCursor(&empty).insertText(QString(QChar(0xA0)), format);
         html = empty.toHtml();
     } else {
-        const bool blocked = m_Ctrl->blockSignals(true);
+        const bool blocked = m_Ctrl && m_Ctrl->blockSignals(true);
         const QFont font = doc->defaultFont();
         // Without a page size the changes of the default font cost no layout.
         const QSizeF page = doc->pageSize();
@@ -352,7 +356,8 @@ QString VeItemText::documentHtml(bool restore) const
             doc->setDefaultFont(font);
             doc->setPageSize(page);
         }
-        m_Ctrl->blockSignals(blocked);
+        if (m_Ctrl)
+            m_Ctrl->blockSignals(blocked);
     }
     const int p = html.indexOf(QLatin1String("<p"));
     if (p > 0)
@@ -696,10 +701,20 @@ VeFont VeItemText::font() const
 
 VeFont VeItemText::characterFont(int index) const
 {
-    QTextDocument *doc = m_Ctrl->document();
+    return characterFont(m_Ctrl->document(), index, fixedSize());
+}
+
+VeFont VeItemText::characterFont(QTextDocument *doc, int index, bool fixed) const
+{
     QTextCharFormat format;
     QTextBlockFormat paragraph;
     formatsAt(doc, index, format, paragraph);
+    return formatFont(doc, format, paragraph, fixed);
+}
+
+VeFont VeItemText::formatFont(const QTextDocument *doc, const QTextCharFormat &format,
+                              const QTextBlockFormat &paragraph, bool fixed) const
+{
     const QFont qfont = format.font().resolve(doc->defaultFont());
     VeFont font;
     font.setFamily(qfont.family());
@@ -714,7 +729,7 @@ VeFont VeItemText::characterFont(int index) const
     font.setHAlign(align ? align : Qt::AlignLeft);
     font.setVAlign(Qt::Alignment(m_VAlign));
     font.setVerticalAlign(format.verticalAlignment());
-    font.setFixedSize(fixedSize());
+    font.setFixedSize(fixed);
     return font;
 }
 
@@ -734,11 +749,29 @@ VeFont VeItemText::documentFont(bool wholeDocument) const
         start = qMin(cursor.anchor(), cursor.position());
         end = qMax(cursor.anchor(), cursor.position());
     }
+    return rangeFont(m_Ctrl->document(), start, end, fixedSize());
+}
+
+VeFont VeItemText::rangeFont(QTextDocument *doc, int start, int end, bool fixed) const
+{
     if (start == end)
-        return characterFont(start > 0 ? start - 1 : 0);
-    VeFont font = characterFont(start);
-    for (int i = start + 1; i < end; ++i)
-        font.combine(characterFont(i));
+        return characterFont(doc, start > 0 ? start - 1 : 0, fixed);
+    QTextCharFormat format;
+    QTextBlockFormat paragraph;
+    formatsAt(doc, start, format, paragraph);
+    VeFont font = formatFont(doc, format, paragraph, fixed);
+    // Runs of characters share their formats, and combining a style twice changes nothing:
+    // only a change of format asks for the style again.
+    for (int i = start + 1; i < end; ++i) {
+        QTextCharFormat next;
+        QTextBlockFormat nextParagraph;
+        formatsAt(doc, i, next, nextParagraph);
+        if (next == format && nextParagraph.alignment() == paragraph.alignment())
+            continue;
+        format = next;
+        paragraph = nextParagraph;
+        font.combine(formatFont(doc, format, paragraph, fixed));
+    }
     return font;
 }
 
@@ -774,6 +807,11 @@ void VeItemText::mergeFont(const VeFont &font)
         if (!cursor.hasSelection())
             cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor);
     }
+    mergeFont(cursor, font);
+}
+
+void VeItemText::mergeFont(QTextCursor &cursor, const VeFont &font)
+{
     QTextCharFormat format;
     if (!font.family().isEmpty())
         format.setFontFamily(font.family());

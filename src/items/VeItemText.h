@@ -7,6 +7,9 @@
 #include <QObject>
 #include <QString>
 
+class QTextBlockFormat;
+class QTextCharFormat;
+class QTextCursor;
 class QTextDocument;
 class QWidgetTextControl;
 class TextCreateCommand;
@@ -27,6 +30,12 @@ public:
     // Reads the item element; no editor is built.
     explicit VeItemText(VeXmlStreamReader &reader);
     ~VeItemText() override;
+    // A plain text in the given style for an item that is made but not shown (an import): the
+    // editor's work done once on a bare document, leaving the frame, text width, font and HTML
+    // that an editor leaves when it is released. restyle, when given, is then applied as
+    // setFont() applies it; laidOut, when given, gets the frame size from before that.
+    static VeItemText *fromPlainText(const QString &text, const VeFont &font, const VeFont *restyle = nullptr,
+                                     QSizeF *laidOut = nullptr);
 
     // ---- text ----
     void setHtml(const QString &html);
@@ -143,9 +152,11 @@ private:
     // The editor's text as stored; restore false leaves the document with the neutral default
     // font, for an editor about to go.
     QString documentHtml(bool restore) const;
+    QString documentHtml(QTextDocument *doc, bool restore) const;
     // The font's formats on the whole text, or in edit mode on the selection or the word at the
     // cursor; setFont without the box.
     void mergeFont(const VeFont &font);
+    void mergeFont(QTextCursor &cursor, const VeFont &font);
     // The size of the laid-out text, asked for several times per paint: kept until the
     // document, its width or its default font change.
     QSizeF layoutSize() const;
@@ -160,6 +171,11 @@ private:
     VeFont documentFont(bool wholeDocument) const;
     // The style of the character at the index (needs the editor).
     VeFont characterFont(int index) const;
+    VeFont characterFont(QTextDocument *doc, int index, bool fixed) const;
+    VeFont formatFont(const QTextDocument *doc, const QTextCharFormat &format, const QTextBlockFormat &paragraph,
+                      bool fixed) const;
+    // The combined style of the characters from start to end (the one before start when equal).
+    VeFont rangeFont(QTextDocument *doc, int start, int end, bool fixed) const;
 
     QString m_Text;
     VeFont m_Font;

@@ -1,5 +1,6 @@
 #include "exchange/dxf/VeDxfBlock.h"
 
+#include "core/VeColors.h"
 #include "core/VeUnits.h"
 #include "exchange/dxf/VeDxfEntity.h"
 #include "exchange/dxf/VeDxfFilter.h"
@@ -136,6 +137,27 @@ double VeDxfBlock::lineWidth(const DL_Attributes &attributes) const
     return std::max(w / 100.0, 0.13) * Ve::PIXEL_MM;
 }
 
+namespace {
+
+// Equal in all that the pen is resolved from.
+bool samePenAttributes(const DL_Attributes &a, const DL_Attributes &b)
+{
+    return a.getColor() == b.getColor() && a.getColor24() == b.getColor24() && a.getWidth() == b.getWidth()
+           && a.getLayer() == b.getLayer() && a.getLinetype() == b.getLinetype();
+}
+
+} // namespace
+
+VePen VeDxfBlock::pen(const DL_Attributes &attributes) const
+{
+    if (!m_LastPen || !samePenAttributes(m_LastPen->first, attributes)) {
+        const VePen resolved(lineStyle(attributes), lineWidth(attributes), color(attributes), Ve::COLOR_TRANSPARENT,
+                             VePen::RoundCap, VePen::RoundJoin, VePen::AntialiasingAlways);
+        m_LastPen.reset(new std::pair<DL_Attributes, VePen>(attributes, resolved));
+    }
+    return m_LastPen->second;
+}
+
 bool VeDxfBlock::inside(const QPointF &p) const
 {
     return m_InsertionContext || m_Filter->pageRect().contains(p);
@@ -174,8 +196,17 @@ void VeDxfBlock::draw()
             block->m_InsertionContext = nullptr;
         }
     } reset{this};
-    while (m_Index >= 0 && m_Index < m_Records.size())
+    // The model space is drawn once, and a record is never looked at again once the records
+    // after it are drawn: its memory goes to the items that follow. Blocks may be inserted again.
+    const bool once = !m_Parent;
+    int drawn = 0;
+    while (m_Index >= 0 && m_Index < m_Records.size()) {
         m_Records.at(m_Index)->draw();
+        for (; once && drawn < m_Index && drawn < m_Records.size(); ++drawn) {
+            delete m_Records.at(drawn);
+            m_Records[drawn] = nullptr;
+        }
+    }
     if (!group)
         return;
     group->m_Props.name = m_Name;

@@ -13,6 +13,9 @@
 #include <QPointF>
 #include <QString>
 
+#include <memory>
+#include <utility>
+
 class VeDxfEntity;
 class VeDxfFilter;
 class VeItemGroup;
@@ -48,6 +51,9 @@ public:
     QColor color(const DL_Attributes &attributes) const;
     VePen::PenStyle lineStyle(const DL_Attributes &attributes) const;
     double lineWidth(const DL_Attributes &attributes) const;
+    // The pen of an entity with these attributes. The last one is kept: neighbouring entities
+    // mostly share their attributes, and resolving them asks the layer table every time.
+    VePen pen(const DL_Attributes &attributes) const;
     // Inside an insertion everything counts; in the model space the page rectangle decides.
     bool inside(const QPointF &p) const;
 
@@ -100,6 +106,7 @@ private:
     QMap<QString, VeDxfBlock *> m_Blocks;
     int m_Index = 0;
     QString m_Name;
+    mutable std::unique_ptr<std::pair<DL_Attributes, VePen>> m_LastPen;
 };
 
 #endif

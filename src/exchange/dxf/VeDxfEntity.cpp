@@ -95,8 +95,7 @@ QColor VeDxfEntity::color() const
 
 VePen VeDxfEntity::pen() const
 {
-    return VePen(m_Block->lineStyle(m_Attributes), m_Block->lineWidth(m_Attributes), color(),
-                 Ve::COLOR_TRANSPARENT, VePen::RoundCap, VePen::RoundJoin, VePen::AntialiasingAlways);
+    return m_Block->pen(m_Attributes);
 }
 
 void VeDxfEntity::setItemPen(VeItem *item) const

@@ -145,7 +145,7 @@ void VeDxfEntity::drawText()
     const VeFont font = textFont(text->height * m_Block->yScale(), color(), m_Block->lineWidth(m_Attributes));
     const QPointF p1 = mapToWcs(text->ipx, text->ipy, text->ipz);
     const QPointF p2 = mapToWcs(text->apx, text->apy, text->apz);
-    auto *item = new VeItemText(string, &font);
+    auto *item = VeItemText::fromPlainText(string, font);
     const double w = item->rectWidth();
     const double h = item->rectHeight();
     QPointF pos = p1;
@@ -200,23 +200,20 @@ void VeDxfEntity::drawMText()
     VeFont font = textFont(text->height * m_Block->yScale(), color(), m_Block->lineWidth(m_Attributes));
     font.setFamily(QString::fromUtf8(text->style.data(), int(text->style.size())));
     const QPointF p = mapToWcs(text->ipx, text->ipy, text->ipz);
-    auto *item = new VeItemText(plain, &font);
-    const double w = item->rectWidth();
-    const double h = item->rectHeight();
-    QPointF pos = p;
     const int point = text->attachmentPoint;
-    if (point >= 1 && point <= 9) {
-        const int column = (point - 1) % 3;
-        const int row = (point - 1) / 3;
-        pos -= QPointF(column * w / 2, row * h / 2);
-        if (column > 0) {
-            font.setHAlign(column == 1 ? Qt::AlignHCenter : Qt::AlignRight);
-            font.setFixedSize(1);
-        }
+    const bool attached = point >= 1 && point <= 9;
+    const int column = attached ? (point - 1) % 3 : 0;
+    const int row = attached ? (point - 1) / 3 : 0;
+    // Centred and right-aligned lines stand in a box of fixed width. The alignment may fix
+    // the text's width, which resets the frame: before the turn, placed by the frame before.
+    VeFont aligned = font;
+    if (column > 0) {
+        aligned.setHAlign(column == 1 ? Qt::AlignHCenter : Qt::AlignRight);
+        aligned.setFixedSize(1);
     }
-    item->setPos(pos);
-    // The alignment may fix the text's width, which resets the frame: before the turn.
-    item->setFont(font);
+    QSizeF laidOut;
+    auto *item = VeItemText::fromPlainText(plain, font, &aligned, &laidOut);
+    item->setPos(p - QPointF(column * laidOut.width() / 2, row * laidOut.height() / 2));
     turn(item, p, -(text->angle * 180.0 / M_PI));
     item->donePage();
     insert(item);

@@ -15,6 +15,8 @@
 #include <exception>
 #include <istream>
 #include <streambuf>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -26,6 +28,18 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+// Values longer than this are cut, as the library's own reading would cut them (it reads one
+// character less than its line limit, and leaves room for the line end).
+constexpr std::size_t VALUE_MAX = DL_DXF_MAXLINE - 2;
+
+// One group as the file has it: its value without the line end, and the group's own lines
+// when the library may read them as they stand (both lines short and ended by a line feed).
+struct Group {
+    int code = 0;
+    std::string_view value;
+    std::string_view lines;
+};
+
 // The groups of a DXF file held in memory: pairs of a code line and a value line.
 class GroupScanner
 {
@@ -33,18 +47,24 @@ public:
     explicit GroupScanner(const QByteArray &data) : m_Data(data.constData()), m_Size(data.size()) {}
 
     // false at the end or at a code line that is no number; the position stays before it.
-    bool next(int &code, std::string &value)
+    bool next(Group &group)
     {
         int at = m_Pos;
         const char *codeBegin, *codeEnd;
-        if (!line(at, codeBegin, codeEnd) || !parseCode(codeBegin, codeEnd, code))
+        if (!line(at, codeBegin, codeEnd) || !parseCode(codeBegin, codeEnd, group.code))
             return false;
         const char *valueBegin, *valueEnd;
         if (!line(at, valueBegin, valueEnd))
             return false;
-        // The library's line limit: longer values are cut, as its own reading would cut them
-        // (it reads one character less than the limit, and leaves room for the line end).
-        value.assign(valueBegin, std::min<std::ptrdiff_t>(valueEnd - valueBegin, DL_DXF_MAXLINE - 2));
+        const std::size_t length = std::size_t(valueEnd - valueBegin);
+        group.value = std::string_view(valueBegin, std::min(length, VALUE_MAX));
+        // The library strips the line ends and the code's blanks itself; a line it would cut
+        // or a last line without its line feed goes to it rebuilt.
+        const char *linesEnd = m_Data + at;
+        const bool asTheyStand = codeEnd - codeBegin < 64 && linesEnd[-1] == '\n'
+                                 && std::size_t(linesEnd - 1 - valueBegin) <= VALUE_MAX;
+        group.lines = asTheyStand ? std::string_view(m_Data + m_Pos, std::size_t(linesEnd - (m_Data + m_Pos)))
+                                  : std::string_view();
         m_Pos = at;
         return true;
     }
@@ -101,9 +121,34 @@ bool isRealCode(int code)
            || (code >= 460 && code <= 469) || (code >= 1010 && code <= 1059);
 }
 
-// Infinite, undefined and absurdly large numbers become the largest sane one.
-void checkReal(std::string &value)
+// A plain decimal such as "-12.5" with at most twelve digits before the point: always finite
+// and within the sane range, which is what nearly every number of a drawing looks like.
+bool isPlainReal(std::string_view value)
 {
+    const char *c = value.data();
+    const char *end = c + value.size();
+    if (c < end && *c == '-')
+        ++c;
+    int digits = 0;
+    while (c < end && *c >= '0' && *c <= '9') {
+        ++c;
+        ++digits;
+    }
+    if (digits == 0 || digits > 12)
+        return false;
+    if (c < end && *c == '.')
+        ++c;
+    while (c < end && *c >= '0' && *c <= '9')
+        ++c;
+    return c == end;
+}
+
+// Infinite, undefined and absurdly large numbers become the largest sane one: true when the
+// value had to change.
+bool checkReal(std::string_view value, std::string &fixed)
+{
+    if (isPlainReal(value))
+        return false;
     const char *begin = value.data();
     const char *end = begin + value.size();
     while (begin < end && isSpace(*begin))
@@ -113,17 +158,18 @@ void checkReal(std::string &value)
     double v = 0.0;
     const auto result = std::from_chars(begin, end, v);
     if (result.ec == std::errc::invalid_argument)
-        return;
+        return false;
     if (result.ec == std::errc() && std::isfinite(v) && std::abs(v) <= REAL_MAX)
-        return;
+        return false;
     if (std::isnan(v))
         v = 0.0;
     else
         v = (v < 0 || (result.ec != std::errc() && *begin == '-')) ? -REAL_MAX : REAL_MAX;
-    value = std::to_string(v);
+    fixed = std::to_string(v);
+    return true;
 }
 
-long long toInteger(const std::string &value)
+long long toInteger(std::string_view value)
 {
     const char *begin = value.data();
     const char *end = begin + value.size();
@@ -138,12 +184,12 @@ long long toInteger(const std::string &value)
     return v;
 }
 
-int toInt(const std::string &value)
+int toInt(std::string_view value)
 {
     return int(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, toInteger(value))));
 }
 
-double toReal(const std::string &value)
+double toReal(std::string_view value)
 {
     const char *begin = value.data();
     const char *end = begin + value.size();
@@ -157,7 +203,7 @@ double toReal(const std::string &value)
 // The entities whose groups get a look of their own; named once per entity, not per group.
 enum class Entity { Other, Vertex, MText, LwPolyline, Spline, Leader, Hatch, LType };
 
-Entity entityOf(const std::string &name)
+Entity entityOf(std::string_view name)
 {
     static const std::pair<const char *, Entity> names[] = {
         {"VERTEX", Entity::Vertex}, {"MTEXT", Entity::MText},   {"LWPOLYLINE", Entity::LwPolyline},
@@ -199,7 +245,7 @@ struct EntityExtras {
     double directionY = 0.0;
     bool hasDirection = false;
 
-    void take(Entity entity, int code, const std::string &value)
+    void take(Entity entity, int code, std::string_view value)
     {
         if (entity == Entity::Vertex) {
             if (code == 70)
@@ -246,16 +292,24 @@ class GroupFeeder : private std::streambuf
 public:
     GroupFeeder() : m_Stream(this) {}
 
-    void feed(DL_Dxf &dxf, DL_CreationInterface *filter, int code, const std::string &value)
+    // The group's lines as the file has them.
+    void feed(DL_Dxf &dxf, DL_CreationInterface *filter, std::string_view lines)
+    {
+        char *begin = const_cast<char *>(lines.data()); // only read: the stream puts nothing back
+        setg(begin, begin, begin + lines.size());
+        m_Stream.clear();
+        dxf.readDxfGroups(m_Stream, filter);
+    }
+
+    // The group written anew.
+    void feed(DL_Dxf &dxf, DL_CreationInterface *filter, int code, std::string_view value)
     {
         char digits[16];
         m_Text.assign(digits, std::to_chars(digits, digits + sizeof(digits), code).ptr);
         m_Text += '\n';
         m_Text += value;
         m_Text += '\n';
-        setg(&m_Text[0], &m_Text[0], &m_Text[0] + m_Text.size());
-        m_Stream.clear();
-        dxf.readDxfGroups(m_Stream, filter);
+        feed(dxf, filter, m_Text);
     }
 
 private:
@@ -277,8 +331,8 @@ VeDxfStreamReader::~VeDxfStreamReader() = default;
 bool VeDxfStreamReader::read(const QByteArray &data)
 {
     GroupScanner scanner(data);
-    int code = 0;
-    std::string value;
+    Group group;
+    std::string changed; // a value that the checks replaced
     Entity entity = Entity::Other;
     EntityExtras extras;
     int remaining = -1; // groups left in the current entity, once a count asked for them
@@ -287,8 +341,11 @@ bool VeDxfStreamReader::read(const QByteArray &data)
     int boundaryFlags = 0; // of the hatch boundary being read
     GroupFeeder feeder;
     try {
-        while (scanner.next(code, value)) {
+        while (scanner.next(group)) {
             ++groups;
+            const int code = group.code;
+            std::string_view value = group.value;
+            bool rewritten = false;
             // Comments never reach the library: a "dxflib" comment changes how it reads angles.
             if (code == 999)
                 continue;
@@ -304,17 +361,24 @@ bool VeDxfStreamReader::read(const QByteArray &data)
                     --remaining;
                 extras.take(entity, code, value);
                 if (isRealCode(code)) {
-                    checkReal(value);
+                    rewritten = checkReal(value, changed);
                 } else if (isCount(entity, code)) {
                     // Never more than the entity can hold: the count is checked against the groups.
                     if (remaining < 0)
                         remaining = scanner.groupsToNextEntity();
                     const long long count = toInteger(value);
-                    if (count > remaining || count < INT_MIN)
-                        value = std::to_string(count < 0 ? 0 : remaining);
+                    if (count > remaining || count < INT_MIN) {
+                        changed = std::to_string(count < 0 ? 0 : remaining);
+                        rewritten = true;
+                    }
                 }
+                if (rewritten)
+                    value = changed;
             }
-            feeder.feed(*m_Dxf, m_Filter.get(), code, value);
+            if (rewritten || group.lines.empty())
+                feeder.feed(*m_Dxf, m_Filter.get(), code, value);
+            else
+                feeder.feed(*m_Dxf, m_Filter.get(), group.lines);
             if (entity == Entity::Hatch && code == 92)
                 boundaryFlags = toInt(value);
             // The library leaves an arc edge's direction unset when the file gives none: it

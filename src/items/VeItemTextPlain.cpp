@@ -1,0 +1,104 @@
+// Plain texts built without an editor: an item that nobody sees needs the editor only for
+// what it leaves behind when it is released, and building and tearing down an editor costs
+// many times what the layout does.
+
+#include "items/VeItemText.h"
+
+#include "items/VeTextDocument.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTextCursor>
+
+namespace {
+
+// Left and right distance of the text from the frame, scene units (as the editor keeps it).
+constexpr double TEXT_MARGIN = 2.0;
+
+// One document lays out every text built here, one after the other: making a document with
+// its layout and tearing both down costs more than laying out a short text. Each text finds
+// it set up as a new one: no page size (so no layout before the width is set) and the
+// default font of a new document; its plain text then replaces whatever was there. Given
+// too: the format with which a new document's cursor inserts.
+VeTextDocument &layoutDocument(QTextCharFormat &insertion)
+{
+    static QPointer<VeTextDocument> doc;
+    static QTextCharFormat freshInsertion;
+    if (!doc) {
+        doc = new VeTextDocument(QCoreApplication::instance());
+        freshInsertion = QTextCursor(doc).charFormat();
+        doc->setUseDesignMetrics(true);
+        doc->setDocumentMargin(0);
+        doc->setUndoRedoEnabled(false);
+    }
+    doc->setPageSize(QSizeF(0, 0));
+    // A new document takes the application's font of the moment.
+    doc->setDefaultFont(QFont());
+    insertion = freshInsertion;
+    return *doc;
+}
+
+} // namespace
+
+VeItemText *VeItemText::fromPlainText(const QString &text, const VeFont &font, const VeFont *restyle, QSizeF *laidOut)
+{
+    // What the editor alone can do (an empty text takes the edit view's style, a box fixed from
+    // the start, a box that gives up its fixed width, truncating while typing) goes through it.
+    const bool editorOnly = text.isEmpty() || text.endsWith(QLatin1String("</html>")) || font.fixedSize() != 0
+                            || (restyle && restyle->fixedSize() != 0 && restyle->fixedSize() != 1) || sm_TestFixed;
+    if (editorOnly) {
+        auto *item = new VeItemText(text, &font);
+        if (laidOut)
+            *laidOut = QSizeF(item->m_Width, item->m_Height);
+        if (restyle)
+            item->setFont(*restyle);
+        item->deleteCtrl();
+        return item;
+    }
+    auto *item = new VeItemText(0);
+    item->m_Font = font;
+    QTextCharFormat insertion;
+    VeTextDocument &doc = layoutDocument(insertion);
+    doc.setPlainText(text);
+    QTextCursor all(&doc);
+    all.select(QTextCursor::Document);
+    all.setCharFormat(insertion);
+    item->mergeFont(all, font);
+    doc.setTextWidth(item->m_TextWidth);
+    const QSizeF size = doc.size();
+    item->m_Width = size.width() + 2 * TEXT_MARGIN;
+    item->m_Height = size.height();
+    item->m_MinHeight = item->m_Height;
+    if (laidOut)
+        *laidOut = QSizeF(item->m_Width, item->m_Height);
+    if (restyle) {
+        // The editor's size signal, as it reaches the item from here on.
+        const auto follow = [item, &doc](const QSizeF &laid) {
+            if (!sm_UpdateSize)
+                return;
+            if (doc.textWidth() < 0) {
+                item->m_Width = laid.width() + 2 * TEXT_MARGIN;
+                item->m_Height = laid.height();
+            } else {
+                item->m_Height = qMax(laid.height(), item->m_MinHeight);
+            }
+        };
+        const QMetaObject::Connection sized =
+            QObject::connect(doc.documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, follow);
+        QTextCursor whole(&doc);
+        whole.select(QTextCursor::Document);
+        item->mergeFont(whole, *restyle);
+        if (restyle->fixedSize() == 1 && doc.textWidth() < 0) {
+            follow(doc.size());
+            doc.setTextWidth(doc.size().width() + 0.1);
+        }
+        QObject::disconnect(sized);
+    }
+    // What the editor leaves on release: a text is never empty here.
+    item->m_TextWidth = doc.textWidth();
+    item->m_Font = item->rangeFont(&doc, 0, doc.characterCount() - 1, doc.textWidth() >= 0);
+    item->m_Text = item->documentHtml(&doc, false);
+    item->m_TextChanged = false;
+    return item;
+}
