@@ -75,39 +75,39 @@ QTransform viewTransform(double zoom, double angle, double shear)
     return view;
 }
 
-QImage blankImage()
+// An image drawn with the item's scene transform under the view.
+template <typename Draw>
+QImage drawnImage(VeItemText *item, const QTransform &view, bool antialias, Draw &&draw)
 {
     QImage image(900, 420, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, antialias);
+    painter.setTransform(item->sceneTransform() * view);
+    draw(painter);
     return image;
 }
 
 // What the item paints under the view.
 QImage paintedImage(VeItemText *item, const QTransform &view, bool antialias)
 {
-    QImage image = blankImage();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, antialias);
-    painter.setTransform(item->sceneTransform() * view);
-    QStyleOptionGraphicsItem option;
-    item->paint(&painter, &option, nullptr);
-    return image;
+    return drawnImage(item, view, antialias, [item](QPainter &painter) {
+        QStyleOptionGraphicsItem option;
+        item->paint(&painter, &option, nullptr);
+    });
 }
 
 // What the document's own layout draws, placed and clipped as the item places its text.
 QImage layoutImage(VeItemText *item, const QTransform &view, bool antialias)
 {
-    QImage image = blankImage();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, antialias);
-    painter.setTransform(item->sceneTransform() * view);
-    painter.setBackgroundMode(Qt::TransparentMode);
-    const QRectF frame = item->transformRect();
-    painter.setClipRect(QRectF(frame.x(), frame.y() - 1, frame.width(), frame.height() + 2), Qt::IntersectClip);
-    item->updateYOffset();
-    painter.translate(2, item->yOffset());
-    item->document()->documentLayout()->draw(&painter, QAbstractTextDocumentLayout::PaintContext());
-    return image;
+    return drawnImage(item, view, antialias, [item](QPainter &painter) {
+        painter.setBackgroundMode(Qt::TransparentMode);
+        const QRectF frame = item->transformRect();
+        painter.setClipRect(QRectF(frame.x(), frame.y() - 1, frame.width(), frame.height() + 2), Qt::IntersectClip);
+        item->updateYOffset();
+        painter.translate(2, item->yOffset());
+        item->document()->documentLayout()->draw(&painter, QAbstractTextDocumentLayout::PaintContext());
+    });
 }
 
 int inkedPixels(const QImage &image)
@@ -450,12 +450,13 @@ void TestTexts::keptGlyphsPaintLikeLayout_data()
         {"wrapped", "<p>Ein langer Satz, der im schmalen Kasten mehrmals umbricht.</p><p>Zweiter Absatz</p>", 70, true},
         {"justified", "<p align=\"justify\">Ein langer Satz, der im schmalen Kasten im Blocksatz umbricht.</p>", 70,
          true},
-        {"sub- and superscript", "<p>H<sub>2</sub>O und m<sup>3</sup> <span style=\"font-size:30px\">x<sup>2</sup></span></p>",
-         -1, true},
+        {"sub- and superscript",
+         "<p>H<sub>2</sub>O und m<sup>3</sup> <span style=\"font-size:30px\">x<sup>2</sup></span></p>", -1, true},
         {"big glyphs", "<p style=\"font-size:40px\">Gross <b>fett</b> <i>schr\u00e4g</i></p>", -1, true},
         {"tab and spaces", "<p>A&#9;B&nbsp;&nbsp;C   D</p>", -1, true},
         {"small capitals", "<p><span style=\"font-variant:small-caps\">Kleine Versalien</span></p>", -1, true},
-        {"other scripts", "<p>\u03a9\u03bc\u03ad\u03b3\u03b1 \u041f\u0440\u0438\u0432\u0435\u0442 \u2192 \u00b0C</p>", -1, true},
+        {"other scripts",
+         "<p>\u03a9\u03bc\u03ad\u03b3\u03b1 \u041f\u0440\u0438\u0432\u0435\u0442 \u2192 \u00b0C</p>", -1, true},
         {"wider than its box", "<p>Ueberlangeswortohneumbruch</p>", 30, true},
         {"underlined", "<p>ein <u>Wort</u></p>", -1, false},
         {"struck out", "<p>ein <s>Wort</s></p>", -1, false},
@@ -540,6 +541,12 @@ void TestTexts::keptGlyphsFollowChanges()
 
     item->document()->setTextWidth(20);
     QVERIFY(paintsLikeLayout());
+
+    // Glyphs kept at one zoom serve every other one.
+    for (const double zoom : {0.25, 1.0, 4.0, 8.0}) {
+        const QTransform other = viewTransform(zoom, 0, 0);
+        QCOMPARE(differingPixels(paintedImage(item, other, true), layoutImage(item, other, true)), 0);
+    }
 
     // A text without editor is painted through a passing one.
     item->donePage();

@@ -117,8 +117,11 @@ bool VeTextGlyphCache::addBlock(const QTextBlock &block)
     if (!block.isVisible())
         return true;
     const QTextBlockFormat format = block.blockFormat();
-    if (!plainBackground(format) || block.document()->objectForFormat(format) || format.marker() != QTextBlockFormat::MarkerType::NoMarker
-        || format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth) || block.textDirection() != Qt::LeftToRight)
+    // Lists, check marks and rulers draw more than glyphs; right-to-left text orders them otherwise.
+    if (!plainBackground(format) || block.document()->objectForFormat(format)
+        || format.marker() != QTextBlockFormat::MarkerType::NoMarker
+        || format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)
+        || block.textDirection() != Qt::LeftToRight)
         return false;
     const QTextLayout *layout = block.layout();
     if (!layout)
@@ -159,6 +162,7 @@ bool VeTextGlyphCache::addFragment(const QTextFragment &fragment, const QPointF 
         if (run.ownPen)
             run.pen = QPen(foreground, 0);
         run.antialiased = !(format.font().styleStrategy() & QFont::NoAntialias);
+        run.pixelSize = glyphs.rawFont().pixelSize();
         m_Runs.append(run);
     }
     return true;
@@ -167,11 +171,15 @@ bool VeTextGlyphCache::addFragment(const QTextFragment &fragment, const QPointF 
 void VeTextGlyphCache::draw(QPainter *painter, const QColor &text) const
 {
     const QTransform transform = painter->combinedTransform();
+    // Turned or scaled only, glyphs beyond the size limit are filled as outlines.
+    const bool outlines = transform.type() <= QTransform::TxRotate && !glyphSizeLimitMoved();
+    const double scale = std::abs(transform.determinant());
     const QPen old = painter->pen();
     const QPen textPen(text.isValid() ? text : QColor(Qt::black));
     for (const Run &run : m_Runs) {
         painter->setPen(run.ownPen ? run.pen : textPen);
-        if (fillsOutline(run, transform))
+        if (outlines && run.pixelSize * run.pixelSize * scale > MAX_CACHED_GLYPH_SIZE * MAX_CACHED_GLYPH_SIZE
+            && hasOutline(run))
             fillOutline(painter, run);
         else
             painter->drawGlyphRun(QPointF(), run.glyphs);
@@ -179,13 +187,8 @@ void VeTextGlyphCache::draw(QPainter *painter, const QColor &text) const
     painter->setPen(old);
 }
 
-bool VeTextGlyphCache::fillsOutline(const Run &run, const QTransform &transform) const
+bool VeTextGlyphCache::hasOutline(const Run &run) const
 {
-    if (transform.type() > QTransform::TxRotate || glyphSizeLimitMoved())
-        return false;
-    const double size = run.glyphs.rawFont().pixelSize();
-    if (size * size * std::abs(transform.determinant()) <= MAX_CACHED_GLYPH_SIZE * MAX_CACHED_GLYPH_SIZE)
-        return false;
     if (run.outlineState == OutlineUnknown) {
         const QRawFont font = run.glyphs.rawFont();
         run.outlineState = hasColourGlyphs(font) ? OutlineNever : OutlineMade;
@@ -208,7 +211,8 @@ void VeTextGlyphCache::fillOutline(QPainter *painter, const Run &run) const
         return;
     // Text antialiasing applies to outlines as to any fill.
     const QPainter::RenderHints hints = painter->renderHints();
-    const bool antialias = run.antialiased && (hints & QPainter::TextAntialiasing) && !(hints & QPainter::Antialiasing);
+    const bool antialias =
+        run.antialiased && (hints & QPainter::TextAntialiasing) && !(hints & QPainter::Antialiasing);
     if (antialias)
         painter->setRenderHint(QPainter::Antialiasing, true);
     painter->fillPath(run.outline, painter->pen().brush());

@@ -40,6 +40,7 @@ private:
         QPen pen;
         bool ownPen = false;
         bool antialiased = true;
+        double pixelSize = 0;
         // The outline the engine would fill for glyphs too big for its glyph cache, made once.
         mutable QPainterPath outline;
         mutable OutlineState outlineState = OutlineUnknown;
@@ -47,7 +48,8 @@ private:
 
     bool addBlock(const QTextBlock &block);
     bool addFragment(const QTextFragment &fragment, const QPointF &origin);
-    bool fillsOutline(const Run &run, const QTransform &transform) const;
+    // Makes the outline once; false for colour glyphs.
+    bool hasOutline(const Run &run) const;
     void fillOutline(QPainter *painter, const Run &run) const;
 
     enum State { Unknown, Usable, Unusable };
