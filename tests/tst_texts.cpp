@@ -476,7 +476,7 @@ void TestTexts::keptGlyphsPaintLikeLayout_data()
     const View views[] = {
         {"25 %", 0.25, 0, 0, false},       {"100 %", 1, 0, 0, false},          {"400 %", 4, 0, 0, false},
         {"25 % turned", 0.25, 30, 0, true}, {"100 % turned", 1, 30, 0, true}, {"400 % turned", 4, -30, 0, true},
-        {"100 % sheared", 1, 0, 0.3, false}, {"137 %", 1.37, 0, 0, true},
+        {"100 % sheared", 1, 0, 0.3, false}, {"137 %", 1.37, 0, 0, true},  {"800 %", 8, 0, 0, false},
     };
     for (const Text &text : texts) {
         for (const View &view : views) {

@@ -170,8 +170,8 @@ bool VeItemText::createCtrl()
     forgetLayoutSize();
     forgetGlyphs();
     connect(doc, &QTextDocument::contentsChanged, this, &VeItemText::forgetLayoutSize);
-    // Every new layout, for whatever reason (text, formats, width, default font), ends in this
-    // signal: the glyphs kept from the old one go with it.
+    // Changes of text and formats, and every new layout (width, default font), end in one of
+    // these signals: the glyphs kept from the old layout go with them.
     connect(doc, &QTextDocument::contentsChanged, this, &VeItemText::forgetGlyphs);
     connect(doc->documentLayout(), &QAbstractTextDocumentLayout::update, this, &VeItemText::forgetGlyphs);
     doc->setUseDesignMetrics(true);

@@ -10,6 +10,8 @@
 #include <QTextFragment>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QtGui/private/qbezier_p.h>
+#include <QtGui/private/qstroker_p.h>
 
 #include <cmath>
 
@@ -67,6 +69,33 @@ bool baselineShift(const QTextCharFormat &format, const QString &text, double &s
     else
         shift = -(height / 2) / 64.0;
     return true;
+}
+
+// The raster engine flattens the curves of a path before it fills it, every time, to a
+// tolerance set by the transform's scale. The same flattening done once leaves it straight
+// lines to fill, the very lines it would have made.
+QPainterPath flattened(const QPainterPath &path, double threshold)
+{
+    QPainterPath lines;
+    lines.setFillRule(path.fillRule());
+    QPolygonF polygon;
+    const int count = path.elementCount();
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            lines.moveTo(e);
+        } else if (e.isLineTo()) {
+            lines.lineTo(e);
+        } else if (e.isCurveTo() && i > 0 && i + 2 < count) {
+            polygon.clear();
+            QBezier::fromPoints(path.elementAt(i - 1), e, path.elementAt(i + 1), path.elementAt(i + 2))
+                .addToPolygon(&polygon, threshold);
+            for (const QPointF &point : qAsConst(polygon))
+                lines.lineTo(point);
+            i += 2;
+        }
+    }
+    return lines;
 }
 
 bool plainCharacters(const QTextCharFormat &format)
@@ -174,13 +203,16 @@ void VeTextGlyphCache::draw(QPainter *painter, const QColor &text) const
     // Turned or scaled only, glyphs beyond the size limit are filled as outlines.
     const bool outlines = transform.type() <= QTransform::TxRotate && !glyphSizeLimitMoved();
     const double scale = std::abs(transform.determinant());
+    double lengthScale = 0;
+    qt_scaleForTransform(transform, &lengthScale);
+    const double flatness = lengthScale == 0 ? 0.25 : 0.25 / lengthScale;
     const QPen old = painter->pen();
     const QPen textPen(text.isValid() ? text : QColor(Qt::black));
     for (const Run &run : m_Runs) {
         painter->setPen(run.ownPen ? run.pen : textPen);
         if (outlines && run.pixelSize * run.pixelSize * scale > MAX_CACHED_GLYPH_SIZE * MAX_CACHED_GLYPH_SIZE
             && hasOutline(run))
-            fillOutline(painter, run);
+            fillOutline(painter, run, flatness);
         else
             painter->drawGlyphRun(QPointF(), run.glyphs);
     }
@@ -205,17 +237,21 @@ bool VeTextGlyphCache::hasOutline(const Run &run) const
     return run.outlineState == OutlineMade;
 }
 
-void VeTextGlyphCache::fillOutline(QPainter *painter, const Run &run) const
+void VeTextGlyphCache::fillOutline(QPainter *painter, const Run &run, double flatness) const
 {
     if (run.outline.isEmpty())
         return;
+    if (run.flatness != flatness) {
+        run.flatOutline = flattened(run.outline, flatness);
+        run.flatness = flatness;
+    }
     // Text antialiasing applies to outlines as to any fill.
     const QPainter::RenderHints hints = painter->renderHints();
     const bool antialias =
         run.antialiased && (hints & QPainter::TextAntialiasing) && !(hints & QPainter::Antialiasing);
     if (antialias)
         painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->fillPath(run.outline, painter->pen().brush());
+    painter->fillPath(run.flatOutline, painter->pen().brush());
     if (antialias)
         painter->setRenderHint(QPainter::Antialiasing, false);
 }

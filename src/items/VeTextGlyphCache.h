@@ -44,13 +44,16 @@ private:
         // The outline the engine would fill for glyphs too big for its glyph cache, made once.
         mutable QPainterPath outline;
         mutable OutlineState outlineState = OutlineUnknown;
+        // The outline in straight lines at the last zoom, and the flatness they were made with.
+        mutable QPainterPath flatOutline;
+        mutable double flatness = -1;
     };
 
     bool addBlock(const QTextBlock &block);
     bool addFragment(const QTextFragment &fragment, const QPointF &origin);
     // Makes the outline once; false for colour glyphs.
     bool hasOutline(const Run &run) const;
-    void fillOutline(QPainter *painter, const Run &run) const;
+    void fillOutline(QPainter *painter, const Run &run, double flatness) const;
 
     enum State { Unknown, Usable, Unusable };
     State m_State = Unknown;
