@@ -38,7 +38,8 @@
 namespace {
 
 const int N = 10000;
-const int ROUNDS = 20;
+// Frames per figure; fewer when a profiler runs the program (see main).
+int ROUNDS = 20;
 
 double median(std::vector<double> times)
 {
@@ -261,8 +262,9 @@ int main(int argc, char **argv)
     QImage image(WINDOW, QImage::Format_ARGB32_Premultiplied);
     const VePen pen(VePen::SolidLine, 1.0, QColor(Qt::black), QColor(2, 0, 0), VePen::RoundCap, VePen::RoundJoin,
                     VePen::AntialiasingAuto);
-    // With a kind number 0..4 as argument only that kind is measured (for profiling); with
-    // "t" before the number only the toolkit's scene of that kind.
+    // With a kind number 0..4 as argument only that kind is measured (for profiling), optionally
+    // at one zoom in percent and with a number of frames: "bench_pagescene 4 100 3"; with "t"
+    // before the number only the toolkit's scene of that kind; "a0" the spread sheet alone.
     const QByteArray only = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     const bool onlyToolkit = only.startsWith('t');
     const int onlyKind = only.isEmpty() ? -1 : only.mid(onlyToolkit ? 1 : 0).toInt();
@@ -285,11 +287,16 @@ int main(int argc, char **argv)
         return 0;
     }
     if (onlyKind >= 0 && onlyKind < 5) {
+        const int onlyZoom = argc > 2 ? QByteArray(argv[2]).toInt() : 0;
+        if (argc > 3)
+            ROUNDS = qMax(1, QByteArray(argv[3]).toInt());
         VeDocument kindDocument(nullptr);
         fillPage(kindDocument.at(0), frame, pen, onlyKind);
-        for (double zoom : {0.25, 1.0, 4.0})
-            std::printf("%s at %3.0f %%: %.2f ms per frame\n", KIND_NAMES[onlyKind], zoom * 100,
-                        msPerFrame(kindDocument.at(0)->scene(), zoom, image));
+        for (double zoom : {0.25, 1.0, 4.0}) {
+            if (onlyZoom <= 0 || qRound(zoom * 100) == onlyZoom)
+                std::printf("%s at %3.0f %%: %.2f ms per frame\n", KIND_NAMES[onlyKind], zoom * 100,
+                            msPerFrame(kindDocument.at(0)->scene(), zoom, image));
+        }
         return 0;
     }
     const double fill = msPerFill(image);

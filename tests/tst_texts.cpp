@@ -8,6 +8,7 @@
 #include "model/VePage.h"
 #include "views/VeViewEdit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QImage>
@@ -67,6 +68,73 @@ VeItem *newTestPath(const QPainterPath &path, bool)
     return new TestItem(VeItem::TypePolygon, 0, path.boundingRect());
 }
 
+// The view of a painting test: the image's corner moved off, then a turn, a shear and the zoom.
+QTransform viewTransform(double zoom, double angle, double shear)
+{
+    QTransform view;
+    view.translate(40, 70);
+    view.rotate(angle);
+    view.shear(shear, 0);
+    view.scale(zoom, zoom);
+    return view;
+}
+
+// An image drawn with the item's scene transform under the view.
+template <typename Draw>
+QImage drawnImage(VeItemText *item, const QTransform &view, bool antialias, Draw &&draw)
+{
+    QImage image(900, 420, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, antialias);
+    painter.setTransform(item->sceneTransform() * view);
+    draw(painter);
+    return image;
+}
+
+// What the item paints under the view.
+QImage paintedImage(VeItemText *item, const QTransform &view, bool antialias)
+{
+    return drawnImage(item, view, antialias, [item](QPainter &painter) {
+        QStyleOptionGraphicsItem option;
+        item->paint(&painter, &option, nullptr);
+    });
+}
+
+// What the document's own layout draws, placed and clipped as the item places its text.
+QImage layoutImage(VeItemText *item, const QTransform &view, bool antialias)
+{
+    return drawnImage(item, view, antialias, [item](QPainter &painter) {
+        painter.setBackgroundMode(Qt::TransparentMode);
+        const QRectF frame = item->transformRect();
+        painter.setClipRect(QRectF(frame.x(), frame.y() - 1, frame.width(), frame.height() + 2), Qt::IntersectClip);
+        item->updateYOffset();
+        painter.translate(2, item->yOffset());
+        item->document()->documentLayout()->draw(&painter, QAbstractTextDocumentLayout::PaintContext());
+    });
+}
+
+int inkedPixels(const QImage &image)
+{
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            inked += line[x] != 0xffffffff;
+    }
+    return inked;
+}
+
+int differingPixels(const QImage &a, const QImage &b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return differing;
+}
+
 } // namespace
 
 class TestTexts : public QObject
@@ -96,6 +164,9 @@ private slots:
     void bottomAlignmentInFixedBox();
     void edgeDragMakesFixedWidth();
     void paintsWithoutEditor();
+    void keptGlyphsPaintLikeLayout_data();
+    void keptGlyphsPaintLikeLayout();
+    void keptGlyphsFollowChanges();
 
     // editing and commands
     void unchangedEditingPushesNothing();
@@ -470,6 +541,138 @@ void TestTexts::paintsWithoutEditor()
         for (int y = 0; y < 60 && !inked; ++y)
             inked = qGray(target.pixel(x, y)) < 100;
     QVERIFY(inked);
+}
+
+void TestTexts::keptGlyphsPaintLikeLayout_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<double>("shear");
+    QTest::addColumn<bool>("antialias");
+
+    struct Text
+    {
+        const char *name;
+        const char *body;
+        double width;
+        bool kept;
+    };
+    const Text texts[] = {
+        {"two formats", "P<b>42</b>", -1, true},
+        {"colours and sizes",
+         "<p>Pumpe <span style=\"color:#ff0000\">rot</span> <i>kursiv</i> "
+         "<span style=\"font-size:20px; color:#0000ff; font-family:'DejaVu Serif'\">gro\u00df</span></p>",
+         -1, true},
+        {"paragraphs aligned", "<p align=\"center\">Mitte</p><p align=\"right\">rechts</p><p>links und mehr</p>", -1,
+         true},
+        {"wrapped", "<p>Ein langer Satz, der im schmalen Kasten mehrmals umbricht.</p><p>Zweiter Absatz</p>", 70, true},
+        {"justified", "<p align=\"justify\">Ein langer Satz, der im schmalen Kasten im Blocksatz umbricht.</p>", 70,
+         true},
+        {"sub- and superscript",
+         "<p>H<sub>2</sub>O und m<sup>3</sup> <span style=\"font-size:30px\">x<sup>2</sup></span></p>", -1, true},
+        {"big glyphs", "<p style=\"font-size:40px\">Gross <b>fett</b> <i>schr\u00e4g</i></p>", -1, true},
+        {"tab and spaces", "<p>A&#9;B&nbsp;&nbsp;C   D</p>", -1, true},
+        {"small capitals", "<p><span style=\"font-variant:small-caps\">Kleine Versalien</span></p>", -1, true},
+        {"other scripts",
+         "<p>\u03a9\u03bc\u03ad\u03b3\u03b1 \u041f\u0440\u0438\u0432\u0435\u0442 \u2192 \u00b0C</p>", -1, true},
+        {"wider than its box", "<p>Ueberlangeswortohneumbruch</p>", 30, true},
+        {"underlined", "<p>ein <u>Wort</u></p>", -1, false},
+        {"struck out", "<p>ein <s>Wort</s></p>", -1, false},
+        {"background", "<p>ein <span style=\"background-color:#ffff00\">Wort</span></p>", -1, false},
+        {"list", "<ul><li>eins</li><li>zwei</li></ul>", -1, false},
+        {"table", "<table border=\"1\"><tr><td>a</td><td>b</td></tr></table>", -1, false},
+        {"right to left", "<p>\u05e9\u05dc\u05d5\u05dd abc</p>", -1, false},
+    };
+    struct View
+    {
+        const char *name;
+        double zoom;
+        double angle;
+        double shear;
+        bool antialias;
+    };
+    const View views[] = {
+        {"25 %", 0.25, 0, 0, false},       {"100 %", 1, 0, 0, false},          {"400 %", 4, 0, 0, false},
+        {"25 % turned", 0.25, 30, 0, true}, {"100 % turned", 1, 30, 0, true}, {"400 % turned", 4, -30, 0, true},
+        {"100 % sheared", 1, 0, 0.3, false}, {"137 %", 1.37, 0, 0, true},  {"800 %", 8, 0, 0, false},
+    };
+    for (const Text &text : texts) {
+        for (const View &view : views) {
+            QTest::addRow("%s at %s", text.name, view.name)
+                << QStringLiteral("<html><body>%1</body></html>").arg(QString::fromUtf8(text.body)) << text.width
+                << text.kept << view.zoom << view.angle << view.shear << view.antialias;
+        }
+    }
+}
+
+void TestTexts::keptGlyphsPaintLikeLayout()
+{
+    QFETCH(QString, html);
+    QFETCH(double, width);
+    QFETCH(bool, kept);
+    QFETCH(double, zoom);
+    QFETCH(double, angle);
+    QFETCH(double, shear);
+    QFETCH(bool, antialias);
+    Drawing d;
+    auto *item = d.place(new VeItemText(html, nullptr), QPointF(3.3, 5.7));
+    if (width >= 0) {
+        item->setFixedSize(1);
+        item->setSize(QSizeF(width + 4, item->height()));
+    }
+    const QTransform view = viewTransform(zoom, angle, shear);
+    paintedImage(item, view, antialias);
+    QCOMPARE(item->keepsGlyphs(), kept);
+    // The second paint draws what the first kept.
+    const QImage painted = paintedImage(item, view, antialias);
+    const QImage layout = layoutImage(item, view, antialias);
+    QVERIFY(inkedPixels(layout) > 20);
+    QCOMPARE(differingPixels(painted, layout), 0);
+}
+
+void TestTexts::keptGlyphsFollowChanges()
+{
+    Drawing d;
+    auto *item = d.place(new VeItemText(QStringLiteral("<html><body>Pumpe <b>P1</b></body></html>"), nullptr),
+                         QPointF(10, 10));
+    const QTransform view = viewTransform(2, 0, 0);
+    QImage last = paintedImage(item, view, false);
+    QVERIFY(item->keepsGlyphs());
+    const auto paintsLikeLayout = [&] {
+        const QImage painted = paintedImage(item, view, false);
+        const bool same = painted == layoutImage(item, view, false) && painted != last && item->keepsGlyphs();
+        last = painted;
+        return same;
+    };
+
+    QTextCursor cursor(item->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("0"));
+    QVERIFY(paintsLikeLayout());
+
+    item->setFont(sizedFont(24));
+    QVERIFY(paintsLikeLayout());
+
+    item->setFixedSize(1);
+    item->setSize(QSizeF(40, item->height()));
+    QVERIFY(paintsLikeLayout());
+
+    item->document()->setTextWidth(20);
+    QVERIFY(paintsLikeLayout());
+
+    // Glyphs kept at one zoom serve every other one.
+    for (const double zoom : {0.25, 1.0, 4.0, 8.0}) {
+        const QTransform other = viewTransform(zoom, 0, 0);
+        QCOMPARE(differingPixels(paintedImage(item, other, true), layoutImage(item, other, true)), 0);
+    }
+
+    // A text without editor is painted through a passing one.
+    item->donePage();
+    QVERIFY(!item->keepsGlyphs());
+    QVERIFY(paintedImage(item, view, false) == last);
 }
 
 // ---- editing and commands ----

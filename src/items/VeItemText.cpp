@@ -168,7 +168,12 @@ bool VeItemText::createCtrl()
     m_Ctrl->setTextInteractionFlags(Qt::TextInteractionFlags(19));
     m_Ctrl->setAcceptRichText(true);
     forgetLayoutSize();
+    forgetGlyphs();
     connect(doc, &QTextDocument::contentsChanged, this, &VeItemText::forgetLayoutSize);
+    // Changes of text and formats, and every new layout (width, default font), end in one of
+    // these signals: the glyphs kept from the old layout go with them.
+    connect(doc, &QTextDocument::contentsChanged, this, &VeItemText::forgetGlyphs);
+    connect(doc->documentLayout(), &QAbstractTextDocumentLayout::update, this, &VeItemText::forgetGlyphs);
     doc->setUseDesignMetrics(true);
     doc->setDocumentMargin(0);
     doc->setUndoRedoEnabled(true);
@@ -223,6 +228,7 @@ void VeItemText::deleteCtrl()
     delete m_Ctrl;
     m_Ctrl = nullptr;
     forgetLayoutSize();
+    forgetGlyphs();
     m_Text = html;
     m_TextChanged = false;
 }
@@ -258,12 +264,14 @@ QSizeF VeItemText::layoutSize() const
 void VeItemText::setCtrlTextWidth(double width)
 {
     forgetLayoutSize();
+    forgetGlyphs();
     m_Ctrl->setTextWidth(width);
 }
 
 void VeItemText::setDefaultFont(const QFont &font)
 {
     forgetLayoutSize();
+    forgetGlyphs();
     m_Ctrl->document()->setDefaultFont(font);
 }
 
@@ -661,15 +669,20 @@ void VeItemText::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     painter->translate(QPointF(TEXT_MARGIN, m_YOffset) + mapToPixel(QPointF(0, 0), true));
     QAbstractTextDocumentLayout::PaintContext context = m_Ctrl->getPaintContext(nullptr);
     QAbstractTextDocumentLayout *layout = m_Ctrl->document()->documentLayout();
-    keepShapedGlyphs(m_Ctrl->document());
     const bool edited = sm_ViewEdit && sm_ViewEdit->m_CurItem == this;
     if (edited || (sm_ChildOfGroup && !sm_Outline && !sm_LayerGray)) {
-        layout->draw(painter, context);
+        // Without cursor and selection a text drawn once draws nothing but its glyphs.
+        const bool plain = !edited && context.cursorPosition < 0 && context.selections.isEmpty();
+        if (!plain || !drawKeptGlyphs(painter, context.palette.color(QPalette::Text))) {
+            keepShapedGlyphs(m_Ctrl->document());
+            layout->draw(painter, context);
+        }
     } else {
         const QColor dimmed(60, 60, 60);
         painter->setPen(dimmed);
         painter->setBrush(Qt::NoBrush);
         context.palette.setColor(QPalette::Text, dimmed);
+        keepShapedGlyphs(m_Ctrl->document());
         layout->draw(painter, context);
         layout->draw(painter, context);
     }
@@ -679,6 +692,20 @@ void VeItemText::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     if (hasPen())
         drawPath(painter, path, true, false);
     donePaint(painter);
+}
+
+bool VeItemText::drawKeptGlyphs(QPainter *painter, const QColor &text)
+{
+    if (!VeTextGlyphCache::canDraw(painter))
+        return false;
+    if (!m_Glyphs.isBuilt()) {
+        keepShapedGlyphs(m_Ctrl->document());
+        m_Glyphs.build(m_Ctrl->document());
+    }
+    if (!m_Glyphs.isUsable())
+        return false;
+    m_Glyphs.draw(painter, text);
+    return true;
 }
 
 void VeItemText::updateRect(const QRectF &)

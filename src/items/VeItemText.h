@@ -2,6 +2,7 @@
 #define VEITEMTEXT_H
 
 #include "items/VeItemRoundRect.h"
+#include "items/VeTextGlyphCache.h"
 
 #include <QList>
 #include <QObject>
@@ -52,6 +53,8 @@ public:
     double yOffset() const { return m_YOffset; }
     double minimumHeight() const { return m_MinHeight; }
     bool hasCtrl() const { return m_Ctrl != nullptr; }
+    // Whether glyphs kept from the text's layout stand in for it when it is painted.
+    bool keepsGlyphs() const { return m_Glyphs.isUsable(); }
     // In edit mode: the edit view draws this text.
     bool inEditMode() const;
     void clearUndoRedo();
@@ -161,6 +164,9 @@ private:
     // document, its width or its default font change.
     QSizeF layoutSize() const;
     void forgetLayoutSize() const { m_LayoutSizeKnown = false; }
+    // Draws the glyphs kept from the layout; false where only the layout can draw the text.
+    bool drawKeptGlyphs(QPainter *painter, const QColor &text);
+    void forgetGlyphs() { m_Glyphs.clear(); }
     void setCtrlTextWidth(double width);
     void setDefaultFont(const QFont &font);
     void truncate(const QSizeF &size);
@@ -187,6 +193,7 @@ private:
     int m_VAlign = Qt::AlignVCenter;
     mutable QSizeF m_LayoutSize;
     mutable bool m_LayoutSizeKnown = false;
+    VeTextGlyphCache m_Glyphs;
 };
 
 #endif
