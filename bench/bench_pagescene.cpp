@@ -192,10 +192,10 @@ std::function<void()> sceneFrame(QGraphicsScene *scene, double zoom, QImage &ima
     };
 }
 
-double toolkitBaseline(const QPen &pen, QImage &image, int kind, double zoom)
+double toolkitBaseline(const QPen &pen, QImage &image, int kind, double zoom, const Layout &layout = DENSE)
 {
     QGraphicsScene scene;
-    fillToolkitScene(scene, pen, kind, DENSE);
+    fillToolkitScene(scene, pen, kind, layout);
     const auto frame = sceneFrame(&scene, zoom, image, true);
     frame();
     return medianMs(frame);
@@ -264,10 +264,18 @@ int main(int argc, char **argv)
                     VePen::AntialiasingAuto);
     // With a kind number 0..4 as argument only that kind is measured (for profiling), optionally
     // at one zoom in percent and with a number of frames: "bench_pagescene 4 100 3"; with "t"
-    // before the number only the toolkit's scene of that kind; "a0" the spread sheet alone.
+    // before the number only the toolkit's scene of that kind; "a0" the spread sheet alone, "ta0"
+    // the toolkit's.
     const QByteArray only = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     const bool onlyToolkit = only.startsWith('t');
     const int onlyKind = only.isEmpty() ? -1 : only.mid(onlyToolkit ? 1 : 0).toInt();
+    if (only == "ta0") {
+        const QPen toolkitPen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        for (double zoom : {0.25, 1.0, 4.0})
+            std::printf("toolkit, 10 000 mixed items over A0 at %3.0f %%: %.2f ms per frame\n", zoom * 100,
+                        toolkitBaseline(toolkitPen, image, -1, zoom, SPREAD));
+        return 0;
+    }
     if (only == "a0") {
         VeDocument spreadDocument(nullptr);
         VePage *spreadPage = spreadDocument.at(0);
