@@ -24,8 +24,12 @@ public:
     // glyphs or the painter's device is not a raster one.
     bool build(QTextDocument *doc);
     void clear();
-    bool isBuilt() const { return m_State != Unknown; }
+    bool isBuilt() const { return m_State == Usable || m_State == Unusable; }
     bool isUsable() const { return m_State == Usable; }
+    // A text painted once only, as in printing and export, gains nothing from kept glyphs:
+    // the first paint after a change only asks for them, the second builds them.
+    bool isWanted() const { return m_State == Wanted; }
+    void want() { m_State = Wanted; }
     // Whether the cached glyphs can stand in for the layout on this painter.
     static bool canDraw(const QPainter *painter);
     // Draws in document coordinates; text is the colour of characters without their own.
@@ -55,7 +59,7 @@ private:
     bool hasOutline(const Run &run) const;
     void fillOutline(QPainter *painter, const Run &run, double flatness) const;
 
-    enum State { Unknown, Usable, Unusable };
+    enum State { Unknown, Wanted, Usable, Unusable };
     State m_State = Unknown;
     QVector<Run> m_Runs;
 };
