@@ -14,14 +14,15 @@ class QTextFragment;
 
 // What the layout of a text document draws, kept as placed glyph runs with their pens, so that
 // a repaint only draws glyphs: no frame and block walk, no format and font lookups, and for
-// glyphs too big for the paint engine's glyph cache no outline loading. It holds only documents
+// glyphs too big for the paint engine's glyph cache no outline loading and, at an unchanged
+// zoom, no curve flattening. It holds only documents
 // whose layout draws nothing but glyphs (no underline, strike-out, backgrounds, lists, tables,
 // pictures or right-to-left text); draw() then gives the layout's pixels on raster devices.
 class VeTextGlyphCache
 {
 public:
-    // Takes the glyphs of the laid-out document; false when the document draws more than
-    // glyphs or the painter's device is not a raster one.
+    // Takes the glyphs of the laid-out document; false (and unusable) when its layout draws
+    // more than glyphs.
     bool build(QTextDocument *doc);
     void clear();
     bool isBuilt() const { return m_State == Usable || m_State == Unusable; }
