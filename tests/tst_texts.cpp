@@ -624,9 +624,11 @@ void TestTexts::keptGlyphsPaintLikeLayout()
         item->setSize(QSizeF(width + 4, item->height()));
     }
     const QTransform view = viewTransform(zoom, angle, shear);
+    // The glyphs are kept from the second paint on and serve the third.
+    paintedImage(item, view, antialias);
+    QVERIFY(!item->keepsGlyphs());
     paintedImage(item, view, antialias);
     QCOMPARE(item->keepsGlyphs(), kept);
-    // The second paint draws what the first kept.
     const QImage painted = paintedImage(item, view, antialias);
     const QImage layout = layoutImage(item, view, antialias);
     QVERIFY(inkedPixels(layout) > 20);
@@ -639,11 +641,15 @@ void TestTexts::keptGlyphsFollowChanges()
     auto *item = d.place(new VeItemText(QStringLiteral("<html><body>Pumpe <b>P1</b></body></html>"), nullptr),
                          QPointF(10, 10));
     const QTransform view = viewTransform(2, 0, 0);
+    paintedImage(item, view, false);
     QImage last = paintedImage(item, view, false);
     QVERIFY(item->keepsGlyphs());
+    // The first paint after a change shows it (no stale glyphs), the second keeps the new ones.
     const auto paintsLikeLayout = [&] {
+        const QImage layout = layoutImage(item, view, false);
+        const bool first = paintedImage(item, view, false) == layout;
         const QImage painted = paintedImage(item, view, false);
-        const bool same = painted == layoutImage(item, view, false) && painted != last && item->keepsGlyphs();
+        const bool same = first && painted == layout && painted != last && item->keepsGlyphs();
         last = painted;
         return same;
     };
@@ -667,6 +673,7 @@ void TestTexts::keptGlyphsFollowChanges()
     for (const double zoom : {0.25, 1.0, 4.0, 8.0}) {
         const QTransform other = viewTransform(zoom, 0, 0);
         QCOMPARE(differingPixels(paintedImage(item, other, true), layoutImage(item, other, true)), 0);
+        QVERIFY(item->keepsGlyphs());
     }
 
     // A text without editor is painted through a passing one.

@@ -699,6 +699,10 @@ bool VeItemText::drawKeptGlyphs(QPainter *painter, const QColor &text)
     if (!VeTextGlyphCache::canDraw(painter))
         return false;
     if (!m_Glyphs.isBuilt()) {
+        if (!m_Glyphs.isWanted()) {
+            m_Glyphs.want();
+            return false;
+        }
         keepShapedGlyphs(m_Ctrl->document());
         m_Glyphs.build(m_Ctrl->document());
     }
