@@ -29,6 +29,14 @@ Q_DECLARE_METATYPE(KdsFileWriter::Field)
 
 namespace {
 
+// Overwrites the bytes at the offset with the value, little-endian.
+template <typename T>
+void patchLittleEndian(QByteArray &data, int offset, T value)
+{
+    const T bytes = qToLittleEndian(value);
+    data.replace(offset, int(sizeof(T)), reinterpret_cast<const char *>(&bytes), int(sizeof(T)));
+}
+
 const QByteArray SOLID = Writer::pen(1, 4, 0x0000ff);
 const QByteArray NO_FILL = Writer::brush(0, 0);
 
@@ -855,15 +863,15 @@ void TestKds::bitmapSizes_data()
     QTest::newRow("header cut") << good.left(20) << false;
     QTest::newRow("empty") << QByteArray() << false;
     QByteArray negative = good;
-    qToLittleEndian<qint32>(-4, negative.data() + 8);
+    patchLittleEndian<qint32>(negative, 8, -4);
     QTest::newRow("negative height") << negative << false;
     QByteArray huge = good;
-    qToLittleEndian<qint32>(0x7fffffff, huge.data() + 4);
-    qToLittleEndian<qint32>(0x7fffffff, huge.data() + 8);
-    qToLittleEndian<quint16>(64, huge.data() + 14);
+    patchLittleEndian<qint32>(huge, 4, 0x7fffffff);
+    patchLittleEndian<qint32>(huge, 8, 0x7fffffff);
+    patchLittleEndian<quint16>(huge, 14, 64);
     QTest::newRow("overflowing") << huge << false;
     QByteArray palette = good;
-    qToLittleEndian<quint32>(0xffffffff, palette.data() + 32);
+    patchLittleEndian<quint32>(palette, 32, 0xffffffff);
     QTest::newRow("palette beyond the data") << palette << false;
     QByteArray garbage = good;
     garbage.replace(40, 48, QByteArray(48, '\xff'));
