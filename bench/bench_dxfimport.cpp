@@ -1,6 +1,6 @@
 // Imports a DXF file of 100 000 LINEs, 10 000 TEXTs, one LWPOLYLINE of 100 000 vertices and
 // a block inserted 1 000 times through the document, and prints time and peak memory beside
-// a bare dxflib parse of the same file that collects nothing, each the median of three runs.
+// a bare dxflib parse of the same file that collects nothing, each the median of five runs.
 #include "BenchTiming.h"
 
 #include "exchange/dxf/VeDxfStreamReader.h"
@@ -112,7 +112,7 @@ QByteArray drawing()
     return data;
 }
 
-constexpr int RUNS = 3;
+constexpr int RUNS = 5;
 
 struct Figures {
     double ms = 0.0;

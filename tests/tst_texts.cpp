@@ -327,6 +327,19 @@ void TestTexts::plainTextWithoutEditor_data()
                                               << true << 3 << 45.0;
     QTest::newRow("one line centred") << "Ventil" << "Arial" << 10.0 << QColor(Qt::black) << false << 2 << 0.0;
     QTest::newRow("empty lines") << "\n\n" << QString() << 10.0 << QColor(Qt::black) << false << 3 << 0.0;
+    // Texts of the style of the text before them.
+    QTest::newRow("same style, other text") << "P-101" << QString() << 10.0 << QColor(Qt::black) << false << 0 << 0.0;
+    QTest::newRow("same style again") << "DN50/PN16" << QString() << 10.0 << QColor(Qt::black) << false << 0 << 0.0;
+    QTest::newRow("same style with a space") << "DN 50" << QString() << 10.0 << QColor(Qt::black) << false << 0 << 0.0;
+    QTest::newRow("same style, markup name") << "html" << QString() << 10.0 << QColor(Qt::black) << false << 0 << 0.0;
+    QTest::newRow("same style, style word") << "px" << QString() << 10.0 << QColor(Qt::black) << false << 0 << 0.0;
+    QTest::newRow("centred, fixed") << "V-1" << "Arial" << 10.0 << QColor(Qt::black) << false << 2 << 0.0;
+    QTest::newRow("centred, fixed, longer") << "V-1000000000" << "Arial" << 10.0 << QColor(Qt::black) << false << 2
+                                            << 0.0;
+    QTest::newRow("right, fixed, red") << "A1" << QString() << 12.0 << QColor(Qt::red) << true << 3 << 0.0;
+    QTest::newRow("right, fixed, red again") << "B22" << QString() << 12.0 << QColor(Qt::red) << true << 3 << 0.0;
+    QTest::newRow("red, not restyled") << "C333" << QString() << 12.0 << QColor(Qt::red) << true << 0 << 0.0;
+    QTest::newRow("slightly larger") << "C333" << QString() << 12.1 << QColor(Qt::red) << true << 0 << 0.0;
     // Nothing of the texts before stays with the next one.
     QTest::newRow("plain after aligned") << "Pumpe\nZwei" << QString() << 10.0 << QColor(Qt::black) << false << 0
                                          << 0.0;

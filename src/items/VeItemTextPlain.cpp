@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QTextCursor>
 
+#include <cstring>
+
 namespace {
 
 // Left and right distance of the text from the frame, scene units (as the editor keeps it).
@@ -38,6 +40,56 @@ VeTextDocument &layoutDocument(QTextCharFormat &insertion)
     insertion = freshInsertion;
     return *doc;
 }
+
+// A line of characters that the HTML export writes as they stand (no markup, no spaces, no
+// breaks): texts of one style then differ in their HTML by the text alone.
+bool isVerbatim(const QString &text)
+{
+    static const char marks[] = "-._,:;/()+=#%*!?";
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        const bool letterOrDigit = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+        if (!letterOrDigit && (u == 0 || u > 127 || !std::strchr(marks, char(u))))
+            return false;
+    }
+    return !text.isEmpty();
+}
+
+// The HTML and the style that the last verbatim text left, for the next one of the same style:
+// the export of a rich text costs more than its layout.
+struct StyleTemplate {
+    bool valid = false;
+    VeFont font;
+    bool restyled = false;
+    VeFont restyle;
+    QFont application;
+    QString before; // the HTML up to the text
+    QString after;  // the HTML after it
+    VeFont itemFont;
+
+    bool sameStyle(const VeFont &f, const VeFont *r) const
+    {
+        const auto same = [](const VeFont &a, const VeFont &b) { return a == b && a.pixelSizeF() == b.pixelSizeF(); };
+        return valid && same(font, f) && restyled == (r != nullptr) && (!r || same(restyle, *r))
+               && application == QFont();
+    }
+
+    void keep(const VeFont &f, const VeFont *r, const QString &text, const QString &html, const VeFont &style)
+    {
+        valid = false;
+        const int at = html.lastIndexOf(text);
+        if (at <= 0 || html.at(at - 1) != QLatin1Char('>') || !html.midRef(at + text.size()).startsWith(QLatin1Char('<')))
+            return;
+        valid = true;
+        font = f;
+        restyled = r != nullptr;
+        restyle = r ? *r : VeFont();
+        application = QFont();
+        before = html.left(at);
+        after = html.mid(at + text.size());
+        itemFont = style;
+    }
+};
 
 } // namespace
 
@@ -97,8 +149,17 @@ VeItemText *VeItemText::fromPlainText(const QString &text, const VeFont &font, c
     }
     // What the editor leaves on release: a text is never empty here.
     item->m_TextWidth = doc.textWidth();
-    item->m_Font = item->rangeFont(&doc, 0, doc.characterCount() - 1, doc.textWidth() >= 0);
-    item->m_Text = item->documentHtml(&doc, false);
+    static StyleTemplate last;
+    const bool verbatim = isVerbatim(text) && !sm_UpdateFormat;
+    if (verbatim && last.sameStyle(font, restyle)) {
+        item->m_Font = last.itemFont;
+        item->m_Text = last.before + text + last.after;
+    } else {
+        item->m_Font = item->rangeFont(&doc, 0, doc.characterCount() - 1, doc.textWidth() >= 0);
+        item->m_Text = item->documentHtml(&doc, false);
+        if (verbatim)
+            last.keep(font, restyle, text, item->m_Text, item->m_Font);
+    }
     item->m_TextChanged = false;
     return item;
 }
