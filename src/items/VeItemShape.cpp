@@ -335,7 +335,16 @@ void VeItemShape::drawOnScreen(QPainter *painter, const QPainterPath &path, QPen
     if (pen && pen->widthF() < 1.0)
         antialiasing = VePen::AntialiasingAlways;
     const bool never = antialiasing == VePen::AntialiasingNever;
-    VeDrawnPieces &drawn = drawnPieces(path);
+    // Looked up once, and only where the path is snapped or split.
+    VeDrawnPieces *kept = nullptr;
+    const auto drawn = [&]() -> VeDrawnPieces & {
+        if (!kept)
+            kept = &drawnPieces(path);
+        return *kept;
+    };
+    const auto snapped = [&](bool centre) {
+        return viewFlags() & Ve::FlagHinting ? snappedPath(drawn(), path, centre) : path;
+    };
     if (antialiasing != VePen::AntialiasingAuto && !bkPen && !bkBrush) {
         if (never)
             painter->setRenderHint(QPainter::Antialiasing, false);
@@ -348,7 +357,7 @@ void VeItemShape::drawOnScreen(QPainter *painter, const QPainterPath &path, QPen
             painter->setBrush(*brush);
         else
             painter->setBrush(Qt::NoBrush);
-        painter->drawPath(snappedPath(drawn, path, !never));
+        painter->drawPath(snapped(!never));
         if (never)
             painter->setRenderHint(QPainter::Antialiasing, true);
         return;
@@ -357,7 +366,7 @@ void VeItemShape::drawOnScreen(QPainter *painter, const QPainterPath &path, QPen
         painter->setPen(Qt::NoPen);
         setGround(painter, bkBrush);
         painter->setBrush(*brush);
-        painter->drawPath(snappedPath(drawn, path, true));
+        painter->drawPath(snapped(true));
     }
     if (pen) {
         if (never)
@@ -366,9 +375,9 @@ void VeItemShape::drawOnScreen(QPainter *painter, const QPainterPath &path, QPen
         setGround(painter, bkPen);
         painter->setPen(*pen);
         if (antialiasing == VePen::AntialiasingAuto)
-            drawAutoAntialiased(painter, drawn, path, *pen);
+            drawAutoAntialiased(painter, drawn(), path, *pen);
         else
-            painter->drawPath(snappedPath(drawn, path, true));
+            painter->drawPath(snapped(true));
         painter->setRenderHint(QPainter::Antialiasing, true);
     }
 }
@@ -383,8 +392,6 @@ VeDrawnPieces &VeItemShape::drawnPieces(const QPainterPath &path) const
 
 QPainterPath VeItemShape::snappedPath(VeDrawnPieces &drawn, const QPainterPath &path, bool centre) const
 {
-    if (!(viewFlags() & Ve::FlagHinting))
-        return path;
     if (!drawn.hasSnapped[centre]) {
         drawn.snapped[centre] = mapToPixel(path, centre);
         drawn.hasSnapped[centre] = true;

@@ -39,9 +39,6 @@ QList<int> VeItemText::sm_InvalidRedoSteps;
 
 namespace {
 
-// Left and right distance of the text from the frame, scene units.
-constexpr double TEXT_MARGIN = 2.0;
-
 const QString SINGLE_PARAGRAPH_STYLE = QStringLiteral(
     "style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; "
     "text-indent:0px;\">");
@@ -527,16 +524,23 @@ void VeItemText::updateSize(const QSizeF &size)
         return;
     if (sm_ViewEdit)
         prepareGeometryChange();
-    if (m_Ctrl->textWidth() < 0) {
-        m_Width = size.width() + 2 * TEXT_MARGIN;
-        m_Height = size.height();
-    } else if (sm_TestFixed) {
+    const bool followsText = m_Ctrl->textWidth() < 0;
+    if (!followsText && sm_TestFixed)
         truncate(size);
-    } else {
-        m_Height = qMax(size.height(), m_MinHeight);
-    }
+    else
+        fitFrame(size, followsText);
     if (sm_ViewEdit)
         sm_ViewEdit->updateSelection(Ve::SelectionSize, true);
+}
+
+void VeItemText::fitFrame(const QSizeF &laidOut, bool followsText)
+{
+    if (followsText) {
+        m_Width = laidOut.width() + 2 * TEXT_MARGIN;
+        m_Height = laidOut.height();
+    } else {
+        m_Height = qMax(laidOut.height(), m_MinHeight);
+    }
 }
 
 void VeItemText::truncate(const QSizeF &size)

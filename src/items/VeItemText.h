@@ -150,6 +150,9 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Left and right distance of the text from the frame, scene units.
+    static constexpr double TEXT_MARGIN = 2.0;
+
     bool createCtrl();
     void deleteCtrl();
     // The editor's text as stored; restore false leaves the document with the neutral default
@@ -170,6 +173,9 @@ private:
     void setCtrlTextWidth(double width);
     void setDefaultFont(const QFont &font);
     void truncate(const QSizeF &size);
+    // The frame for a new layout size: a box that follows the text takes it, a box of fixed
+    // width keeps at least its minimum height.
+    void fitFrame(const QSizeF &laidOut, bool followsText);
     void forwardMouse(QGraphicsSceneMouseEvent *event);
     void connectEditView(bool on);
     // Pushes a command on its own, outside any open macro.

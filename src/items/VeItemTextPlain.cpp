@@ -15,9 +15,6 @@
 
 namespace {
 
-// Left and right distance of the text from the frame, scene units (as the editor keeps it).
-constexpr double TEXT_MARGIN = 2.0;
-
 // One document lays out every text built here, one after the other: making a document with
 // its layout and tearing both down costs more than laying out a short text. Each text finds
 // it set up as a new one: no page size (so no layout before the width is set) and the
@@ -118,23 +115,15 @@ VeItemText *VeItemText::fromPlainText(const QString &text, const VeFont &font, c
     all.setCharFormat(insertion);
     item->mergeFont(all, font);
     doc.setTextWidth(item->m_TextWidth);
-    const QSizeF size = doc.size();
-    item->m_Width = size.width() + 2 * TEXT_MARGIN;
-    item->m_Height = size.height();
+    item->fitFrame(doc.size(), true);
     item->m_MinHeight = item->m_Height;
     if (laidOut)
         *laidOut = QSizeF(item->m_Width, item->m_Height);
     if (restyle) {
         // The editor's size signal, as it reaches the item from here on.
         const auto follow = [item, &doc](const QSizeF &laid) {
-            if (!sm_UpdateSize)
-                return;
-            if (doc.textWidth() < 0) {
-                item->m_Width = laid.width() + 2 * TEXT_MARGIN;
-                item->m_Height = laid.height();
-            } else {
-                item->m_Height = qMax(laid.height(), item->m_MinHeight);
-            }
+            if (sm_UpdateSize)
+                item->fitFrame(laid, doc.textWidth() < 0);
         };
         const QMetaObject::Connection sized =
             QObject::connect(doc.documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, follow);

@@ -153,7 +153,7 @@ VePen VeDxfBlock::pen(const DL_Attributes &attributes) const
     if (!m_LastPen || !samePenAttributes(m_LastPen->first, attributes)) {
         const VePen resolved(lineStyle(attributes), lineWidth(attributes), color(attributes), Ve::COLOR_TRANSPARENT,
                              VePen::RoundCap, VePen::RoundJoin, VePen::AntialiasingAlways);
-        m_LastPen.reset(new std::pair<DL_Attributes, VePen>(attributes, resolved));
+        m_LastPen.emplace(attributes, resolved);
     }
     return m_LastPen->second;
 }

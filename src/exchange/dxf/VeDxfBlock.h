@@ -13,7 +13,7 @@
 #include <QPointF>
 #include <QString>
 
-#include <memory>
+#include <optional>
 #include <utility>
 
 class VeDxfEntity;
@@ -106,7 +106,7 @@ private:
     QMap<QString, VeDxfBlock *> m_Blocks;
     int m_Index = 0;
     QString m_Name;
-    mutable std::unique_ptr<std::pair<DL_Attributes, VePen>> m_LastPen;
+    mutable std::optional<std::pair<DL_Attributes, VePen>> m_LastPen;
 };
 
 #endif
