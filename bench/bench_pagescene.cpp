@@ -4,6 +4,8 @@
 // texts), then each kind alone. Every kind alone and the mix are compared with a toolkit scene of
 // the same shapes, pens and brushes. Every figure is the median frame.
 // At 400 % the window shows the page's top-left corner, where frame, header and logo meet.
+// The spread A0 sheet is also repainted as the editor's window does it, through its edit view
+// with grid, page shadow and pixel hinting, against a toolkit view of the toolkit's scene.
 
 #include "BenchTiming.h"
 
@@ -17,6 +19,7 @@
 #include "model/VeGraphicsScene.h"
 #include "model/VeHeaderFooterProps.h"
 #include "model/VePage.h"
+#include "views/VeViewEdit.h"
 #include "ModelFixtures.h"
 
 #include <QApplication>
@@ -26,6 +29,8 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QGraphicsView>
+#include <QScrollBar>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -211,16 +216,32 @@ void fillPage(VePage *page, const VeFrameProps &frame, const VePen &pen, int kin
         item->setBrush(VeBrush(QColor(Qt::yellow)));
         page->insertItem(item, nullptr, 0, i, layout.at(i), true, false);
     }
+    // The application's event loop runs before the first paint: the scene hands its grown
+    // rectangle to its index there. Without it the index spans nothing and every paint visits
+    // every item.
+    QCoreApplication::processEvents();
+}
+
+// The mixed items spread over the first page of the document, turned into an A0 landscape sheet.
+VePage *fillSpreadPage(VeDocument &document, const VeFrameProps &frame, const VePen &pen)
+{
+    VePage *page = document.at(0);
+    page->setPaperSize(QPagedPaintDevice::A0, QSizeF());
+    page->setPaperOrientation(QPrinter::Landscape);
+    fillPage(page, frame, pen, -1, SPREAD);
+    return page;
 }
 
 // Frames of ours and of the toolkit's scene take turns, so that a change of the machine's load
 // falls on both.
 void compare(const char *what, VePage *page, const QPen &toolkitPen, QImage &image, int kind,
-             const Layout &layout = DENSE)
+             const Layout &layout = DENSE, int onlyZoom = 0)
 {
     QGraphicsScene toolkit;
     fillToolkitScene(toolkit, toolkitPen, kind, layout);
     for (double zoom : {0.25, 1.0, 4.0}) {
+        if (onlyZoom > 0 && qRound(zoom * 100) != onlyZoom)
+            continue;
         const auto ours = sceneFrame(page->scene(), zoom, image, false);
         const auto theirs = sceneFrame(&toolkit, zoom, image, true);
         // The first frame at a zoom scales the logo and fills the font caches.
@@ -237,6 +258,54 @@ void compare(const char *what, VePage *page, const QPen &toolkitPen, QImage &ima
         std::printf("%s at %3.0f %%: ours %.2f ms per frame, toolkit scene %.2f ms (ratio %.2f)\n", what, zoom * 100,
                     a, b, a / b);
     }
+}
+
+// The window's repaint as the editor does it: its edit view at a zoom, scrolled to the page's
+// top-left corner, against a plain view of the toolkit's scene at the same scale.
+void compareViews(const char *what, VePage *page, const QPen &toolkitPen, QImage &image, int kind,
+                  const Layout &layout, int onlyZoom)
+{
+    QGraphicsScene toolkit;
+    fillToolkitScene(toolkit, toolkitPen, kind, layout);
+    VeViewEdit view(nullptr);
+    view.resize(WINDOW);
+    view.setPage(page);
+    QGraphicsView toolkitView(&toolkit);
+    toolkitView.setRenderHint(QPainter::Antialiasing, true);
+    toolkitView.resize(WINDOW);
+    // The first repaint delivers the pending resize, on which the edit view fits the page.
+    view.viewport()->render(&image);
+    toolkitView.viewport()->render(&image);
+    for (double zoom : {0.25, 1.0, 4.0}) {
+        if (onlyZoom > 0 && qRound(zoom * 100) != onlyZoom)
+            continue;
+        // Scroll value 0 shows the page's top-left corner, as the toolkit view's first value does.
+        view.zoom1_1();
+        view.setDPI(zoom * Ve::DPI_100);
+        view.updateSceneRect(false);
+        view.horizontalScrollBar()->setValue(0);
+        view.verticalScrollBar()->setValue(0);
+        toolkitView.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        toolkitView.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        toolkitView.setTransform(QTransform::fromScale(zoom, zoom));
+        toolkitView.horizontalScrollBar()->setValue(toolkitView.horizontalScrollBar()->minimum());
+        toolkitView.verticalScrollBar()->setValue(toolkitView.verticalScrollBar()->minimum());
+        const auto ours = [&] { view.viewport()->render(&image); };
+        const auto theirs = [&] { toolkitView.viewport()->render(&image); };
+        ours();
+        theirs();
+        std::vector<double> oursMs;
+        std::vector<double> theirsMs;
+        for (int i = 0; i < ROUNDS; ++i) {
+            oursMs.push_back(msOnce(ours));
+            theirsMs.push_back(msOnce(theirs));
+        }
+        const double a = median(oursMs);
+        const double b = median(theirsMs);
+        std::printf("%s in the window at %3.0f %%: ours %.2f ms per frame, toolkit view %.2f ms (ratio %.2f)\n", what,
+                    zoom * 100, a, b, a / b);
+    }
+    view.setPage(nullptr);
 }
 
 } // namespace
@@ -265,39 +334,57 @@ int main(int argc, char **argv)
     // With a kind number 0..4 as argument only that kind is measured (for profiling), optionally
     // at one zoom in percent and with a number of frames: "bench_pagescene 4 100 3"; with "t"
     // before the number only the toolkit's scene of that kind; "a0" the spread sheet alone, "ta0"
-    // the toolkit's.
+    // the toolkit's, "ca0" both in turns, "va0" both through their views (zoom and frames as for
+    // a kind).
     const QByteArray only = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     const bool onlyToolkit = only.startsWith('t');
     const int onlyKind = only.isEmpty() ? -1 : only.mid(onlyToolkit ? 1 : 0).toInt();
+    const int onlyZoom = argc > 2 ? QByteArray(argv[2]).toInt() : 0;
+    if (argc > 3)
+        ROUNDS = qMax(1, QByteArray(argv[3]).toInt());
+    if (only == "ca0") {
+        VeDocument spreadDocument(nullptr);
+        VePage *spreadPage = fillSpreadPage(spreadDocument, frame, pen);
+        const QPen toolkitPen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        compare("10 000 mixed items over A0", spreadPage, toolkitPen, image, -1, SPREAD, onlyZoom);
+        return 0;
+    }
+    if (only == "va0") {
+        VeDocument spreadDocument(nullptr);
+        VePage *spreadPage = fillSpreadPage(spreadDocument, frame, pen);
+        const QPen toolkitPen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        compareViews("10 000 mixed items over A0", spreadPage, toolkitPen, image, -1, SPREAD, onlyZoom);
+        return 0;
+    }
     if (only == "ta0") {
         const QPen toolkitPen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        for (double zoom : {0.25, 1.0, 4.0})
-            std::printf("toolkit, 10 000 mixed items over A0 at %3.0f %%: %.2f ms per frame\n", zoom * 100,
-                        toolkitBaseline(toolkitPen, image, -1, zoom, SPREAD));
+        for (double zoom : {0.25, 1.0, 4.0}) {
+            if (onlyZoom <= 0 || qRound(zoom * 100) == onlyZoom)
+                std::printf("toolkit, 10 000 mixed items over A0 at %3.0f %%: %.2f ms per frame\n", zoom * 100,
+                            toolkitBaseline(toolkitPen, image, -1, zoom, SPREAD));
+        }
         return 0;
     }
     if (only == "a0") {
         VeDocument spreadDocument(nullptr);
-        VePage *spreadPage = spreadDocument.at(0);
-        spreadPage->setPaperSize(QPagedPaintDevice::A0, QSizeF());
-        spreadPage->setPaperOrientation(QPrinter::Landscape);
-        fillPage(spreadPage, frame, pen, -1, SPREAD);
-        for (double zoom : {0.25, 1.0, 4.0})
-            std::printf("10 000 mixed items over A0 at %3.0f %%: %.2f ms per frame\n", zoom * 100,
-                        msPerFrame(spreadPage->scene(), zoom, image));
+        VePage *spreadPage = fillSpreadPage(spreadDocument, frame, pen);
+        for (double zoom : {0.25, 1.0, 4.0}) {
+            if (onlyZoom <= 0 || qRound(zoom * 100) == onlyZoom)
+                std::printf("10 000 mixed items over A0 at %3.0f %%: %.2f ms per frame\n", zoom * 100,
+                            msPerFrame(spreadPage->scene(), zoom, image));
+        }
         return 0;
     }
     if (onlyToolkit && onlyKind >= 0 && onlyKind < 5) {
         const QPen toolkitPen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        for (double zoom : {0.25, 1.0, 4.0})
-            std::printf("toolkit %s at %3.0f %%: %.2f ms per frame\n", KIND_NAMES[onlyKind], zoom * 100,
-                        toolkitBaseline(toolkitPen, image, onlyKind, zoom));
+        for (double zoom : {0.25, 1.0, 4.0}) {
+            if (onlyZoom <= 0 || qRound(zoom * 100) == onlyZoom)
+                std::printf("toolkit %s at %3.0f %%: %.2f ms per frame\n", KIND_NAMES[onlyKind], zoom * 100,
+                            toolkitBaseline(toolkitPen, image, onlyKind, zoom));
+        }
         return 0;
     }
     if (onlyKind >= 0 && onlyKind < 5) {
-        const int onlyZoom = argc > 2 ? QByteArray(argv[2]).toInt() : 0;
-        if (argc > 3)
-            ROUNDS = qMax(1, QByteArray(argv[3]).toInt());
         VeDocument kindDocument(nullptr);
         fillPage(kindDocument.at(0), frame, pen, onlyKind);
         for (double zoom : {0.25, 1.0, 4.0}) {
@@ -317,6 +404,7 @@ int main(int argc, char **argv)
         item->setPos(45 + (i % 100) * 11, 45 + (i / 100) * 7.5);
         item->setZValue(i);
     }
+    QCoreApplication::processEvents();
     report("sheet and 10 000 items", scene, image, fill);
 
     VeDocument mixedDocument(nullptr);
@@ -328,11 +416,9 @@ int main(int argc, char **argv)
     compare("10 000 mixed items", mixedPage, toolkitPen, image, -1);
     {
         VeDocument spreadDocument(nullptr);
-        VePage *spreadPage = spreadDocument.at(0);
-        spreadPage->setPaperSize(QPagedPaintDevice::A0, QSizeF());
-        spreadPage->setPaperOrientation(QPrinter::Landscape);
-        fillPage(spreadPage, frame, pen, -1, SPREAD);
+        VePage *spreadPage = fillSpreadPage(spreadDocument, frame, pen);
         compare("10 000 mixed items over A0", spreadPage, toolkitPen, image, -1, SPREAD);
+        compareViews("10 000 mixed items over A0", spreadPage, toolkitPen, image, -1, SPREAD, 0);
     }
     for (int kind = 0; kind < 5; ++kind) {
         VeDocument kindDocument(nullptr);

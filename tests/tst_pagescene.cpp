@@ -35,6 +35,8 @@ private slots:
     void bandWithoutZones();
     void simpleFrameAndNone();
     void exposedInsideFrame();
+    void labelsWhereExposed_data();
+    void labelsWhereExposed();
 
     void logoCorners_data();
     void logoCorners();
@@ -300,6 +302,34 @@ void TestPageScene::exposedInsideFrame()
     QVERIFY(inked(image, QRect(229, 250, 3, 1)));
     QVERIFY(inked(image, QRect(229, 805, 3, 1)));
     QVERIFY(inked(image, QRect(250, 229, 1, 3)));
+}
+
+void TestPageScene::labelsWhereExposed_data()
+{
+    QTest::addColumn<QRect>("exposed");
+    // Label B is centred at 330 in the top band, row 2 at 330 in the left band.
+    QTest::newRow("half a column label") << QRect(320, 25, 10, 20);
+    QTest::newRow("edge of a column label") << QRect(333, 31, 3, 9);
+    QTest::newRow("top of a column label") << QRect(320, 31, 20, 4);
+    QTest::newRow("row label and its mark") << QRect(25, 320, 20, 15);
+    QTest::newRow("bottom band") << QRect(300, 795, 80, 20);
+    QTest::newRow("band corner") << QRect(20, 20, 30, 30);
+}
+
+void TestPageScene::labelsWhereExposed()
+{
+    // A repaint of part of the band shows there what a paint of the whole sheet shows.
+    QFETCH(QRect, exposed);
+    const QImage whole = render();
+    QImage part(whole.size(), QImage::Format_RGB32);
+    part.fill(Qt::white);
+    {
+        QPainter painter(&part);
+        painter.setClipRect(exposed);
+        scene()->drawBackground(&painter, QRectF(exposed));
+    }
+    QVERIFY(inked(whole, exposed));
+    QCOMPARE(part.copy(exposed), whole.copy(exposed));
 }
 
 void TestPageScene::logoCorners_data()

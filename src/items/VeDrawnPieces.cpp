@@ -17,6 +17,14 @@ bool VeDrawnPieces::use(const QPainterPath &outline, const QTransform &toScene, 
     return false;
 }
 
+// Items hand in their kept outline, which shares its data with the copy kept here until either
+// changes: then the elements need no comparing, and their memory is not touched.
+bool VeDrawnPieces::sharesData(const QPainterPath &a, const QPainterPath &b)
+{
+    static_assert(sizeof(QPainterPath) == sizeof(void *), "a path is a pointer to its shared data");
+    return std::memcmp(&a, &b, sizeof(QPainterPath)) == 0;
+}
+
 bool VeDrawnPieces::matches(const QPainterPath &outline, const QTransform &toScene, const Grid &grid) const
 {
     if (!m_Valid || std::memcmp(m_Grid.data(), grid.data(), sizeof(Grid)) != 0)
@@ -27,6 +35,8 @@ bool VeDrawnPieces::matches(const QPainterPath &outline, const QTransform &toSce
                         toScene.m23(), toScene.m31(), toScene.m32(), toScene.m33()};
     if (std::memcmp(a, b, sizeof(a)) != 0)
         return false;
+    if (sharesData(outline, m_Outline))
+        return true;
     const int count = outline.elementCount();
     if (count != m_Outline.elementCount() || outline.fillRule() != m_Outline.fillRule())
         return false;

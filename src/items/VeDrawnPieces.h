@@ -36,6 +36,7 @@ public:
     bool hasPieces = false;
 
 private:
+    static bool sharesData(const QPainterPath &a, const QPainterPath &b);
     bool matches(const QPainterPath &outline, const QTransform &toScene, const Grid &grid) const;
 
     QPainterPath m_Outline;

@@ -240,11 +240,12 @@ void VeGraphicsScene::drawFrame(QPainter *painter, const QRectF &exposed)
         path.addRect(inner);
     painter->drawPath(path);
     if (zones)
-        drawZones(painter, outer, inner);
+        drawZones(painter, outer, inner, exposed);
     painter->restore();
 }
 
-void VeGraphicsScene::drawZones(QPainter *painter, const QRectF &outer, const QRectF &inner)
+void VeGraphicsScene::drawZones(QPainter *painter, const QRectF &outer, const QRectF &inner,
+                                const QRectF &exposed)
 {
     const VePage *pg = page();
     const VeFrameProps &f = pg->m_Props.frame;
@@ -275,8 +276,12 @@ void VeGraphicsScene::drawZones(QPainter *painter, const QRectF &outer, const QR
         const QFontMetricsF metrics(font, painter->device());
         const double ascent = metrics.ascent();
         const double descent = metrics.descent();
-        const auto drawLabel = [&](double x, double y, const QString &text) {
-            if (labels)
+        // Labels outside the exposed area are left out: shaping them costs more than drawing.
+        // The margin of a whole line height covers the snap to pixels and glyph overhangs.
+        const double margin = qMax(double(pixelSize), ascent + descent);
+        const auto drawLabel = [&](double x, double y, double width, const QString &text) {
+            const QRectF box(x - margin, y - ascent - margin, width + 2 * margin, ascent + descent + 2 * margin);
+            if (labels && box.intersects(exposed))
                 painter->drawText(VeItem::viewSnapToPixel(QPointF(x, y), false), text);
         };
 
@@ -294,9 +299,10 @@ void VeGraphicsScene::drawZones(QPainter *painter, const QRectF &outer, const QR
                     zoneLines << QLineF(p2, q1);
             }
             const QString text = columnLabel(column);
-            const double textX = (qMax(outer.left(), x0) + qMin(x, right) - metrics.horizontalAdvance(text)) / 2;
-            drawLabel(textX, p2.y() - (p2.y() - p1.y() - ascent + descent) / 2, text);
-            drawLabel(textX, q2.y() - (q2.y() - q1.y() - ascent + descent) / 2, text);
+            const double textWidth = metrics.horizontalAdvance(text);
+            const double textX = (qMax(outer.left(), x0) + qMin(x, right) - textWidth) / 2;
+            drawLabel(textX, p2.y() - (p2.y() - p1.y() - ascent + descent) / 2, textWidth, text);
+            drawLabel(textX, q2.y() - (q2.y() - q1.y() - ascent + descent) / 2, textWidth, text);
             x0 = x;
             ++column;
         }
@@ -317,8 +323,8 @@ void VeGraphicsScene::drawZones(QPainter *painter, const QRectF &outer, const QR
             const QString text = QStringLiteral("%1").arg(row);
             const double textWidth = metrics.horizontalAdvance(text);
             const double baseline = (ascent + qMax(outer.top(), y0) + qMin(y, bottom)) / 2;
-            drawLabel(l1.x() + (l2.x() - l1.x() - textWidth) / 2, baseline, text);
-            drawLabel(r1.x() + (r2.x() - r1.x() - textWidth) / 2, baseline, text);
+            drawLabel(l1.x() + (l2.x() - l1.x() - textWidth) / 2, baseline, textWidth, text);
+            drawLabel(r1.x() + (r2.x() - r1.x() - textWidth) / 2, baseline, textWidth, text);
             y0 = y;
             ++row;
         }

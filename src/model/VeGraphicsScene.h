@@ -55,7 +55,7 @@ private:
     QPointF snapPoint(double x, double y) const;
     QRectF frameRect(double inset) const;
     QRectF stripRect(QPainter *painter, const VeHeaderFooterProps &record) const;
-    void drawZones(QPainter *painter, const QRectF &outer, const QRectF &inner);
+    void drawZones(QPainter *painter, const QRectF &outer, const QRectF &inner, const QRectF &exposed);
 
     static const QPixmap &logo();
 };

@@ -27,6 +27,14 @@ QPen cosmeticPen(const QColor &color, Qt::PenCapStyle cap, Qt::PenJoinStyle join
     return pen;
 }
 
+// Grid lines are one device pixel wide and axis-parallel: filled as rectangles they cost one
+// span per line and row instead of one per pixel, and cover the same pixels.
+void fillGridLines(QPainter *painter, const QVector<QLine> &lines, const QColor &color)
+{
+    for (const QLine &line : lines)
+        painter->fillRect(QRect(line.p1(), line.p2()).normalized(), color);
+}
+
 QPen dashPen(const QColor &color)
 {
     QPen pen(color, 1, Qt::CustomDashLine, Qt::FlatCap);
@@ -212,12 +220,10 @@ void VeViewEdit::drawGrid(QPainter *painter, const QRectF &exposed) const
         }
         painter->setClipRect(pageDeviceClip());
         if (n == 1) {
-            painter->drawLines(major);
+            fillGridLines(painter, major, grid.gridColor);
         } else {
-            painter->setPen(cosmeticPen(minorGridColor(grid.gridColor), Qt::SquareCap, Qt::BevelJoin));
-            painter->drawLines(minor);
-            painter->setPen(cosmeticPen(majorGridColor(grid.gridColor), Qt::SquareCap, Qt::BevelJoin));
-            painter->drawLines(major);
+            fillGridLines(painter, minor, minorGridColor(grid.gridColor));
+            fillGridLines(painter, major, majorGridColor(grid.gridColor));
         }
         painter->setClipping(false);
     }
