@@ -31,6 +31,14 @@ void squareThinPen(QPen *pen, double width)
     }
 }
 
+// Every change of the hint makes the raster engine set up its fill and stroke state again:
+// a shape drawn in pieces changes it only where a piece needs the other setting.
+void setAntialiased(QPainter *painter, bool on)
+{
+    if (painter->testRenderHint(QPainter::Antialiasing) != on)
+        painter->setRenderHint(QPainter::Antialiasing, on);
+}
+
 // Opaque background with the brush when there is one, else transparent.
 void setGround(QPainter *painter, const QBrush *ground)
 {
@@ -347,7 +355,7 @@ void VeItemShape::drawOnScreen(QPainter *painter, const QPainterPath &path, QPen
     };
     if (antialiasing != VePen::AntialiasingAuto && !bkPen && !bkBrush) {
         if (never)
-            painter->setRenderHint(QPainter::Antialiasing, false);
+            setAntialiased(painter, false);
         painter->setBackgroundMode(Qt::TransparentMode);
         if (pen)
             painter->setPen(*pen);
@@ -359,7 +367,7 @@ void VeItemShape::drawOnScreen(QPainter *painter, const QPainterPath &path, QPen
             painter->setBrush(Qt::NoBrush);
         painter->drawPath(snapped(!never));
         if (never)
-            painter->setRenderHint(QPainter::Antialiasing, true);
+            setAntialiased(painter, true);
         return;
     }
     if (brush) {
@@ -370,7 +378,7 @@ void VeItemShape::drawOnScreen(QPainter *painter, const QPainterPath &path, QPen
     }
     if (pen) {
         if (never)
-            painter->setRenderHint(QPainter::Antialiasing, false);
+            setAntialiased(painter, false);
         painter->setBrush(Qt::NoBrush);
         setGround(painter, bkPen);
         painter->setPen(*pen);
@@ -378,7 +386,7 @@ void VeItemShape::drawOnScreen(QPainter *painter, const QPainterPath &path, QPen
             drawAutoAntialiased(painter, drawn(), path, *pen);
         else
             painter->drawPath(snapped(true));
-        painter->setRenderHint(QPainter::Antialiasing, true);
+        setAntialiased(painter, true);
     }
 }
 
@@ -413,7 +421,7 @@ void VeItemShape::drawAutoAntialiased(QPainter *painter, VeDrawnPieces &drawn, c
     static QPen dotFrom;
     static QPen dot;
     for (const VeDrawnPieces::Piece &piece : drawn.pieces) {
-        painter->setRenderHint(QPainter::Antialiasing, piece.smooth);
+        setAntialiased(painter, piece.smooth);
         if (piece.smooth && piece.joint) {
             if (flatFrom != pen) {
                 flatFrom = pen;
@@ -434,11 +442,11 @@ void VeItemShape::drawAutoAntialiased(QPainter *painter, VeDrawnPieces &drawn, c
             dot.setCapStyle(Qt::RoundCap);
             dot.setWidthF(pen.widthF() - 0.3);
         }
-        painter->setRenderHint(QPainter::Antialiasing, true);
+        setAntialiased(painter, true);
         painter->setPen(dot);
         painter->drawPoint(piece.path.currentPosition());
     }
-    painter->setRenderHint(QPainter::Antialiasing, true);
+    setAntialiased(painter, true);
 }
 
 void VeItemShape::splitPieces(const QPainterPath &path, std::vector<VeDrawnPieces::Piece> &pieces) const
