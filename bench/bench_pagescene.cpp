@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -232,8 +233,23 @@ VePage *fillSpreadPage(VeDocument &document, const VeFrameProps &frame, const Ve
     return page;
 }
 
-// Frames of ours and of the toolkit's scene take turns, so that a change of the machine's load
-// falls on both.
+// Frames of ours and of the toolkit's take turns, so that a change of the machine's load falls
+// on both; the medians of both. The first frame of each, not counted, scales the logo and fills
+// the font caches.
+template <typename Ours, typename Theirs>
+std::pair<double, double> inTurns(Ours &&ours, Theirs &&theirs)
+{
+    ours();
+    theirs();
+    std::vector<double> oursMs;
+    std::vector<double> theirsMs;
+    for (int i = 0; i < ROUNDS; ++i) {
+        oursMs.push_back(msOnce(ours));
+        theirsMs.push_back(msOnce(theirs));
+    }
+    return {median(oursMs), median(theirsMs)};
+}
+
 void compare(const char *what, VePage *page, const QPen &toolkitPen, QImage &image, int kind,
              const Layout &layout = DENSE, int onlyZoom = 0)
 {
@@ -244,17 +260,7 @@ void compare(const char *what, VePage *page, const QPen &toolkitPen, QImage &ima
             continue;
         const auto ours = sceneFrame(page->scene(), zoom, image, false);
         const auto theirs = sceneFrame(&toolkit, zoom, image, true);
-        // The first frame at a zoom scales the logo and fills the font caches.
-        ours();
-        theirs();
-        std::vector<double> oursMs;
-        std::vector<double> theirsMs;
-        for (int i = 0; i < ROUNDS; ++i) {
-            oursMs.push_back(msOnce(ours));
-            theirsMs.push_back(msOnce(theirs));
-        }
-        const double a = median(oursMs);
-        const double b = median(theirsMs);
+        const auto [a, b] = inTurns(ours, theirs);
         std::printf("%s at %3.0f %%: ours %.2f ms per frame, toolkit scene %.2f ms (ratio %.2f)\n", what, zoom * 100,
                     a, b, a / b);
     }
@@ -292,16 +298,7 @@ void compareViews(const char *what, VePage *page, const QPen &toolkitPen, QImage
         toolkitView.verticalScrollBar()->setValue(toolkitView.verticalScrollBar()->minimum());
         const auto ours = [&] { view.viewport()->render(&image); };
         const auto theirs = [&] { toolkitView.viewport()->render(&image); };
-        ours();
-        theirs();
-        std::vector<double> oursMs;
-        std::vector<double> theirsMs;
-        for (int i = 0; i < ROUNDS; ++i) {
-            oursMs.push_back(msOnce(ours));
-            theirsMs.push_back(msOnce(theirs));
-        }
-        const double a = median(oursMs);
-        const double b = median(theirsMs);
+        const auto [a, b] = inTurns(ours, theirs);
         std::printf("%s in the window at %3.0f %%: ours %.2f ms per frame, toolkit view %.2f ms (ratio %.2f)\n", what,
                     zoom * 100, a, b, a / b);
     }
@@ -331,6 +328,8 @@ int main(int argc, char **argv)
     QImage image(WINDOW, QImage::Format_ARGB32_Premultiplied);
     const VePen pen(VePen::SolidLine, 1.0, QColor(Qt::black), QColor(2, 0, 0), VePen::RoundCap, VePen::RoundJoin,
                     VePen::AntialiasingAuto);
+    // The toolkit's items get the same line, drawn as the toolkit draws it.
+    const QPen toolkitPen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     // With a kind number 0..4 as argument only that kind is measured (for profiling), optionally
     // at one zoom in percent and with a number of frames: "bench_pagescene 4 100 3"; with "t"
     // before the number only the toolkit's scene of that kind; "a0" the spread sheet alone, "ta0"
@@ -342,22 +341,14 @@ int main(int argc, char **argv)
     const int onlyZoom = argc > 2 ? QByteArray(argv[2]).toInt() : 0;
     if (argc > 3)
         ROUNDS = qMax(1, QByteArray(argv[3]).toInt());
-    if (only == "ca0") {
+    if (only == "ca0" || only == "va0") {
         VeDocument spreadDocument(nullptr);
         VePage *spreadPage = fillSpreadPage(spreadDocument, frame, pen);
-        const QPen toolkitPen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        compare("10 000 mixed items over A0", spreadPage, toolkitPen, image, -1, SPREAD, onlyZoom);
-        return 0;
-    }
-    if (only == "va0") {
-        VeDocument spreadDocument(nullptr);
-        VePage *spreadPage = fillSpreadPage(spreadDocument, frame, pen);
-        const QPen toolkitPen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        compareViews("10 000 mixed items over A0", spreadPage, toolkitPen, image, -1, SPREAD, onlyZoom);
+        const auto run = only == "va0" ? compareViews : compare;
+        run("10 000 mixed items over A0", spreadPage, toolkitPen, image, -1, SPREAD, onlyZoom);
         return 0;
     }
     if (only == "ta0") {
-        const QPen toolkitPen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         for (double zoom : {0.25, 1.0, 4.0}) {
             if (onlyZoom <= 0 || qRound(zoom * 100) == onlyZoom)
                 std::printf("toolkit, 10 000 mixed items over A0 at %3.0f %%: %.2f ms per frame\n", zoom * 100,
@@ -376,7 +367,6 @@ int main(int argc, char **argv)
         return 0;
     }
     if (onlyToolkit && onlyKind >= 0 && onlyKind < 5) {
-        const QPen toolkitPen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         for (double zoom : {0.25, 1.0, 4.0}) {
             if (onlyZoom <= 0 || qRound(zoom * 100) == onlyZoom)
                 std::printf("toolkit %s at %3.0f %%: %.2f ms per frame\n", KIND_NAMES[onlyKind], zoom * 100,
@@ -412,7 +402,6 @@ int main(int argc, char **argv)
     fillPage(mixedPage, frame, pen, -1);
     report("sheet and 10 000 mixed items", mixedPage->scene(), image, fill);
 
-    const QPen toolkitPen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     compare("10 000 mixed items", mixedPage, toolkitPen, image, -1);
     {
         VeDocument spreadDocument(nullptr);
