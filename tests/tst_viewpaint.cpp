@@ -27,6 +27,8 @@ private slots:
     void cleanup();
 
     void pageAndShadow();
+    void deskCoversAllButPage_data();
+    void deskCoversAllButPage();
     void gridLinesOnTheBaseGrid();
     void gridDensity_data();
     void gridDensity();
@@ -152,6 +154,42 @@ void TestViewPaint::pageAndShadow()
     const int mid = (tl.y() + qMin(br.y(), image.height() - 1)) / 2;
     QVERIFY(lightness(image.pixel(tl.x() - 1, mid)) < Ve::COLOR_VIEWBACKGROUND.lightness());
     QVERIFY(lightness(image.pixel(tl.x() - 1, mid)) < lightness(image.pixel(tl.x() - 3, mid)) + 1);
+}
+
+void TestViewPaint::deskCoversAllButPage_data()
+{
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<QRect>("source");
+    QTest::newRow("whole page inside the window") << 25.0 << QPointF(594, 420) << QRect(0, 0, 800, 600);
+    QTest::newRow("page corner") << 100.0 << QPointF(300, 200) << QRect(0, 0, 800, 600);
+    QTest::newRow("part across the page edge") << 133.0 << QPointF(300, 200) << QRect(17, 23, 301, 207);
+    QTest::newRow("page everywhere") << 400.0 << QPointF(500, 400) << QRect(0, 0, 800, 600);
+}
+
+void TestViewPaint::deskCoversAllButPage()
+{
+    // Every pixel of a repaint is the desk, the shadow or the page: nothing of what was there
+    // before shows through where the desk is left out under the page.
+    QFETCH(double, percent);
+    QFETCH(QPointF, centre);
+    QFETCH(QRect, source);
+    showView();
+    grid().gridLayer = 0;
+    m_View->zoomDpi(Ve::DPI_100 * percent / 100);
+    m_View->centerOn(centre);
+    const QRgb before = qRgb(255, 0, 255);
+    QImage image(source.size(), QImage::Format_RGB32);
+    image.fill(before);
+    {
+        QPainter painter(&image);
+        m_View->render(&painter, QRectF(QPointF(0, 0), QSizeF(source.size())), source);
+    }
+    int left = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            left += image.pixel(x, y) == before ? 1 : 0;
+    QCOMPARE(left, 0);
 }
 
 void TestViewPaint::gridLinesOnTheBaseGrid()

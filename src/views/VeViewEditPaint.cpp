@@ -46,6 +46,30 @@ void paintRadialPiece(QPainter *painter, const QRectF &exposed, const QRectF &re
     paintShadowPiece(painter, exposed, rect, QRadialGradient(centre, radius, centre));
 }
 
+// The desk around the page. The page's opaque white covers what lies under it, so the desk
+// is filled only outside a rectangle two device pixels inside the page: every pixel the page
+// leaves uncovered is filled as a fill of the whole exposed area would fill it.
+void paintDesk(QPainter *painter, const QRectF &exposed, const QRectF &page, double scale)
+{
+    painter->setBrush(Ve::COLOR_VIEWBACKGROUND);
+    const double inset = scale > 0 ? 2.0 / scale : 0.0;
+    const QRectF inner = page.adjusted(inset, inset, -inset, -inset) & exposed;
+    if (inner.isEmpty() || !(scale > 0)) {
+        painter->drawRect(exposed);
+        return;
+    }
+    const QRectF pieces[] = {
+        QRectF(exposed.left(), exposed.top(), exposed.width(), inner.top() - exposed.top()),
+        QRectF(exposed.left(), inner.bottom(), exposed.width(), exposed.bottom() - inner.bottom()),
+        QRectF(exposed.left(), inner.top(), inner.left() - exposed.left(), inner.height()),
+        QRectF(inner.right(), inner.top(), exposed.right() - inner.right(), inner.height()),
+    };
+    for (const QRectF &piece : pieces) {
+        if (piece.width() > 0 && piece.height() > 0)
+            painter->drawRect(piece);
+    }
+}
+
 } // namespace
 
 void VeViewEdit::drawPageShadow(QPainter *painter, const QRectF &exposed) const
@@ -85,13 +109,13 @@ void VeViewEdit::drawBackground(QPainter *painter, const QRectF &exposed)
     m_PaintTransform = painter->transform();
 
     painter->setPen(Qt::NoPen);
-    painter->setBrush(Ve::COLOR_VIEWBACKGROUND);
-    painter->drawRect(exposed);
+    const QSizeF size = pageSize();
+    const QRectF pageRect(0, 0, size.width(), size.height());
+    paintDesk(painter, exposed, pageRect, m_Scale);
     drawPageShadow(painter, exposed);
     painter->setPen(Qt::NoPen);
     painter->setBrush(Qt::white);
-    const QSizeF size = pageSize();
-    painter->drawRect(QRectF(0, 0, size.width(), size.height()));
+    painter->drawRect(pageRect);
 
     if (m_Page->m_Props.grid.gridLayer == 1) {
         drawGrid(painter, exposed);
