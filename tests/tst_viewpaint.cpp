@@ -29,6 +29,7 @@ private slots:
     void pageAndShadow();
     void deskCoversAllButPage_data();
     void deskCoversAllButPage();
+    void viewWithoutPageIsFilled();
     void gridLinesOnTheBaseGrid();
     void gridDensity_data();
     void gridDensity();
@@ -190,6 +191,20 @@ void TestViewPaint::deskCoversAllButPage()
         for (int x = 0; x < image.width(); ++x)
             left += image.pixel(x, y) == before ? 1 : 0;
     QCOMPARE(left, 0);
+}
+
+void TestViewPaint::viewWithoutPageIsFilled()
+{
+    // A view that shows a page paints every pixel itself; one without a page leaves that to the
+    // viewport's own fill again.
+    showView();
+    m_View->setPage(nullptr);
+    const QRgb before = qRgb(255, 0, 255);
+    QImage image(m_View->viewport()->size(), QImage::Format_RGB32);
+    image.fill(before);
+    m_View->viewport()->render(&image);
+    QVERIFY(image.pixel(10, 10) != before);
+    QVERIFY(image.pixel(image.width() - 10, image.height() - 10) != before);
 }
 
 void TestViewPaint::gridLinesOnTheBaseGrid()

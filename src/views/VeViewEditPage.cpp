@@ -72,6 +72,9 @@ void VeViewEdit::setPage(VePage *page)
     if (m_Page && m_Page->scene())
         disconnect(m_Page->scene(), &QGraphicsScene::selectionChanged, this, nullptr);
     VeView::setPage(page);
+    // With a page the background pass paints every pixel of a repaint (desk, shadow and page),
+    // so the viewport needs no fill of its own first; without one it keeps its fill.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent, m_Page != nullptr);
     // Nothing of the old page's selection may outlive it, also when the new page's document
     // is read-only and its selection is never rebuilt.
     m_Selection.clear();
