@@ -5,7 +5,6 @@
 #include "core/VeUnits.h"
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlStreamWriter.h"
-#include "items/VeDrawnPieces.h"
 
 #include <QPainter>
 #include <QPainterPathStroker>

@@ -164,12 +164,10 @@ bool VeItemText::createCtrl()
     doc->setParent(m_Ctrl);
     m_Ctrl->setTextInteractionFlags(Qt::TextInteractionFlags(19));
     m_Ctrl->setAcceptRichText(true);
-    forgetLayoutSize();
-    forgetGlyphs();
-    connect(doc, &QTextDocument::contentsChanged, this, &VeItemText::forgetLayoutSize);
+    forgetLayout();
     // Changes of text and formats, and every new layout (width, default font), end in one of
     // these signals: the glyphs kept from the old layout go with them.
-    connect(doc, &QTextDocument::contentsChanged, this, &VeItemText::forgetGlyphs);
+    connect(doc, &QTextDocument::contentsChanged, this, &VeItemText::forgetLayout);
     connect(doc->documentLayout(), &QAbstractTextDocumentLayout::update, this, &VeItemText::forgetGlyphs);
     doc->setUseDesignMetrics(true);
     doc->setDocumentMargin(0);
@@ -224,8 +222,7 @@ void VeItemText::deleteCtrl()
     }
     delete m_Ctrl;
     m_Ctrl = nullptr;
-    forgetLayoutSize();
-    forgetGlyphs();
+    forgetLayout();
     m_Text = html;
     m_TextChanged = false;
 }
@@ -260,15 +257,13 @@ QSizeF VeItemText::layoutSize() const
 
 void VeItemText::setCtrlTextWidth(double width)
 {
-    forgetLayoutSize();
-    forgetGlyphs();
+    forgetLayout();
     m_Ctrl->setTextWidth(width);
 }
 
 void VeItemText::setDefaultFont(const QFont &font)
 {
-    forgetLayoutSize();
-    forgetGlyphs();
+    forgetLayout();
     m_Ctrl->document()->setDefaultFont(font);
 }
 

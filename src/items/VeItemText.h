@@ -170,6 +170,12 @@ private:
     // Draws the glyphs kept from the layout; false where only the layout can draw the text.
     bool drawKeptGlyphs(QPainter *painter, const QColor &text);
     void forgetGlyphs() { m_Glyphs.clear(); }
+    // The layout's size and its glyphs, for a change that lays the text out anew.
+    void forgetLayout()
+    {
+        forgetLayoutSize();
+        forgetGlyphs();
+    }
     void setCtrlTextWidth(double width);
     void setDefaultFont(const QFont &font);
     void truncate(const QSizeF &size);
