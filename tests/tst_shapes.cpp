@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 
 #include "app/VeSettingsVariables.h"
+#include "items/VeDrawnPieces.h"
 #include "items/VeItemEllipse.h"
 #include "items/VeItemPolygon.h"
 #include "items/VeItemRoundRect.h"
@@ -14,6 +15,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -213,6 +215,8 @@ private slots:
     // outlines kept between paints
     void outlinesFollowEveryChange();
     void drawnPiecesFollowItemAndView();
+    void drawnPiecesOnEveryEngine_data();
+    void drawnPiecesOnEveryEngine();
 };
 
 void TestShapes::initTestCase()
@@ -1128,6 +1132,74 @@ void TestShapes::drawnPiecesFollowItemAndView()
     d.view->setDPI(Ve::DPI_100);
     state = PieceShapes();
     QVERIFY(likeFresh());
+}
+
+void TestShapes::drawnPiecesOnEveryEngine_data()
+{
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<bool>("opaqueGround");
+    QTest::addColumn<bool>("antialiased");
+
+    QTest::newRow("image") << false << false << true;
+    QTest::newRow("image, aliased") << false << false << false;
+    // A background drawn under the dashes puts an engine in front of the raster one.
+    QTest::newRow("image, dashes on a background") << false << true << true;
+    QTest::newRow("picture") << true << false << true;
+    QTest::newRow("picture, dashes on a background") << true << true << false;
+}
+
+void TestShapes::drawnPiecesOnEveryEngine()
+{
+    QFETCH(bool, picture);
+    QFETCH(bool, opaqueGround);
+    QFETCH(bool, antialiased);
+
+    // Pieces of a line, a curve and a lone segment, each drawn as the path it was made of.
+    QPainterPath line(QPointF(10.5, 10.5));
+    line.lineTo(70.5, 10.5);
+    line.lineTo(70.5, 50.5);
+    QPainterPath curve(QPointF(10, 60));
+    curve.cubicTo(30, 20, 50, 90, 75.3, 45.7);
+    curve.lineTo(90, 90);
+    QPainterPath segment(QPointF(5, 90));
+    segment.lineTo(95, 70);
+    const QList<QPainterPath> paths{line, curve, segment};
+    VeDrawnPieces drawn;
+    for (const QPainterPath &path : paths)
+        drawn.addPiece(path, true, false);
+    QCOMPARE(int(drawn.pieces.size()), paths.size());
+    QCOMPARE(drawn.pieces.back().end, QPointF(95, 70));
+
+    const auto paint = [&](bool asPieces) {
+        QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPicture recorded;
+        QPainter painter;
+        if (picture)
+            painter.begin(&recorded);
+        else
+            painter.begin(&image);
+        painter.setRenderHint(QPainter::Antialiasing, antialiased);
+        painter.setPen(QPen(Qt::black, 1.5, opaqueGround ? Qt::DashLine : Qt::SolidLine));
+        painter.setBrush(QColor(255, 0, 0, 128));
+        if (opaqueGround) {
+            painter.setBackgroundMode(Qt::OpaqueMode);
+            painter.setBackground(QColor(Qt::green));
+        }
+        for (size_t i = 0; i < drawn.pieces.size(); ++i) {
+            if (asPieces)
+                drawn.drawPiece(&painter, drawn.pieces[i]);
+            else
+                painter.drawPath(paths.at(int(i)));
+        }
+        painter.end();
+        if (picture) {
+            QPainter player(&image);
+            recorded.play(&player);
+        }
+        return image;
+    };
+    QCOMPARE(paint(true), paint(false));
 }
 
 QTEST_MAIN(TestShapes)

@@ -1,5 +1,10 @@
 #include "items/VeDrawnPieces.h"
 
+#include <QPainter>
+#include <private/qpaintengineex_p.h>
+#include <private/qpainter_p.h>
+#include <private/qvectorpath_p.h>
+
 #include <cstring>
 
 bool VeDrawnPieces::use(const QPainterPath &outline, const QTransform &toScene, const Grid &grid)
@@ -13,8 +18,73 @@ bool VeDrawnPieces::use(const QPainterPath &outline, const QTransform &toScene, 
     snapped[0] = snapped[1] = QPainterPath();
     hasSnapped[0] = hasSnapped[1] = false;
     pieces.clear();
+    m_Points.clear();
+    m_Types.clear();
     hasPieces = false;
     return false;
+}
+
+void VeDrawnPieces::addPiece(const QPainterPath &path, bool smooth, bool joint)
+{
+    Piece piece;
+    piece.first = int(m_Types.size());
+    piece.count = path.elementCount();
+    // Only the shape and fill hints: the others record what an engine did with a path.
+    const uint kept = QVectorPath::ShapeMask | QVectorPath::OddEvenFill | QVectorPath::WindingFill
+        | QVectorPath::ImplicitClose | QVectorPath::ExplicitOpen;
+    piece.hints = qtVectorPathForPath(path).hints() & kept;
+    piece.end = path.currentPosition();
+    piece.smooth = smooth;
+    piece.joint = joint;
+    for (int i = 0; i < piece.count; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        m_Types.push_back(e.type);
+        m_Points.push_back(e.x);
+        m_Points.push_back(e.y);
+    }
+    pieces.push_back(piece);
+}
+
+void VeDrawnPieces::drawPiece(QPainter *painter, const Piece &piece) const
+{
+    // The engine drawPath hands a path to: the raster engine, or the engine in front of it that
+    // draws an opaque background or a gradient of the item's bounds.
+    QPaintEngineEx *engine = QPainterPrivate::get(painter)->extended;
+    if (engine && engine->type() == QPaintEngine::Raster) {
+        // What drawPath hands it for a path of these elements.
+        const QVectorPath vector(m_Points.data() + 2 * piece.first, piece.count, m_Types.data() + piece.first,
+                                 piece.hints);
+        engine->draw(vector);
+        return;
+    }
+    painter->drawPath(pathOf(piece));
+}
+
+QPainterPath VeDrawnPieces::pathOf(const Piece &piece) const
+{
+    QPainterPath path;
+    const qreal *points = m_Points.data() + 2 * piece.first;
+    for (int i = 0; i < piece.count; ++i) {
+        const QPointF point(points[2 * i], points[2 * i + 1]);
+        switch (m_Types[size_t(piece.first + i)]) {
+        case QPainterPath::MoveToElement:
+            path.moveTo(point);
+            break;
+        case QPainterPath::LineToElement:
+            path.lineTo(point);
+            break;
+        case QPainterPath::CurveToElement: {
+            const QPointF c2(points[2 * i + 2], points[2 * i + 3]);
+            const QPointF end(points[2 * i + 4], points[2 * i + 5]);
+            path.cubicTo(point, c2, end);
+            i += 2;
+            break;
+        }
+        case QPainterPath::CurveToDataElement:
+            break;
+        }
+    }
+    return path;
 }
 
 // Items hand in their kept outline, which shares its data with the copy kept here until either

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QTransform>
 
+class QPainter;
+
 #include <array>
 #include <vector>
 
@@ -18,9 +20,15 @@ public:
     // The view's pixel grid: its matrix and pixel offset, all zero without pixel hinting.
     using Grid = std::array<double, 7>;
 
+    // A run of the stroke, its elements kept with those of all other pieces: one path of its
+    // own per piece would be several blocks of memory read cold on every repaint.
     struct Piece
     {
-        QPainterPath path;
+        int first = 0;
+        int count = 0;
+        // How the raster engine is to treat the elements, as a path of them would tell it.
+        uint hints = 0;
+        QPointF end;
         bool smooth = false;
         // Ends where an antialiased piece meets an aliased one: flat caps and a round joint.
         bool joint = false;
@@ -34,8 +42,13 @@ public:
     bool hasSnapped[2] = {false, false};
     std::vector<Piece> pieces;
     bool hasPieces = false;
+    void addPiece(const QPainterPath &path, bool smooth, bool joint);
+    // Strokes or fills the piece as drawPath would, with the painter's pen and brush.
+    void drawPiece(QPainter *painter, const Piece &piece) const;
 
 private:
+    QPainterPath pathOf(const Piece &piece) const;
+
     static bool sharesData(const QPainterPath &a, const QPainterPath &b);
     bool matches(const QPainterPath &outline, const QTransform &toScene, const Grid &grid) const;
 
@@ -43,6 +56,8 @@ private:
     QTransform m_ToScene;
     Grid m_Grid{};
     bool m_Valid = false;
+    std::vector<qreal> m_Points;
+    std::vector<QPainterPath::ElementType> m_Types;
 };
 
 #endif

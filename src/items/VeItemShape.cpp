@@ -410,7 +410,7 @@ void VeItemShape::drawAutoAntialiased(QPainter *painter, VeDrawnPieces &drawn, c
                                       const QPen &pen) const
 {
     if (!drawn.hasPieces) {
-        splitPieces(path, drawn.pieces);
+        splitPieces(path, drawn);
         drawn.hasPieces = true;
     }
     // The joints' pens are derived again only when the pen differs from the last item's:
@@ -431,7 +431,7 @@ void VeItemShape::drawAutoAntialiased(QPainter *painter, VeDrawnPieces &drawn, c
         } else {
             painter->setPen(pen);
         }
-        painter->drawPath(piece.path);
+        drawn.drawPiece(painter, piece);
         if (!piece.joint)
             continue;
         // A round dot hides the seam between an aliased and an antialiased piece.
@@ -443,12 +443,12 @@ void VeItemShape::drawAutoAntialiased(QPainter *painter, VeDrawnPieces &drawn, c
         }
         setAntialiased(painter, true);
         painter->setPen(dot);
-        painter->drawPoint(piece.path.currentPosition());
+        painter->drawPoint(piece.end);
     }
     setAntialiased(painter, true);
 }
 
-void VeItemShape::splitPieces(const QPainterPath &path, std::vector<VeDrawnPieces::Piece> &pieces) const
+void VeItemShape::splitPieces(const QPainterPath &path, VeDrawnPieces &drawn) const
 {
     const int count = path.elementCount();
     QPainterPath piece;
@@ -458,7 +458,7 @@ void VeItemShape::splitPieces(const QPainterPath &path, std::vector<VeDrawnPiece
     const QTransform toScene = sceneTransform();
     auto finish = [&](bool joint) {
         if (!piece.isEmpty())
-            pieces.push_back({piece, smooth, joint});
+            drawn.addPiece(piece, smooth, joint);
     };
     auto restart = [&](const QPointF &start) {
         piece = QPainterPath();

@@ -76,7 +76,7 @@ private:
     // where it is slanted or curved.
     void drawAutoAntialiased(QPainter *painter, VeDrawnPieces &drawn, const QPainterPath &path,
                              const QPen &pen) const;
-    void splitPieces(const QPainterPath &path, std::vector<VeDrawnPieces::Piece> &pieces) const;
+    void splitPieces(const QPainterPath &path, VeDrawnPieces &drawn) const;
 
     mutable std::unique_ptr<VeDrawnPieces> m_Drawn;
 };
