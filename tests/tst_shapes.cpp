@@ -1163,7 +1163,12 @@ void TestShapes::drawnPiecesOnEveryEngine()
     curve.lineTo(90, 90);
     QPainterPath segment(QPointF(5, 90));
     segment.lineTo(95, 70);
-    const QList<QPainterPath> paths{line, curve, segment};
+    // Overlapping rings fill differently by rule; a path without elements draws nothing.
+    QPainterPath rings;
+    rings.addEllipse(QRectF(20, 20, 40, 40));
+    rings.addEllipse(QRectF(30, 30, 40, 40));
+    rings.setFillRule(Qt::WindingFill);
+    const QList<QPainterPath> paths{line, curve, rings, QPainterPath(), segment};
     VeDrawnPieces drawn;
     for (const QPainterPath &path : paths)
         drawn.addPiece(path, true, false);

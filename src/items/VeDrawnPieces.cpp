@@ -15,7 +15,6 @@ bool VeDrawnPieces::use(const QPainterPath &outline, const QTransform &toScene, 
     m_ToScene = toScene;
     m_Grid = grid;
     m_Valid = true;
-    snapped[0] = snapped[1] = QPainterPath();
     hasSnapped[0] = hasSnapped[1] = false;
     pieces.clear();
     m_Points.clear();
@@ -24,7 +23,7 @@ bool VeDrawnPieces::use(const QPainterPath &outline, const QTransform &toScene, 
     return false;
 }
 
-void VeDrawnPieces::addPiece(const QPainterPath &path, bool smooth, bool joint)
+VeDrawnPieces::Piece VeDrawnPieces::piece(const QPainterPath &path, bool smooth, bool joint)
 {
     Piece piece;
     piece.first = int(m_Types.size());
@@ -32,7 +31,7 @@ void VeDrawnPieces::addPiece(const QPainterPath &path, bool smooth, bool joint)
     // Only the shape and fill hints: the others record what an engine did with a path.
     const uint kept = QVectorPath::ShapeMask | QVectorPath::OddEvenFill | QVectorPath::WindingFill
         | QVectorPath::ImplicitClose | QVectorPath::ExplicitOpen;
-    piece.hints = qtVectorPathForPath(path).hints() & kept;
+    piece.hints = path.isEmpty() ? 0 : qtVectorPathForPath(path).hints() & kept;
     piece.end = path.currentPosition();
     piece.smooth = smooth;
     piece.joint = joint;
@@ -42,7 +41,7 @@ void VeDrawnPieces::addPiece(const QPainterPath &path, bool smooth, bool joint)
         m_Points.push_back(e.x);
         m_Points.push_back(e.y);
     }
-    pieces.push_back(piece);
+    return piece;
 }
 
 void VeDrawnPieces::drawPiece(QPainter *painter, const Piece &piece) const
@@ -51,6 +50,9 @@ void VeDrawnPieces::drawPiece(QPainter *painter, const Piece &piece) const
     // draws an opaque background or a gradient of the item's bounds.
     QPaintEngineEx *engine = QPainterPrivate::get(painter)->extended;
     if (engine && engine->type() == QPaintEngine::Raster) {
+        // An empty path draws nothing, as a lone move does not.
+        if (piece.count == 0 || (piece.count == 1 && m_Types[size_t(piece.first)] == QPainterPath::MoveToElement))
+            return;
         // What drawPath hands it for a path of these elements.
         const QVectorPath vector(m_Points.data() + 2 * piece.first, piece.count, m_Types.data() + piece.first,
                                  piece.hints);
@@ -63,6 +65,7 @@ void VeDrawnPieces::drawPiece(QPainter *painter, const Piece &piece) const
 QPainterPath VeDrawnPieces::pathOf(const Piece &piece) const
 {
     QPainterPath path;
+    path.setFillRule(piece.hints & QVectorPath::WindingFill ? Qt::WindingFill : Qt::OddEvenFill);
     const qreal *points = m_Points.data() + 2 * piece.first;
     for (int i = 0; i < piece.count; ++i) {
         const QPointF point(points[2 * i], points[2 * i + 1]);

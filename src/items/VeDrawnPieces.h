@@ -4,10 +4,10 @@
 #include <QPainterPath>
 #include <QTransform>
 
-class QPainter;
-
 #include <array>
 #include <vector>
+
+class QPainter;
 
 // What an outline becomes on screen: the outline with its points snapped to device pixels, and
 // its stroke split into aliased and antialiased pieces. Building them maps every point through
@@ -20,8 +20,9 @@ public:
     // The view's pixel grid: its matrix and pixel offset, all zero without pixel hinting.
     using Grid = std::array<double, 7>;
 
-    // A run of the stroke, its elements kept with those of all other pieces: one path of its
-    // own per piece would be several blocks of memory read cold on every repaint.
+    // A run of the stroke or a snapped outline, its elements kept with those of all other
+    // pieces: one path of its own per piece would be several blocks of memory read cold on
+    // every repaint.
     struct Piece
     {
         int first = 0;
@@ -38,11 +39,12 @@ public:
     bool use(const QPainterPath &outline, const QTransform &toScene, const Grid &grid);
 
     // The outline snapped to pixel centres (index 1) or pixel corners (index 0).
-    QPainterPath snapped[2];
+    Piece snapped[2];
     bool hasSnapped[2] = {false, false};
     std::vector<Piece> pieces;
     bool hasPieces = false;
-    void addPiece(const QPainterPath &path, bool smooth, bool joint);
+    Piece piece(const QPainterPath &path, bool smooth = false, bool joint = false);
+    void addPiece(const QPainterPath &path, bool smooth, bool joint) { pieces.push_back(piece(path, smooth, joint)); }
     // Strokes or fills the piece as drawPath would, with the painter's pen and brush.
     void drawPiece(QPainter *painter, const Piece &piece) const;
 

@@ -349,8 +349,11 @@ void VeItemShape::drawOnScreen(QPainter *painter, const QPainterPath &path, QPen
             kept = &drawnPieces(path);
         return *kept;
     };
-    const auto snapped = [&](bool centre) {
-        return viewFlags() & Ve::FlagHinting ? snappedPath(drawn(), path, centre) : path;
+    const auto drawSnapped = [&](bool centre) {
+        if (viewFlags() & Ve::FlagHinting)
+            drawSnappedPath(painter, drawn(), path, centre);
+        else
+            painter->drawPath(path);
     };
     if (antialiasing != VePen::AntialiasingAuto && !bkPen && !bkBrush) {
         if (never)
@@ -364,7 +367,7 @@ void VeItemShape::drawOnScreen(QPainter *painter, const QPainterPath &path, QPen
             painter->setBrush(*brush);
         else
             painter->setBrush(Qt::NoBrush);
-        painter->drawPath(snapped(!never));
+        drawSnapped(!never);
         if (never)
             setAntialiased(painter, true);
         return;
@@ -373,7 +376,7 @@ void VeItemShape::drawOnScreen(QPainter *painter, const QPainterPath &path, QPen
         painter->setPen(Qt::NoPen);
         setGround(painter, bkBrush);
         painter->setBrush(*brush);
-        painter->drawPath(snapped(true));
+        drawSnapped(true);
     }
     if (pen) {
         if (never)
@@ -384,7 +387,7 @@ void VeItemShape::drawOnScreen(QPainter *painter, const QPainterPath &path, QPen
         if (antialiasing == VePen::AntialiasingAuto)
             drawAutoAntialiased(painter, drawn(), path, *pen);
         else
-            painter->drawPath(snapped(true));
+            drawSnapped(true);
         setAntialiased(painter, true);
     }
 }
@@ -397,13 +400,14 @@ VeDrawnPieces &VeItemShape::drawnPieces(const QPainterPath &path) const
     return *m_Drawn;
 }
 
-QPainterPath VeItemShape::snappedPath(VeDrawnPieces &drawn, const QPainterPath &path, bool centre) const
+void VeItemShape::drawSnappedPath(QPainter *painter, VeDrawnPieces &drawn, const QPainterPath &path,
+                                  bool centre) const
 {
     if (!drawn.hasSnapped[centre]) {
-        drawn.snapped[centre] = mapToPixel(path, centre);
+        drawn.snapped[centre] = drawn.piece(mapToPixel(path, centre));
         drawn.hasSnapped[centre] = true;
     }
-    return drawn.snapped[centre];
+    drawn.drawPiece(painter, drawn.snapped[centre]);
 }
 
 void VeItemShape::drawAutoAntialiased(QPainter *painter, VeDrawnPieces &drawn, const QPainterPath &path,

@@ -70,8 +70,8 @@ private:
                       QBrush *bkBrush) const;
     // The pieces the path is drawn in on screen, kept from the last paint when still valid.
     VeDrawnPieces &drawnPieces(const QPainterPath &path) const;
-    // The path snapped to device pixels, for a view that hints: kept with the pieces.
-    QPainterPath snappedPath(VeDrawnPieces &drawn, const QPainterPath &path, bool centre) const;
+    // Draws the path snapped to device pixels, for a view that hints: kept with the pieces.
+    void drawSnappedPath(QPainter *painter, VeDrawnPieces &drawn, const QPainterPath &path, bool centre) const;
     // Strokes the path aliased where it runs horizontally or vertically and antialiased
     // where it is slanted or curved.
     void drawAutoAntialiased(QPainter *painter, VeDrawnPieces &drawn, const QPainterPath &path,
