@@ -34,6 +34,8 @@ private slots:
     void gridDensity_data();
     void gridDensity();
     void gridMinorAndMajor();
+    void gridOnThePageAsFilled_data();
+    void gridOnThePageAsFilled();
     void gridDotsAndCrosses_data();
     void gridDotsAndCrosses();
     void uprightMarks();
@@ -280,6 +282,47 @@ void TestViewPaint::gridMinorAndMajor()
         const int x = m_View->snapToViewPixel(QPointF(k * 10.0, 0), false).x();
         QCOMPARE(lightness(image.pixel(x, y)), k % 2 == 0 ? 220 : 235);
     }
+}
+
+void TestViewPaint::gridOnThePageAsFilled_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<int>("docGrid");
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<QPointF>("centre");
+    QTest::newRow("light, major and minor") << QColor(230, 230, 230) << 2 << 100.0 << QPointF(300, 200);
+    QTest::newRow("translucent, a quarter") << QColor(0, 0, 255, 100) << 4 << 133.0 << QPointF(517, 391);
+    QTest::newRow("translucent, one kind") << QColor(255, 0, 0, 60) << 1 << 50.0 << QPointF(600, 420);
+    QTest::newRow("black, zoomed in") << QColor(Qt::black) << 2 << 400.0 << QPointF(211, 173);
+}
+
+void TestViewPaint::gridOnThePageAsFilled()
+{
+    // Under the items the grid is laid onto the white page in rows; it looks as the same lines
+    // filled one by one over the page do, translucent crossings and all.
+    QFETCH(QColor, color);
+    QFETCH(int, docGrid);
+    QFETCH(double, percent);
+    QFETCH(QPointF, centre);
+    showView();
+    m_Doc->at(0)->m_Props.frame.type = 0;
+    setGrid(0, QSizeF(20, 20), docGrid, color);
+    m_View->zoomDpi(Ve::DPI_100 * percent / 100);
+    m_View->centerOn(centre);
+    grid().gridLayer = 0;
+    m_View->viewport()->repaint();
+    const QImage plain = render();
+    QImage filled = plain;
+    {
+        QPainter painter(&filled);
+        painter.setTransform(m_View->viewportTransform());
+        m_View->drawGrid(&painter, m_View->mapToScene(m_View->viewport()->rect()).boundingRect());
+    }
+    grid().gridLayer = 1;
+    m_View->viewport()->repaint();
+    const QImage laid = render();
+    QVERIFY(laid != plain);
+    QCOMPARE(laid, filled);
 }
 
 void TestViewPaint::gridDotsAndCrosses_data()

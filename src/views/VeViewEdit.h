@@ -150,7 +150,8 @@ public:
 
     // Painting of the page, its aids and the marks of the selection.
     void drawHidden(QPainter *painter, const QRectF &exposed) override;
-    void drawGrid(QPainter *painter, const QRectF &exposed) const;
+    // On the white page, just painted and nothing over it yet, the grid is laid faster.
+    void drawGrid(QPainter *painter, const QRectF &exposed, bool onWhitePage = false) const;
     void drawOrigin(QPainter *painter, const QPointF &p) const;
     void drawSelRect(QPainter *painter, const QRectF &rect, const QColor &color) const;
     void drawSelRect(QPainter *painter, const QPolygonF &polygon, const QColor &color, bool opaque) const;

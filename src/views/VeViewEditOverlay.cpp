@@ -6,11 +6,13 @@
 #include "items/VeItem.h"
 #include "model/VePage.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QVector>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,105 @@ void fillGridLines(QPainter *painter, const QVector<QLine> &lines, const QColor 
 {
     for (const QLine &line : lines)
         painter->fillRect(QRect(line.p1(), line.p2()).normalized(), color);
+}
+
+// One run of grid lines in one colour, filled in their order.
+struct GridRun
+{
+    const QVector<QLine> *lines;
+    QColor color;
+};
+
+// Where the grid lies on the white page, its rows are copied from strips of one pixel: filled
+// one by one, each vertical line costs a call per row of pixels. Each strip is the white page
+// with the lines of one kind of row filled as they would be there, in the same order, so every
+// pixel ends as it would. False where the painter does not map pixel to pixel onto an image
+// whose pixels blend as the strips' do.
+bool fillGridOnWhite(QPainter *painter, const std::vector<GridRun> &runs, const QRect &clip)
+{
+    const QTransform device = painter->deviceTransform();
+    if (device.type() > QTransform::TxTranslate || device.dx() != std::floor(device.dx())
+        || device.dy() != std::floor(device.dy()) || painter->device()->devicePixelRatioF() != 1.0)
+        return false;
+    const QPaintDevice *target = painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
+    if (!target || target->devType() != QInternal::Image)
+        return false;
+    const QImage::Format format = static_cast<const QImage *>(target)->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    QRect area;
+    for (const GridRun &run : runs) {
+        for (const QLine &line : *run.lines)
+            area |= QRect(line.p1(), line.p2()).normalized();
+    }
+    area &= clip;
+    if (area.isEmpty())
+        return true;
+    // The strip of a row: -1 without a horizontal line, else the index of the line's run.
+    const auto strip = [&](int kind) {
+        QImage image(area.width(), 1, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.translate(-area.left(), -area.top());
+        const QRect row(area.left(), area.top(), area.width(), 1);
+        for (size_t i = 0; i < runs.size(); ++i) {
+            // The horizontal lines of a run all come before its vertical ones and span the
+            // same columns: the one on the row is filled as the first of them.
+            bool rowFilled = false;
+            for (const QLine &line : *runs[i].lines) {
+                const bool horizontal = line.dy() == 0;
+                if (horizontal && (int(i) != kind || rowFilled))
+                    continue;
+                rowFilled = rowFilled || horizontal;
+                const QRect rect = QRect(line.p1(), line.p2()).normalized();
+                const QRect cell = horizontal ? QRect(rect.left(), area.top(), rect.width(), 1)
+                                              : QRect(rect.left(), area.top(), 1, 1);
+                p.fillRect(cell & row, runs[i].color);
+            }
+        }
+        p.end();
+        // All pixels are opaque: as such they are copied, not blended.
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    std::vector<int> rowKind(size_t(area.height()), -1);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        for (const QLine &line : *runs[i].lines) {
+            const int y = line.y1() - area.top();
+            if (line.dy() == 0 && y >= 0 && y < area.height()) {
+                // Two lines on one row would blend twice; rows this close do not occur.
+                if (rowKind[size_t(y)] != -1)
+                    return false;
+                rowKind[size_t(y)] = int(i);
+            }
+        }
+    }
+    std::vector<QImage> strips;
+    for (int kind = -1; kind < int(runs.size()); ++kind)
+        strips.push_back(strip(kind));
+    // The plain rows are copied many at a time from a block of them.
+    constexpr int BLOCK = 32;
+    QImage block(area.width(), BLOCK, QImage::Format_RGB32);
+    {
+        QPainter p(&block);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        for (int y = 0; y < BLOCK; ++y)
+            p.drawImage(0, y, strips[0]);
+    }
+    int y = 0;
+    while (y < area.height()) {
+        const int kind = rowKind[size_t(y)];
+        if (kind != -1) {
+            painter->drawImage(area.left(), area.top() + y, strips[size_t(kind + 1)]);
+            ++y;
+            continue;
+        }
+        int end = y;
+        while (end < area.height() && end - y < BLOCK && rowKind[size_t(end)] == -1)
+            ++end;
+        painter->drawImage(QPoint(area.left(), area.top() + y), block, QRect(0, 0, area.width(), end - y));
+        y = end;
+    }
+    return true;
 }
 
 QPen dashPen(const QColor &color)
@@ -120,7 +221,7 @@ QRect VeViewEdit::pageDeviceClip() const
     return r.normalized().adjusted(1, 1, -1, -1);
 }
 
-void VeViewEdit::drawGrid(QPainter *painter, const QRectF &exposed) const
+void VeViewEdit::drawGrid(QPainter *painter, const QRectF &exposed, bool onWhitePage) const
 {
     if (!m_Page)
         return;
@@ -218,12 +319,16 @@ void VeViewEdit::drawGrid(QPainter *painter, const QRectF &exposed) const
             const int px = devicePixel(QPointF(x, 0)).x();
             (counter % n == 0 ? major : minor).append(QLine(px, pxTop, px, pxBottom));
         }
-        painter->setClipRect(pageDeviceClip());
-        if (n == 1) {
-            fillGridLines(painter, major, grid.gridColor);
-        } else {
-            fillGridLines(painter, minor, minorGridColor(grid.gridColor));
-            fillGridLines(painter, major, majorGridColor(grid.gridColor));
+        const QRect clip = pageDeviceClip();
+        painter->setClipRect(clip);
+        std::vector<GridRun> runs;
+        if (n == 1)
+            runs = {{&major, grid.gridColor}};
+        else
+            runs = {{&minor, minorGridColor(grid.gridColor)}, {&major, majorGridColor(grid.gridColor)}};
+        if (!onWhitePage || !fillGridOnWhite(painter, runs, clip)) {
+            for (const GridRun &run : runs)
+                fillGridLines(painter, *run.lines, run.color);
         }
         painter->setClipping(false);
     }

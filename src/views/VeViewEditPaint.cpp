@@ -118,7 +118,7 @@ void VeViewEdit::drawBackground(QPainter *painter, const QRectF &exposed)
     painter->drawRect(pageRect);
 
     if (m_Page->m_Props.grid.gridLayer == 1) {
-        drawGrid(painter, exposed);
+        drawGrid(painter, exposed, true);
         drawItemsSelectionRect(painter, Qt::white);
     }
     m_Page->drawBackground(painter, exposed);
