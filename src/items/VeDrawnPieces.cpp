@@ -50,7 +50,7 @@ void VeDrawnPieces::drawPiece(QPainter *painter, const Piece &piece) const
     // draws an opaque background or a gradient of the item's bounds.
     QPaintEngineEx *engine = QPainterPrivate::get(painter)->extended;
     if (engine && engine->type() == QPaintEngine::Raster) {
-        // An empty path draws nothing, as a lone move does not.
+        // drawPath skips a path without elements or with a lone move.
         if (piece.count == 0 || (piece.count == 1 && m_Types[size_t(piece.first)] == QPainterPath::MoveToElement))
             return;
         // What drawPath hands it for a path of these elements.
