@@ -23,7 +23,7 @@ bool VeDrawnPieces::use(const QPainterPath &outline, const QTransform &toScene, 
     return false;
 }
 
-VeDrawnPieces::Piece VeDrawnPieces::piece(const QPainterPath &path, bool smooth, bool joint)
+VeDrawnPieces::Piece VeDrawnPieces::keep(const QPainterPath &path, bool smooth, bool joint)
 {
     Piece piece;
     piece.first = int(m_Types.size());
@@ -31,6 +31,7 @@ VeDrawnPieces::Piece VeDrawnPieces::piece(const QPainterPath &path, bool smooth,
     // Only the shape and fill hints: the others record what an engine did with a path.
     const uint kept = QVectorPath::ShapeMask | QVectorPath::OddEvenFill | QVectorPath::WindingFill
         | QVectorPath::ImplicitClose | QVectorPath::ExplicitOpen;
+    // An empty path may have no data to ask; it is never handed to the engine.
     piece.hints = path.isEmpty() ? 0 : qtVectorPathForPath(path).hints() & kept;
     piece.end = path.currentPosition();
     piece.smooth = smooth;

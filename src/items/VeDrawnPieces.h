@@ -43,8 +43,9 @@ public:
     bool hasSnapped[2] = {false, false};
     std::vector<Piece> pieces;
     bool hasPieces = false;
-    Piece piece(const QPainterPath &path, bool smooth = false, bool joint = false);
-    void addPiece(const QPainterPath &path, bool smooth, bool joint) { pieces.push_back(piece(path, smooth, joint)); }
+    // Keeps the path's elements with the others and returns the piece that draws them.
+    Piece keep(const QPainterPath &path, bool smooth = false, bool joint = false);
+    void addPiece(const QPainterPath &path, bool smooth, bool joint) { pieces.push_back(keep(path, smooth, joint)); }
     // Strokes or fills the piece as drawPath would, with the painter's pen and brush.
     void drawPiece(QPainter *painter, const Piece &piece) const;
 

@@ -404,7 +404,7 @@ void VeItemShape::drawSnappedPath(QPainter *painter, VeDrawnPieces &drawn, const
                                   bool centre) const
 {
     if (!drawn.hasSnapped[centre]) {
-        drawn.snapped[centre] = drawn.piece(mapToPixel(path, centre));
+        drawn.snapped[centre] = drawn.keep(mapToPixel(path, centre));
         drawn.hasSnapped[centre] = true;
     }
     drawn.drawPiece(painter, drawn.snapped[centre]);

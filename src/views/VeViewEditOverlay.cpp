@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -29,12 +30,17 @@ QPen cosmeticPen(const QColor &color, Qt::PenCapStyle cap, Qt::PenJoinStyle join
     return pen;
 }
 
+QRect lineRect(const QLine &line)
+{
+    return QRect(line.p1(), line.p2()).normalized();
+}
+
 // Grid lines are one device pixel wide and axis-parallel: filled as rectangles they cost one
 // span per line and row instead of one per pixel, and cover the same pixels.
 void fillGridLines(QPainter *painter, const QVector<QLine> &lines, const QColor &color)
 {
     for (const QLine &line : lines)
-        painter->fillRect(QRect(line.p1(), line.p2()).normalized(), color);
+        painter->fillRect(lineRect(line), color);
 }
 
 // One run of grid lines in one colour, filled in their order.
@@ -44,12 +50,9 @@ struct GridRun
     QColor color;
 };
 
-// Where the grid lies on the white page, its rows are copied from strips of one pixel: filled
-// one by one, each vertical line costs a call per row of pixels. Each strip is the white page
-// with the lines of one kind of row filled as they would be there, in the same order, so every
-// pixel ends as it would. False where the painter does not map pixel to pixel onto an image
-// whose pixels blend as the strips' do.
-bool fillGridOnWhite(QPainter *painter, const std::vector<GridRun> &runs, const QRect &clip)
+// An unscaled painter on an image whose pixels blend as a premultiplied image's do: there a
+// copied pixel is the pixel the same fill would have made.
+bool copiesPixels(QPainter *painter)
 {
     const QTransform device = painter->deviceTransform();
     if (device.type() > QTransform::TxTranslate || device.dx() != std::floor(device.dx())
@@ -59,76 +62,90 @@ bool fillGridOnWhite(QPainter *painter, const std::vector<GridRun> &runs, const 
     if (!target || target->devType() != QInternal::Image)
         return false;
     const QImage::Format format = static_cast<const QImage *>(target)->format();
-    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// The run of the horizontal line on each row of the area, -1 for none; false where two lines
+// share a row, which a copied strip would blend once instead of twice.
+bool rowRuns(const std::vector<GridRun> &runs, const QRect &area, std::vector<int> &rows)
+{
+    rows.assign(size_t(area.height()), -1);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        for (const QLine &line : *runs[i].lines) {
+            const int y = line.y1() - area.top();
+            if (line.dy() != 0 || y < 0 || y >= area.height())
+                continue;
+            if (rows[size_t(y)] != -1)
+                return false;
+            rows[size_t(y)] = int(i);
+        }
+    }
+    return true;
+}
+
+// One row of the area on the white page with its lines filled as they would be there, in
+// their order: the vertical lines, and the horizontal one of the given run (-1: none).
+QImage gridStrip(const std::vector<GridRun> &runs, const QRect &area, int run)
+{
+    QImage image(area.width(), 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.translate(-area.left(), -area.top());
+    const QRect row(area.left(), area.top(), area.width(), 1);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        // The horizontal lines of a run all come before its vertical ones and span the same
+        // columns: the one on the row is filled as the first of them.
+        bool rowFilled = false;
+        for (const QLine &line : *runs[i].lines) {
+            const bool horizontal = line.dy() == 0;
+            if (horizontal && (int(i) != run || rowFilled))
+                continue;
+            rowFilled = rowFilled || horizontal;
+            const QRect rect = lineRect(line);
+            p.fillRect(QRect(rect.left(), area.top(), horizontal ? rect.width() : 1, 1) & row, runs[i].color);
+        }
+    }
+    p.end();
+    // All pixels are opaque: as such they are copied, not blended.
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Where the grid lies on the white page, its rows are copied from strips one pixel high:
+// filled one by one, each vertical line costs a call per row of pixels. Every pixel ends as
+// the fills would leave it; false where that cannot be sure.
+bool fillGridOnWhite(QPainter *painter, const std::vector<GridRun> &runs, const QRect &clip)
+{
+    if (!copiesPixels(painter))
         return false;
     QRect area;
     for (const GridRun &run : runs) {
         for (const QLine &line : *run.lines)
-            area |= QRect(line.p1(), line.p2()).normalized();
+            area |= lineRect(line);
     }
     area &= clip;
     if (area.isEmpty())
         return true;
-    // The strip of a row: -1 without a horizontal line, else the index of the line's run.
-    const auto strip = [&](int kind) {
-        QImage image(area.width(), 1, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter p(&image);
-        p.translate(-area.left(), -area.top());
-        const QRect row(area.left(), area.top(), area.width(), 1);
-        for (size_t i = 0; i < runs.size(); ++i) {
-            // The horizontal lines of a run all come before its vertical ones and span the
-            // same columns: the one on the row is filled as the first of them.
-            bool rowFilled = false;
-            for (const QLine &line : *runs[i].lines) {
-                const bool horizontal = line.dy() == 0;
-                if (horizontal && (int(i) != kind || rowFilled))
-                    continue;
-                rowFilled = rowFilled || horizontal;
-                const QRect rect = QRect(line.p1(), line.p2()).normalized();
-                const QRect cell = horizontal ? QRect(rect.left(), area.top(), rect.width(), 1)
-                                              : QRect(rect.left(), area.top(), 1, 1);
-                p.fillRect(cell & row, runs[i].color);
-            }
-        }
-        p.end();
-        // All pixels are opaque: as such they are copied, not blended.
-        return image.convertToFormat(QImage::Format_RGB32);
-    };
-    std::vector<int> rowKind(size_t(area.height()), -1);
-    for (size_t i = 0; i < runs.size(); ++i) {
-        for (const QLine &line : *runs[i].lines) {
-            const int y = line.y1() - area.top();
-            if (line.dy() == 0 && y >= 0 && y < area.height()) {
-                // Two lines on one row would blend twice; rows this close do not occur.
-                if (rowKind[size_t(y)] != -1)
-                    return false;
-                rowKind[size_t(y)] = int(i);
-            }
-        }
-    }
+    std::vector<int> rows;
+    if (!rowRuns(runs, area, rows))
+        return false;
     std::vector<QImage> strips;
-    for (int kind = -1; kind < int(runs.size()); ++kind)
-        strips.push_back(strip(kind));
+    for (int run = -1; run < int(runs.size()); ++run)
+        strips.push_back(gridStrip(runs, area, run));
     // The plain rows are copied many at a time from a block of them.
     constexpr int BLOCK = 32;
     QImage block(area.width(), BLOCK, QImage::Format_RGB32);
-    {
-        QPainter p(&block);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        for (int y = 0; y < BLOCK; ++y)
-            p.drawImage(0, y, strips[0]);
-    }
+    for (int y = 0; y < BLOCK; ++y)
+        std::memcpy(block.scanLine(y), strips[0].constScanLine(0), size_t(strips[0].bytesPerLine()));
     int y = 0;
     while (y < area.height()) {
-        const int kind = rowKind[size_t(y)];
-        if (kind != -1) {
-            painter->drawImage(area.left(), area.top() + y, strips[size_t(kind + 1)]);
+        const int run = rows[size_t(y)];
+        if (run != -1) {
+            painter->drawImage(area.left(), area.top() + y, strips[size_t(run + 1)]);
             ++y;
             continue;
         }
         int end = y;
-        while (end < area.height() && end - y < BLOCK && rowKind[size_t(end)] == -1)
+        while (end < area.height() && end - y < BLOCK && rows[size_t(end)] == -1)
             ++end;
         painter->drawImage(QPoint(area.left(), area.top() + y), block, QRect(0, 0, area.width(), end - y));
         y = end;
