@@ -113,7 +113,10 @@ void VeToolBar::setButtonStyle(const QSize &iconSize, bool textMode, bool smallF
     }
 
     const Qt::ToolButtonStyle buttonStyle = textMode ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly;
-    for (QObject *child : children()) {
+    // A copy: restyling a button can give the tool bar new children, which would move the
+    // list under the loop.
+    const QObjectList kids = children();
+    for (QObject *child : kids) {
         if (auto *veButton = qobject_cast<VeToolButton *>(child)) {
             veButton->setContentsMargins(0, 0, 0, 0);
             veButton->setToolButtonStyle(buttonStyle);
