@@ -135,15 +135,20 @@ void VeLibrary::updateUI()
     (m_View->pageZoomState() == Ve::ZoomPage ? m_ZoomPageAction : m_Zoom1_1Action)->setChecked(true);
 }
 
+QString VeLibrary::fileToLoad() const
+{
+    if (existingFile(fileName()))
+        return fileName();
+    const QString path = m_Files.defaultFileName();
+    return existingFile(path) ? path : QString();
+}
+
 void VeLibrary::load()
 {
-    QString path = fileName();
-    if (!existingFile(path)) {
-        path = m_Files.defaultFileName();
-        if (!existingFile(path))
-            return;
-        setFileName(path);
-    }
+    const QString path = fileToLoad();
+    if (path.isEmpty())
+        return;
+    setFileName(path);
     loadFile(path);
     m_View->updateZoom();
 }

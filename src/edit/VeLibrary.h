@@ -36,6 +36,8 @@ public:
 
     // The remembered library, or else the library folder's default one.
     void load();
+    // The file that load() takes; empty when there is none.
+    QString fileToLoad() const;
     bool loadFile(const QString &path);
     bool isEmpty() const;
     void updateUI();

@@ -1,0 +1,165 @@
+#include "Symbol.h"
+
+#include "items/VeItemEllipse.h"
+#include "items/VeItemGroup.h"
+#include "items/VeItemPolygon.h"
+#include "items/VeItemProps.h"
+#include "items/VeItemText.h"
+#include "model/VePage.h"
+
+const QString Symbol::CONNECTION_NAME = QStringLiteral("Anschluss");
+
+namespace {
+
+// 3.5 mm letters in a 10 mm circle.
+constexpr double LETTER_SIZE = 13.0;
+
+QPainterPath polyline(const QList<QPointF> &points, bool closed)
+{
+    QPainterPath path;
+    path.moveTo(points.first());
+    for (int i = 1; i < points.size(); ++i)
+        path.lineTo(points.at(i));
+    if (closed)
+        path.closeSubpath();
+    return path;
+}
+
+} // namespace
+
+Symbol::Symbol(const QString &name, const QString &caption)
+    : m_Name(name)
+    , m_Caption(caption)
+{
+}
+
+void Symbol::addBody(const QPainterPath &path, Fill fill, Line line)
+{
+    Part part;
+    part.path = path;
+    part.closed = true;
+    part.fill = fill;
+    part.line = line;
+    m_Parts.append(part);
+}
+
+void Symbol::addPolygon(const QList<QPointF> &points, Fill fill, Line line)
+{
+    addBody(polyline(points, true), fill, line);
+}
+
+void Symbol::addCircle(const QPointF &centre, double diameter, Fill fill, Line line)
+{
+    Part part;
+    part.kind = Part::Ellipse;
+    part.rect = QRectF(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter);
+    part.closed = true;
+    part.fill = fill;
+    part.line = line;
+    m_Parts.append(part);
+}
+
+void Symbol::addDome(const QPointF &centre, double diameter, Fill fill, Line line)
+{
+    addCircle(centre, diameter, fill, line);
+    m_Parts.last().startAngle = 0.0;
+    m_Parts.last().stopAngle = 180.0;
+}
+
+void Symbol::addLine(const QList<QPointF> &points, Line line)
+{
+    Part part;
+    part.path = polyline(points, false);
+    part.line = line;
+    m_Parts.append(part);
+}
+
+void Symbol::addConnection(const QPointF &outline, const QPointF &connection, Line line)
+{
+    addLine({outline, connection}, line);
+    m_Parts.last().name = CONNECTION_NAME;
+}
+
+void Symbol::addLetters(const QString &letters, const QPointF &centre)
+{
+    Part part;
+    part.kind = Part::Text;
+    part.text = letters;
+    part.rect = QRectF(centre, QSizeF());
+    m_Parts.append(part);
+}
+
+double Symbol::penWidth(Line line)
+{
+    return line == Thick ? 2.0 : 1.0;
+}
+
+VePen Symbol::pen(Line line)
+{
+    VePen pen;
+    pen.setDefaults();
+    pen.setWidth(penWidth(line));
+    pen.setStyle(line == Dashed ? VePen::DashLine : VePen::SolidLine);
+    pen.setCapStyle(VePen::FlatCap);
+    pen.setJoinStyle(VePen::MiterJoin);
+    return pen;
+}
+
+QRectF Symbol::bounds() const
+{
+    QRectF rect;
+    for (const Part &part : m_Parts) {
+        const QRectF extent = part.kind == Part::Path ? part.path.boundingRect() : part.rect;
+        const double half = penWidth(part.line) / 2;
+        rect |= extent.adjusted(-half, -half, half, half);
+    }
+    return rect;
+}
+
+VeItem *Symbol::makeItem(const Part &part, QPointF &pos) const
+{
+    VeItem *item = nullptr;
+    switch (part.kind) {
+    case Part::Path:
+        item = new VeItemPolygon(part.path, part.closed);
+        pos = QPointF();
+        break;
+    case Part::Ellipse:
+        item = new VeItemEllipse(part.rect.size(), part.startAngle, part.stopAngle, true);
+        pos = part.rect.topLeft();
+        break;
+    case Part::Text: {
+        VeFont font;
+        font.setPixelSize(LETTER_SIZE);
+        font.setHAlign(Qt::AlignHCenter);
+        QSizeF size;
+        VeItemText *text = VeItemText::fromPlainText(part.text, font, nullptr, &size);
+        text->replaceStyle(nullptr, nullptr);
+        pos = part.rect.topLeft() - QPointF(size.width() / 2, size.height() / 2);
+        return text;
+    }
+    }
+    const VePen linePen = pen(part.line);
+    VeBrush fill(part.fill == Black ? QColor(Qt::black) : QColor(Qt::white));
+    static_cast<VeItemShape *>(item)->replaceStyle(&linePen, part.closed && part.fill != Hollow ? &fill : nullptr);
+    item->m_Props.name = part.name;
+    return item;
+}
+
+VeItemGroup *Symbol::place(VePage *page, const QPointF &reference, double &z) const
+{
+    auto *group = new VeItemGroup(0);
+    page->insertItem(group, nullptr, 0, z, reference, true, false);
+    z += 1;
+    double memberZ = 0;
+    for (const Part &part : m_Parts) {
+        QPointF pos;
+        VeItem *item = makeItem(part, pos);
+        page->insertItem(item, group, 0, memberZ, pos, false, false);
+        memberZ += 1;
+    }
+    group->updateGeometry();
+    group->m_Props.flags = VeItemProps::LibraryItem;
+    group->m_Props.info = m_Name;
+    return group;
+}

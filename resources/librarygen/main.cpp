@@ -1,0 +1,58 @@
+// Writes the starter symbol library and the default template, with their folder
+// configurations, below the given source tree:
+//   velin_librarygen <source tree>
+// writes <source tree>/library and <source tree>/templates.
+#include "FolderConfig.h"
+#include "StarterLibrary.h"
+#include "StarterTemplate.h"
+
+#include "model/VeDocument.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+bool writeDrawing(const QString &folder, const QString &fileName, const std::function<void(VeDocument *)> &build)
+{
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
+        return false;
+    }
+    VeDocument document(nullptr);
+    build(&document);
+    const QString path = folder + QLatin1Char('/') + fileName;
+    if (!document.save(path, false, nullptr)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(document.m_ErrorText));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Nothing is shown: the drawings are only built and written.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: velin_librarygen <source tree>\n");
+        return 2;
+    }
+    const QString root = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const QString library = root + QStringLiteral("/library");
+    const QString templates = root + QStringLiteral("/templates");
+    const bool ok = writeDrawing(library, StarterLibrary::FILE_NAME, StarterLibrary::build)
+                    && FolderConfig::write(library, StarterLibrary::FILE_NAME, QStringLiteral("Fließbild-Symbole"),
+                                           QStringLiteral("Flow diagram symbols"))
+                    && writeDrawing(templates, StarterTemplate::FILE_NAME, StarterTemplate::build)
+                    && FolderConfig::write(templates, StarterTemplate::FILE_NAME, QStringLiteral("Fließbild A3 quer"),
+                                           QStringLiteral("Flow diagram A3 landscape"));
+    return ok ? 0 : 1;
+}
