@@ -2,6 +2,7 @@
 #include "controls/VeComboBox.h"
 #include "edit/VeLibrary.h"
 #include "items/VeItem.h"
+#include "items/VeItemText.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
@@ -15,6 +16,8 @@
 #include <QApplication>
 #include <QDrag>
 #include <QHelpEvent>
+#include <QMainWindow>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -26,6 +29,61 @@
 #include <memory>
 
 using LibraryFixture::addSymbol;
+
+namespace {
+
+// A library of two pages, each with a symbol and a long caption at its right edge, whose
+// stored frames are narrower than their texts, as when the file was drawn with a narrower
+// font: the captions take their real width once their page is shown.
+bool writeCaptionedLibrary(const QString &path)
+{
+    std::unique_ptr<VeDocument> doc(new VeDocument(nullptr));
+    for (int i = 0; i < 2; ++i) {
+        VePage *page = i == 0 ? doc->at(0) : static_cast<VePage *>(doc->add(0));
+        addSymbol(page, QRectF(10, 10, 40, 20), VeItemProps::LibraryItem);
+        VeItemText *caption = VeItemText::fromPlainText(QStringLiteral("Absperrschieber mit Handrad"), VeFont());
+        page->insertItem(caption, nullptr, 0, 1, QPointF(60, 10), true, false);
+    }
+    if (!doc->save(path, false, nullptr))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QString xml = QString::fromUtf8(file.readAll());
+    // The width of every caption's frame becomes 4 mm.
+    const QRegularExpression frame(QStringLiteral("<text>\\s*<layer[^>]*>\\s*<pos[^>]*>\\s*<size w=\"([0-9.]+)"));
+    int replaced = 0;
+    for (QRegularExpressionMatch match = frame.match(xml); match.hasMatch(); match = frame.match(xml, match.capturedEnd())) {
+        xml.replace(match.capturedStart(1), match.capturedLength(1), QStringLiteral("4"));
+        ++replaced;
+    }
+    if (replaced != 2)
+        return false;
+    file.resize(0);
+    file.seek(0);
+    return file.write(xml.toUtf8()) > 0;
+}
+
+// Items of the shown page that reach outside the library view's viewport.
+QStringList cutItems(VeViewLibrary *view)
+{
+    QStringList cut;
+    for (VeItem *item : view->page()->topLevelItems(Qt::AscendingOrder)) {
+        const QRect shown = view->mapFromScene(item->sceneShapeRect(false)).boundingRect();
+        if (!view->viewport()->rect().contains(shown))
+            cut << QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7")
+                       .arg(item->typeName())
+                       .arg(shown.x())
+                       .arg(shown.y())
+                       .arg(shown.width())
+                       .arg(shown.height())
+                       .arg(view->viewport()->width())
+                       .arg(view->viewport()->height());
+    }
+    return cut;
+}
+
+} // namespace
 
 // The library view: fit, drags out of it, tool tips, the drag preview and the notice of a
 // library that may not be shown.
@@ -42,6 +100,8 @@ private slots:
     void noDragWithoutLibraryFlag();
     void dragDataHoldsTheSymbol();
     void wholePageFitsTheSymbols();
+    void dockFitsItsPage_data();
+    void dockFitsItsPage();
     void toolTips_data();
     void toolTips();
     void previewFollowsAndLeavesNoTrace();
@@ -229,6 +289,52 @@ void TestLibrary::wholePageFitsTheSymbols()
     // A resize refits only in the whole-page mode.
     m_View->resize(m_View->size() + QSize(50, 50));
     QCOMPARE(m_View->dpi(), Ve::DPI_100);
+}
+
+void TestLibrary::dockFitsItsPage_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("remembered library") << QStringLiteral("load");
+    QTest::newRow("library from the menu") << QStringLiteral("loadFile");
+    QTest::newRow("second page chosen") << QStringLiteral("page");
+    QTest::newRow("dock laid out after the load") << QStringLiteral("window");
+}
+
+// The whole-page mode shows every item of the page, whatever brought the page in and
+// however the dock got its size.
+void TestLibrary::dockFitsItsPage()
+{
+    QFETCH(QString, how);
+    const QString path = libraryPath(QStringLiteral("beschriftet.vln"));
+    QVERIFY(writeCaptionedLibrary(path));
+    QMainWindow window;
+    window.setCentralWidget(new QWidget);
+    auto *dock = new VeLibrary(&window);
+    window.addDockWidget(Qt::RightDockWidgetArea, dock);
+    window.resize(900, 600);
+    dock->setPageZoomState(Ve::ZoomPage);
+    if (how != QLatin1String("window")) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    if (how == QLatin1String("loadFile")) {
+        QVERIFY(dock->loadFile(path));
+    } else {
+        dock->setFileName(path);
+        dock->load();
+    }
+    if (how == QLatin1String("page"))
+        dock->pageChooser()->setCurrentIndex(1);
+    if (how == QLatin1String("window")) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resizeDocks({dock}, {260}, Qt::Horizontal);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(dock->pageZoomState(), Ve::ZoomPage);
+    QVERIFY(dock->view()->page());
+    const QStringList cut = cutItems(dock->view());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 void TestLibrary::toolTips_data()

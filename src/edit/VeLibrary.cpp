@@ -204,6 +204,10 @@ void VeLibrary::setPage(int index)
         index = 0;
     VePage *page = m_Document->count() > 0 ? m_Document->at(index) : nullptr;
     m_View->setPage(page);
+    // Shown, the page's texts are laid out with the fonts at hand, which may make them wider
+    // than stored: the fit must frame them as they are now.
+    if (page)
+        page->updateItemsRect();
     m_PageIndex = index;
     m_PageChooser->setToolTip(page ? page->name() : QString());
     m_View->setPageZoomState(state);
