@@ -335,6 +335,10 @@ void TestLibrary::dockFitsItsPage()
     QVERIFY(dock->view()->page());
     const QStringList cut = cutItems(dock->view());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    // The whole-page button has nothing left to do.
+    const double fitted = dock->view()->dpi();
+    dock->zoomPageAction()->trigger();
+    QCOMPARE(dock->view()->dpi(), fitted);
 }
 
 void TestLibrary::toolTips_data()
