@@ -186,6 +186,7 @@ private slots:
     void roundTripJudgedByEzdxf();
     void damagedFiles_data();
     void damagedFiles();
+    void lineEndsConvertedTwice();
     void loadBySuffix();
 };
 
@@ -1219,6 +1220,27 @@ void TestDxfReader::damagedFiles()
         return;
     }
     QCOMPARE(in.items().size(), items);
+}
+
+void TestDxfReader::lineEndsConvertedTwice()
+{
+    // "\r\r\n" after every line and a blank after the final EOF.
+    QFile file(QStringLiteral(VELIN_TEST_DATA "/lineends.dxf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    VeDxfStreamReader reader(&file);
+    VeDocument document(nullptr);
+    document.clear(0);
+    QVERIFY(reader.load(&document, nullptr));
+    QVERIFY(!reader.isDamaged());
+    QVERIFY2(reader.warningString().isEmpty(), qPrintable(reader.warningString()));
+    const QList<VeItem *> items = itemsOf(document.at(0));
+    QCOMPARE(items.size(), 2);
+    auto *text = dynamic_cast<VeItemText *>(items.at(0));
+    QVERIFY(text);
+    QCOMPARE(plainText(text), QStringLiteral("Schief"));
+    // 30 degrees counter-clockwise in the drawing.
+    QVERIFY2(std::abs(text->sceneRotation(false) - 330) < 1e-6, qPrintable(QString::number(text->sceneRotation(false))));
+    QVERIFY(near(scenePolygon(items.at(1)).at(1), QPointF(300, 700)));
 }
 
 void TestDxfReader::loadBySuffix()
