@@ -79,6 +79,7 @@ private slots:
     void printerSource();
     void svgFiles();
     void svgRenderedByReader();
+    void svgFillsItsPaper();
     void pngSizeAndDots_data();
     void pngSizeAndDots();
     void rasterTooLarge();
@@ -229,6 +230,27 @@ void TestExport::svgRenderedByReader()
     // The reader rounds the physical size up to whole pixels.
     const QImage reader = QImage(png).copy(0, 0, 1061, 750);
     const double diff = difference(reader, render(d.page, QSize(1061, 750)));
+    QVERIFY2(diff < 0.01, qPrintable(QString::number(diff)));
+}
+
+void TestExport::svgFillsItsPaper()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("plan"));
+    Drawing d;
+    fillPage(d.page);
+    setVectorPaint(96);
+    SvgExporter exporter;
+    QVERIFY(exporter.execute(name, d.document.get()));
+    // At the reader's own resolution, not the generator's.
+    const QString png = dir.filePath(QStringLiteral("svg.png"));
+    bool ok = false;
+    run(QStringLiteral("rsvg-convert"), {"-b", "white", "-o", png, name + ".svg"}, &ok);
+    QVERIFY(ok);
+    const QImage reader(png);
+    // 297 mm at 96 dpi.
+    QVERIFY2(std::abs(reader.width() / 1122.5 - 1) < 0.01, qPrintable(QString::number(reader.width())));
+    const double diff = difference(reader, render(d.page, reader.size()));
     QVERIFY2(diff < 0.01, qPrintable(QString::number(diff)));
 }
 
