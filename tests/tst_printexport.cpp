@@ -372,6 +372,27 @@ private slots:
         QVERIFY(sameSize(printed.sizes.at(1), A5_LANDSCAPE));
     }
 
+    void customPaperKeepsItsSize()
+    {
+        auto window = makeWindow(1);
+        window->document()->at(0)->setPaperSize(QPagedPaintDevice::Custom, QSizeF(500, 300));
+        const QSizeF paper(500 / 25.4 * 72, 300 / 25.4 * 72);
+        const QString pdf = path(QStringLiteral("out.pdf"));
+
+        PrintDialogResponder printDialogs({PrintDialogResponder::print(pdf)});
+        window->filePrint();
+        const PdfPages printed = readPdf(pdf);
+        QCOMPARE(printed.sizes.size(), 1);
+        QVERIFY2(sameSize(printed.sizes.at(0), paper), qPrintable(QString::number(printed.sizes.at(0).width())));
+
+        const QString preview = path(QStringLiteral("preview.pdf"));
+        PrintDialogResponder previewDialogs({}, preview);
+        window->filePrintPreview();
+        const PdfPages shown = readPdf(preview);
+        QCOMPARE(shown.sizes.size(), 1);
+        QVERIFY2(sameSize(shown.sizes.at(0), paper), qPrintable(QString::number(shown.sizes.at(0).width())));
+    }
+
     void printThatCannotStartSaysSo()
     {
         auto window = makeWindow(2);
