@@ -21,7 +21,7 @@
 namespace {
 
 // Coordinates beyond this are damage, not drawings; they would only overflow later.
-constexpr double REAL_MAX = 1e12;
+constexpr double REAL_MAX = VeDxfFilter::REAL_MAX;
 
 bool isSpace(char c)
 {
