@@ -674,6 +674,27 @@ private slots:
         QVERIFY(shown.templateName.isEmpty());
     }
 
+    void damagedDxfSaysSoWhenItOpens()
+    {
+        auto window = makeWindow(1);
+        const QString damaged = path(QStringLiteral("abgebrochen.dxf"));
+        QVERIFY(QFile::copy(QStringLiteral(VELIN_SOURCE_DIR "/tests/dxfreader/truncated.dxf"), damaged));
+        MessageBoxResponder boxes;
+        QVERIFY(window->loadFile(damaged, false));
+        // What was whole is there, and the user is told that the rest is not.
+        QCOMPARE(window->document()->at(0)->topLevelItems(Qt::AscendingOrder).size(), 2);
+        QCOMPARE(boxes.boxes().size(), 1);
+        QCOMPARE(boxes.boxes().at(0).icon, QMessageBox::Warning);
+        QVERIFY2(boxes.boxes().at(0).text.contains(QStringLiteral("beschädigt oder unvollständig")),
+                 qPrintable(boxes.boxes().at(0).text));
+        QVERIFY(boxes.boxes().at(0).text.contains(QStringLiteral("abgebrochen.dxf")));
+
+        const QString whole = path(QStringLiteral("ganz.dxf"));
+        QVERIFY(QFile::copy(QStringLiteral(VELIN_SOURCE_DIR "/tests/dxfreader/rightextents.dxf"), whole));
+        QVERIFY(window->loadFile(whole, false));
+        QCOMPARE(boxes.boxes().size(), 1);
+    }
+
     void propertiesOfOnePageAreThePagesOwn()
     {
         auto window = makeWindow(1);

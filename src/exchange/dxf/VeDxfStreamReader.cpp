@@ -410,8 +410,10 @@ namespace {
 bool readDxf(QIODevice *device, VeDocument *document, QString &error)
 {
     VeDxfStreamReader reader(qobject_cast<QFile *>(device));
-    if (reader.load(document, nullptr))
+    if (reader.load(document, nullptr)) {
+        document->m_WarningText = reader.warningString();
         return true;
+    }
     error = reader.errorString();
     return false;
 }
