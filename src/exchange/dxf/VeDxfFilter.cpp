@@ -290,10 +290,13 @@ void VeDxfFilter::fitToDrawing()
     // order were wrong); else the drawing's own extents do.
     QRectF frame = drawn;
     if (hasHeaderExtents()) {
-        const double dx = m_HeaderExtents.width() * 1e-6;
-        const double dy = m_HeaderExtents.height() * 1e-6;
-        if (m_HeaderExtents.adjusted(-dx, -dy, dx, dy).contains(drawn))
-            frame = m_HeaderExtents;
+        // Compared edge by edge: a drawing of one straight line has no area.
+        const QRectF e = m_HeaderExtents;
+        const double dx = e.width() * 1e-6;
+        const double dy = e.height() * 1e-6;
+        if (drawn.left() >= e.left() - dx && drawn.right() <= e.right() + dx && drawn.top() >= e.top() - dy
+            && drawn.bottom() <= e.bottom() + dy)
+            frame = e;
     }
     // A drawing of one line or one point still gets a page of some size.
     if (frame.width() <= 0 && frame.height() <= 0)
