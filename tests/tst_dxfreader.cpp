@@ -150,6 +150,9 @@ private slots:
     void pageFromHeader_data();
     void pageFromHeader();
     void limitsWrittenByEzdxf();
+    void drawingOnItsPage_data();
+    void drawingOnItsPage();
+    void pageFitsArcsAndInsertions();
     void colors_data();
     void colors();
     void neighbouringEntitiesKeepTheirPens();
@@ -165,7 +168,7 @@ private slots:
     void arcAcrossZero();
     void objectCoordinates();
     void splineControlPolygon();
-    void linesAtThePageEdge();
+    void linesOffThePageAreKept();
     void circleUnderScale();
     void insertion();
     void blockAttributes();
@@ -186,6 +189,7 @@ private slots:
     void roundTripJudgedByEzdxf();
     void damagedFiles_data();
     void damagedFiles();
+    void lineEndsConvertedTwice();
     void loadBySuffix();
 };
 
@@ -281,6 +285,42 @@ void TestDxfReader::limitsWrittenByEzdxf()
     // ezdxf writes extents of its own that hold nothing: the limits serve as extents.
     QVERIFY(near(outline.first(), QPointF(0, 68)));
     QVERIFY(near(outline.at(1), QPointF(40, 68)));
+}
+
+void TestDxfReader::drawingOnItsPage_data()
+{
+    // Each file holds a rectangle of four LINEs, 100 x 50, and a circle of radius 20 at its centre.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSizeF>("paper");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("extents unset") << "unsetextents.dxf" << QSizeF(1188, 840) << 11.88;
+    QTest::newRow("no limits") << "nolimmax.dxf" << QSizeF(1188, 840) << 11.88;
+    QTest::newRow("extents over half the drawing") << "staleextents.dxf" << QSizeF(1188, 840) << 11.88;
+    QTest::newRow("right extents as ever") << "rightextents.dxf" << QSizeF(1680, 1188) << 16.8;
+}
+
+void TestDxfReader::drawingOnItsPage()
+{
+    QFETCH(QString, file);
+    QFETCH(QSizeF, paper);
+    QFETCH(double, scale);
+    QFile source(QStringLiteral(VELIN_TEST_DATA "/") + file);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const Import in = import(source.readAll());
+    QVERIFY2(in.ok, qPrintable(in.error));
+    QCOMPARE(QSizeF(in.page()->m_Props.paperWidth, in.page()->m_Props.paperHeight), paper);
+    const QList<VeItem *> items = in.items();
+    QCOMPARE(items.size(), 5);
+    // The rectangle's lower left corner and its diagonal, the drawing's top-left at the page's.
+    const QPolygonF bottom = scenePolygon(items.at(0));
+    QVERIFY2(near(bottom.at(0), QPointF(0, 50 * scale), 1e-3),
+             qPrintable(QStringLiteral("%1 %2").arg(bottom.at(0).x()).arg(bottom.at(0).y())));
+    QVERIFY(near(bottom.at(1), QPointF(100 * scale, 50 * scale), 1e-3));
+    QVERIFY(near(scenePolygon(items.at(2)).at(1), QPointF(0, 0), 1e-3));
+    auto *circle = dynamic_cast<VeItemEllipse *>(items.at(4));
+    QVERIFY(circle);
+    QVERIFY2(std::abs(circle->rectWidth() - 40 * scale) < 0.5, qPrintable(QString::number(circle->rectWidth())));
+    QVERIFY(near(circle->sceneOrigin(), QPointF(50 * scale, 25 * scale), 0.5));
 }
 
 void TestDxfReader::colors_data()
@@ -426,9 +466,9 @@ QByteArray hatch(const QByteArray &pattern, bool solid, double angle)
     Dxf d;
     d.group(0, "HATCH").group(8, "0").group(62, "1").point(10, 0, 0).group(2, pattern).group(70, solid ? "1" : "0")
         .group(71, "0").group(91, "1").group(92, "1").group(93, "3");
-    d.group(72, "1").point(10, 0, 0).point(11, 4, 0);
-    d.group(72, "1").point(10, 4, 0).point(11, 4, 3);
-    d.group(72, "1").point(10, 4, 3).point(11, 0, 0);
+    d.group(72, "1").point(10, 0, 1).point(11, 4, 1);
+    d.group(72, "1").point(10, 4, 1).point(11, 4, 4);
+    d.group(72, "1").point(10, 4, 4).point(11, 0, 1);
     d.group(97, "0").group(75, "0").group(76, "1");
     if (!solid)
         d.group(52, angle).group(41, 1.0).group(77, "0").group(78, "0");
@@ -481,20 +521,20 @@ void TestDxfReader::hatchPatterns()
     QCOMPARE(int(item->pen().style()), 1);
     // The triangle's corners in scene units.
     const QPolygonF outline = scenePolygon(item);
-    QVERIFY(outline.contains(QPointF(0, 900)) || near(outline.first(), QPointF(0, 900)));
-    QVERIFY(near(item->sceneTransform().map(item->itemPath()).boundingRect().bottomRight(), QPointF(400, 900)));
+    QVERIFY(outline.contains(QPointF(0, 800)) || near(outline.first(), QPointF(0, 800)));
+    QVERIFY(near(item->sceneTransform().map(item->itemPath()).boundingRect().bottomRight(), QPointF(400, 800)));
 }
 
 void TestDxfReader::hatchArcEdge()
 {
-    // A quarter disc: an arc edge of radius 5 from 0 to 90 degrees and two lines.
+    // A quarter disc: an arc edge of radius 3 from 0 to 90 degrees and two lines.
     Dxf d;
     d.group(0, "HATCH").group(8, "0").point(10, 0, 0).group(2, "SOLID").group(70, "1").group(71, "0")
         .group(91, "1").group(92, "1").group(93, "3");
     // The direction left out: counter-clockwise.
-    d.group(72, "2").point(10, 0, 0).group(40, 5.0).group(50, 0.0).group(51, 90.0);
-    d.group(72, "1").point(10, 0, 5).point(11, 0, 0);
-    d.group(72, "1").point(10, 0, 0).point(11, 5, 0);
+    d.group(72, "2").point(10, 1, 4.5).group(40, 3.0).group(50, 0.0).group(51, 90.0);
+    d.group(72, "1").point(10, 1, 7.5).point(11, 1, 4.5);
+    d.group(72, "1").point(10, 1, 4.5).point(11, 4, 4.5);
     d.group(97, "0").group(75, "0").group(76, "1").group(98, "0");
     const Import in = import(entities(d));
     QVERIFY2(in.ok, qPrintable(in.error));
@@ -502,10 +542,10 @@ void TestDxfReader::hatchArcEdge()
     const QPolygonF outline = scenePolygon(in.items().first());
     // The arc's end points follow from its centre, radius and angles.
     QCOMPARE(outline.size(), 4);
-    QVERIFY(near(outline.at(0), QPointF(500, 900)));
-    QVERIFY(near(outline.at(1), QPointF(0, 400)));
-    QVERIFY(near(outline.at(2), QPointF(0, 900)));
-    QVERIFY(near(outline.at(3), QPointF(500, 900)));
+    QVERIFY(near(outline.at(0), QPointF(400, 450)));
+    QVERIFY(near(outline.at(1), QPointF(100, 150)));
+    QVERIFY(near(outline.at(2), QPointF(100, 450)));
+    QVERIFY(near(outline.at(3), QPointF(400, 450)));
 
     // A clockwise edge keeps its angles mirrored: from 0 to -90 degrees.
     QByteArray clockwise = entities(d);
@@ -513,7 +553,7 @@ void TestDxfReader::hatchArcEdge()
     const Import cw = import(clockwise);
     QVERIFY2(cw.ok, qPrintable(cw.error));
     QCOMPARE(cw.items().size(), 1);
-    QVERIFY(near(scenePolygon(cw.items().first()).at(1), QPointF(0, 1400)));
+    QVERIFY(near(scenePolygon(cw.items().first()).at(1), QPointF(100, 750)));
 }
 
 void TestDxfReader::traceOutline_data()
@@ -546,10 +586,10 @@ void TestDxfReader::traceOutline()
     if (kind != "3DFACE")
         QCOMPARE(item->brush().color(), QColor(0, 255, 0));
 
-    // A first corner outside the page draws nothing.
+    // A first corner off the page is drawn all the same.
     Dxf outside;
     outside.group(0, kind).group(8, "0").point(10, -5, 0).point(11, 1, 1).point(12, 1, 2).point(13, 2, 2);
-    QCOMPARE(import(entities(outside)).items().size(), 0);
+    QCOMPARE(import(entities(outside)).items().size(), 1);
 }
 
 void TestDxfReader::arcAcrossZero()
@@ -615,13 +655,17 @@ void TestDxfReader::splineControlPolygon()
     QVERIFY(near(outline.at(3), QPointF(400, 800)));
 }
 
-void TestDxfReader::linesAtThePageEdge()
+void TestDxfReader::linesOffThePageAreKept()
 {
-    // One end on the page is enough; the default page runs to (11.88, 0.6) in the drawing.
+    // Without a header the default page would hold none of the three lines whole.
     const Import in = import(entities(Dxf().line(-5, 5, 1, 5).line(-5, 5, -1, 5).line(20, -3, 30, -4)));
     QVERIFY2(in.ok, qPrintable(in.error));
-    QCOMPARE(in.items().size(), 1);
-    QVERIFY(near(scenePolygon(in.items().first()).at(1), QPointF(100, 400)));
+    QCOMPARE(in.items().size(), 3);
+    // The drawing's own extents, 35 x 9, fit the page's width.
+    const double s = 1188.0 / 35;
+    QCOMPARE(in.page()->m_Props.paperWidth, 1188.0);
+    QVERIFY(near(scenePolygon(in.items().at(0)).at(0), QPointF(0, 0), 1e-3));
+    QVERIFY(near(scenePolygon(in.items().at(2)).at(1), QPointF(1188, 9 * s), 1e-3));
 }
 
 void TestDxfReader::circleUnderScale()
@@ -680,13 +724,46 @@ int leaves(const VeItem *item)
 
 } // namespace
 
+void TestDxfReader::pageFitsArcsAndInsertions()
+{
+    // A circle of two bulges across the diagonal of a square without a header: its arcs, not
+    // its two vertices, give the drawing's extents.
+    const Import circle = import(entities(Dxf().group(0, "LWPOLYLINE").group(90, "2").group(70, "1")
+                                              .point(10, 100, 40).group(42, 1.0).point(10, 110, 50).group(42, 1.0)));
+    QVERIFY2(circle.ok, qPrintable(circle.error));
+    QCOMPARE(circle.page()->m_Props.paperWidth, 840.0);
+    QCOMPARE(circle.items().size(), 1);
+    const QRectF round = scenePolygon(circle.items().first()).boundingRect();
+    // The cubics through the arcs run a little outside them.
+    QVERIFY2(std::abs(round.left()) < 10 && std::abs(round.top()) < 10 && std::abs(round.right() - 840) < 10,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(round.left()).arg(round.top()).arg(round.right())));
+
+    // A block of a 100 x 50 rectangle inserted twice as large and turned upright: 100 x 200.
+    Dxf blocks;
+    block(blocks, "R", 0, 0).line(0, 0, 100, 0).line(100, 0, 100, 50).line(100, 50, 0, 50).line(0, 50, 0, 0);
+    blocks.group(0, "ENDBLK");
+    Dxf body;
+    body.group(0, "INSERT").group(8, "0").group(2, "R").point(10, 5000, 5000).group(41, 2.0).group(42, 2.0)
+        .group(50, 90.0);
+    const Import inserted = import(withBlocks(blocks, body));
+    QVERIFY2(inserted.ok, qPrintable(inserted.error));
+    QCOMPARE(QSizeF(inserted.page()->m_Props.paperWidth, inserted.page()->m_Props.paperHeight), QSizeF(840, 1188));
+    QCOMPARE(inserted.items().size(), 1);
+    QRectF outline;
+    for (const VeItem *member : static_cast<VeItemGroup *>(inserted.items().first())->groupItems())
+        outline |= scenePolygon(member).boundingRect();
+    const double s = 1188.0 / 200;
+    QVERIFY2(near(outline.topLeft(), QPointF(0, 0), 0.01) && near(outline.bottomRight(), QPointF(100 * s, 1188), 0.01),
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(outline.left()).arg(outline.top()).arg(outline.right()).arg(outline.bottom())));
+}
+
 void TestDxfReader::insertion()
 {
     Dxf blocks;
     block(blocks, "B", 10, 10).line(10, 10, 12, 10).group(0, "LINE").group(8, "0").group(62, "0")
         .point(10, 10, 10).point(11, 10, 11);
-    // A line far outside the page is drawn all the same inside a block; a text follows the y factor.
-    blocks.line(-500, -500, -400, -500).group(0, "TEXT").group(8, "0").point(10, 10, 10).group(40, 0.1)
+    // A text follows the y factor.
+    blocks.line(10, 11, 11, 11).group(0, "TEXT").group(8, "0").point(10, 10, 10).group(40, 0.1)
         .group(1, "Im Block");
     blocks.group(0, "ENDBLK");
     Dxf body;
@@ -1219,6 +1296,27 @@ void TestDxfReader::damagedFiles()
         return;
     }
     QCOMPARE(in.items().size(), items);
+}
+
+void TestDxfReader::lineEndsConvertedTwice()
+{
+    // "\r\r\n" after every line and a blank after the final EOF.
+    QFile file(QStringLiteral(VELIN_TEST_DATA "/lineends.dxf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    VeDxfStreamReader reader(&file);
+    VeDocument document(nullptr);
+    document.clear(0);
+    QVERIFY(reader.load(&document, nullptr));
+    QVERIFY(!reader.isDamaged());
+    QVERIFY2(reader.warningString().isEmpty(), qPrintable(reader.warningString()));
+    const QList<VeItem *> items = itemsOf(document.at(0));
+    QCOMPARE(items.size(), 2);
+    auto *text = dynamic_cast<VeItemText *>(items.at(0));
+    QVERIFY(text);
+    QCOMPARE(plainText(text), QStringLiteral("Schief"));
+    // 30 degrees counter-clockwise in the drawing.
+    QVERIFY2(std::abs(text->sceneRotation(false) - 330) < 1e-6, qPrintable(QString::number(text->sceneRotation(false))));
+    QVERIFY(near(scenePolygon(items.at(1)).at(1), QPointF(300, 700)));
 }
 
 void TestDxfReader::loadBySuffix()

@@ -1,6 +1,10 @@
 #include "ExportFixtures.h"
 #include "ModelFixtures.h"
 
+#include "core/VeBrush.h"
+#include "core/VeColors.h"
+#include "core/VePen.h"
+#include "items/VeItemRoundRect.h"
 #include "export/AbstractDocumentExporter.h"
 #include "export/BitmapExporter.h"
 #include "export/DocumentExportHelper.h"
@@ -79,6 +83,8 @@ private slots:
     void printerSource();
     void svgFiles();
     void svgRenderedByReader();
+    void svgFillsItsPaper();
+    void svgShowsHatchesAndTextures();
     void pngSizeAndDots_data();
     void pngSizeAndDots();
     void rasterTooLarge();
@@ -230,6 +236,84 @@ void TestExport::svgRenderedByReader()
     const QImage reader = QImage(png).copy(0, 0, 1061, 750);
     const double diff = difference(reader, render(d.page, QSize(1061, 750)));
     QVERIFY2(diff < 0.01, qPrintable(QString::number(diff)));
+}
+
+void TestExport::svgFillsItsPaper()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("plan"));
+    Drawing d;
+    fillPage(d.page);
+    setVectorPaint(96);
+    SvgExporter exporter;
+    QVERIFY(exporter.execute(name, d.document.get()));
+    // At the reader's own resolution, not the generator's.
+    const QString png = dir.filePath(QStringLiteral("svg.png"));
+    bool ok = false;
+    run(QStringLiteral("rsvg-convert"), {"-b", "white", "-o", png, name + ".svg"}, &ok);
+    QVERIFY(ok);
+    const QImage reader(png);
+    // 297 mm at 96 dpi.
+    QVERIFY2(std::abs(reader.width() / 1122.5 - 1) < 0.01, qPrintable(QString::number(reader.width())));
+    const double diff = difference(reader, render(d.page, reader.size()));
+    QVERIFY2(diff < 0.01, qPrintable(QString::number(diff)));
+}
+
+void TestExport::svgShowsHatchesAndTextures()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("muster"));
+    Drawing d;
+    // Black horizontal hatch lines on no background, and a brick texture, without outlines.
+    VeBrush hatch;
+    hatch.setStyle(VeBrush::PatternBrush);
+    hatch.setPatternStyle(VeBrush::PatternStyle(1));
+    hatch.setColor(QColor(Qt::black));
+    hatch.setBkColor(Ve::COLOR_TRANSPARENT);
+    VeBrush texture;
+    texture.setStyle(VeBrush::TextureBrush);
+    texture.setTextureStyle(VeBrush::Bricking);
+    for (const auto &fill : {std::make_pair(hatch, QPointF(100, 100)), std::make_pair(texture, QPointF(600, 100))}) {
+        auto *rect = new VeItemRoundRect(QSizeF(400, 300), 0);
+        rect->setPen(VePen(VePen::NoLine, 1.0, QColor(Qt::black), Ve::COLOR_TRANSPARENT, VePen::RoundCap,
+                           VePen::RoundJoin, VePen::AntialiasingAlways));
+        rect->setBrush(fill.first);
+        d.page->insertItem(rect, nullptr, 0, 0, fill.second, true, false);
+    }
+    setVectorPaint(96);
+    SvgExporter exporter;
+    QVERIFY(exporter.execute(name, d.document.get()));
+    const QString png = dir.filePath(QStringLiteral("muster.png"));
+    bool ok = false;
+    run(QStringLiteral("rsvg-convert"), {"--dpi-x", "90", "--dpi-y", "90", "-b", "white", "-o", png, name + ".svg"},
+        &ok);
+    QVERIFY(ok);
+    const QImage reader = QImage(png).convertToFormat(QImage::Format_RGB32);
+    // The scene's units at the generator's pixels; a margin off each edge of the shapes.
+    const double f = 1061.0 / 1188;
+    const auto dark = [&reader](int x, int y) { return qGray(reader.pixel(x, y)) < 128; };
+    int lineRows = 0;
+    int gapRows = 0;
+    for (int y = qRound(110 * f); y < qRound(390 * f); ++y) {
+        int count = 0;
+        const int x0 = qRound(110 * f), x1 = qRound(490 * f);
+        for (int x = x0; x < x1; ++x)
+            count += dark(x, y);
+        if (count > (x1 - x0) * 9 / 10)
+            ++lineRows;
+        else if (count < (x1 - x0) / 10)
+            ++gapRows;
+    }
+    QVERIFY2(lineRows > 10 && gapRows > 10, qPrintable(QStringLiteral("%1 lines, %2 gaps").arg(lineRows).arg(gapRows)));
+    int coloured = 0;
+    int all = 0;
+    for (int y = qRound(110 * f); y < qRound(390 * f); y += 3) {
+        for (int x = qRound(610 * f); x < qRound(990 * f); x += 3, ++all)
+            coloured += reader.pixel(x, y) != qRgb(255, 255, 255);
+    }
+    QVERIFY2(coloured > all / 2, qPrintable(QStringLiteral("%1 of %2").arg(coloured).arg(all)));
+    // Nothing beside the shapes.
+    QCOMPARE(reader.pixel(qRound(550 * f), qRound(250 * f)), qRgb(255, 255, 255));
 }
 
 void TestExport::pngSizeAndDots_data()

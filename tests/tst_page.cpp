@@ -554,9 +554,13 @@ void TestPage::printerPaperSize()
     QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
     QVERIFY(printer.fullPage());
 
+    // A custom paper reaches the printer by its lengths, not by its id alone.
     page->setPaperSize(QPagedPaintDevice::Custom, QSizeF(123, 45));
-    QVERIFY(!page->setPrinterPaperSize(printer, QPagedPaintDevice::Letter));
-    QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::Letter);
+    QVERIFY(page->setPrinterPaperSize(printer, QPagedPaintDevice::Letter));
+    const QRectF paper = printer.paperRect(QPrinter::Millimeter);
+    QVERIFY2(qAbs(paper.width() - 123) < 0.1 && qAbs(paper.height() - 45) < 0.1,
+             qPrintable(QStringLiteral("%1 x %2").arg(paper.width()).arg(paper.height())));
+    QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
 }
 
 void TestPage::modifiedForwardsToDocument()

@@ -372,6 +372,27 @@ private slots:
         QVERIFY(sameSize(printed.sizes.at(1), A5_LANDSCAPE));
     }
 
+    void customPaperKeepsItsSize()
+    {
+        auto window = makeWindow(1);
+        window->document()->at(0)->setPaperSize(QPagedPaintDevice::Custom, QSizeF(500, 300));
+        const QSizeF paper(500 / 25.4 * 72, 300 / 25.4 * 72);
+        const QString pdf = path(QStringLiteral("out.pdf"));
+
+        PrintDialogResponder printDialogs({PrintDialogResponder::print(pdf)});
+        window->filePrint();
+        const PdfPages printed = readPdf(pdf);
+        QCOMPARE(printed.sizes.size(), 1);
+        QVERIFY2(sameSize(printed.sizes.at(0), paper), qPrintable(QString::number(printed.sizes.at(0).width())));
+
+        const QString preview = path(QStringLiteral("preview.pdf"));
+        PrintDialogResponder previewDialogs({}, preview);
+        window->filePrintPreview();
+        const PdfPages shown = readPdf(preview);
+        QCOMPARE(shown.sizes.size(), 1);
+        QVERIFY2(sameSize(shown.sizes.at(0), paper), qPrintable(QString::number(shown.sizes.at(0).width())));
+    }
+
     void printThatCannotStartSaysSo()
     {
         auto window = makeWindow(2);
@@ -651,6 +672,27 @@ private slots:
         QCOMPARE(shown.fileType, QStringLiteral("AutoCAD"));
         QVERIFY(!versionShown);
         QVERIFY(shown.templateName.isEmpty());
+    }
+
+    void damagedDxfSaysSoWhenItOpens()
+    {
+        auto window = makeWindow(1);
+        const QString damaged = path(QStringLiteral("abgebrochen.dxf"));
+        QVERIFY(QFile::copy(QStringLiteral(VELIN_SOURCE_DIR "/tests/dxfreader/truncated.dxf"), damaged));
+        MessageBoxResponder boxes;
+        QVERIFY(window->loadFile(damaged, false));
+        // What was whole is there, and the user is told that the rest is not.
+        QCOMPARE(window->document()->at(0)->topLevelItems(Qt::AscendingOrder).size(), 2);
+        QCOMPARE(boxes.boxes().size(), 1);
+        QCOMPARE(boxes.boxes().at(0).icon, QMessageBox::Warning);
+        QVERIFY2(boxes.boxes().at(0).text.contains(QStringLiteral("beschädigt oder unvollständig")),
+                 qPrintable(boxes.boxes().at(0).text));
+        QVERIFY(boxes.boxes().at(0).text.contains(QStringLiteral("abgebrochen.dxf")));
+
+        const QString whole = path(QStringLiteral("ganz.dxf"));
+        QVERIFY(QFile::copy(QStringLiteral(VELIN_SOURCE_DIR "/tests/dxfreader/rightextents.dxf"), whole));
+        QVERIFY(window->loadFile(whole, false));
+        QCOMPARE(boxes.boxes().size(), 1);
     }
 
     void propertiesOfOnePageAreThePagesOwn()

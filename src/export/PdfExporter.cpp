@@ -71,20 +71,7 @@ QPdfWriter *PdfExporter::createPrinter(const QString &fileName, QSaveFile &file)
 bool PdfExporter::processPage(QPdfWriter *printer, QPainter *painter, VeDocument *document, int index)
 {
     VePage *page = document->at(index);
-    QPageSize size;
-    QPageLayout::Orientation orientation;
-    if (page->m_Props.paperSize == QPageSize::Custom) {
-        const QSizeF mm = page->pageSize(Ve::UnitMM, 1.0);
-        // The size is given upright; the orientation turns it.
-        size = QPageSize(QSizeF(qMin(mm.width(), mm.height()), qMax(mm.width(), mm.height())),
-                         QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-        orientation = mm.width() > mm.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
-    } else {
-        size = QPageSize(QPageSize::PageSizeId(page->m_Props.paperSize));
-        orientation = page->m_Props.paperOrientation == QPrinter::Landscape ? QPageLayout::Landscape
-                                                                             : QPageLayout::Portrait;
-    }
-    printer->setPageLayout(QPageLayout(size, orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    printer->setPageLayout(page->pageLayout());
     if (index == 0) {
         if (!painter->begin(printer))
             return false;

@@ -66,8 +66,11 @@ QSvgGenerator *SvgExporter::createGenerator(VePage *page, const QString &title, 
     // valid XML.
     generator->setTitle(title.toHtmlEscaped());
     generator->setDescription(VeSvgPicture::description().toHtmlEscaped());
-    generator->setSize(QSize(qRound(page->m_Props.paperWidth * VeSvgPicture::pixelFactor()),
-                             qRound(page->m_Props.paperHeight * VeSvgPicture::pixelFactor())));
+    const QSizeF content = QSizeF(page->m_Props.paperWidth, page->m_Props.paperHeight) * VeSvgPicture::pixelFactor();
+    generator->setSize(content.toSize());
+    // The page is painted in these units; without the view box a reader takes them at its own
+    // resolution, not at the generator's, and the drawing misses its paper.
+    generator->setViewBox(QRectF(QPointF(0, 0), content));
     return generator;
 }
 

@@ -6,6 +6,8 @@
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlStreamWriter.h"
 
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPathStroker>
 
@@ -58,6 +60,34 @@ void setGround(QPainter *painter, const QPen *bkPen)
     }
     const QBrush ground = bkPen->brush();
     setGround(painter, &ground);
+}
+
+// The SVG generator writes no image brushes, which hatches and textures are: their fill goes
+// into the file as a picture of the filled shape, transparent around it.
+bool fillsAsPicture(QPainter *painter, const QBrush *brush)
+{
+    return brush && brush->style() == Qt::TexturePattern && painter->paintEngine()
+           && painter->paintEngine()->type() == QPaintEngine::SVG;
+}
+
+// The path in device coordinates, the painter drawing in them.
+void fillWithPicture(QPainter *painter, const QPainterPath &device, const QBrush &brush, const QBrush *ground)
+{
+    const QPaintDevice *target = painter->device();
+    const QRect area = device.boundingRect().toAlignedRect() & QRect(0, 0, target->width(), target->height());
+    if (area.isEmpty())
+        return;
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter picture(&image);
+    // The tiles keep their places on the page.
+    picture.translate(-area.topLeft());
+    setGround(&picture, ground);
+    picture.setPen(Qt::NoPen);
+    picture.setBrush(brush);
+    picture.drawPath(device);
+    picture.end();
+    painter->drawImage(area.topLeft(), image);
 }
 
 } // namespace
@@ -304,6 +334,15 @@ void VeItemShape::drawPrinted(QPainter *painter, const QPainterPath &path, QPen 
         return;
     const QPainterPath device = combined.map(path);
     painter->setWorldTransform(deviceWorld);
+    if (fillsAsPicture(painter, brush)) {
+        fillWithPicture(painter, device, *brush, bkBrush);
+        brush = nullptr;
+        bkBrush = nullptr;
+        if (!pen) {
+            painter->setWorldTransform(world);
+            return;
+        }
+    }
     const bool gradient = brush && brush->gradient();
     if (bkPen || bkBrush || gradient) {
         if (brush) {

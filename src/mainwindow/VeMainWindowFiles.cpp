@@ -56,6 +56,9 @@ bool VeMainWindow::loadFile(const QString &fileName, bool asTemplate)
             document->init();
         }
         setDocument(document);
+        // Shown over the drawing, so that the user sees what came of the file.
+        if (!m_Document->m_WarningText.isEmpty())
+            Ta::Widgets::warning(this, m_Document->m_WarningText);
         return true;
     }
 

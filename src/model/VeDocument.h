@@ -82,7 +82,8 @@ public:
 
     // ---- readers of other formats ----
     // They live above the model and register here. A reader fills the emptied document from
-    // the device; on failure it gives its message.
+    // the device; on failure it gives its message. A reader that could read only part of the
+    // file succeeds and leaves its warning in m_WarningText.
     using Reader = bool (*)(QIODevice *device, VeDocument *document, QString &error);
     // For files with the suffix (lower case) and for data beginning with the magic.
     static void registerReader(const QString &suffix, const QByteArray &magic, Reader reader);
@@ -121,6 +122,7 @@ public:
     QString m_Template;
     QString m_ErrorText;    // HTML for the message box
     QString m_ErrorDetail;  // the technical cause
+    QString m_WarningText;  // a drawing read only in part says so when it opens
     VeUndoStack *m_UndoStack = nullptr;
     QFile *m_File = nullptr;       // held open while the drawing is edited
     QFile *m_BackupFile = nullptr; // the recovery copy, once written or opened

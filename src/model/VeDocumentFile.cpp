@@ -238,6 +238,7 @@ bool VeDocument::load(VeView *view, int page)
     const ViewScope scope(view);
     clear(0);
     m_ErrorText.clear();
+    m_WarningText.clear();
     bool ok = false;
     const QString fileName = m_File ? m_File->fileName() : QString();
     const QString suffix = QFileInfo(fileName).suffix().toLower();
@@ -307,6 +308,7 @@ bool VeDocument::finishLoad(bool ok, const QString &fileName)
         m_FileName = fileName;
     } else {
         // Nothing of a damaged file stays: one fresh page and the records of a new drawing.
+        m_WarningText.clear();
         clear(0);
         clear(1);
         resetRecords();
@@ -373,6 +375,7 @@ bool VeDocument::load(QBuffer *buffer)
 {
     clear(0);
     m_ErrorText.clear();
+    m_WarningText.clear();
     bool ok = false;
     if (Reader reader = readerForData(buffer->data())) {
         ok = readForeign(reader, buffer);

@@ -282,12 +282,29 @@ QSizeF VePage::pageSize(Ve::Unit unit, double factor) const
                   Ve::fromPixel(m_Props.paperHeight, unit, factor));
 }
 
+QPageLayout VePage::pageLayout() const
+{
+    if (m_Props.paperSize != QPageSize::Custom) {
+        return QPageLayout(QPageSize(static_cast<QPageSize::PageSizeId>(m_Props.paperSize)),
+                           m_Props.paperOrientation == QPrinter::Landscape ? QPageLayout::Landscape
+                                                                          : QPageLayout::Portrait,
+                           QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    }
+    // Custom is no paper a printer knows by its id: it takes the lengths, given upright and
+    // turned by the orientation.
+    const QSizeF mm = pageSize(Ve::UnitMM, 1.0);
+    const QPageSize size(QSizeF(qMin(mm.width(), mm.height()), qMax(mm.width(), mm.height())), QPageSize::Millimeter,
+                         QString(), QPageSize::ExactMatch);
+    return QPageLayout(size, mm.width() > mm.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
 bool VePage::setPrinterPaperSize(QPrinter &printer, QPagedPaintDevice::PageSize fallback) const
 {
     const auto orientation = static_cast<QPageLayout::Orientation>(m_Props.paperOrientation);
-    // Custom is no paper a printer knows by id: it keeps its own, and the sizes then differ.
-    printer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(m_Props.paperSize)));
-    printer.setPageOrientation(orientation);
+    const QPageLayout layout = pageLayout();
+    printer.setPageSize(layout.pageSize());
+    printer.setPageOrientation(layout.orientation());
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     printer.setFullPage(true);
 

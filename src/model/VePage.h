@@ -9,6 +9,7 @@
 
 #include <QIcon>
 #include <QList>
+#include <QPageLayout>
 #include <QPair>
 #include <QPixmap>
 #include <QPagedPaintDevice>
@@ -85,6 +86,8 @@ public:
     void setPaperSize(const QSizeF &size);
     static QPagedPaintDevice::PageSize nearestPaperSize(const QSizeF &size, QPrinter::Orientation &orientation);
     QSizeF pageSize(Ve::Unit unit, double factor) const;
+    // The page's paper for a printer, without margins: custom sizes by their lengths.
+    QPageLayout pageLayout() const;
     // True when the printer keeps the page's paper; otherwise the fallback is set.
     bool setPrinterPaperSize(QPrinter &printer, QPagedPaintDevice::PageSize fallback) const;
     // Re-derives the paper lengths after the record was replaced.

@@ -1,6 +1,6 @@
 """Reads a DXF file with ezdxf, audits it and prints its entities, one type per line.
 
-Exits with 1 when the file cannot be read or the audit finds errors."""
+Exits with 1 when the file cannot be read or the audit finds errors or has anything to fix."""
 import sys
 
 import ezdxf
@@ -13,6 +13,8 @@ except Exception as error:  # any reading failure fails the test
 auditor = doc.audit()
 for error in auditor.errors:
     print("error:", error.message)
+for fix in auditor.fixes:
+    print("fix:", fix.message)
 for entity in doc.modelspace():
     print(entity.dxftype())
-sys.exit(1 if auditor.has_errors else 0)
+sys.exit(1 if auditor.has_errors or auditor.has_fixes else 0)

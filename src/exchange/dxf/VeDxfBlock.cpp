@@ -158,9 +158,21 @@ VePen VeDxfBlock::pen(const DL_Attributes &attributes) const
     return m_LastPen->second;
 }
 
-bool VeDxfBlock::inside(const QPointF &p) const
+VeDxfBounds VeDxfBlock::bounds(int depth)
 {
-    return m_InsertionContext || m_Filter->pageRect().contains(p);
+    if (m_Bounds)
+        return *m_Bounds;
+    if (m_Measuring)
+        return VeDxfBounds();
+    m_Measuring = true;
+    VeDxfBounds measured;
+    for (int i = 0; i < m_Records.size(); ++i) {
+        if (const VeDxfEntity *record = m_Records.at(i))
+            i = record->addBounds(measured, i, depth);
+    }
+    m_Measuring = false;
+    m_Bounds = measured;
+    return measured;
 }
 
 void VeDxfBlock::setMapping(const QMatrix4x4 &matrix, double xScale, double yScale, double xOrigin, double top)

@@ -2,6 +2,7 @@
 #define VEDXFBLOCK_H
 
 #include "core/VePen.h"
+#include "exchange/dxf/VeDxfBounds.h"
 
 #include <dxflib/dl_attributes.h>
 #include <dxflib/dl_entities.h>
@@ -54,8 +55,9 @@ public:
     // The pen of an entity with these attributes. The last one is kept: neighbouring entities
     // mostly share their attributes, and resolving them asks the layer table every time.
     VePen pen(const DL_Attributes &attributes) const;
-    // Inside an insertion everything counts; in the model space the page rectangle decides.
-    bool inside(const QPointF &p) const;
+    // What the block's records draw, in its own drawing units; measured once. The depth
+    // counts the insertions around it: as deep as drawing goes, no deeper.
+    VeDxfBounds bounds(int depth = 0);
 
     // The mapping of the drawing pass.
     void setPage(VePage *page) { m_Page = page; }
@@ -107,6 +109,8 @@ private:
     int m_Index = 0;
     QString m_Name;
     mutable std::optional<std::pair<DL_Attributes, VePen>> m_LastPen;
+    std::optional<VeDxfBounds> m_Bounds;
+    bool m_Measuring = false; // a block that inserts itself adds nothing to its own bounds
 };
 
 #endif

@@ -22,8 +22,28 @@ void VeDxfDeviceWriter::write(int gc, const char *value) const
     // Group codes stand right-aligned in three columns, as the library writes them.
     const QByteArray code = QByteArray::number(gc);
     m_Buffer.append(3 - qMin(3, code.size()), ' ').append(code).append('\n').append(value).append('\n');
+    if (m_Owners)
+        takeOwner(gc, value);
     if (m_Buffer.size() >= BUFFER_SIZE)
         flush();
+}
+
+void VeDxfDeviceWriter::takeOwner(int gc, const char *value) const
+{
+    // Dictionaries come before the objects they list.
+    if (gc == 350) {
+        if (!m_OwnerOf.contains(value))
+            m_OwnerOf.insert(value, m_Object);
+    } else if (gc == 5) {
+        m_Object = value;
+        const QByteArray owner = m_OwnerOf.value(m_Object, QByteArrayLiteral("0"));
+        m_Buffer.append("330\n").append(owner).append('\n');
+    }
+}
+
+void VeDxfDeviceWriter::setObjectOwners()
+{
+    m_Owners = true;
 }
 
 bool VeDxfDeviceWriter::flush() const

@@ -17,6 +17,7 @@
 
 class DL_Extrusion;
 class VeDxfBlock;
+class VeDxfBounds;
 class VeItem;
 class VeItemPolygon;
 
@@ -99,6 +100,12 @@ public:
 
     // The scene point of a point of the record's object coordinate system.
     QPointF mapToWcs(double x, double y, double z) const;
+    // The same point in drawing units, before the block's mapping.
+    QPointF toWorld(double x, double y, double z) const;
+    // Adds what the record draws, in drawing units, with the records that belong to it;
+    // returns the index of the last record taken, as drawing leaves it. The depth counts the
+    // insertions around the block.
+    int addBounds(VeDxfBounds &bounds, int index, int depth) const;
     QColor color() const;
     VePen pen() const;
     void setItemPen(VeItem *item) const;
@@ -131,6 +138,11 @@ private:
     VeItemPolygon *vertexPath(const QList<const DL_VertexData *> &vertices, bool closed) const;
     // The path of a trace or face through its corners in the order given.
     void drawCorners(const double x[4], const double y[4], const double z[4], const int order[3]);
+    int addPolylineBounds(VeDxfBounds &bounds, int index) const;
+    void addInsertBounds(VeDxfBounds &bounds, int depth) const;
+    // The corners of a box in the record's object coordinates, in drawing units.
+    void addObjectBounds(VeDxfBounds &bounds, const VeDxfBounds &local, double z) const;
+
     // Into the block being drawn; false when the page dropped the item.
     bool insert(VeItem *item) const;
 

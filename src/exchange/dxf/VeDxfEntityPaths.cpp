@@ -58,8 +58,6 @@ void VeDxfEntity::drawLine()
         return;
     const QPointF p1 = mapToWcs(line->x1, line->y1, line->z1);
     const QPointF p2 = mapToWcs(line->x2, line->y2, line->z2);
-    if (!m_Block->inside(p1) && !m_Block->inside(p2))
-        return;
     VePainterPath path(false);
     path.moveTo(0, 0);
     path.lineTo(p2 - p1);
@@ -264,8 +262,6 @@ void VeDxfEntity::drawHatch()
 void VeDxfEntity::drawCorners(const double x[4], const double y[4], const double z[4], const int order[3])
 {
     const QPointF p1 = mapToWcs(x[0], y[0], z[0]);
-    if (!m_Block->inside(p1))
-        return;
     VePainterPath path(false);
     path.moveTo(0, 0);
     for (int i = 0; i < 3; ++i) {

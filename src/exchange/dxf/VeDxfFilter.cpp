@@ -2,6 +2,7 @@
 
 #include "core/VeUnits.h"
 #include "exchange/dxf/VeDxfBlock.h"
+#include "exchange/dxf/VeDxfBounds.h"
 #include "exchange/dxf/VeDxfEntity.h"
 #include "exchange/dxf/VeDxfText.h"
 #include "model/VeDocument.h"
@@ -190,15 +191,34 @@ void VeDxfFilter::endEntity()
     m_Current->append(new VeDxfEntity(m_Current, VeDxfEntity::KindEnd, nullptr, getAttributes(), DL_Extrusion()));
 }
 
+namespace {
+
+bool isSet(double v)
+{
+    return std::isfinite(v) && std::abs(v) < VeDxfFilter::REAL_MAX;
+}
+
+} // namespace
+
 void VeDxfFilter::setVariableVector(const std::string &key, double x, double y, double, int)
 {
-    if (key == "$EXTMIN") {
-        m_Extents.setTopLeft(QPointF(x, y));
-    } else if (key == "$EXTMAX") {
-        m_Extents.setBottomRight(QPointF(x, y));
-    } else if (key == "$LIMMIN") {
+    // Unset values count as absent.
+    const bool set = isSet(x) && isSet(y);
+    if (key == "$EXTMIN" || key == "$EXTMAX") {
+        if (!set) {
+            m_ExtentsUnset = true;
+        } else if (key == "$EXTMIN") {
+            m_Extents.setTopLeft(QPointF(x, y));
+            m_HeaderExtents.setTopLeft(QPointF(x, y));
+            m_ExtentsRead |= 1;
+        } else {
+            m_Extents.setBottomRight(QPointF(x, y));
+            m_HeaderExtents.setBottomRight(QPointF(x, y));
+            m_ExtentsRead |= 2;
+        }
+    } else if (key == "$LIMMIN" && set) {
         m_Limits.setTopLeft(QPointF(x, y));
-    } else if (key == "$LIMMAX") {
+    } else if (key == "$LIMMAX" && set) {
         m_Limits.setBottomRight(QPointF(x, y));
         updatePage();
     }
@@ -214,7 +234,7 @@ void VeDxfFilter::setVariableString(const std::string &key, const std::string &v
 
 void VeDxfFilter::updatePage()
 {
-    if (m_Extents.width() <= 0 || m_Extents.height() <= 0)
+    if (m_ExtentsUnset || m_Extents.width() <= 0 || m_Extents.height() <= 0)
         m_Extents = m_Limits;
     const QSizeF drawing = m_Limits.width() < m_Extents.width() ? m_Extents.size() : m_Limits.size();
     // A drawing without a size keeps the default page and scale, as a file without limits.
@@ -246,10 +266,56 @@ bool VeDxfFilter::takeInsertedRecords(int count)
     return true;
 }
 
+bool VeDxfFilter::hasHeaderExtents() const
+{
+    return m_ExtentsRead == 3 && !m_ExtentsUnset && m_HeaderExtents.width() > 0 && m_HeaderExtents.height() > 0;
+}
+
+void VeDxfFilter::fitToDrawing()
+{
+    const VeDxfBounds bounds = m_ModelSpace->bounds();
+    if (bounds.isEmpty())
+        return;
+    const QRectF drawn = bounds.rect();
+    // Where the header's values put the drawing; a quarter of a millimetre of slack for the
+    // rounding of the mapping. Files whose header is right stay as they are.
+    const double top = m_Extents.top() + m_Extents.height();
+    const double slack = 1.0;
+    if ((drawn.left() - m_Extents.left()) * m_Scale >= m_PageRect.left() - slack
+        && (drawn.right() - m_Extents.left()) * m_Scale <= m_PageRect.right() + slack
+        && (top - drawn.bottom()) * m_Scale >= m_PageRect.top() - slack
+        && (top - drawn.top()) * m_Scale <= m_PageRect.bottom() + slack)
+        return;
+    // Extents of the header that hold the drawing still frame it (only the limits or their
+    // order were wrong); else the drawing's own extents do.
+    QRectF frame = drawn;
+    if (hasHeaderExtents()) {
+        // Compared edge by edge: a drawing of one straight line has no area.
+        const QRectF e = m_HeaderExtents;
+        const double dx = e.width() * 1e-6;
+        const double dy = e.height() * 1e-6;
+        if (drawn.left() >= e.left() - dx && drawn.right() <= e.right() + dx && drawn.top() >= e.top() - dy
+            && drawn.bottom() <= e.bottom() + dy)
+            frame = e;
+    }
+    // A drawing of one line or one point still gets a page of some size.
+    if (frame.width() <= 0 && frame.height() <= 0)
+        frame.adjust(-0.5, -0.5, 0.5, 0.5);
+    else if (frame.width() <= 0)
+        frame.adjust(-frame.height() / 2, 0, frame.height() / 2, 0);
+    else if (frame.height() <= 0)
+        frame.adjust(0, -frame.width() / 2, 0, frame.width() / 2);
+    m_Extents = frame;
+    m_Limits = frame;
+    m_ExtentsUnset = false;
+    updatePage();
+}
+
 // ---- drawing ----
 
 int VeDxfFilter::draw(VeDocument *document, VeView *, DL_Codes::version)
 {
+    fitToDrawing();
     auto *page = static_cast<VePage *>(document->add(0));
     if (!page)
         return 2;

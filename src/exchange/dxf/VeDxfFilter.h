@@ -27,6 +27,9 @@ public:
     // nothing, so that blocks inserting blocks many times over cannot grow without end.
     // A variable, so that tests can reach it with small files.
     static int sm_InsertedRecordsMax;
+    // Numbers at or beyond this are damage or the mark of an unset value (writers give 1e20),
+    // not drawings: the reader brings larger ones down to it.
+    static constexpr double REAL_MAX = 1e12;
 
     VeDxfFilter();
     VeDxfFilter(const VeDxfFilter &) = delete;
@@ -91,11 +94,18 @@ private:
     template <class T>
     void record(int kind, const T &data);
     void updatePage();
+    // Before drawing: a drawing that the header's values would not put on the page gets a
+    // page from its own extents.
+    void fitToDrawing();
+    bool hasHeaderExtents() const;
 
     QRectF m_PageRect{0, 0, 1188, 840};
     QRectF m_Extents{0, 0, 12, 9};
     QRectF m_Limits{0, 0, 12, 9};
     double m_Scale = 100.0;
+    QRectF m_HeaderExtents{0, 0, 12, 9}; // as the file gives them, whatever the limits
+    int m_ExtentsRead = 0;               // 1 the minimum, 2 the maximum
+    bool m_ExtentsUnset = false;
     std::unique_ptr<VeDxfBlock> m_ModelSpace;
     VeDxfBlock *m_Current = nullptr;
     std::string m_Chunks;

@@ -21,7 +21,7 @@
 namespace {
 
 // Coordinates beyond this are damage, not drawings; they would only overflow later.
-constexpr double REAL_MAX = 1e12;
+constexpr double REAL_MAX = VeDxfFilter::REAL_MAX;
 
 bool isSpace(char c)
 {
@@ -56,12 +56,20 @@ public:
         const char *valueBegin, *valueEnd;
         if (!line(at, valueBegin, valueEnd))
             return false;
+        // Names (entity, section and variable names) end at their last character: files
+        // converted twice carry blanks there as well as line ends.
+        const char *lineEnd = valueEnd;
+        if (group.code == 0 || group.code == 2 || group.code == 9) {
+            while (valueEnd > valueBegin && isSpace(valueEnd[-1]))
+                --valueEnd;
+        }
         const std::size_t length = std::size_t(valueEnd - valueBegin);
         group.value = std::string_view(valueBegin, std::min(length, VALUE_MAX));
-        // The library strips the line ends and the code's blanks itself; a line it would cut
-        // or a last line without its line feed goes to it rebuilt.
+        // The library strips one line end and the code's blanks itself; a line it would cut,
+        // a name we trimmed or a last line without its line feed goes to it rebuilt.
         const char *linesEnd = m_Data + at;
-        const bool asTheyStand = codeEnd - codeBegin < 64 && linesEnd[-1] == '\n'
+        const bool asTheyStand = codeEnd - codeBegin < 64 && linesEnd[-1] == '\n' && lineEnd == valueEnd
+                                 && linesEnd - 1 - lineEnd <= 1
                                  && std::size_t(linesEnd - 1 - valueBegin) <= VALUE_MAX;
         group.lines = asTheyStand ? std::string_view(m_Data + m_Pos, std::size_t(linesEnd - (m_Data + m_Pos)))
                                   : std::string_view();
@@ -105,7 +113,8 @@ private:
         const void *newline = memchr(begin, '\n', size_t(m_Size - at));
         end = newline ? static_cast<const char *>(newline) : m_Data + m_Size;
         at = int(end - m_Data) + (newline ? 1 : 0);
-        if (end > begin && end[-1] == '\r')
+        // Line ends converted more than once come as "\r\r\n": no value ends in a carriage return.
+        while (end > begin && end[-1] == '\r')
             --end;
         return true;
     }
@@ -401,8 +410,10 @@ namespace {
 bool readDxf(QIODevice *device, VeDocument *document, QString &error)
 {
     VeDxfStreamReader reader(qobject_cast<QFile *>(device));
-    if (reader.load(document, nullptr))
+    if (reader.load(document, nullptr)) {
+        document->m_WarningText = reader.warningString();
         return true;
+    }
     error = reader.errorString();
     return false;
 }

@@ -131,6 +131,7 @@ bool VeDxfStreamWriter::write(const VePage *page, QIODevice *device)
             writeItem(item);
         writer.sectionEnd();
         writer.setLayoutLimits(m_Width * Ve::MM_PIXEL, m_Height * Ve::MM_PIXEL);
+        writer.setObjectOwners();
         dxf.writeObjects(writer);
         dxf.writeObjectsEnd(writer);
         writer.dxfEOF();
