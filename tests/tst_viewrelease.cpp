@@ -49,6 +49,8 @@ private slots:
     void textToolOnShapeSwitchesToNodes();
     void lineNodesExact();
     void curveNodesExact();
+    void oneClickedNodeLeavesNothing_data();
+    void oneClickedNodeLeavesNothing();
     void nodeToolTwoClickDeselect();
     void placeShape_data();
     void placeShape();
@@ -517,6 +519,31 @@ void TestViewRelease::curveNodesExact()
     curve = dynamic_cast<VeItemPolygon *>(onlyItem());
     QVERIFY(curve);
     QVERIFY(sameNodes(sceneNodes(curve), QPolygonF({a, b, c, a})));
+}
+
+void TestViewRelease::oneClickedNodeLeavesNothing_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::newRow("line") << int(Ve::ToolLine);
+    QTest::newRow("curve") << int(Ve::ToolCurve);
+}
+
+// The rubber node is no node of its own: a click, a pointer move and a right click draw nothing.
+void TestViewRelease::oneClickedNodeLeavesNothing()
+{
+    QFETCH(int, tool);
+    m_View->setToolState(static_cast<Ve::ToolState>(tool));
+    const QPoint a = m_Fixture->at(QPointF(100, 100));
+    const QPoint b = m_Fixture->at(QPointF(300, 250));
+    m_Fixture->move(a);
+    m_Fixture->click(a);
+    QVERIFY(m_View->m_CurItem);
+    m_Fixture->move(b);
+    m_Fixture->click(b, Qt::RightButton);
+    verifyGestureCleared();
+    QVERIFY(!m_View->m_CurItem);
+    QVERIFY(!onlyItem());
+    QCOMPARE(m_Fixture->undoCount(), 0);
 }
 
 void TestViewRelease::nodeToolTwoClickDeselect()
