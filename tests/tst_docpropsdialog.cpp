@@ -457,7 +457,9 @@ void TestDocPropsDialog::selectedNameReadableWithoutFocus()
         }
         return count;
     };
-    auto cell = [table](int column) { return table->visualRect(table->model()->index(0, column)).adjusted(2, 2, -2, -2); };
+    auto cell = [table](int column) {
+        return table->visualRect(table->model()->index(0, column)).adjusted(2, 2, -2, -2);
+    };
     const QRect name = cell(CustomPropertiesTable::NameColumn);
     const QRect value = cell(CustomPropertiesTable::ValueColumn);
     QVERIFY(darkPixels(value) > 0);
