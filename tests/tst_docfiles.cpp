@@ -738,14 +738,17 @@ void TestDocFiles::staleCopy()
 
     VeDocument document(nullptr);
     QVERIFY2(document.load(copy, true, nullptr), qPrintable(document.m_ErrorText));
-    QCOMPARE(document.m_FileName, drawing);
+    // A drawing that is gone is not created again: its copy goes on unnamed.
+    QCOMPARE(document.m_FileName, drawingExists ? drawing : QString());
     QCOMPARE(document.isRecovery(), accepted);
     QCOMPARE(document.hasBackup(), accepted);
     QCOMPARE(document.m_Modified, accepted);
     QCOMPARE(QFileInfo::exists(copy), accepted);
     // The copy holds the item added after the last save; the drawing does not.
     QCOMPARE(document.at(0)->itemCount(), accepted ? 3 : 2);
-    QVERIFY(document.m_File && document.m_File->isOpen());
+    QCOMPARE(document.m_File && document.m_File->isOpen(), drawingExists);
+    QCOMPARE(QFileInfo::exists(drawing), drawingExists);
+    QVERIFY(document.isEditable());
 }
 
 void TestDocFiles::copyOutsideBackupFolder()

@@ -119,6 +119,7 @@ private slots:
     void moveRows();
     void definePropertiesOffersNewNames();
     void remembersTabAndSize();
+    void selectedNameReadableWithoutFocus();
 
     void nameEditorFollowsTheType();
     void nameEditorEmptyNameKeepsTypeAndValue();
@@ -421,6 +422,48 @@ void TestDocPropsDialog::remembersTabAndSize()
     DocumentPropertiesDialog dialog{DocumentProperties()};
     QCOMPARE(dialog.tabWidget->currentWidget(), dialog.statisticTab);
     QCOMPARE(dialog.size(), QSize(600, 520));
+}
+
+// The selected name cell shows no highlight while the table lacks the focus, but its text.
+void TestDocPropsDialog::selectedNameReadableWithoutFocus()
+{
+    DocumentProperties record;
+    record.customProperties = {
+        CustomProperty(QStringLiteral("Projekt"), CustomProperty::Text, QStringLiteral("4711"))};
+    DocumentPropertiesDialog dialog(record);
+    dialog.tabWidget->setCurrentWidget(dialog.propertiesTab);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTabBar *tabs = dialog.tabWidget->tabBar();
+    const int index = dialog.tabWidget->indexOf(dialog.customPropertiesTab);
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
+    settle();
+    CustomPropertiesTable *table = dialog.customProprtiesTable;
+    QVERIFY(table->isVisible());
+    QVERIFY(!table->hasFocus());
+    QCOMPARE(table->currentRow(), 0);
+
+    const QImage image = table->viewport()->grab().toImage();
+    // The name and the value are written in the same colour.
+    auto darkPixels = [&image](const QRect &cell) {
+        int count = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                if (qGray(image.pixel(x, y)) < 128)
+                    ++count;
+            }
+        }
+        return count;
+    };
+    auto cell = [table](int column) {
+        return table->visualRect(table->model()->index(0, column)).adjusted(2, 2, -2, -2);
+    };
+    const QRect name = cell(CustomPropertiesTable::NameColumn);
+    const QRect value = cell(CustomPropertiesTable::ValueColumn);
+    QVERIFY(darkPixels(value) > 0);
+    QVERIFY(darkPixels(name) > 0);
 }
 
 void TestDocPropsDialog::nameEditorFollowsTheType()

@@ -292,8 +292,9 @@ void TestEditOps::originOfSeveralItems_data()
     // The union runs from (100, 100) to (300, 200); its centre is the starting point.
     QTest::newRow("corner") << 9 << int(Ve::OriginTopLeft) << QPointF(100, 100);
     QTest::newRow("opposite corner") << 9 << int(Ve::OriginBottomRight) << QPointF(300, 200);
-    QTest::newRow("corner, transform rectangle") << 25 << int(Ve::OriginTopLeft) << QPointF(200, 150);
-    QTest::newRow("edge middle never moves") << 9 << int(Ve::OriginTopMiddle) << QPointF(200, 150);
+    QTest::newRow("corner, transform rectangle") << 25 << int(Ve::OriginTopLeft) << QPointF(100, 100);
+    QTest::newRow("edge middle") << 9 << int(Ve::OriginTopMiddle) << QPointF(200, 100);
+    QTest::newRow("edge middle, transform rectangle") << 25 << int(Ve::OriginRightMiddle) << QPointF(300, 150);
 }
 
 void TestEditOps::originOfSeveralItems()

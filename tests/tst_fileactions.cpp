@@ -18,7 +18,33 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
+
+// Root opens any file for writing: while it lives, files are opened as an ordinary user would.
+class AsOrdinaryUser
+{
+public:
+    AsOrdinaryUser()
+    {
+        if (geteuid() != 0)
+            return;
+        m_Group = setegid(65534) == 0;
+        m_User = m_Group && seteuid(65534) == 0;
+    }
+    ~AsOrdinaryUser()
+    {
+        if ((m_User && seteuid(0) != 0) || (m_Group && setegid(0) != 0))
+            qFatal("could not return to root");
+    }
+    AsOrdinaryUser(const AsOrdinaryUser &) = delete;
+    AsOrdinaryUser &operator=(const AsOrdinaryUser &) = delete;
+
+private:
+    bool m_Group = false;
+    bool m_User = false;
+};
 
 // A window after its deferred start, as the user first sees it.
 std::unique_ptr<VeMainWindow> makeWindow()
@@ -526,6 +552,46 @@ private slots:
         window->fileNew();
         QVERIFY(window->document() != current);
         QVERIFY(window->document()->m_Template.isEmpty());
+    }
+
+    // Saved under a new name in a writable place, a write-protected drawing may be edited.
+    void writeProtectedDrawingSavedUnderANewName()
+    {
+        auto window = makeWindow();
+        const QString protectedFile = path(QStringLiteral("geschuetzt.vln"));
+        QVERIFY(writeDrawing(protectedFile));
+        QVERIFY(QFile::setPermissions(protectedFile, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(m_Dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                         | QFile::ReadOther | QFile::ExeOther));
+        {
+            const AsOrdinaryUser user;
+            QVERIFY(window->loadFile(protectedFile, false));
+        }
+        QVERIFY(window->document()->isReadOnly());
+        QCOMPARE(window->windowTitle(),
+                 title(QStringLiteral("geschuetzt.vln"), QString(), QStringLiteral("[SCHREIBGESCHÜTZT]")));
+        VeAction *line = actionsWithText(*window, QStringLiteral("&Linie zeichnen")).value(0);
+        QVERIFY(line);
+        QVERIFY(!line->isEnabled());
+        QVERIFY(!window->viewEdit()->m_Editable);
+
+        const QString copy = path(QStringLiteral("frei.vln"));
+        FileDialogResponder dialogs({FileDialogResponder::choose(copy)});
+        MessageBoxResponder boxes;
+        VeAction *saveAs = actionsWithText(*window, QStringLiteral("Speichern &unter...")).value(0);
+        QVERIFY(saveAs);
+        saveAs->trigger();
+        QTRY_COMPARE(window->document()->m_FileName, copy);
+        QCoreApplication::processEvents();
+        QVERIFY(boxes.boxes().isEmpty());
+        QVERIFY(!window->document()->isReadOnly());
+        QCOMPARE(window->windowTitle(), title(QStringLiteral("frei.vln")));
+        QVERIFY(window->viewEdit()->m_Editable);
+        QVERIFY(line->isEnabled());
+        line->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(window->viewEdit()->m_ToolState, int(Ve::ToolLine));
+        QFile::setPermissions(protectedFile, QFile::ReadOwner | QFile::WriteOwner);
     }
 
     void openByDialog()

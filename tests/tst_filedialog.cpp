@@ -68,6 +68,7 @@ private slots:
     void previewOfNoPicture();
     void previewWaitsForTheEntryToStay();
     void hidingThePaneNarrowsTheDialog();
+    void hidingThePaneNarrowsAShownDialog();
 
 private:
     QTemporaryDir m_Dir;
@@ -528,6 +529,28 @@ void TestFileDialog::hidingThePaneNarrowsTheDialog()
     QVERIFY(next.previewPane()->isHidden());
     QCOMPARE(next.pos(), QPoint(40, 50));
     QCOMPARE(next.size(), narrowed);
+}
+
+// Shown, the dialog's layout holds a minimum width that still counts the pane until it is
+// told otherwise.
+void TestFileDialog::hidingThePaneNarrowsAShownDialog()
+{
+    Ve::filePreviewVisible = true;
+    VeFileDialog dialog(nullptr, 0, true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCoreApplication::processEvents();
+    const QSize wide = dialog.size();
+    QToolButton *button = dialog.previewButton();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    QCoreApplication::processEvents();
+    QVERIFY(dialog.previewPane()->isHidden());
+    QCOMPARE(dialog.size(), QSize(wide.width() - 270, wide.height()));
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    QCoreApplication::processEvents();
+    QVERIFY(!dialog.previewPane()->isHidden());
+    QCOMPARE(dialog.size(), wide);
+    dialog.hide();
 }
 
 QTEST_MAIN(TestFileDialog)

@@ -5,6 +5,7 @@
 #include "core/VeFont.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -56,6 +57,7 @@ private slots:
     void typedSize();
     void emptySizeIgnored();
     void chosenSize();
+    void sizeChosenInTheListWithReturn();
     void keyboardCommit();
 };
 
@@ -303,17 +305,23 @@ void TestFontPickers::pixelSizes()
 void TestFontPickers::typedSize()
 {
     VeFontSizeComboBox box(nullptr);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
     QSignalSpy points(&box, &VeFontSizeComboBox::activatedPointSize);
     QSignalSpy pixels(&box, &VeFontSizeComboBox::activatedPixelSize);
 
+    // A size with a row and one without are each reported once: one change, one step.
     typeAndConfirm(box, QStringLiteral("12"));
-    QVERIFY(points.count() >= 1);
+    QCOMPARE(points.count(), 1);
+    QCOMPARE(pixels.count(), 1);
     QCOMPARE(points.last().at(0).toInt(), 12);
     QCOMPARE(pixels.last().at(0).toFloat(), 16.0f);
     QCOMPARE(box.currentIndex(), indexOfSize(box, 12));
     QCOMPARE(box.currentText(), QStringLiteral("12"));
 
     typeAndConfirm(box, QStringLiteral("13"));
+    QCOMPARE(points.count(), 2);
+    QCOMPARE(pixels.count(), 2);
     QCOMPARE(points.last().at(0).toInt(), 13);
     QCOMPARE(box.currentText(), QStringLiteral("13"));
     QCOMPARE(box.currentIndex(), indexOfSize(box, 13));
@@ -344,6 +352,25 @@ void TestFontPickers::chosenSize()
     QCOMPARE(points.count(), 1);
     QCOMPARE(points.at(0).at(0).toInt(), 24);
     QCOMPARE(pixels.at(0).at(0).toFloat(), 32.0f);
+}
+
+// Return in the open list chooses the row once; its release confirms nothing more.
+void TestFontPickers::sizeChosenInTheListWithReturn()
+{
+    VeFontSizeComboBox box(nullptr);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setCurrentPointSize(12);
+    QSignalSpy points(&box, &VeFontSizeComboBox::activatedPointSize);
+    box.showPopup();
+    QAbstractItemView *list = box.view();
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyPress(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : box.lineEdit(), Qt::Key_Return);
+    QCOMPARE(points.count(), 1);
+    QCOMPARE(points.last().at(0).toInt(), box.pointSize(indexOfSize(box, 12) + 1));
 }
 
 void TestFontPickers::keyboardCommit()

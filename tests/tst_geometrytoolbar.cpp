@@ -57,6 +57,8 @@ private slots:
     void buttonTextsAndUnitLabels();
     void nodeFieldLimits();
     void originOfSeveralItemsRecordsNoStep();
+    void namedOriginOfSeveralItems_data();
+    void namedOriginOfSeveralItems();
     void matrixFieldsGiveEveryItemTheFirstMatrix();
     void lockHoldsPageAgainstTheView();
     void doubleClickOnTabBarTogglesLock();
@@ -443,6 +445,50 @@ void TestGeometryToolBar::originOfSeveralItemsRecordsNoStep()
     m_View->setView();
     QCOMPARE(int(picker->currentOrigin()), m_View->selectionOriginState());
     m_View->clearView();
+}
+
+void TestGeometryToolBar::namedOriginOfSeveralItems_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QPointF>("share"); // of the selection rectangle's width and height
+    QTest::newRow("top left") << int(Ve::OriginTopLeft) << QPointF(0, 0);
+    QTest::newRow("top right") << int(Ve::OriginTopRight) << QPointF(1, 0);
+    QTest::newRow("bottom right") << int(Ve::OriginBottomRight) << QPointF(1, 1);
+    QTest::newRow("bottom left") << int(Ve::OriginBottomLeft) << QPointF(0, 1);
+    QTest::newRow("left middle") << int(Ve::OriginLeftMiddle) << QPointF(0, 0.5);
+    QTest::newRow("top middle") << int(Ve::OriginTopMiddle) << QPointF(0.5, 0);
+    QTest::newRow("right middle") << int(Ve::OriginRightMiddle) << QPointF(1, 0.5);
+    QTest::newRow("bottom middle") << int(Ve::OriginBottomMiddle) << QPointF(0.5, 1);
+}
+
+// A named reference point of several items lies on their common outline, and the picker
+// names it again.
+void TestGeometryToolBar::namedOriginOfSeveralItems()
+{
+    QFETCH(int, state);
+    QFETCH(QPointF, share);
+    select({place(Rectangle, QPointF(100, 100)), place(Rectangle, QPointF(400, 300))});
+    clickTab(Ve::GeometryOrigin);
+    auto *picker = page(Ve::GeometryOrigin)->findChild<VeOriginComboBox *>();
+    QVERIFY(picker);
+    const QRectF outline = m_View->m_SelShapeRect;
+    QVERIFY(outline.width() > 0 && outline.height() > 0);
+    QCOMPARE(m_View->m_Origin, outline.center());
+    const int steps = undoSteps();
+
+    int row = 0;
+    while (row < picker->count() && int(picker->origin(row)) != state)
+        ++row;
+    QVERIFY(row < picker->count());
+    picker->setCurrentIndex(row);
+    emit picker->activated(row);
+    QCoreApplication::processEvents();
+
+    const QPointF expected(outline.left() + share.x() * outline.width(), outline.top() + share.y() * outline.height());
+    QCOMPARE(m_View->m_Origin, expected);
+    QCOMPARE(m_View->selectionOriginState(), state);
+    QCOMPARE(int(picker->currentOrigin()), state);
+    QCOMPARE(undoSteps(), steps);
 }
 
 void TestGeometryToolBar::matrixFieldsGiveEveryItemTheFirstMatrix()

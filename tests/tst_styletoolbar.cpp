@@ -441,6 +441,95 @@ private slots:
         QVERIFY(w.undoText().isEmpty());
     }
 
+    // A choice in the toolbar while a line is being drawn finishes the line and gives it the
+    // chosen value, which stays the current one.
+    void choiceWhileDrawingALine_data()
+    {
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("undoText");
+        QTest::newRow("width") << QStringLiteral("Linienstärke") << QStringLiteral("Linienstärke ändern");
+        QTest::newRow("colour") << QStringLiteral("Linienfarbe") << QStringLiteral("Linienfarbe ändern");
+    }
+
+    void choiceWhileDrawingALine()
+    {
+        QFETCH(QString, picker);
+        QFETCH(QString, undoText);
+        StyleWindow w;
+        w.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        VeViewEdit *view = w.view();
+        w.action(QStringLiteral("&Linie zeichnen"))->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(view->m_ToolState, int(Ve::ToolLine));
+        const VePen before = view->curPen();
+
+        QWidget *viewport = view->viewport();
+        const QPoint centre = viewport->rect().center();
+        for (const QPoint &node : {centre - QPoint(100, 50), centre + QPoint(50, -50)}) {
+            QTest::mouseMove(viewport, node);
+            QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, node);
+        }
+        QTest::mouseMove(viewport, centre + QPoint(60, 40));
+        VeItem *line = view->m_CurItem;
+        QVERIFY(line);
+
+        auto *box = w.picker(picker);
+        QVERIFY(box);
+        VePen chosen = before;
+        if (picker == QLatin1String("Linienfarbe")) {
+            auto *colours = qobject_cast<VeColorComboBox *>(box);
+            StyleWindow::choose(colours, StyleWindow::rowOf(colours, Qt::red));
+            chosen.setColor(Qt::red);
+        } else {
+            auto *widths = qobject_cast<VePenWidthComboBox *>(box);
+            const int row = widths->count() - 1;
+            QVERIFY(!qFuzzyCompare(widths->penWidth(row), before.width()));
+            StyleWindow::choose(widths, row);
+            chosen.setWidth(widths->penWidth(row));
+        }
+        QVERIFY(!view->m_CurItem);
+        QCOMPARE(view->m_Selection, QList<VeItem *>{line});
+        QCOMPARE(line->pen().width(), chosen.width());
+        QCOMPARE(line->pen().color().rgb(), chosen.color().rgb());
+        QCOMPARE(view->curPen().width(), chosen.width());
+        QCOMPARE(view->curPen().color().rgb(), chosen.color().rgb());
+        QCOMPARE(w.undoText(), undoText);
+        // Undone, the line is back as it was drawn.
+        QVERIFY(w.window->document()->undoCommand());
+        QCOMPARE(line->pen().width(), before.width());
+        QCOMPARE(line->pen().color().rgb(), before.color().rgb());
+    }
+
+    // Fixing the cell of a text being written finishes the text and fixes its cell.
+    void fixedCellWhileWritingAText()
+    {
+        StyleWindow w;
+        w.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+        VeViewEdit *view = w.view();
+        w.action(QStringLiteral("Te&xt schreiben"))->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(view->m_ToolState, int(Ve::ToolText));
+        QWidget *viewport = view->viewport();
+        const QPoint at = viewport->rect().center();
+        QTest::mouseMove(viewport, at);
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+        auto *text = dynamic_cast<VeItemText *>(view->m_CurItem);
+        QVERIFY(text);
+        QTest::keyClicks(view->viewport(), QStringLiteral("Pumpe"));
+        QVERIFY(!text->isEmpty());
+        QVERIFY(!text->fixedSize());
+
+        VeAction *fixed = w.action(QStringLiteral("Fixiert"));
+        QVERIFY(fixed && fixed->isEnabled());
+        fixed->trigger();
+        QVERIFY(!view->m_CurItem);
+        QVERIFY(text->fixedSize());
+        QCOMPARE(int(view->curFont().fixedSize()), 1);
+        QCOMPARE(w.undoText(), QStringLiteral("Textzelle fixiert"));
+    }
+
     void noLineHidesPenPickers()
     {
         StyleWindow w;

@@ -39,6 +39,8 @@ private slots:
     void doubleClickSwitchesTools_data();
     void doubleClickSwitchesTools();
     void doubleClickOnGuideLine();
+    void marginsAroundTheFrame_data();
+    void marginsAroundTheFrame();
 
     void contextMenuSignals_data();
     void contextMenuSignals();
@@ -251,6 +253,46 @@ void TestViewKeys::doubleClickOnGuideLine()
     doubleClick(QPointF(300, 300));
     QCOMPARE(edit.count(), 1);
     QCOMPARE(edit.first().at(0).value<VeGuideLine *>(), line);
+}
+
+void TestViewKeys::marginsAroundTheFrame_data()
+{
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<int>("area");
+    // A4 landscape with a simple frame 30 units inside the paper's edges.
+    QTest::newRow("margin above the frame") << QPointF(400, 10) << int(Ve::AreaHeader);
+    QTest::newRow("margin below the frame") << QPointF(400, 830) << int(Ve::AreaFooter);
+    QTest::newRow("just inside the frame line") << QPointF(31.5, 400) << int(Ve::AreaFrame);
+    QTest::newRow("on the page") << QPointF(600, 400) << int(Ve::AreaPage);
+}
+
+// Hover, double click and context menu grab the margins and the frame line with the page's
+// tolerance.
+void TestViewKeys::marginsAroundTheFrame()
+{
+    QFETCH(QPointF, point);
+    QFETCH(int, area);
+    page()->m_Props.frame.type = 1;
+    view()->centerOn(point);
+    const QPoint pixel = m_Fixture->at(point);
+    QVERIFY(view()->viewport()->rect().contains(pixel));
+    const bool sheet = area != Ve::AreaPage;
+
+    m_Fixture->move(pixel);
+    QCOMPARE(view()->m_Cursor, sheet ? &view()->m_CursorBlackArrow : &view()->m_CursorArrow);
+
+    QSignalSpy properties(view(), &VeViewEdit::editPageProperties);
+    m_Fixture->doubleClick(pixel);
+    QCOMPARE(properties.count(), sheet ? 1 : 0);
+    if (sheet)
+        QCOMPARE(int(properties.first().at(0).value<Ve::PageArea>()), area);
+
+    QSignalSpy defaultMenu(view(), &VeViewEdit::showContextDefaultMenu);
+    m_Fixture->move(pixel);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pixel, view()->viewport()->mapToGlobal(pixel));
+    QCoreApplication::sendEvent(view()->viewport(), &event);
+    QCOMPARE(defaultMenu.count(), 1);
+    QCOMPARE(int(defaultMenu.first().at(0).value<Ve::PageArea>()), area);
 }
 
 void TestViewKeys::contextMenuSignals_data()

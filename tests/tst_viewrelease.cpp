@@ -49,10 +49,13 @@ private slots:
     void textToolOnShapeSwitchesToNodes();
     void lineNodesExact();
     void curveNodesExact();
+    void oneClickedNodeLeavesNothing_data();
+    void oneClickedNodeLeavesNothing();
     void nodeToolTwoClickDeselect();
     void placeShape_data();
     void placeShape();
     void placeText();
+    void clonedTextBoxKeepsItsBox();
     void placePicture();
 
 private:
@@ -519,6 +522,31 @@ void TestViewRelease::curveNodesExact()
     QVERIFY(sameNodes(sceneNodes(curve), QPolygonF({a, b, c, a})));
 }
 
+void TestViewRelease::oneClickedNodeLeavesNothing_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::newRow("line") << int(Ve::ToolLine);
+    QTest::newRow("curve") << int(Ve::ToolCurve);
+}
+
+// The rubber node is no node of its own: a click, a pointer move and a right click draw nothing.
+void TestViewRelease::oneClickedNodeLeavesNothing()
+{
+    QFETCH(int, tool);
+    m_View->setToolState(static_cast<Ve::ToolState>(tool));
+    const QPoint a = m_Fixture->at(QPointF(100, 100));
+    const QPoint b = m_Fixture->at(QPointF(300, 250));
+    m_Fixture->move(a);
+    m_Fixture->click(a);
+    QVERIFY(m_View->m_CurItem);
+    m_Fixture->move(b);
+    m_Fixture->click(b, Qt::RightButton);
+    verifyGestureCleared();
+    QVERIFY(!m_View->m_CurItem);
+    QVERIFY(!onlyItem());
+    QCOMPARE(m_Fixture->undoCount(), 0);
+}
+
 void TestViewRelease::nodeToolTwoClickDeselect()
 {
     VeItemRoundRect *item = m_Fixture->addRect(QRectF(300, 250, 100, 80));
@@ -626,6 +654,43 @@ void TestViewRelease::placeText()
     text = dynamic_cast<VeItemText *>(onlyItem());
     QVERIFY(text);
     QVERIFY(text->toHtml().contains(QStringLiteral("Hallo")));
+}
+
+// A text box dragged taller than its text: a copy keeps the box, not only the text's height.
+void TestViewRelease::clonedTextBoxKeepsItsBox()
+{
+    m_View->setToolState(Ve::ToolText);
+    const QPoint p = m_Fixture->at(QPointF(200, 150));
+    m_Fixture->move(p);
+    m_Fixture->click(p);
+    auto *text = dynamic_cast<VeItemText *>(m_View->m_CurItem);
+    QVERIFY(text);
+    QTest::keyClicks(m_View, QStringLiteral("Pumpe"));
+    const double layoutHeight = text->height();
+
+    // The bottom right handle of the text being written.
+    QPoint corner;
+    m_View->setView();
+    const QPolygon handles = text->getNodePoints();
+    m_View->clearView();
+    for (const QPoint &node : handles) {
+        if (corner.isNull() || node.x() + node.y() > corner.x() + corner.y())
+            corner = node;
+    }
+    m_Fixture->drag({corner, corner + QPoint(20, 20), corner + QPoint(40, 50)});
+    m_View->setToolState(Ve::ToolSelect);
+    QCOMPARE(onlyItem(), static_cast<VeItem *>(text));
+    QVERIFY(text->textWidth() >= 0);
+    QCOMPARE(text->height(), layoutHeight + 50);
+    QCOMPARE(text->minimumHeight(), text->height());
+
+    std::unique_ptr<VeItemText> copy(static_cast<VeItemText *>(text->clone(nullptr)));
+    QCOMPARE(copy->width(), text->width());
+    QCOMPARE(copy->height(), text->height());
+    QCOMPARE(copy->minimumHeight(), text->minimumHeight());
+    QCOMPARE(copy->textWidth(), text->textWidth());
+    QCOMPARE(copy->yOffset(), text->yOffset());
+    QCOMPARE(copy->toHtml(), text->toHtml());
 }
 
 void TestViewRelease::placePicture()

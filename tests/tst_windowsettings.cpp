@@ -601,6 +601,44 @@ private slots:
         QVERIFY(QFile::exists(copy));
     }
 
+    // A drawing whose file was deleted before the crash: its copy is offered, and closing it
+    // without saving leaves no file behind, so that the next start finds nothing to report.
+    void recoveredDrawingWithoutItsFile()
+    {
+        const QString drawing = path(QStringLiteral("plan.vln"));
+        QVERIFY(writeDrawing(drawing));
+        {
+            auto window = makeWindow();
+            QTRY_VERIFY(veApp->isStarted());
+            QVERIFY(window->loadFile(drawing, false));
+            window->viewEdit()->setModified();
+            tick(*window);
+            QVERIFY(QFile::exists(window->document()->backupFileName()));
+            QVERIFY(QFile::remove(drawing));
+            // The crash: the window goes without closing, the store says it was running.
+        }
+        writeStore({{QStringLiteral("Status"), 1}, {QStringLiteral("RecentFile"), drawing}});
+        veApp->setStarted(false);
+        {
+            MessageBoxResponder boxes({QMessageBox::No});
+            auto window = makeWindow();
+            QTRY_VERIFY(veApp->isStarted());
+            QVERIFY(window->document()->isRecovery());
+            QVERIFY(window->document()->isEditable());
+            QVERIFY(!QFile::exists(drawing));
+            QVERIFY(window->close());
+            QCOMPARE(boxes.boxes().size(), 1);
+            QVERIFY(backupFolder().isEmpty());
+        }
+        QVERIFY(!QFile::exists(drawing));
+        veApp->setStarted(false);
+        MessageBoxResponder none;
+        auto window = makeWindow();
+        QTRY_VERIFY(veApp->isStarted());
+        QVERIFY(!window->document()->isRecovery());
+        QVERIFY(none.boxes().isEmpty());
+    }
+
     void closeWithCancelAndNo()
     {
         auto window = makeWindow();

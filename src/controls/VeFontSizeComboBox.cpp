@@ -26,6 +26,7 @@ VeFontSizeComboBox::VeFontSizeComboBox(QWidget *parent)
     setMaxPointSize(1000);
     setCurrentPointSize(10);
     installEventFilter(this);
+    lineEdit()->installEventFilter(this);
     connect(this, QOverload<int>::of(&QComboBox::activated), this, &VeFontSizeComboBox::emitActivatedSize);
     m_CommitWatcher = new VeKeyboardCommitWatcher(this);
 }
@@ -83,17 +84,31 @@ bool VeFontSizeComboBox::isKeyboardCommit() const
 
 void VeFontSizeComboBox::emitActivatedSize(int index)
 {
+    m_ChoiceReported = true;
     emit activatedPointSize(pointSize(index));
     emit activatedPixelSize(pixelSize(index));
 }
 
 bool VeFontSizeComboBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != this || event->type() != QEvent::KeyRelease)
+    const bool confirmKey = (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+                            (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return ||
+                             static_cast<QKeyEvent *>(event)->key() == Qt::Key_Enter);
+    if (!confirmKey || (watched != this && watched != lineEdit()))
         return VeComboBox::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+    if (event->type() == QEvent::KeyPress) {
+        // The toolkit may report a typed size that has a row itself while it handles the press.
+        m_ChoiceReported = false;
         return VeComboBox::eventFilter(watched, event);
+    }
+    if (watched != this)
+        return VeComboBox::eventFilter(watched, event);
+    // The key's choice went out already (a listed size, or a row chosen in the open list):
+    // one change is reported once.
+    if (m_ChoiceReported) {
+        m_ChoiceReported = false;
+        return true;
+    }
 
     const int size = currentPointSize();
     // A size below 1 (an empty field) is no size: it would shrink the text away.

@@ -35,6 +35,8 @@ private slots:
 
 private:
     VeKeyboardCommitWatcher *m_CommitWatcher = nullptr;
+    // A choice went out since the last press of Return or Enter.
+    bool m_ChoiceReported = false;
 };
 
 #endif

@@ -55,8 +55,11 @@ QString CustomPropertiesTable::valueAfterTypeChange(CustomProperty::Type type, c
 
 void CustomPropertiesTable::styleFirstRow(QTableWidget *table, QTableWidgetItem *firstCell, int width0, int width1)
 {
+    // Without the focus the selected cell looks like any other: no highlight, and the text in
+    // the ordinary text colour rather than the one meant for the highlight.
     QPalette palette = table->palette();
     palette.setBrush(QPalette::Inactive, QPalette::Highlight, firstCell->background());
+    palette.setBrush(QPalette::Inactive, QPalette::HighlightedText, palette.brush(QPalette::Inactive, QPalette::Text));
     table->setPalette(palette);
     table->setColumnWidth(0, width0);
     table->setColumnWidth(1, width1);

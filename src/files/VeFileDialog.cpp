@@ -193,8 +193,11 @@ void VeFileDialog::showPreview()
         m_Preview->show();
         updatePreview();
     } else {
-        // Hidden first, so that the pane's width no longer holds the dialog wide.
+        // Hidden first and the layout brought up to date at once, so that the minimum width
+        // it gives the dialog no longer counts the pane.
         m_Preview->hide();
+        if (layout())
+            layout()->activate();
         resize(width() - PREVIEW_EXTRA_WIDTH, height());
     }
 }

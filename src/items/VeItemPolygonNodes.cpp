@@ -82,7 +82,9 @@ bool VeItemPolygon::newDone()
             path.setNodeFlags(0, VePainterPath::NodeSelected);
         }
     }
-    if (path.elementCount() > 1) {
+    // Without a second clicked node the path keeps a single node and is not valid: the
+    // drawing is dropped rather than kept up to where the pointer was.
+    if (tool != Ve::ToolFreehand || path.elementCount() > 1) {
         prepareGeometryChange();
         m_Path = path;
     }

@@ -458,12 +458,13 @@ VeItem *VeItemText::clone(VeItemGroup *group) const
 {
     auto *item = new VeItemText(0);
     item->initClone(this, group);
-    item->setTextWidth(textWidth());
-    item->setSize(QSizeF(m_Width, m_Height));
-    item->setHtml(toHtml());
+    // The box first: the text fits the frame to its layout, but never below the minimum height.
     item->m_VAlign = m_VAlign;
     item->m_YOffset = m_YOffset;
     item->m_MinHeight = m_MinHeight;
+    item->setTextWidth(textWidth());
+    item->setSize(QSizeF(m_Width, m_Height));
+    item->setHtml(toHtml());
     return item;
 }
 

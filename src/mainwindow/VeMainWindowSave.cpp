@@ -69,8 +69,12 @@ bool VeMainWindow::fileSaveAs()
         return false;
     VeFont::clearCache();
     const bool saved = saveFile(chosen, true);
-    if (saved)
+    if (saved) {
+        // A drawing that was read-only may be edited under its new, writable name: the view
+        // and the edit actions follow the file now held.
         m_ViewEdit->updateEditable();
+        updateUi();
+    }
     return saved;
 }
 

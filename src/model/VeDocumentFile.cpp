@@ -223,6 +223,10 @@ bool VeDocument::load(const QString &name, bool edit, VeView *view, int page)
         m_BackupFile = m_File;
         m_File = nullptr;
         m_FileName = m_RecoveryName == QLatin1String("NONAME") ? QString() : m_RecoveryName;
+        // Holding a drawing file that is gone would create it empty, and an empty file would
+        // stay behind unless the drawing is saved. It goes on unnamed, as a save does.
+        if (!m_FileName.isEmpty() && !QFileInfo::exists(m_FileName))
+            m_FileName.clear();
         m_Modified = true;
         ++m_ModifyId;
         openFile(m_File, m_FileName, true);

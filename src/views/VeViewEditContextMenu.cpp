@@ -51,6 +51,6 @@ void VeViewEdit::contextMenuEvent(QContextMenuEvent *event)
 
 void VeViewEdit::showDefaultContextMenu()
 {
-    const Ve::PageArea area = m_Page ? m_Page->hitTest(mapToScene(m_MousePos), true) : Ve::AreaOutside;
+    const Ve::PageArea area = m_Page ? m_Page->hitTest(mapToScene(m_MousePos), false) : Ve::AreaOutside;
     emit showContextDefaultMenu(area);
 }

@@ -68,7 +68,7 @@ void VeViewEdit::mouseDoubleClickEvent(QMouseEvent *event)
 
 void VeViewEdit::doubleClickOnPage(bool ctrl)
 {
-    const Ve::PageArea area = m_Page->hitTest(mapToScene(m_PressPos), true);
+    const Ve::PageArea area = m_Page->hitTest(mapToScene(m_PressPos), false);
     if (area != Ve::AreaOutside && area != Ve::AreaPage) {
         emit editPageProperties(area);
         return;

@@ -199,7 +199,7 @@ void VeViewEdit::hoverSelect(const MoveStep &step)
         setGuideLineCursor(line);
         return;
     }
-    const Ve::PageArea area = m_Page->hitTest(step.scene, true);
+    const Ve::PageArea area = m_Page->hitTest(step.scene, false);
     setCursor(area >= Ve::AreaHeader && area <= Ve::AreaFrame ? m_CursorBlackArrow : m_CursorArrow);
 }
 

@@ -82,27 +82,35 @@ void VeViewEdit::posFromOriginState(Ve::OriginState state, QPointF &point) const
     const QRectF &r = m_SelShapeRect;
     if (r.width() <= 0.0 || r.height() <= 0.0)
         return;
-    // In transform-rectangle mode the corners of the union are no corners of the marks.
-    const bool corners = !(Ve::transformStates & SHOW_TRANSFORM_RECT);
+    // The named points lie on the outline that the marks show, as for a single item.
+    const QPolygonF q = selTransRect();
     switch (state) {
     case Ve::OriginTopLeft:
-        if (corners)
-            point = r.topLeft();
+        point = q.at(0);
         break;
     case Ve::OriginTopRight:
-        if (corners)
-            point = r.topRight();
+        point = q.at(1);
         break;
     case Ve::OriginBottomRight:
-        if (corners)
-            point = r.bottomRight();
+        point = q.at(2);
         break;
     case Ve::OriginBottomLeft:
-        if (corners)
-            point = r.bottomLeft();
+        point = q.at(3);
         break;
     case Ve::OriginCenter:
         point = r.center();
+        break;
+    case Ve::OriginLeftMiddle:
+        point = middle(q.at(3), q.at(0));
+        break;
+    case Ve::OriginTopMiddle:
+        point = middle(q.at(0), q.at(1));
+        break;
+    case Ve::OriginRightMiddle:
+        point = middle(q.at(1), q.at(2));
+        break;
+    case Ve::OriginBottomMiddle:
+        point = middle(q.at(2), q.at(3));
         break;
     default:
         break;

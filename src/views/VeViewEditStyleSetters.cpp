@@ -98,23 +98,28 @@ void VeViewEdit::applyCurStyle(const QString &text, Ve::StyleState tab, bool has
     m_UserStyleState = tab;
 }
 
+// The value is taken before the lock: finishing an item that is being drawn derives the
+// current style from that item, and the user's choice must win.
 void VeViewEdit::setCurPen(const QString &text)
 {
+    const VePen pen = m_CurPen;
     applyCurStyle(text, Ve::StylePen, m_CurHasPen, true, &VeItem::hasPen,
-                  [this](VeItem *item) { item->penCommand(m_CurPen); });
+                  [pen](VeItem *item) { item->penCommand(pen); });
 }
 
 void VeViewEdit::setCurBrush(const QString &text)
 {
+    const VeBrush brush = m_CurBrush;
     applyCurStyle(text, Ve::StyleBrush, m_CurHasBrush, true, &VeItem::hasBrush,
-                  [this](VeItem *item) { item->brushCommand(m_CurBrush); });
+                  [brush](VeItem *item) { item->brushCommand(brush); });
 }
 
 void VeViewEdit::setCurFont(const QString &text, bool leaveEditMode, bool focusItem)
 {
     const bool single = m_Editable && m_Selection.size() == 1;
+    const VeFont font = m_CurFont;
     applyCurStyle(text, Ve::StyleFont, m_CurHasFont, leaveEditMode, &VeItem::hasFont,
-                  [this](VeItem *item) { item->fontCommand(m_CurFont); });
+                  [font](VeItem *item) { item->fontCommand(font); });
     if (single && focusItem) {
         // Typing goes on in the text after a change from the toolbar.
         setView();
