@@ -1,3 +1,4 @@
+#include "LocalFileTrap.h"
 #include "ModelFixtures.h"
 #include "TestEnvironment.h"
 
@@ -10,6 +11,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QScopeGuard>
 #include <QKeyEvent>
 #include <QImage>
 #include <QPainter>
@@ -154,6 +159,8 @@ private slots:
     void dataElementSizesByFileUnit_data();
     void dataElementSizesByFileUnit();
     void resourcesOnlyFromEmbeddedData();
+    void localPicturesNeverOpened_data();
+    void localPicturesNeverOpened();
     void plainTextWithoutEditor_data();
     void plainTextWithoutEditor();
     void plainTextFollowsApplicationFont();
@@ -458,6 +465,80 @@ void TestTexts::resourcesOnlyFromEmbeddedData()
     QVERIFY(doc->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("http://127.0.0.1:9/x.png"))).isNull());
     QVERIFY(!doc->resource(QTextDocument::ImageResource, QUrl(embedded)).isNull());
     item.releaseDocument();
+}
+
+void TestTexts::localPicturesNeverOpened_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("fifo");
+    for (const bool fifo : {false, true}) {
+        const char *kind = fifo ? "fifo" : "file";
+        QTest::addRow("plain path, %s", kind) << QStringLiteral("%1") << fifo;
+        QTest::addRow("file url, %s", kind) << QStringLiteral("file://%1") << fifo;
+        QTest::addRow("file url, one slash, %s", kind) << QStringLiteral("file:%1") << fifo;
+        QTest::addRow("upper-case scheme, %s", kind) << QStringLiteral("FILE://%1") << fifo;
+        QTest::addRow("relative name, %s", kind) << QStringLiteral("./%2") << fifo;
+        QTest::addRow("bare name, %s", kind) << QStringLiteral("%2") << fifo;
+        QTest::addRow("path as background, %s", kind)
+            << QStringLiteral("\" style=\"background-image:url(%1)") << fifo;
+    }
+}
+
+// Whatever form the name of a picture takes, a text never opens the local file it names:
+// neither as loaded nor as pasted, nor at its paint.
+void TestTexts::localPicturesNeverOpened()
+{
+    QFETCH(QString, form);
+    QFETCH(bool, fifo);
+    LocalFileTrap trap;
+    QVERIFY(trap.isValid());
+    const QString path = fifo ? trap.fifoPath() : trap.picturePath();
+    // Relative names resolve against the working folder: it holds the marker.
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+    const auto restore = qScopeGuard([&cwd] { QDir::setCurrent(cwd); });
+    QString src = form;
+    src.replace(QLatin1String("%1"), path).replace(QLatin1String("%2"), QFileInfo(path).fileName());
+    const QString html = QStringLiteral("<html><body><p>A<img src=\"%1\">B</p>"
+                                        "<table background=\"%1\"><tr><td>C</td></tr></table></body></html>")
+                             .arg(src);
+
+    EditDrawing d;
+    const auto paintText = [](VeItemText *text) {
+        QImage target(200, 100, QImage::Format_ARGB32);
+        QPainter painter(&target);
+        QStyleOptionGraphicsItem option;
+        text->paint(&painter, &option, nullptr);
+    };
+    auto *item = d.place(new VeItemText(html, nullptr), QPointF(10, 10));
+    paintText(item);
+    QVERIFY(!trap.anyOpened());
+
+    // Text of another program that ends in "</html>" is taken as HTML.
+    auto *mime = new QMimeData;
+    mime->setText(html);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    const int before = d.page->scene()->items().size();
+    d.view->paste(QPointF(100, 100));
+    QCOMPARE(d.page->scene()->items().size(), before + 1);
+    for (QGraphicsItem *pasted : d.page->scene()->items()) {
+        if (pasted != item && pasted->type() == VeItem::TypeText)
+            paintText(static_cast<VeItemText *>(pasted));
+    }
+    QVERIFY(!trap.anyOpened());
+
+    // Pasted into a text being edited.
+    item->initPage();
+    item->newInit(QPointF(15, 15));
+    QCOMPARE(d.view->m_EditItem, item);
+    mime = new QMimeData;
+    mime->setHtml(html);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    item->paste();
+    paintText(item);
+    QVERIFY(item->newDone());
+    QVERIFY(!trap.anyOpened());
+    QGuiApplication::clipboard()->clear();
 }
 
 // ---- sizes and painting ----
