@@ -3,6 +3,7 @@
 #include "app/VeFolders.h"
 #include "app/VeIcons.h"
 #include "controls/VeComboBox.h"
+#include "core/VeToolTips.h"
 #include "core/VeFileFilters.h"
 #include "edit/VeLibraryWidget.h"
 #include "files/VeFileDialog.h"
@@ -200,7 +201,7 @@ void VeLibrary::setPage(int index)
     VePage *page = m_Document->count() > 0 ? m_Document->at(index) : nullptr;
     m_View->setPage(page);
     m_PageIndex = index;
-    m_PageChooser->setToolTip(page ? page->name() : QString());
+    m_PageChooser->setToolTip(page ? Ve::plainToolTip(page->name()) : QString());
     m_View->setPageZoomState(state);
     m_View->updateZoom();
     updateUI();
