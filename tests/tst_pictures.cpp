@@ -1,3 +1,4 @@
+#include "LocalFileTrap.h"
 #include "MessageBoxResponder.h"
 #include "ModelFixtures.h"
 #include "TestEnvironment.h"
@@ -124,6 +125,7 @@ private slots:
     void drawingDataFormats_data();
     void drawingDataFormats();
     void gifScreenCheckedBeforeDecoding();
+    void svgDataNeverReadsLocalFiles();
     void picturesBeyondBudgetAreReadingError();
     void oversizedPictureRefusedBeforeDecoding();
     void cacheKeptOnScrollRebuiltOncePerZoom();
@@ -306,6 +308,46 @@ void TestPictures::gifScreenCheckedBeforeDecoding()
     VePictureReader small(onePixelGif(3, 2), VePictureReader::fileFormats(), VeXmlStreamReader::MAX_PICTURE_PIXELS);
     QCOMPARE(small.size(), QSize(3, 2));
     QVERIFY(!small.read().isNull());
+}
+
+// An SVG picture in a drawing is drawn without what it names outside itself: nothing local is
+// opened while the drawing loads, and the next save cannot carry a local picture away.
+void TestPictures::svgDataNeverReadsLocalFiles()
+{
+    LocalFileTrap trap;
+    QVERIFY(trap.isValid());
+    QImage green(4, 4, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    const QString embedded = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(encoded(green, "PNG").toBase64());
+    const QByteArray svg = QStringLiteral(
+        "<?xml version=\"1.0\"?>\n"
+        "<?xml-stylesheet type=\"text/css\" href=\"%1\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+        "width=\"40\" height=\"20\">"
+        "<image x=\"0\" y=\"0\" width=\"20\" height=\"20\" xlink:href=\"%2\"/>"
+        "<image x=\"0\" y=\"0\" width=\"20\" height=\"20\" xlink:href=\"file://%2\"/>"
+        "<image x=\"0\" y=\"0\" width=\"20\" height=\"20\" href=\"%2\"/>"
+        "<image x=\"0\" y=\"0\" width=\"20\" height=\"20\" xlink:href=\"%1\"/>"
+        "<image x=\"20\" y=\"0\" width=\"20\" height=\"20\" xlink:href=\"%3\"/>"
+        "</svg>")
+                                .arg(trap.fifoPath(), trap.picturePath(), embedded)
+                                .toUtf8();
+    FragmentReader fragment(dataElement(svg));
+    VeItemPixmap item(0);
+    QVERIFY(item.loadProps(fragment.reader()));
+    QVERIFY(!fragment.reader().hasError());
+    QVERIFY(!trap.anyOpened());
+    QCOMPARE(item.pixmap().size(), QSize(40, 20));
+
+    // What the next save writes: the embedded picture, nothing of the local one.
+    const QString saved = savedData(item);
+    const int start = saved.indexOf(QLatin1String("<data>")) + 6;
+    const QImage written = QImage::fromData(
+        QByteArray::fromBase64(saved.mid(start, saved.indexOf(QLatin1String("</data>")) - start).toLatin1()), "PNG");
+    QCOMPARE(written.size(), QSize(40, 20));
+    QCOMPARE(written.pixel(30, 10), qRgb(0, 255, 0));
+    QCOMPARE(qAlpha(written.pixel(10, 10)), 0);
+    QVERIFY(!trap.anyOpened());
 }
 
 void TestPictures::picturesBeyondBudgetAreReadingError()

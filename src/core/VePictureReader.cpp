@@ -274,13 +274,23 @@ QByteArray VePictureReader::withoutExternalReferences(const QByteArray &svg, qin
             writer.writeEndDocument();
             break;
         case QXmlStreamReader::StartElement: {
-            writer.writeStartElement(reader.name().toString());
+            QXmlStreamAttributes kept;
+            bool external = false;
             for (const QXmlStreamAttribute &attribute : reader.attributes()) {
-                const QStringRef name = attribute.name();
+                const QStringRef name = attribute.qualifiedName();
                 const bool link = name == QLatin1String("href") || name.endsWith(QLatin1String(":href"));
-                if (!link || !isExternal(attribute.value(), maxPixels))
-                    writer.writeAttribute(name.toString(), attribute.value().toString());
+                if (link && isExternal(attribute.value(), maxPixels))
+                    external = true;
+                else
+                    kept.append(name.toString(), attribute.value().toString());
             }
+            // A picture from elsewhere goes as a whole: without its link it would only be reported.
+            if (external && reader.name() == QLatin1String("image")) {
+                reader.skipCurrentElement();
+                break;
+            }
+            writer.writeStartElement(reader.qualifiedName().toString());
+            writer.writeAttributes(kept);
             break;
         }
         case QXmlStreamReader::EndElement:
