@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 
 #include "core/VeColors.h"
+#include "core/VeHtml.h"
 #include "items/VeItemText.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
@@ -12,6 +13,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScopeGuard>
@@ -159,6 +161,8 @@ private slots:
     void dataElementSizesByFileUnit_data();
     void dataElementSizesByFileUnit();
     void resourcesOnlyFromEmbeddedData();
+    void deepNestingFlattened_data();
+    void deepNestingFlattened();
     void localPicturesNeverOpened_data();
     void localPicturesNeverOpened();
     void plainTextWithoutEditor_data();
@@ -465,6 +469,63 @@ void TestTexts::resourcesOnlyFromEmbeddedData()
     QVERIFY(doc->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("http://127.0.0.1:9/x.png"))).isNull());
     QVERIFY(!doc->resource(QTextDocument::ImageResource, QUrl(embedded)).isNull());
     item.releaseDocument();
+}
+
+void TestTexts::deepNestingFlattened_data()
+{
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<int>("perLevel");
+    QTest::newRow("tables, at the limit") << QStringLiteral("<table><tr><td>") << QStringLiteral("</td></tr></table>")
+                                          << Ve::HTML_NESTING_MAX << 1;
+    QTest::newRow("24 tables") << QStringLiteral("<table><tr><td>x") << QStringLiteral("</td></tr></table>") << 24 << 1;
+    QTest::newRow("10000 lists") << QStringLiteral("<ul><li>") << QStringLiteral("</li></ul>") << 10000 << 1;
+    QTest::newRow("10000 unclosed lists") << QStringLiteral("<ol><li>") << QString() << 10000 << 1;
+    QTest::newRow("20000 blocks") << QStringLiteral("<div>") << QStringLiteral("</div>") << 20000 << 1;
+    QTest::newRow("mixed") << QStringLiteral("<blockquote><TABLE border=\"1>\"><tr><td><ul><li>")
+                           << QStringLiteral("</li></ul></td></tr></table></blockquote>") << 300 << 3;
+}
+
+// Deeply nested HTML from a file or another program is flattened before the layout sees it:
+// the text stays, painting and pasting end in good time.
+void TestTexts::deepNestingFlattened()
+{
+    QFETCH(QString, open);
+    QFETCH(QString, close);
+    QFETCH(int, levels);
+    QFETCH(int, perLevel);
+    const QString html = QStringLiteral("<html><body><p>Anfang</p>") + open.repeated(levels) + QStringLiteral("Kern")
+                         + close.repeated(levels) + QStringLiteral("Ende</body></html>");
+    const QString flat = Ve::flattenedHtml(html);
+    const QRegularExpression container(QStringLiteral("<(table|ul|ol|div|blockquote)\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    QCOMPARE(flat.count(container), qMin(levels * perLevel, Ve::HTML_NESTING_MAX));
+    QCOMPARE(flat == html, levels <= Ve::HTML_NESTING_MAX);
+
+    QElapsedTimer timer;
+    timer.start();
+    EditDrawing d;
+    auto *item = d.place(new VeItemText(html, nullptr), QPointF(10, 10));
+    QImage target(300, 300, QImage::Format_ARGB32);
+    {
+        QPainter painter(&target);
+        QStyleOptionGraphicsItem option;
+        item->paint(&painter, &option, nullptr);
+    }
+    QVERIFY(plainText(item).contains(QStringLiteral("Kern")));
+    QVERIFY(plainText(item).contains(QStringLiteral("Ende")));
+
+    item->initPage();
+    item->newInit(QPointF(15, 15));
+    auto *mime = new QMimeData;
+    mime->setHtml(html);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    item->paste();
+    QCOMPARE(item->document()->toPlainText().count(QStringLiteral("Kern")), 2);
+    QVERIFY(item->newDone());
+    QGuiApplication::clipboard()->clear();
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestTexts::localPicturesNeverOpened_data()
