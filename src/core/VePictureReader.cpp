@@ -1,7 +1,6 @@
 #include "core/VePictureReader.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -12,11 +11,6 @@ namespace {
 
 // A picture file beyond this is refused unread: no picture of the allowed size needs more.
 constexpr qint64 MAX_BYTES = 512LL * 1024 * 1024;
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("VePictureReader", text);
-}
 
 const char *formatName(VePictureReader::Format format)
 {

@@ -2,6 +2,7 @@
 #define VEPICTUREREADER_H
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFlags>
 #include <QImage>
 #include <QSize>
@@ -15,6 +16,8 @@ class QIODevice;
 // SVG pictures are drawn with every reference to something outside the picture removed.
 class VePictureReader
 {
+    Q_DECLARE_TR_FUNCTIONS(VePictureReader)
+
 public:
     enum Format {
         NoFormat = 0,
