@@ -485,6 +485,10 @@ void TestTexts::deepNestingFlattened_data()
     QTest::newRow("20000 blocks") << QStringLiteral("<div>") << QStringLiteral("</div>") << 20000 << 1;
     QTest::newRow("mixed") << QStringLiteral("<blockquote><TABLE border=\"1>\"><tr><td><ul><li>")
                            << QStringLiteral("</li></ul></td></tr></table></blockquote>") << 300 << 3;
+    // Names the parser decodes are not tags here: they cannot close what they do not name.
+    QTest::newRow("tables closed by strange names")
+        << QStringLiteral("<table><tr><td></t&#97;ble></\"table\"></table:x>") << QStringLiteral("</td></tr></table>")
+        << 24 << 1;
 }
 
 // Deeply nested HTML from a file or another program is flattened before the layout sees it:

@@ -32,40 +32,37 @@ struct Open
     bool kept;
 };
 
-// The end of the tag that starts at `at` (just after its '>'), quoted attribute values
-// skipped; the end of the text when it is not closed.
+// The end of the tag that starts at `at`, just after its first '>'; the end of the text when
+// there is none. The toolkit's parser ends a tag there or, with quoted values, later: every tag
+// it finds starts where one starts here.
 int tagEnd(const QString &html, int at)
 {
-    if (html.midRef(at, 4) == QLatin1String("<!--")) {
-        const int end = html.indexOf(QLatin1String("-->"), at + 4);
-        return end < 0 ? html.size() : end + 3;
-    }
-    QChar quote;
-    for (int i = at + 1; i < html.size(); ++i) {
-        const QChar c = html.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-        } else if (c == QLatin1Char('>')) {
-            return i + 1;
-        }
-    }
-    return html.size();
+    const int end = html.indexOf(QLatin1Char('>'), at + 1);
+    return end < 0 ? html.size() : end + 1;
 }
 
-// The lower-case name of the tag at `at` and whether it closes; empty for comments and the like.
-QString tagName(const QString &html, int at, bool &closing)
+// The lower-case name of the tag at `at`, read as the toolkit's parser reads it, and whether
+// it closes. False when the name is quoted or holds an entity: the parser would decode what
+// no plain reading can tell.
+bool tagName(const QString &html, int at, QString &name, bool &closing)
 {
     int i = at + 1;
     closing = i < html.size() && html.at(i) == QLatin1Char('/');
     if (closing)
         ++i;
+    if (i < html.size() && (html.at(i) == QLatin1Char('"') || html.at(i) == QLatin1Char('\'')))
+        return false;
     const int start = i;
-    while (i < html.size() && html.at(i).isLetterOrNumber())
-        ++i;
-    return html.mid(start, i - start).toLower();
+    for (; i < html.size(); ++i) {
+        const QChar c = html.at(i);
+        if (c == QLatin1Char('>') || c == QLatin1Char('<') || c == QLatin1Char('=') || c.isSpace()
+            || (c == QLatin1Char('/') && i + 1 < html.size() && html.at(i + 1) == QLatin1Char('>')))
+            break;
+        if (c == QLatin1Char('&'))
+            return false;
+    }
+    name = html.mid(start, i - start).toLower();
+    return true;
 }
 
 } // namespace
@@ -89,7 +86,13 @@ QString Ve::flattenedHtml(const QString &html)
         const int end = tagEnd(html, tag);
         at = end;
         bool closing = false;
-        const QString name = tagName(html, tag, closing);
+        QString name;
+        if (!tagName(html, tag, name, closing)) {
+            // Kept as text: a tag of such a name cannot be weighed.
+            result += QLatin1String("&lt;");
+            at = tag + 1;
+            continue;
+        }
         const Kind kind = kindOf(name);
         bool keep = true;
         if (kind == Kind::Container && !closing) {
