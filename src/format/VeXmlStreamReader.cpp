@@ -371,8 +371,13 @@ QPixmap VeXmlStreamReader::readPixmap()
     QPixmap pixmap;
     readNext();
     if (isCharacters()) {
-        VePictureReader picture(QByteArray::fromBase64(text().toLatin1()), VePictureReader::drawingFormats(),
-                                MAX_PICTURE_PIXELS);
+        const QByteArray data = QByteArray::fromBase64(text().toLatin1());
+        // White space alone: as empty as an empty element.
+        if (data.isEmpty()) {
+            readNext();
+            return pixmap;
+        }
+        VePictureReader picture(data, VePictureReader::drawingFormats(), MAX_PICTURE_PIXELS);
         const QSize size = picture.size();
         const qint64 pixels = qint64(size.width()) * size.height();
         QString error;
