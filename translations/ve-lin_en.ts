@@ -999,7 +999,7 @@
         <translation>Error in painter path!</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source>Die Bilder sind zusammen größer als %1 Pixel.</source>
         <translation>The pictures together exceed %1 pixels.</translation>
     </message>
@@ -6797,6 +6797,7 @@ Do you want to enable the automatic search?</translation>
     </message>
     <message>
         <location line="+73"/>
+        <location filename="../src/views/VeViewEditClipboard.cpp" line="+68"/>
         <source>Das Bildformat wird nicht unterstützt.</source>
         <translation>The picture format is not supported.</translation>
     </message>
@@ -7487,7 +7488,7 @@ Do you want to enable the automatic search?</translation>
         <translation>Set transformation</translation>
     </message>
     <message>
-        <location filename="../src/views/VeViewEditClipboard.cpp" line="+139"/>
+        <location filename="../src/views/VeViewEditClipboard.cpp" line="+98"/>
         <source>Das Bild ist mit %1 × %2 Pixeln zu groß!</source>
         <translation>The picture is too large at %1 × %2 pixels!</translation>
     </message>
