@@ -18,6 +18,7 @@
 #include "model/VeUndoStack.h"
 #include "views/VeViewEdit.h"
 
+#include "LocalFileTrap.h"
 #include "MessageBoxResponder.h"
 #include "ModelFixtures.h"
 #include "TestEnvironment.h"
@@ -28,6 +29,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QProcess>
+#include <QtGui/private/qinternalmimedata_p.h>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -106,6 +108,8 @@ private slots:
     void plainTextPaste();
     void emptyTextPastesNothing();
     void picturePaste();
+    void pictureOfAnotherProgram_data();
+    void pictureOfAnotherProgram();
     void nativeWinsOverImage();
     void duplicateOneStepPerClick();
     void duplicateBufferTruncated();
@@ -771,6 +775,83 @@ void TestClipboard::picturePaste()
     QCOMPARE(responder.boxes().size(), 1);
     QCOMPARE(responder.boxes().first().text,
              QStringLiteral("Fehler beim Zugriff auf die Zwischenablage:\n\nDas Bild ist mit 8193 × 8192 Pixeln zu groß!"));
+}
+
+namespace {
+
+// Data of another program as the platform's clipboard hands it over: the bytes of the formats
+// it offers, which the toolkit decodes when asked for a picture.
+class ForeignMimeData : public QInternalMimeData
+{
+public:
+    QMap<QString, QByteArray> offered;
+
+protected:
+    bool hasFormat_sys(const QString &mimeType) const override { return offered.contains(mimeType); }
+    QStringList formats_sys() const override { return offered.keys(); }
+    QVariant retrieveData_sys(const QString &mimeType, QVariant::Type) const override
+    {
+        return offered.value(mimeType);
+    }
+};
+
+} // namespace
+
+void TestClipboard::pictureOfAnotherProgram_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("pasted");
+    QImage picture(12, 6, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    QByteArray png, icns;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+    }
+    {
+        QBuffer buffer(&icns);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "ICNS");
+    }
+    QTest::newRow("png") << QStringLiteral("image/png") << png << QSize(12, 6);
+    QTest::newRow("svg naming local pictures")
+        << QStringLiteral("image/svg")
+        << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                      "width=\"30\" height=\"10\"><image width=\"30\" height=\"10\" xlink:href=\"%1\"/>"
+                      "<image width=\"30\" height=\"10\" xlink:href=\"%2\"/></svg>")
+        << QSize(30, 10);
+    QTest::newRow("icns") << QStringLiteral("image/icns") << icns << QSize();
+}
+
+// A picture of another program is decoded as a drawing's pictures are: no other formats, and
+// nothing that an SVG picture names outside itself is read.
+void TestClipboard::pictureOfAnotherProgram()
+{
+    QFETCH(QString, format);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, pasted);
+    LocalFileTrap trap;
+    QVERIFY(trap.isValid());
+    bytes.replace("%1", QFile::encodeName(trap.picturePath())).replace("%2", QFile::encodeName(trap.fifoPath()));
+    auto *data = new ForeignMimeData;
+    data->offered.insert(format, bytes);
+    setClipboard(data);
+    QVERIFY(m_View->hasClipboardData());
+    MessageBoxResponder responder;
+    m_View->paste(QPointF(50, 50));
+    const QList<VeItem *> items = topLevel();
+    QCOMPARE(items.size(), pasted.isValid() ? 1 : 0);
+    if (pasted.isValid()) {
+        QCOMPARE(static_cast<VeItemPixmap *>(items.first())->pixmap().size(), pasted);
+        QVERIFY(responder.boxes().isEmpty());
+    } else {
+        QCOMPARE(responder.boxes().size(), 1);
+        QCOMPARE(responder.boxes().first().text,
+                 QStringLiteral("Fehler beim Zugriff auf die Zwischenablage:\n\nDas Bildformat wird nicht unterstützt."));
+    }
+    QVERIFY(!trap.anyOpened());
 }
 
 void TestClipboard::nativeWinsOverImage()

@@ -10,16 +10,19 @@
 #include "views/VeViewLibrary.h"
 
 #include "LibraryFixture.h"
+#include "LocalFileTrap.h"
 #include "FileDialogResponder.h"
 #include "MessageBoxResponder.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDrag>
 #include <QHelpEvent>
 #include <QMainWindow>
 #include <QRegularExpression>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QMimeData>
 #include <QPainter>
@@ -104,6 +107,8 @@ private slots:
     void dockFitsItsPage();
     void toolTips_data();
     void toolTips();
+    void tipsOfLibraryDataArePlain_data();
+    void tipsOfLibraryDataArePlain();
     void previewFollowsAndLeavesNoTrace();
     void unreadablePreviewWarns();
     void hiddenNotice();
@@ -369,6 +374,51 @@ void TestLibrary::toolTips()
     QApplication::sendEvent(m_View->viewport(), &empty);
     QVERIFY(!empty.isAccepted());
     QTRY_VERIFY(QToolTip::text().isEmpty());
+}
+
+void TestLibrary::tipsOfLibraryDataArePlain_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("file") << false;
+    QTest::newRow("fifo") << true;
+}
+
+// A symbol's description and a page's name come from the library file: their tips show them
+// as they stand and never read the pictures they name.
+void TestLibrary::tipsOfLibraryDataArePlain()
+{
+    QFETCH(bool, fifo);
+    LocalFileTrap trap;
+    QVERIFY(trap.isValid());
+    const QString html = QStringLiteral("<img src=\"%1\">Pumpe").arg(fifo ? trap.fifoPath() : trap.picturePath());
+    VeItem *symbol = addSymbol(m_Page, QRectF(0, 0, 400, 200), int(VeItemProps::LibraryItem), html);
+    showLibraryView();
+    QToolTip::hideText();
+    const QPoint pos = m_View->mapFromScene(symbol->sceneBoundingRect().center());
+    QHelpEvent event(QEvent::ToolTip, pos, m_View->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(m_View->viewport(), &event);
+    QCOMPARE(QToolTip::text(), Qt::convertFromPlainText(html, Qt::WhiteSpaceNormal));
+    QToolTip::hideText();
+
+    const QString path = libraryPath(QStringLiteral("namen.vln"));
+    QVERIFY(LibraryFixture::writeLibrary(path, 1));
+    VeDocument library(nullptr);
+    QVERIFY(library.load(path, false, nullptr));
+    library.at(0)->setName(html);
+    QBuffer saved;
+    QVERIFY(library.save(&saved));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(saved.data());
+    file.close();
+    auto dock = makeDock();
+    QVERIFY(dock->loadFile(path));
+    QCOMPARE(dock->pageChooser()->toolTip(), Qt::convertFromPlainText(html, Qt::WhiteSpaceNormal));
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), dock->pageChooser()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(dock->pageChooser(), &hover);
+    QTRY_COMPARE(QToolTip::text(), dock->pageChooser()->toolTip());
+    QToolTip::hideText();
+    QVERIFY(!trap.anyOpened());
 }
 
 void TestLibrary::previewFollowsAndLeavesNoTrace()

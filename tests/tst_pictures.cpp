@@ -1,8 +1,10 @@
+#include "LocalFileTrap.h"
 #include "MessageBoxResponder.h"
 #include "ModelFixtures.h"
 #include "TestEnvironment.h"
 
 #include "core/VeColors.h"
+#include "core/VePictureReader.h"
 #include "items/VeItemPixmap.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
@@ -78,6 +80,32 @@ void paintItem(VeItemPixmap *item, QPainter &painter)
     item->paint(&painter, &option, nullptr);
 }
 
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A GIF of one pixel on a logical screen of the given size.
+QByteArray onePixelGif(quint16 screenWidth, quint16 screenHeight)
+{
+    QByteArray gif("GIF89a");
+    gif.append(char(screenWidth & 0xff)).append(char(screenWidth >> 8));
+    gif.append(char(screenHeight & 0xff)).append(char(screenHeight >> 8));
+    gif.append(QByteArray("\x80\x00\x00\xff\xff\xff\x00\x00\x00"
+                          ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+                          25));
+    return gif;
+}
+
+QString dataElement(const QByteArray &bytes)
+{
+    return QStringLiteral("<data>%1</data>").arg(QString::fromLatin1(bytes.toBase64()));
+}
+
 } // namespace
 
 class TestPictures : public QObject
@@ -93,7 +121,12 @@ private slots:
     void badFileShowsMessage();
     void cancelledDialogRemovesItem();
     void pngRoundTripByteExact();
-    void undecodableDataLeavesNullPicture();
+    void undecodableDataIsReadingError();
+    void drawingDataFormats_data();
+    void drawingDataFormats();
+    void gifScreenCheckedBeforeDecoding();
+    void svgDataNeverReadsLocalFiles();
+    void picturesBeyondBudgetAreReadingError();
     void oversizedPictureRefusedBeforeDecoding();
     void cacheKeptOnScrollRebuiltOncePerZoom();
     void largePictureDrawnDirectly();
@@ -221,11 +254,126 @@ void TestPictures::pngRoundTripByteExact()
     QVERIFY(!savedData(empty).contains(QStringLiteral("<data")));
 }
 
-void TestPictures::undecodableDataLeavesNullPicture()
+void TestPictures::undecodableDataIsReadingError()
 {
-    std::unique_ptr<VeItemPixmap> item(loaded(QStringLiteral("<data>bm90IGEgcGljdHVyZQ==</data>")));
-    QVERIFY(item->pixmap().isNull());
-    QVERIFY(!item->isValid());
+    FragmentReader fragment(QStringLiteral("<data>bm90IGEgcGljdHVyZQ==</data>"));
+    VeItemPixmap item(0);
+    QVERIFY(item.loadProps(fragment.reader()));
+    QVERIFY(item.pixmap().isNull());
+    // Dropped without a word, the picture would be gone at the next save.
+    QVERIFY(fragment.reader().hasError());
+    QCOMPARE(fragment.reader().errorString(),
+             QStringLiteral("Ungültiges Bild: Das Bildformat wird nicht unterstützt."));
+}
+
+void TestPictures::drawingDataFormats_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("decoded");
+    const QImage picture = patternImage(16, 16);
+    QTest::newRow("png") << encoded(picture, "PNG") << true;
+    QTest::newRow("bmp") << encoded(picture, "BMP") << true;
+    QTest::newRow("jpeg") << encoded(picture, "JPEG") << true;
+    QTest::newRow("svg") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"8\">"
+                                       "<rect width=\"16\" height=\"8\" fill=\"blue\"/></svg>")
+                         << true;
+    // Formats that drawings never hold are not decoded at all.
+    QTest::newRow("gif") << onePixelGif(1, 1) << false;
+    QTest::newRow("icns") << encoded(picture, "ICNS") << false;
+    QTest::newRow("webp") << encoded(picture, "WEBP") << false;
+    QTest::newRow("ico") << encoded(picture, "ICO") << false;
+}
+
+void TestPictures::drawingDataFormats()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, decoded);
+    QVERIFY(!bytes.isEmpty());
+    FragmentReader fragment(dataElement(bytes));
+    VeItemPixmap item(0);
+    QVERIFY(item.loadProps(fragment.reader()));
+    QCOMPARE(!item.pixmap().isNull(), decoded);
+    QCOMPARE(fragment.reader().hasError(), !decoded);
+}
+
+void TestPictures::gifScreenCheckedBeforeDecoding()
+{
+    // The frame is one pixel; decoding would allocate the whole logical screen.
+    VePictureReader huge(onePixelGif(2305, 63230), VePictureReader::fileFormats(),
+                         VeXmlStreamReader::MAX_PICTURE_PIXELS);
+    QVERIFY(!huge.size().isValid());
+    QVERIFY(huge.read().isNull());
+    QCOMPARE(huge.errorString(), QStringLiteral("Das Bild ist mit 2305 × 63230 Pixeln zu groß."));
+
+    VePictureReader small(onePixelGif(3, 2), VePictureReader::fileFormats(), VeXmlStreamReader::MAX_PICTURE_PIXELS);
+    QCOMPARE(small.size(), QSize(3, 2));
+    QVERIFY(!small.read().isNull());
+}
+
+// An SVG picture in a drawing is drawn without what it names outside itself: nothing local is
+// opened while the drawing loads, and the next save cannot carry a local picture away.
+void TestPictures::svgDataNeverReadsLocalFiles()
+{
+    LocalFileTrap trap;
+    QVERIFY(trap.isValid());
+    QImage green(4, 4, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    const QString embedded = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(encoded(green, "PNG").toBase64());
+    const QByteArray svg = QStringLiteral(
+        "<?xml version=\"1.0\"?>\n"
+        "<?xml-stylesheet type=\"text/css\" href=\"%1\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+        "width=\"40\" height=\"20\">"
+        "<image x=\"0\" y=\"0\" width=\"20\" height=\"20\" xlink:href=\"%2\"/>"
+        "<image x=\"0\" y=\"0\" width=\"20\" height=\"20\" xlink:href=\"file://%2\"/>"
+        "<image x=\"0\" y=\"0\" width=\"20\" height=\"20\" href=\"%2\"/>"
+        "<image x=\"0\" y=\"0\" width=\"20\" height=\"20\" xlink:href=\"%1\"/>"
+        "<image x=\"20\" y=\"0\" width=\"20\" height=\"20\" xlink:href=\"%3\"/>"
+        "</svg>")
+                                .arg(trap.fifoPath(), trap.picturePath(), embedded)
+                                .toUtf8();
+    FragmentReader fragment(dataElement(svg));
+    VeItemPixmap item(0);
+    QVERIFY(item.loadProps(fragment.reader()));
+    QVERIFY(!fragment.reader().hasError());
+    QVERIFY(!trap.anyOpened());
+    QCOMPARE(item.pixmap().size(), QSize(40, 20));
+
+    // What the next save writes: the embedded picture, nothing of the local one.
+    const QString saved = savedData(item);
+    const int start = saved.indexOf(QLatin1String("<data>")) + 6;
+    const QImage written = QImage::fromData(
+        QByteArray::fromBase64(saved.mid(start, saved.indexOf(QLatin1String("</data>")) - start).toLatin1()), "PNG");
+    QCOMPARE(written.size(), QSize(40, 20));
+    QCOMPARE(written.pixel(30, 10), qRgb(0, 255, 0));
+    QCOMPARE(qAlpha(written.pixel(10, 10)), 0);
+    QVERIFY(!trap.anyOpened());
+}
+
+void TestPictures::picturesBeyondBudgetAreReadingError()
+{
+    QByteArray xml;
+    {
+        Drawing d;
+        for (int i = 0; i < 3; ++i)
+            d.place(new VeItemPixmap(patternImage(20, 20)), QPointF(30 * i, 0));
+        QBuffer out(&xml);
+        QVERIFY(d.document->save(&out));
+    }
+    for (const qint64 budget : {qint64(1200), qint64(1199)}) {
+        QBuffer buffer;
+        buffer.setData(xml);
+        QVERIFY(buffer.open(QIODevice::ReadOnly | QIODevice::Text));
+        VeXmlStreamReader reader(&buffer, QString());
+        reader.setPictureBudget(budget);
+        VeDocument document(nullptr);
+        const bool loaded = document.load(reader, 0);
+        QCOMPARE(loaded, budget == 1200);
+        if (loaded)
+            QCOMPARE(document.at(document.count() - 1)->scene()->items().size(), 3);
+        else
+            QCOMPARE(reader.errorString(), QStringLiteral("Ungültiges Bild: Die Bilder sind zusammen größer als 1199 Pixel."));
+    }
 }
 
 void TestPictures::oversizedPictureRefusedBeforeDecoding()

@@ -15,6 +15,7 @@
 #include "model/VeDocument.h"
 #include "model/VePage.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -117,6 +118,8 @@ private slots:
     void cleanUpByCountAndAge_data();
     void cleanUpByCountAndAge();
 
+    void filePreviewOfPictures_data();
+    void filePreviewOfPictures();
     void filePreviewShowsTheDrawing();
     void fileDialogPreviewOfADrawing();
 
@@ -352,6 +355,47 @@ void TestPreviews::cleanUpByCountAndAge()
 }
 
 // ---- the file dialog ----
+
+void TestPreviews::filePreviewOfPictures_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("shown");
+    QImage picture(40, 20, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QByteArray png, icns;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+    }
+    {
+        QBuffer buffer(&icns);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "ICNS");
+    }
+    QTest::newRow("png") << png << true;
+    QTest::newRow("icns") << icns << false;
+    // One pixel on a logical screen of 2305 × 63230: decoding would take the whole screen.
+    QTest::newRow("gif of a huge screen")
+        << QByteArray("GIF89a\x01\x09\xfe\xf6\x80\x00\x00\xff\xff\xff\x00\x00\x00"
+                      ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+                      35)
+        << false;
+}
+
+// Whatever the name says, a file shows as a picture only in a format the program takes in and
+// within the size of a drawing's picture.
+void TestPreviews::filePreviewOfPictures()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, shown);
+    const QString file = path(QStringLiteral("bild.png"));
+    QVERIFY(writeText(file, bytes));
+    VeFilePreview pane;
+    pane.resize(264, 520);
+    pane.updatePreview(file);
+    QCOMPARE(!pane.image().isNull(), shown);
+}
 
 void TestPreviews::filePreviewShowsTheDrawing()
 {

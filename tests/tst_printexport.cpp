@@ -1,4 +1,5 @@
 #include "ExportFixtures.h"
+#include "LocalFileTrap.h"
 #include "MainWindowFixture.h"
 #include "MessageBoxResponder.h"
 #include "PrintDialogResponder.h"
@@ -645,6 +646,35 @@ private slots:
         QCOMPARE(shown.size, QStringLiteral("%1 Bytes").arg(QFileInfo(path(QStringLiteral("anlage.vln"))).size()));
         // Accepted without a change, the drawing still counts as changed.
         QVERIFY(document->m_Modified);
+    }
+
+    // A page's name comes from the drawing: the statistics show it as it stands and never
+    // read the pictures it names.
+    void propertiesShowPageNamesAsText_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("file") << false;
+        QTest::newRow("fifo") << true;
+    }
+
+    void propertiesShowPageNamesAsText()
+    {
+        QFETCH(bool, fifo);
+        LocalFileTrap trap;
+        QVERIFY(trap.isValid());
+        const QString name = QStringLiteral("<img src=\"%1\">Plan").arg(fifo ? trap.fifoPath() : trap.picturePath());
+        auto window = MainWindowFixture::startedWindow();
+        VeDocument *document = window->document();
+        document->at(0)->setName(name);
+        ExportFixtures::addPage(document, QStringLiteral("Legende"));
+        Shown shown;
+        inNextModal([&shown](QDialog *dialog) {
+            shown = Shown(dialog);
+            dialog->accept();
+        });
+        window->fileProperties();
+        QVERIFY2(shown.statistics.contains(QStringLiteral("Seite 1: ") + name), qPrintable(shown.statistics));
+        QVERIFY(!trap.anyOpened());
     }
 
     void propertiesOfADxfDrawing()

@@ -1,3 +1,4 @@
+#include "LocalFileTrap.h"
 #include "ModelFixtures.h"
 #include "TestEnvironment.h"
 #include "app/VeApplication.h"
@@ -27,6 +28,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QToolBar>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -411,6 +414,39 @@ private slots:
         QCOMPARE(pages->toolTip(), QStringLiteral("Übersicht"));
         QCOMPARE(layers->toolTip(),
                  QStringLiteral("'%1' ist als aktive Ebene ausgewählt.").arg(page()->layers()->current()->name()));
+    }
+
+    // Descriptions and names come from the drawing: a tip that shows them is never laid out as
+    // HTML, so the pictures they name are never read.
+    void selectorTipsArePlain_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("file") << false;
+        QTest::newRow("fifo") << true;
+    }
+
+    void selectorTipsArePlain()
+    {
+        QFETCH(bool, fifo);
+        LocalFileTrap trap;
+        QVERIFY(trap.isValid());
+        const QString html = QStringLiteral("<img src=\"%1\"><b>Kessel</b>").arg(fifo ? trap.fifoPath() : trap.picturePath());
+        doc()->add(0);
+        page()->setDescription(html);
+        VeLayer *second = page()->layers()->add(0);
+        second->setDescription(html);
+        page()->layers()->setCurrent(second);
+        m_Window->updateUi();
+        m_Window->resetUi();
+        QList<QComboBox *> combos = view()->findChildren<QComboBox *>();
+        QCOMPARE(combos.size(), 2);
+        for (QComboBox *combo : combos) {
+            QCOMPARE(combo->toolTip(), Qt::convertFromPlainText(html, Qt::WhiteSpaceNormal));
+            QToolTip::showText(QPoint(10, 10), combo->toolTip(), combo);
+            QTRY_COMPARE(QToolTip::text(), combo->toolTip());
+            QToolTip::hideText();
+        }
+        QVERIFY(!trap.anyOpened());
     }
 
     void protectedSelectors()

@@ -1,7 +1,9 @@
+#include "LocalFileTrap.h"
 #include "ModelFixtures.h"
 #include "TestEnvironment.h"
 
 #include "core/VeColors.h"
+#include "core/VeHtml.h"
 #include "items/VeItemText.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
@@ -10,6 +12,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QScopeGuard>
 #include <QKeyEvent>
 #include <QImage>
 #include <QPainter>
@@ -154,6 +161,10 @@ private slots:
     void dataElementSizesByFileUnit_data();
     void dataElementSizesByFileUnit();
     void resourcesOnlyFromEmbeddedData();
+    void deepNestingFlattened_data();
+    void deepNestingFlattened();
+    void localPicturesNeverOpened_data();
+    void localPicturesNeverOpened();
     void plainTextWithoutEditor_data();
     void plainTextWithoutEditor();
     void plainTextFollowsApplicationFont();
@@ -458,6 +469,141 @@ void TestTexts::resourcesOnlyFromEmbeddedData()
     QVERIFY(doc->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("http://127.0.0.1:9/x.png"))).isNull());
     QVERIFY(!doc->resource(QTextDocument::ImageResource, QUrl(embedded)).isNull());
     item.releaseDocument();
+}
+
+void TestTexts::deepNestingFlattened_data()
+{
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<int>("perLevel");
+    QTest::newRow("tables, at the limit") << QStringLiteral("<table><tr><td>") << QStringLiteral("</td></tr></table>")
+                                          << Ve::HTML_NESTING_MAX << 1;
+    QTest::newRow("24 tables") << QStringLiteral("<table><tr><td>x") << QStringLiteral("</td></tr></table>") << 24 << 1;
+    QTest::newRow("10000 lists") << QStringLiteral("<ul><li>") << QStringLiteral("</li></ul>") << 10000 << 1;
+    QTest::newRow("10000 unclosed lists") << QStringLiteral("<ol><li>") << QString() << 10000 << 1;
+    QTest::newRow("20000 blocks") << QStringLiteral("<div>") << QStringLiteral("</div>") << 20000 << 1;
+    QTest::newRow("mixed") << QStringLiteral("<blockquote><TABLE border=\"1>\"><tr><td><ul><li>")
+                           << QStringLiteral("</li></ul></td></tr></table></blockquote>") << 300 << 3;
+    // Names the parser decodes are not tags here: they cannot close what they do not name.
+    QTest::newRow("tables closed by strange names")
+        << QStringLiteral("<table><tr><td></t&#97;ble></\"table\"></table:x>") << QStringLiteral("</td></tr></table>")
+        << 24 << 1;
+}
+
+// Deeply nested HTML from a file or another program is flattened before the layout sees it:
+// the text stays, painting and pasting end in good time.
+void TestTexts::deepNestingFlattened()
+{
+    QFETCH(QString, open);
+    QFETCH(QString, close);
+    QFETCH(int, levels);
+    QFETCH(int, perLevel);
+    const QString html = QStringLiteral("<html><body><p>Anfang</p>") + open.repeated(levels) + QStringLiteral("Kern")
+                         + close.repeated(levels) + QStringLiteral("Ende</body></html>");
+    const QString flat = Ve::flattenedHtml(html);
+    const QRegularExpression container(QStringLiteral("<(table|ul|ol|div|blockquote)\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    QCOMPARE(flat.count(container), qMin(levels * perLevel, Ve::HTML_NESTING_MAX));
+    QCOMPARE(flat == html, levels <= Ve::HTML_NESTING_MAX);
+
+    QElapsedTimer timer;
+    timer.start();
+    EditDrawing d;
+    auto *item = d.place(new VeItemText(html, nullptr), QPointF(10, 10));
+    QImage target(300, 300, QImage::Format_ARGB32);
+    {
+        QPainter painter(&target);
+        QStyleOptionGraphicsItem option;
+        item->paint(&painter, &option, nullptr);
+    }
+    QVERIFY(plainText(item).contains(QStringLiteral("Kern")));
+    QVERIFY(plainText(item).contains(QStringLiteral("Ende")));
+
+    item->initPage();
+    item->newInit(QPointF(15, 15));
+    auto *mime = new QMimeData;
+    mime->setHtml(html);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    item->paste();
+    QCOMPARE(item->document()->toPlainText().count(QStringLiteral("Kern")), 2);
+    QVERIFY(item->newDone());
+    QGuiApplication::clipboard()->clear();
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TestTexts::localPicturesNeverOpened_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("fifo");
+    for (const bool fifo : {false, true}) {
+        const char *kind = fifo ? "fifo" : "file";
+        QTest::addRow("plain path, %s", kind) << QStringLiteral("%1") << fifo;
+        QTest::addRow("file url, %s", kind) << QStringLiteral("file://%1") << fifo;
+        QTest::addRow("file url, one slash, %s", kind) << QStringLiteral("file:%1") << fifo;
+        QTest::addRow("upper-case scheme, %s", kind) << QStringLiteral("FILE://%1") << fifo;
+        QTest::addRow("relative name, %s", kind) << QStringLiteral("./%2") << fifo;
+        QTest::addRow("bare name, %s", kind) << QStringLiteral("%2") << fifo;
+        QTest::addRow("path as background, %s", kind)
+            << QStringLiteral("\" style=\"background-image:url(%1)") << fifo;
+    }
+}
+
+// Whatever form the name of a picture takes, a text never opens the local file it names:
+// neither as loaded nor as pasted, nor at its paint.
+void TestTexts::localPicturesNeverOpened()
+{
+    QFETCH(QString, form);
+    QFETCH(bool, fifo);
+    LocalFileTrap trap;
+    QVERIFY(trap.isValid());
+    const QString path = fifo ? trap.fifoPath() : trap.picturePath();
+    // Relative names resolve against the working folder: it holds the marker.
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+    const auto restore = qScopeGuard([&cwd] { QDir::setCurrent(cwd); });
+    QString src = form;
+    src.replace(QLatin1String("%1"), path).replace(QLatin1String("%2"), QFileInfo(path).fileName());
+    const QString html = QStringLiteral("<html><body><p>A<img src=\"%1\">B</p>"
+                                        "<table background=\"%1\"><tr><td>C</td></tr></table></body></html>")
+                             .arg(src);
+
+    EditDrawing d;
+    const auto paintText = [](VeItemText *text) {
+        QImage target(200, 100, QImage::Format_ARGB32);
+        QPainter painter(&target);
+        QStyleOptionGraphicsItem option;
+        text->paint(&painter, &option, nullptr);
+    };
+    auto *item = d.place(new VeItemText(html, nullptr), QPointF(10, 10));
+    paintText(item);
+    QVERIFY(!trap.anyOpened());
+
+    // Text of another program that ends in "</html>" is taken as HTML.
+    auto *mime = new QMimeData;
+    mime->setText(html);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    const int before = d.page->scene()->items().size();
+    d.view->paste(QPointF(100, 100));
+    QCOMPARE(d.page->scene()->items().size(), before + 1);
+    for (QGraphicsItem *pasted : d.page->scene()->items()) {
+        if (pasted != item && pasted->type() == VeItem::TypeText)
+            paintText(static_cast<VeItemText *>(pasted));
+    }
+    QVERIFY(!trap.anyOpened());
+
+    // Pasted into a text being edited.
+    item->initPage();
+    item->newInit(QPointF(15, 15));
+    QCOMPARE(d.view->m_EditItem, item);
+    mime = new QMimeData;
+    mime->setHtml(html);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    item->paste();
+    paintText(item);
+    QVERIFY(item->newDone());
+    QVERIFY(!trap.anyOpened());
+    QGuiApplication::clipboard()->clear();
 }
 
 // ---- sizes and painting ----

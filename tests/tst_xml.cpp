@@ -1036,7 +1036,6 @@ void TestXml::unknownAndEmpty()
     Source source(document("<foo a=\"1\"><pos x=\"1\" y=\"2\"/></foo>\n"
                            "<v:pos xmlns:v=\"urn:v\" v:x=\"1\"/>\n"
                            "<data/>\n"
-                           "<data>bm8gcGljdHVyZQ==</data>\n"
                            "<data>\n</data>\n"
                            "<selectionPos x=\"1\" y=\"2\"/>\n"
                            "<items><group/></items>"));
@@ -1058,10 +1057,7 @@ void TestXml::unknownAndEmpty()
     QCOMPARE(int(r.token()), int(VeXmlTokens::Data));
     QVERIFY(r.readPixmap().isNull());
     QVERIFY(!r.hasError());
-    // Base64 that is no picture stays null without an error.
-    QVERIFY(r.readNextToken());
-    QVERIFY(r.readPixmap().isNull());
-    QVERIFY(!r.hasError());
+    // White space alone is no picture either (Base64 that is no picture is a reading error).
     QVERIFY(r.readNextToken());
     QVERIFY(r.readPixmap().isNull());
     QVERIFY(!r.hasError());

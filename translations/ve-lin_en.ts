@@ -999,7 +999,17 @@
         <translation>Error in painter path!</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+52"/>
+        <source>Die Bilder sind zusammen größer als %1 Pixel.</source>
+        <translation>The pictures together exceed %1 pixels.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ungültiges Bild: %1</source>
+        <translation>Invalid picture: %1</translation>
+    </message>
+    <message>
+        <location line="+102"/>
         <source>Index außerhalb des zulässigen Bereiches!</source>
         <translation>Index out of range!</translation>
     </message>
@@ -1103,7 +1113,7 @@
         <translation>Draw %1</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemEllipse.cpp" line="+233"/>
+        <location filename="../src/items/VeItemEllipse.cpp" line="+241"/>
         <source>Kreis</source>
         <translation>Circle</translation>
     </message>
@@ -1138,7 +1148,7 @@
         <translation>Bitmap</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemText.cpp" line="+124"/>
+        <location filename="../src/items/VeItemText.cpp" line="+150"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
@@ -1211,7 +1221,7 @@ Line %2, column %3</translation>
         <translation>The groups are nested too deeply!</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+56"/>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+57"/>
         <source>Initialisiere Schriften...</source>
         <translation>Initializing fonts...</translation>
     </message>
@@ -1256,7 +1266,7 @@ Line %2, column %3</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../src/exchange/dxf/VeDxfStreamReader.cpp" line="+361"/>
+        <location filename="../src/exchange/dxf/VeDxfStreamReader.cpp" line="+444"/>
         <source>Fehler beim Lesen der Datei %1!</source>
         <translation>Error reading the file %1!</translation>
     </message>
@@ -2246,7 +2256,7 @@ p, li { white-space: pre-wrap; }
         <translation>Open image</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Fehler</source>
         <translation>Error</translation>
     </message>
@@ -2309,7 +2319,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeItemText</name>
     <message>
-        <location filename="../src/items/VeItemText.cpp" line="+922"/>
+        <location filename="../src/items/VeItemText.cpp" line="+1048"/>
         <location line="+5"/>
         <source>Text editieren</source>
         <translation>Edit text</translation>
@@ -2475,7 +2485,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeLibrary</name>
     <message>
-        <location filename="../src/edit/VeLibrary.cpp" line="+42"/>
+        <location filename="../src/edit/VeLibrary.cpp" line="+43"/>
         <source>Bibliothek</source>
         <translation>Library</translation>
     </message>
@@ -2524,7 +2534,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeMainWindow</name>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowSetup.cpp" line="+28"/>
+        <location filename="../src/mainwindow/VeMainWindowSetup.cpp" line="+27"/>
         <source>Lade Datei (%1)...</source>
         <translation>Loading file (%1)...</translation>
     </message>
@@ -2549,7 +2559,7 @@ p, li { white-space: pre-wrap; }
         <translation>Backup could not be saved!</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowCentral.cpp" line="+121"/>
+        <location filename="../src/mainwindow/VeMainWindowCentral.cpp" line="+135"/>
         <source>Vorherige Seite</source>
         <translation>Previous page</translation>
     </message>
@@ -4103,7 +4113,7 @@ Right click: previous zoom area.</translation>
         <translation>Style</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="+160"/>
+        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="+159"/>
         <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+6"/>
         <source>Linie</source>
         <translation>Line</translation>
@@ -4438,12 +4448,12 @@ Right click: previous zoom area.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="-80"/>
+        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="-79"/>
         <source>Geometrie</source>
         <translation>Geometry</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="+10"/>
+        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="+9"/>
         <source>Position / Größe</source>
         <translation>Position / Size</translation>
     </message>
@@ -4710,7 +4720,7 @@ selected nodes</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/mainwindow/VeMainWindowUpdateUi.cpp" line="+143"/>
+        <location filename="../src/mainwindow/VeMainWindowUpdateUi.cpp" line="+145"/>
         <source>Ausgewählte Knoten löschen</source>
         <translation>Delete the selected nodes</translation>
     </message>
@@ -5594,7 +5604,7 @@ or to the second selected node</translation>
         <translation>Show the help, look for updates, ...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowGeometry.cpp" line="+269"/>
+        <location filename="../src/mainwindow/VeMainWindowGeometry.cpp" line="+258"/>
         <source>%1° links drehen</source>
         <translation>Rotate %1° left</translation>
     </message>
@@ -5744,7 +5754,7 @@ or to the second selected node</translation>
         <translation>&lt;p&gt;&lt;small&gt;The software and its documentation are provided &apos;as is&apos; and without any warranty of function, correctness or freedom from errors. The author cannot be held liable for any direct or indirect damage - in particular damage to other software, damage to hardware, damage from loss of use and damage from the software not working. The user alone is liable for the consequences of using this software. This software was developed with the greatest care, but errors can never be ruled out. No guarantee can therefore be given for the safety of your data.&lt;/small&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowPrint.cpp" line="+53"/>
+        <location filename="../src/mainwindow/VeMainWindowPrint.cpp" line="+55"/>
         <source>Die Zeichnung kann nicht ausgedruckt werden, weil sie verschlüsselt ist!</source>
         <translation>The drawing cannot be printed because it is encrypted!</translation>
     </message>
@@ -5873,7 +5883,7 @@ Do you want to enable the automatic search?</translation>
         <translation>Set zoom factor to %1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowRefresh.cpp" line="+142"/>
+        <location filename="../src/mainwindow/VeMainWindowRefresh.cpp" line="+143"/>
         <source>Letzte Aktion rückgängig machen</source>
         <translation>Undo the last action</translation>
     </message>
@@ -6779,6 +6789,33 @@ Do you want to enable the automatic search?</translation>
     </message>
 </context>
 <context>
+    <name>VePictureReader</name>
+    <message>
+        <location filename="../src/core/VePictureReader.cpp" line="+114"/>
+        <source>Die Bilddatei ist zu groß.</source>
+        <translation>The picture file is too large.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <location filename="../src/views/VeViewEditClipboard.cpp" line="+68"/>
+        <source>Das Bildformat wird nicht unterstützt.</source>
+        <translation>The picture format is not supported.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+16"/>
+        <location line="+24"/>
+        <location line="+11"/>
+        <source>Die Bilddaten sind beschädigt.</source>
+        <translation>The picture data are damaged.</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>Das Bild ist mit %1 × %2 Pixeln zu groß.</source>
+        <translation>The picture is too large at %1 × %2 pixels.</translation>
+    </message>
+</context>
+<context>
     <name>VeSelectionExchange</name>
     <message>
         <location filename="../src/model/VeSelectionExchange.cpp" line="+62"/>
@@ -6847,7 +6884,7 @@ Do you want to enable the automatic search?</translation>
         <translation>Move selection to another layer</translation>
     </message>
     <message>
-        <location filename="../src/views/VeViewEditPage.cpp" line="+226"/>
+        <location filename="../src/views/VeViewEditPage.cpp" line="+229"/>
         <source>Ebene löschen</source>
         <translation>Delete layer</translation>
     </message>
@@ -6883,7 +6920,7 @@ Do you want to enable the automatic search?</translation>
         <translation> on layer %1</translation>
     </message>
     <message>
-        <location filename="../src/views/VeViewEditPaint.cpp" line="+219"/>
+        <location filename="../src/views/VeViewEditPaint.cpp" line="+243"/>
         <source>Die Zeichnung kann nicht angezeigt werden, weil sie verschlüsselt ist!</source>
         <translation>The drawing cannot be displayed because it is encrypted!</translation>
     </message>
@@ -7451,7 +7488,7 @@ Do you want to enable the automatic search?</translation>
         <translation>Set transformation</translation>
     </message>
     <message>
-        <location filename="../src/views/VeViewEditClipboard.cpp" line="+139"/>
+        <location filename="../src/views/VeViewEditClipboard.cpp" line="+98"/>
         <source>Das Bild ist mit %1 × %2 Pixeln zu groß!</source>
         <translation>The picture is too large at %1 × %2 pixels!</translation>
     </message>
@@ -7522,7 +7559,7 @@ Do you want to enable the automatic search?</translation>
 <context>
     <name>VeViewLibrary</name>
     <message>
-        <location filename="../src/views/VeViewLibrary.cpp" line="+85"/>
+        <location filename="../src/views/VeViewLibrary.cpp" line="+86"/>
         <source>Die Bibliothek kann nicht angezeigt werden, weil sie verschlüsselt ist!</source>
         <translation>The library cannot be displayed because it is encrypted!</translation>
     </message>

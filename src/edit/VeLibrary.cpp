@@ -3,6 +3,7 @@
 #include "app/VeFolders.h"
 #include "app/VeIcons.h"
 #include "controls/VeComboBox.h"
+#include "core/VeToolTips.h"
 #include "core/VeFileFilters.h"
 #include "edit/VeLibraryWidget.h"
 #include "files/VeFileDialog.h"
@@ -209,7 +210,7 @@ void VeLibrary::setPage(int index)
     if (page)
         page->updateItemsRect();
     m_PageIndex = index;
-    m_PageChooser->setToolTip(page ? page->name() : QString());
+    m_PageChooser->setToolTip(page ? Ve::plainToolTip(page->name()) : QString());
     m_View->setPageZoomState(state);
     m_View->updateZoom();
     updateUI();

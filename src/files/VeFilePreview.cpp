@@ -1,10 +1,12 @@
 #include "files/VeFilePreview.h"
 
+#include "core/VePictureReader.h"
 #include "core/VeUnits.h"
 #include "files/VeDocumentPreviewCache.h"
+#include "format/VeXmlStreamReader.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 
 VeFilePreview::VeFilePreview(QWidget *parent)
@@ -53,10 +55,14 @@ void VeFilePreview::updatePreview(const QString &path)
     if (suffix == QLatin1String("vln") || suffix == QLatin1String("kds") || suffix == QLatin1String("dxf")) {
         image = drawingPreview(path);
     } else if (QFileInfo(path).isFile()) {
-        // The format is taken from the content, whatever the suffix says.
-        QImageReader reader(path);
-        reader.setDecideFormatFromContent(true);
-        image = QPixmap::fromImageReader(&reader);
+        // The format is taken from the content, whatever the suffix says; only pictures that the
+        // program could take in are decoded, within the size a drawing's picture may have.
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            VePictureReader reader(&file, VePictureReader::fileFormats() | VePictureReader::drawingFormats(),
+                                   VeXmlStreamReader::MAX_PICTURE_PIXELS);
+            image = QPixmap::fromImage(reader.read());
+        }
     }
     m_Image = fitted(image, availableArea(size()));
     update();

@@ -2,6 +2,7 @@
 
 #include "core/VeBrush.h"
 #include "core/VeColors.h"
+#include "core/VePictureReader.h"
 #include "items/VeItemText.h"
 #include "core/VePainterPath.h"
 #include "core/VePen.h"
@@ -10,7 +11,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QImageReader>
 #include <QPixmap>
 
 namespace {
@@ -371,28 +371,41 @@ QPixmap VeXmlStreamReader::readPixmap()
     QPixmap pixmap;
     readNext();
     if (isCharacters()) {
-        QByteArray data = QByteArray::fromBase64(text().toLatin1());
-        QBuffer buffer(&data);
-        if (buffer.open(QIODevice::ReadOnly))
-            pixmap = decodePicture(&buffer);
+        const QByteArray data = QByteArray::fromBase64(text().toLatin1());
+        // White space alone: as empty as an empty element.
+        if (data.isEmpty()) {
+            readNext();
+            return pixmap;
+        }
+        VePictureReader picture(data, VePictureReader::drawingFormats(), MAX_PICTURE_PIXELS);
+        const QSize size = picture.size();
+        const qint64 pixels = qint64(size.width()) * size.height();
+        QString error;
+        if (size.isValid() && m_picturePixels + pixels > m_pictureBudget) {
+            error = QObject::tr("Die Bilder sind zusammen größer als %1 Pixel.").arg(m_pictureBudget);
+        } else {
+            pixmap = QPixmap::fromImage(picture.read());
+            error = picture.errorString();
+        }
+        if (pixmap.isNull()) {
+            raiseError(QObject::tr("Ungültiges Bild: %1").arg(error));
+            return pixmap;
+        }
+        m_picturePixels += pixels;
         readNext();
     }
     return pixmap;
 }
 
-QPixmap VeXmlStreamReader::decodePicture(QIODevice *device)
+QPixmap VeXmlStreamReader::decodePicture(QIODevice *device, qint64 maxPixels, QString *error)
 {
-    QImageReader reader(device);
-    reader.setDecideFormatFromContent(true);
-    // A format that cannot tell its size beforehand is decoded and checked afterwards.
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > MAX_PICTURE_PIXELS) {
-        qWarning("picture of %dx%d pixels refused", size.width(), size.height());
+    VePictureReader reader(device, VePictureReader::drawingFormats(), maxPixels);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        if (error)
+            *error = reader.errorString();
         return QPixmap();
     }
-    const QImage image = reader.read();
-    if (image.isNull() || qint64(image.width()) * image.height() > MAX_PICTURE_PIXELS)
-        return QPixmap();
     return QPixmap::fromImage(image);
 }
 

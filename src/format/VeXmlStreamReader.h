@@ -78,13 +78,20 @@ public:
     // One "point" of a path; returns its type. Absent coordinates keep the given values.
     int readPoint(QPointF &point, int &flags);
     QString readCDATA();
+    // A picture that does not decode, or would take the pictures read so far beyond
+    // MAX_DATA_PICTURE_PIXELS, raises an error: dropped, it would be lost at the next save.
     QPixmap readPixmap();
     // Pictures larger than this many pixels are refused: a small file can hold a picture of
     // any size.
     static constexpr qint64 MAX_PICTURE_PIXELS = 64LL * 1024 * 1024;
-    // Decodes a picture with format detection; null when it does not decode or is larger
-    // than MAX_PICTURE_PIXELS, decided from the header before any pixel memory is taken.
-    static QPixmap decodePicture(QIODevice *device);
+    // All pictures of one reading together, 1 GiB of decoded pixels.
+    static constexpr qint64 MAX_DATA_PICTURE_PIXELS = 4 * MAX_PICTURE_PIXELS;
+    // Decodes a picture of a format that drawings hold; null when it does not decode or is
+    // larger than the limit, decided from the header before any pixel memory is taken.
+    static QPixmap decodePicture(QIODevice *device, qint64 maxPixels = MAX_PICTURE_PIXELS,
+                                 QString *error = nullptr);
+    // The decoded pixels that all pictures of this reading may take together.
+    void setPictureBudget(qint64 pixels) { m_pictureBudget = pixels; }
     // Attribute elements: start from the values a file leaves out, apply the setters' ranges
     // and return the value unvalidated; the reader stands after the element's end.
     VePen readPen();
@@ -103,6 +110,8 @@ private:
     QString m_creatorVersion;
     VeXmlTokens::Token m_token = VeXmlTokens::Undef;
     QPointF m_posOffset;
+    qint64 m_pictureBudget = MAX_DATA_PICTURE_PIXELS;
+    qint64 m_picturePixels = 0;
 };
 
 #endif

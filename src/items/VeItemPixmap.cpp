@@ -1,6 +1,7 @@
 #include "items/VeItemPixmap.h"
 
 #include "app/VeIcons.h"
+#include "core/VePictureReader.h"
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlStreamWriter.h"
 #include "items/commands/PixmapCreateCommand.h"
@@ -15,7 +16,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -221,8 +221,10 @@ void VeItemPixmap::newInit(const QPointF &pos)
         dir = QFileInfo(fileName).absolutePath();
         QFile file(fileName);
         QPixmap picture;
-        if (file.open(QIODevice::ReadOnly))
-            picture = readPicture(&file);
+        if (file.open(QIODevice::ReadOnly)) {
+            VePictureReader reader(&file, VePictureReader::fileFormats(), VeXmlStreamReader::MAX_PICTURE_PIXELS);
+            picture = QPixmap::fromImage(reader.read());
+        }
         if (!picture.isNull()) {
             prepareGeometryChange();
             m_Pixmap = picture;

@@ -1,9 +1,11 @@
 #include "items/VeItemText.h"
 
 #include "core/VeColors.h"
+#include "core/VeHtml.h"
 #include "core/VeUnits.h"
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlStreamWriter.h"
+#include "items/VeTextControl.h"
 #include "items/VeTextDocument.h"
 #include "items/commands/FontCommand.h"
 #include "items/commands/TextChangeCommand.h"
@@ -160,7 +162,7 @@ bool VeItemText::createCtrl()
     // A document without a page size does no layout: the text and its formats go in first and
     // the width, set last, lays it out once.
     doc->setPageSize(QSizeF(0, 0));
-    m_Ctrl = new QWidgetTextControl(doc, this);
+    m_Ctrl = new VeTextControl(doc, this);
     doc->setParent(m_Ctrl);
     m_Ctrl->setTextInteractionFlags(Qt::TextInteractionFlags(19));
     m_Ctrl->setAcceptRichText(true);
@@ -301,7 +303,7 @@ void VeItemText::setHtml(const QString &html)
     }
     QTextDocument *doc = m_Ctrl->document();
     doc->setDefaultStyleSheet(QStringLiteral("p, li { white-space: pre-wrap; }"));
-    m_Ctrl->setHtml(html);
+    m_Ctrl->setHtml(Ve::flattenedHtml(html));
     // Paragraph spacing would move the text away from its frame.
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
@@ -947,7 +949,7 @@ bool VeItemText::convertToPath()
     doc.setDocumentMargin(0);
     doc.setTextWidth(textWidth());
     doc.setDefaultStyleSheet(QStringLiteral("p, li { white-space: pre-wrap; }"));
-    doc.setHtml(toHtml());
+    doc.setHtml(Ve::flattenedHtml(toHtml()));
     updateYOffset();
     const double yOffset = m_YOffset;
     double z = zValue();

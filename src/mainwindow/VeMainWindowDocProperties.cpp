@@ -70,8 +70,8 @@ QString VeMainWindow::documentStatistics() const
     QString html = tr("Anzahl Seiten: %1<br/><br/>").arg(count);
     for (int i = 0; i < count; ++i) {
         VePage *page = m_Document->at(i);
-        html += QStringLiteral("<b><i>") + tr("Seite %1: ").arg(i + 1) + page->name() + QStringLiteral("</b></i>")
-                + page->statistic() + QStringLiteral("<br/><br/>");
+        html += QStringLiteral("<b><i>") + tr("Seite %1: ").arg(i + 1) + page->name().toHtmlEscaped()
+                + QStringLiteral("</b></i>") + page->statistic() + QStringLiteral("<br/><br/>");
         totals[0] += page->layers()->count();
         for (int kind = 0; kind < VePage::KIND_COUNT; ++kind)
             totals[kind + 1] += page->itemTypeCount(VeItem::TypeGroup + kind);

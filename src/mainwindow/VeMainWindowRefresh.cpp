@@ -3,6 +3,7 @@
 #include "app/VeIcons.h"
 #include "controls/VeAction.h"
 #include "controls/VeOnOffToolButton.h"
+#include "core/VeToolTips.h"
 #include "model/VeDocument.h"
 #include "model/VeLayer.h"
 #include "model/VeLayers.h"
@@ -192,7 +193,7 @@ void VeMainWindow::updatePageButtons(bool rebuild)
     m_PrevPageButton->setEnabled(index > 0);
     m_NextPageButton->setEnabled(index < m_Document->count() - 1);
     m_PageCombo->setCurrentIndex(index);
-    m_PageCombo->setToolTip(getPageToolTip(page));
+    m_PageCombo->setToolTip(Ve::plainToolTip(getPageToolTip(page)));
 }
 
 void VeMainWindow::updateLayerButtons(bool rebuild)
@@ -230,7 +231,7 @@ void VeMainWindow::updateLayerButtons(bool rebuild)
         widget->setEnabled(editable);
     }
     m_LayerCombo->setCurrentIndex(layers->currentIndex());
-    m_LayerCombo->setToolTip(getLayerToolTip(layer));
+    m_LayerCombo->setToolTip(Ve::plainToolTip(getLayerToolTip(layer)));
 }
 
 QString VeMainWindow::getPageToolTip(VePage *page) const

@@ -3,6 +3,7 @@
 #include "views/VeViewEdit.h"
 
 #include "app/VeApplication.h"
+#include "core/VePictureReader.h"
 #include "model/VeSelectionExchange.h"
 #include "model/VeSelectionPictures.h"
 #include "format/VeXmlStreamReader.h"
@@ -43,6 +44,29 @@ const QMimeData *clipboardData()
 {
     const QClipboard *clipboard = QGuiApplication::clipboard();
     return clipboard ? clipboard->mimeData() : nullptr;
+}
+
+// A picture of another program comes as the bytes of the formats it offers, which the toolkit
+// would decode in any format it knows, SVG with what it names outside itself included. They are
+// decoded here as the pictures of drawings are; this program's own pictures come decoded.
+QImage clipboardImage(const QMimeData *data, QString *error)
+{
+    if (!data->inherits("QInternalMimeData"))
+        return qvariant_cast<QImage>(data->imageData());
+    for (const QString &format : data->formats()) {
+        if (!format.startsWith(QLatin1String("image/")))
+            continue;
+        VePictureReader reader(data->data(format), VePictureReader::drawingFormats(),
+                               VeXmlStreamReader::MAX_PICTURE_PIXELS);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            return image;
+        if (error->isEmpty())
+            *error = reader.errorString();
+    }
+    if (error->isEmpty())
+        *error = QCoreApplication::translate("VePictureReader", "Das Bildformat wird nicht unterstützt.");
+    return QImage();
 }
 
 } // namespace
@@ -133,9 +157,12 @@ void VeViewEdit::paste(const QPointF &p)
             clipboardWarning(error);
         setModified();
     } else if (data->hasImage()) {
-        const QImage image = qvariant_cast<QImage>(data->imageData());
+        QString error;
+        const QImage image = clipboardImage(data, &error);
         // A picture that the drawing file could not give back is not taken in the first place.
-        if (qint64(image.width()) * image.height() > VeXmlStreamReader::MAX_PICTURE_PIXELS)
+        if (!error.isEmpty())
+            clipboardWarning(error);
+        else if (qint64(image.width()) * image.height() > VeXmlStreamReader::MAX_PICTURE_PIXELS)
             clipboardWarning(tr("Das Bild ist mit %1 × %2 Pixeln zu groß!").arg(image.width()).arg(image.height()));
         else if (!image.isNull())
             insertForeign(new VeItemPixmap(image), p, tr("Bild aus Zwischenablage einfügen"));

@@ -1,6 +1,7 @@
 #include "views/VeViewLibrary.h"
 
 #include "app/VeSettingsVariables.h"
+#include "core/VeToolTips.h"
 #include "items/VeItem.h"
 #include "model/VePage.h"
 #include "model/VeSelectionExchange.h"
@@ -168,7 +169,7 @@ bool VeViewLibrary::viewportEvent(QEvent *event)
     setView();
     auto *item = dynamic_cast<VeItem *>(itemAt(help->pos(), true));
     if (item && !(item->m_Props.flags & VeItemProps::LibraryDescription)) {
-        QToolTip::showText(help->globalPos(), item->m_Props.info, viewport());
+        QToolTip::showText(help->globalPos(), Ve::plainToolTip(item->m_Props.info), viewport());
     } else {
         QToolTip::hideText();
         event->ignore();
