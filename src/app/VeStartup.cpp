@@ -1,5 +1,6 @@
 #include "app/VeStartup.h"
 
+#include "app/VeSettings.h"
 #include "app/VeSettingsVariables.h"
 
 #include <QApplication>
@@ -88,8 +89,12 @@ void move_settings()
     application.remove(QStringLiteral(" (beta)"));
     QSettings current(QSettings::UserScope, QCoreApplication::organizationName(), application);
     const QStringList keys = previous.allKeys();
-    for (const QString &key : keys)
-        current.setValue(key, previous.value(key));
+    for (const QString &key : keys) {
+        // A damaged value is left behind: written into the new store it would crash the start.
+        const QVariant value = previous.value(key);
+        if (VeSettings::isDecoded(value))
+            current.setValue(key, value);
+    }
     previous.clear();
     previous.sync();
     current.sync();
