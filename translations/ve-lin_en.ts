@@ -979,7 +979,7 @@
         <translation>Number of elements</translation>
     </message>
     <message>
-        <location filename="../src/format/VeXmlStreamReader.cpp" line="+62"/>
+        <location filename="../src/format/VeXmlStreamReader.cpp" line="+69"/>
         <source>Kein %1 Format!</source>
         <translation>Not in %1 format!</translation>
     </message>
@@ -1103,7 +1103,7 @@
         <translation>Draw %1</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemEllipse.cpp" line="+233"/>
+        <location filename="../src/items/VeItemEllipse.cpp" line="+241"/>
         <source>Kreis</source>
         <translation>Circle</translation>
     </message>
@@ -1138,7 +1138,7 @@
         <translation>Bitmap</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemText.cpp" line="+124"/>
+        <location filename="../src/items/VeItemText.cpp" line="+148"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
@@ -1211,7 +1211,7 @@ Line %2, column %3</translation>
         <translation>The groups are nested too deeply!</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+56"/>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+57"/>
         <source>Initialisiere Schriften...</source>
         <translation>Initializing fonts...</translation>
     </message>
@@ -1256,7 +1256,7 @@ Line %2, column %3</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../src/exchange/dxf/VeDxfStreamReader.cpp" line="+361"/>
+        <location filename="../src/exchange/dxf/VeDxfStreamReader.cpp" line="+444"/>
         <source>Fehler beim Lesen der Datei %1!</source>
         <translation>Error reading the file %1!</translation>
     </message>
@@ -1316,13 +1316,13 @@ Line %2, column %3</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../src/widgets/TaUpdateDialog.cpp" line="+255"/>
-        <location line="+300"/>
+        <location filename="../src/widgets/TaUpdateDialog.cpp" line="+265"/>
+        <location line="+305"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/widgets/TaUpdateDialog.cpp" line="-433"/>
+        <location filename="../src/widgets/TaUpdateDialog.cpp" line="-438"/>
         <source>Klicken Sie &apos;Herunterladen&apos;, um die neue Version herunterzuladen. </source>
         <translation>Click &apos;Download&apos; to download the new version. </translation>
     </message>
@@ -1364,7 +1364,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+4"/>
-        <location line="+140"/>
+        <location line="+145"/>
         <location line="+34"/>
         <location line="+8"/>
         <location line="+105"/>
@@ -1375,7 +1375,7 @@ p, li { white-space: pre-wrap; }
         <translation>Close</translation>
     </message>
     <message>
-        <location line="-713"/>
+        <location line="-718"/>
         <source>Zeitüberschreitung: der Server sendet keine Daten</source>
         <translation>Timed out: the server sends no data</translation>
     </message>
@@ -1395,18 +1395,28 @@ p, li { white-space: pre-wrap; }
         <translation>Not a secure address (https): %1</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source>Bei der Suche nach Aktualisierungen ist ein Fehler aufgetreten (%1).</source>
         <translation>An error occurred while searching for updates (%1).</translation>
     </message>
     <message>
-        <location line="-13"/>
-        <location line="+32"/>
+        <location line="-18"/>
+        <location line="+37"/>
         <source>Die Antwort des Servers ist zu groß</source>
         <translation>The server&apos;s answer is too large</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="-26"/>
+        <source>Weiterleitung nach %1 nicht gefolgt</source>
+        <translation>Redirection to %1 not followed</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>leere Antwort des Servers</source>
+        <translation>empty answer from the server</translation>
+    </message>
+    <message>
+        <location line="+113"/>
         <location line="+17"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
@@ -2309,7 +2319,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeItemText</name>
     <message>
-        <location filename="../src/items/VeItemText.cpp" line="+922"/>
+        <location filename="../src/items/VeItemText.cpp" line="+1048"/>
         <location line="+5"/>
         <source>Text editieren</source>
         <translation>Edit text</translation>
@@ -2524,7 +2534,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeMainWindow</name>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowSetup.cpp" line="+28"/>
+        <location filename="../src/mainwindow/VeMainWindowSetup.cpp" line="+27"/>
         <source>Lade Datei (%1)...</source>
         <translation>Loading file (%1)...</translation>
     </message>
@@ -2549,7 +2559,7 @@ p, li { white-space: pre-wrap; }
         <translation>Backup could not be saved!</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowCentral.cpp" line="+121"/>
+        <location filename="../src/mainwindow/VeMainWindowCentral.cpp" line="+135"/>
         <source>Vorherige Seite</source>
         <translation>Previous page</translation>
     </message>
@@ -4103,7 +4113,7 @@ Right click: previous zoom area.</translation>
         <translation>Style</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="+160"/>
+        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="+159"/>
         <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+6"/>
         <source>Linie</source>
         <translation>Line</translation>
@@ -4438,12 +4448,12 @@ Right click: previous zoom area.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="-80"/>
+        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="-79"/>
         <source>Geometrie</source>
         <translation>Geometry</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="+10"/>
+        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="+9"/>
         <source>Position / Größe</source>
         <translation>Position / Size</translation>
     </message>
@@ -4710,7 +4720,7 @@ selected nodes</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/mainwindow/VeMainWindowUpdateUi.cpp" line="+143"/>
+        <location filename="../src/mainwindow/VeMainWindowUpdateUi.cpp" line="+145"/>
         <source>Ausgewählte Knoten löschen</source>
         <translation>Delete the selected nodes</translation>
     </message>
@@ -5594,7 +5604,7 @@ or to the second selected node</translation>
         <translation>Show the help, look for updates, ...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowGeometry.cpp" line="+269"/>
+        <location filename="../src/mainwindow/VeMainWindowGeometry.cpp" line="+258"/>
         <source>%1° links drehen</source>
         <translation>Rotate %1° left</translation>
     </message>
@@ -5744,7 +5754,7 @@ or to the second selected node</translation>
         <translation>&lt;p&gt;&lt;small&gt;The software and its documentation are provided &apos;as is&apos; and without any warranty of function, correctness or freedom from errors. The author cannot be held liable for any direct or indirect damage - in particular damage to other software, damage to hardware, damage from loss of use and damage from the software not working. The user alone is liable for the consequences of using this software. This software was developed with the greatest care, but errors can never be ruled out. No guarantee can therefore be given for the safety of your data.&lt;/small&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowPrint.cpp" line="+53"/>
+        <location filename="../src/mainwindow/VeMainWindowPrint.cpp" line="+55"/>
         <source>Die Zeichnung kann nicht ausgedruckt werden, weil sie verschlüsselt ist!</source>
         <translation>The drawing cannot be printed because it is encrypted!</translation>
     </message>
@@ -6283,7 +6293,7 @@ Do you want to enable the automatic search?</translation>
 <context>
     <name>VePage</name>
     <message>
-        <location filename="../src/model/VeHeaderFooterProps.cpp" line="+98"/>
+        <location filename="../src/model/VeHeaderFooterProps.cpp" line="+106"/>
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
     </message>
@@ -6847,7 +6857,7 @@ Do you want to enable the automatic search?</translation>
         <translation>Move selection to another layer</translation>
     </message>
     <message>
-        <location filename="../src/views/VeViewEditPage.cpp" line="+226"/>
+        <location filename="../src/views/VeViewEditPage.cpp" line="+229"/>
         <source>Ebene löschen</source>
         <translation>Delete layer</translation>
     </message>
@@ -6883,7 +6893,7 @@ Do you want to enable the automatic search?</translation>
         <translation> on layer %1</translation>
     </message>
     <message>
-        <location filename="../src/views/VeViewEditPaint.cpp" line="+219"/>
+        <location filename="../src/views/VeViewEditPaint.cpp" line="+243"/>
         <source>Die Zeichnung kann nicht angezeigt werden, weil sie verschlüsselt ist!</source>
         <translation>The drawing cannot be displayed because it is encrypted!</translation>
     </message>
