@@ -10,7 +10,9 @@
 #include "mainwindow/VeMainWindow.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -32,6 +34,8 @@ void writeStore(const QByteArray &data)
 {
     static int count = 0;
     const QString path = VeSettings().fileName();
+    // In a fresh folder nothing has been stored yet.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     check(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "settings file");
     file.write(data);
