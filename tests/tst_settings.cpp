@@ -267,6 +267,9 @@ private slots:
     {
         const QString fileName = VeSettings().fileName();
         QVERIFY(DamagedSettings::writeStoreFile(fileName, "[General]\nVersion=8448\nBroken=@Variant(garbage)\n"
+                                                          "Colour=@Variant(\\0\\0\\0\\x43x\\xff\\xff\\x32\\x32\\x64"
+                                                          "\\x64\\xc8\\xc8\\0\\0)\nGood=@Variant(\\0\\0\\0\\x43\\x1\\xff"
+                                                          "\\xff\\n\\ndd\\xc8\\xc8\\0\\0)\n"
                                                           "[Options]\nUpdate\\LastCheck=" + DamagedSettings::damagedDate()
                                                           + "\nUser\\Name=Anna\n[Other]\nWhen=" + DamagedSettings::damagedDate()
                                                           + "\n"));
@@ -287,6 +290,9 @@ private slots:
         QVERIFY(!settings.contains(QStringLiteral("Options/Update/LastCheck")));
         QVERIFY(!settings.contains(QStringLiteral("Other/When")));
         QVERIFY(!settings.contains(QStringLiteral("Broken")));
+        // A colour of a kind the toolkit does not know goes; a sound one stays.
+        QVERIFY(!settings.contains(QStringLiteral("Colour")));
+        QCOMPARE(settings.value(QStringLiteral("Good")).value<QColor>(), QColor(10, 100, 200));
         settings.clear();
     }
 
