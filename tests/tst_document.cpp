@@ -292,6 +292,16 @@ void TestDocument::headerFooterLoad()
     // The reader continues behind the element.
     QVERIFY(fragment.reader().readNextToken());
     QCOMPARE(fragment.reader().name().toString(), QStringLiteral("next"));
+
+    // Sizes beyond what the page dialog takes are brought within its range.
+    for (const auto &[text, expected] : {std::pair<const char *, double>{"1e75", 998.0}, {"998", 998.0},
+                                         {"-3", 0.0}, {"0", 0.0}}) {
+        FragmentReader sized(QStringLiteral("<header fontSize=\"%1\"/>").arg(QLatin1String(text)));
+        VeHeaderFooterProps bounded(false);
+        bounded.load(sized.reader());
+        QVERIFY(!sized.reader().hasError());
+        QCOMPARE(bounded.fontSize, expected);
+    }
 }
 
 void TestDocument::headerFooterEquality()

@@ -161,6 +161,8 @@ private slots:
     void lineFormat();
     void firstMessageWritesThreeRecords();
     void reopenAfterCloseWritesNoSecondHeader();
+    void damagedFileKeptAside_data();
+    void damagedFileKeptAside();
     void setPasswordReopensWithNewPassword();
     void rotation_data();
     void rotation();
@@ -488,6 +490,53 @@ void TestLogger::reopenAfterCloseWritesNoSecondHeader()
     QVERIFY(decoded(all.at(2)).contains(QStringLiteral("| one,")));
     QVERIFY(isSystemInformation(decoded(all.at(3))));
     QVERIFY(decoded(all.at(4)).contains(QStringLiteral("| two,")));
+}
+
+void TestLogger::damagedFileKeptAside_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<int>("cut");
+    QTest::newRow("stray byte before the header") << QByteArray("x") << QByteArray() << 0;
+    QTest::newRow("record cut short") << QByteArray() << QByteArray() << 3;
+    QTest::newRow("stray byte at the end") << QByteArray() << QByteArray("\x01", 1) << 0;
+}
+
+// A log whose records no longer divide the file would hide every record appended behind the
+// damage, this run's and every later one's: the next run keeps it aside and begins afresh.
+void TestLogger::damagedFileKeptAside()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(int, cut);
+    startLogger(CryptService::XorCrypt, PASSWORD);
+    logMessage(QtDebugMsg, QStringLiteral("earlier run"));
+    delete FileLogger::instance();
+    QByteArray damaged;
+    {
+        QFile file(logPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        damaged = before + file.readAll() + after;
+        damaged.chop(cut);
+    }
+    {
+        QFile file(logPath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+    }
+
+    startLogger(CryptService::XorCrypt, PASSWORD);
+    logMessage(QtDebugMsg, QStringLiteral("this run"));
+    const QList<Record> all = records();
+    QCOMPARE(all.size(), 3);
+    QCOMPARE(all.at(0).bytes, HEADER_TEXT);
+    QVERIFY(decoded(all.at(2)).contains(QStringLiteral("| this run,")));
+
+    const QStringList aside = logFiles().filter(QStringLiteral("_damaged_"));
+    QCOMPARE(aside.size(), 1);
+    QFile kept(logDir() + QLatin1Char('/') + aside.first());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
 }
 
 void TestLogger::setPasswordReopensWithNewPassword()

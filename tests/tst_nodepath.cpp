@@ -4,6 +4,7 @@
 #include "core/VePainterPath.h"
 
 #include <QGraphicsRectItem>
+#include <QElapsedTimer>
 #include <QtTest>
 
 using PathText::describe;
@@ -47,6 +48,7 @@ private slots:
     void deleteNodeBetweenCurvesRefits();
     void deleteShortCurveSamplesMidpoint();
     void deleteFirstNodeOfClosedCurve();
+    void deleteNodesOnHugeCurve();
     void insertNodes_data();
     void insertNodes();
     void breakAtNodes_data();
@@ -530,6 +532,28 @@ void TestNodePath::deleteShortCurveSamplesMidpoint()
     QCOMPARE(result.elementCount(), 4);
     COMPARE_POINT(result.positionAt(1), expected.pt2(), 1e-12);
     COMPARE_POINT(result.positionAt(2), expected.pt3(), 1e-12);
+}
+
+void TestNodePath::deleteNodesOnHugeCurve()
+{
+    // a control point far out: the curves are measured to a part of their size, not to a
+    // hundredth of a unit, which a curve of 1e19 never reaches
+    VePainterPath path;
+    path.moveTo(0, 0);
+    path.cubicTo(-1e19, 0, 1e19, 5e18, 100, 100, VePainterPath::NodeSelected);
+    path.cubicTo(200, 100, 300, 0, 400, 0);
+    VePainterPath all = path;
+    for (int i = 0; i < all.elementCount(); ++i)
+        all.setNodeFlags(i, VePainterPath::NodeSelected);
+    QElapsedTimer clock;
+    clock.start();
+    const VePainterPath deleted = path.deleteNodes();
+    const VePainterPath inserted = all.insertNodes();
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(deleted.elementCount(), 4);
+    QCOMPARE(deleted.positionAt(0), QPointF(0, 0));
+    QCOMPARE(deleted.positionAt(3), QPointF(400, 0));
+    QCOMPARE(inserted.elementCount(), 13);
 }
 
 void TestNodePath::deleteFirstNodeOfClosedCurve()

@@ -1,3 +1,4 @@
+#include "DamagedSettings.h"
 #include "TestEnvironment.h"
 #include "app/VeSettings.h"
 #include "app/VeSettingsVariables.h"
@@ -258,6 +259,89 @@ private slots:
         QCOMPARE(Ve::autoBackupInterval, 5);
         QCOMPARE(Ve::exportBmpDpi, 101.6);
         QCOMPARE(Ve::updateLastCheck, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+    }
+
+    // A value the toolkit cannot write back (a date whose time zone does not decode) is
+    // removed before the first change, so writing the store neither crashes nor keeps it.
+    void damagedValuesDropped()
+    {
+        const QString fileName = VeSettings().fileName();
+        QVERIFY(DamagedSettings::writeStoreFile(fileName, "[General]\nVersion=8448\nBroken=@Variant(garbage)\n"
+                                                          "Colour=@Variant(\\0\\0\\0\\x43x\\xff\\xff\\x32\\x32\\x64"
+                                                          "\\x64\\xc8\\xc8\\0\\0)\nGood=@Variant(\\0\\0\\0\\x43\\x1\\xff"
+                                                          "\\xff\\n\\ndd\\xc8\\xc8\\0\\0)\n"
+                                                          "[Options]\nUpdate\\LastCheck=" + DamagedSettings::damagedDate()
+                                                          + "\nUser\\Name=Anna\n[Other]\nWhen=" + DamagedSettings::damagedDate()
+                                                          + "\n"));
+        Ve::updateLastCheck = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
+        {
+            VeSettings settings;
+            QVERIFY(settings.contains(QStringLiteral("Options/Update/LastCheck")));
+            settings.dropDamagedValues();
+            Ve::readSettingsVariables(settings);
+            settings.setValue(QStringLiteral("Status"), 1);
+        }
+        QCOMPARE(Ve::updateLastCheck, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+        QCOMPARE(Ve::userName, QStringLiteral("Anna"));
+        Ve::userName.clear();
+        VeSettings settings;
+        QCOMPARE(settings.value(QStringLiteral("Status")).toInt(), 1);
+        QCOMPARE(settings.value(QStringLiteral("Options/User/Name")).toString(), QStringLiteral("Anna"));
+        QVERIFY(!settings.contains(QStringLiteral("Options/Update/LastCheck")));
+        QVERIFY(!settings.contains(QStringLiteral("Other/When")));
+        QVERIFY(!settings.contains(QStringLiteral("Broken")));
+        // A colour of a kind the toolkit does not know goes; a sound one stays.
+        QVERIFY(!settings.contains(QStringLiteral("Colour")));
+        QCOMPARE(settings.value(QStringLiteral("Good")).value<QColor>(), QColor(10, 100, 200));
+        settings.clear();
+    }
+
+    // Numbers that reach a timer, a size or a resolution keep the range of their dialog.
+    void numbersOutOfRange_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("backup 0") << "Options/Save/AutoBackupInterval" << QVariant(0);
+        QTest::newRow("backup negative") << "Options/Save/AutoBackupInterval" << QVariant(-3);
+        QTest::newRow("backup overflowing") << "Options/Save/AutoBackupInterval" << QVariant(35792);
+        QTest::newRow("update interval 0") << "Options/Update/Interval" << QVariant(0);
+        QTest::newRow("update interval huge") << "Options/Update/Interval" << QVariant(1000000);
+        QTest::newRow("auto check 7") << "Options/Update/AutoCheck" << QVariant(7);
+        QTest::newRow("bitmap 1e308") << "Export/BmpDpi" << QVariant(1e308);
+        QTest::newRow("bitmap nan") << "Export/BmpDpi" << QVariant(qQNaN());
+        QTest::newRow("bitmap negative") << "Export/BmpDpi" << QVariant(-96.0);
+        QTest::newRow("pdf infinite") << "Export/PdfDpi" << QVariant(qInf());
+        QTest::newRow("pdf nan text") << "Export/PdfDpi" << QVariant(QStringLiteral("nan"));
+    }
+
+    void numbersOutOfRange()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        {
+            VeSettings settings;
+            settings.clear();
+            settings.setValue(key, stored);
+        }
+        const QVariantMap before = storedVariables();
+        Ve::readSettingsVariables(VeSettings());
+        compareMaps(storedVariables(), before);
+
+        // The bounds themselves are taken.
+        {
+            VeSettings settings;
+            settings.setValue(QStringLiteral("Options/Save/AutoBackupInterval"), 60);
+            settings.setValue(QStringLiteral("Export/BmpDpi"), 1200.0);
+            settings.setValue(QStringLiteral("Export/PdfDpi"), 1.0);
+        }
+        Ve::readSettingsVariables(VeSettings());
+        QCOMPARE(Ve::autoBackupInterval, 60);
+        QCOMPARE(Ve::exportBmpDpi, 1200.0);
+        QCOMPARE(Ve::exportPdfDpi, 1.0);
+        Ve::autoBackupInterval = before.value(QStringLiteral("autoBackupInterval")).toInt();
+        Ve::exportBmpDpi = before.value(QStringLiteral("exportBmpDpi")).toDouble();
+        Ve::exportPdfDpi = before.value(QStringLiteral("exportPdfDpi")).toDouble();
+        VeSettings().clear();
     }
 
     void scopes()

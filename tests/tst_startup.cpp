@@ -1,3 +1,4 @@
+#include "DamagedSettings.h"
 #include "TestEnvironment.h"
 #include "app/VeFolders.h"
 #include "app/VeSettingsVariables.h"
@@ -184,6 +185,24 @@ private slots:
         }
         move_settings();
         QCOMPARE(currentStore()->value(QStringLiteral("View/ShowRuler")).toBool(), true);
+    }
+
+    // A damaged value in either store is not written into the new one, where writing it
+    // back would crash the start.
+    void migrationLeavesDamagedValues()
+    {
+        const QByteArray date = DamagedSettings::damagedDate();
+        QVERIFY(DamagedSettings::writeStoreFile(previousStore()->fileName(),
+                                                "[General]\nVersion=8448\nWhen=" + date + "\n[View]\nShowRuler=false\n"));
+        QVERIFY(DamagedSettings::writeStoreFile(currentStore()->fileName(), "[Options]\nUpdate\\LastCheck=" + date
+                                                                                + "\nUser\\Name=Anna\n"));
+        move_settings();
+        const std::unique_ptr<QSettings> current = currentStore();
+        QCOMPARE(current->value(QStringLiteral("View/ShowRuler")).toBool(), false);
+        QCOMPARE(current->value(QStringLiteral("Options/User/Name")).toString(), QStringLiteral("Anna"));
+        QVERIFY(!current->contains(QStringLiteral("When")));
+        QVERIFY(!current->contains(QStringLiteral("Options/Update/LastCheck")));
+        clearStores();
     }
 
     void migrationNeedsVersion()

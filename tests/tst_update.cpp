@@ -799,13 +799,22 @@ private slots:
         QVERIFY(button(*dialog, "checkButton")->isEnabled());
     }
 
+    // A redirect is not followed, and the status says so, with or without a body.
+    void redirectNotFollowed_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("with a body") << QByteArray("Umgezogen");
+        QTest::newRow("without a body") << QByteArray();
+    }
+
     void redirectNotFollowed()
     {
+        QFETCH(QByteArray, body);
         LoopbackHttpServer::Response moved;
         moved.status = 302;
         moved.contentType = "text/html";
         moved.location = m_server.baseUrl().toUtf8() + "/moved.php";
-        moved.body = "Umgezogen";
+        moved.body = body;
         m_server.setResponse(QStringLiteral("/index.php"), moved);
         LoopbackHttpServer::Response target;
         target.contentType = "text/xml";
@@ -816,9 +825,43 @@ private slots:
         QVERIFY(runCheck(*dialog));
         QCOMPARE(m_server.requests().size(), 1);
         QCOMPARE(plainText(label(*dialog, "statusLabel")),
-                 QStringLiteral("Bei der Suche nach Aktualisierungen ist ein Fehler aufgetreten (Umgezogen)."));
+                 QStringLiteral("Bei der Suche nach Aktualisierungen ist ein Fehler aufgetreten "
+                                "(Weiterleitung nach %1/moved.php nicht gefolgt).")
+                     .arg(m_server.baseUrl()));
         QVERIFY(!dialog->isCheckDone());
         QVERIFY(button(*dialog, "checkButton")->isEnabled());
+    }
+
+    void emptyReplyNamed()
+    {
+        serveCheck(QByteArray());
+        auto dialog = makeDialog();
+        dialog->show();
+        QVERIFY(runCheck(*dialog));
+        QCOMPARE(plainText(label(*dialog, "statusLabel")),
+                 QStringLiteral("Bei der Suche nach Aktualisierungen ist ein Fehler aufgetreten "
+                                "(leere Antwort des Servers)."));
+    }
+
+    // The reply is asked for as it is: a compressed one is never inflated, so the size limit
+    // holds for the bytes that arrive.
+    void compressedReplyNotInflated()
+    {
+        LoopbackHttpServer::Response response;
+        response.contentType = "text/xml";
+        response.encoding = "deflate";
+        // A zlib stream: qCompress without its four bytes of length.
+        response.body = qCompress(reply("3.0.0", QByteArray(2 * 1024 * 1024, ' '))).mid(4);
+        QVERIFY(response.body.size() < 64 * 1024);
+        m_server.setResponse(QStringLiteral("/index.php"), response);
+        auto dialog = makeDialog();
+        dialog->show();
+        QVERIFY(runCheck(*dialog));
+        QCOMPARE(m_server.requestHeaders().size(), 1);
+        QVERIFY2(m_server.requestHeaders().at(0).toLower().contains("accept-encoding: identity"),
+                 m_server.requestHeaders().at(0).constData());
+        QVERIFY(!dialog->isCheckDone());
+        QVERIFY(!dialog->reply().contains(QStringLiteral("version")));
     }
 
     void cancelWhileIdleCloses()

@@ -1,3 +1,4 @@
+#include "DamagedSettings.h"
 #include "LibraryFixture.h"
 #include "MessageBoxResponder.h"
 #include "TestEnvironment.h"
@@ -13,6 +14,7 @@
 #include "items/VeItemRect.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
+#include "mainwindow/VeLayoutState.h"
 #include "mainwindow/VeMainWindow.h"
 #include "mainwindow/VeProgram.h"
 #include "model/VeDocument.h"
@@ -22,6 +24,10 @@
 #include "widgets/TaWidgets.h"
 
 #include <QAbstractEventDispatcher>
+#include <QDataStream>
+#include <QDockWidget>
+#include <QScreen>
+#include <QToolBar>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -33,6 +39,7 @@
 #include <QTimerEvent>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -127,6 +134,38 @@ int rectangles(VePage *page)
             ++count;
     }
     return count;
+}
+
+// A layout state as the toolkit writes it: its header, then the sections the callback writes.
+QByteArray layoutState(const std::function<void(QDataStream &)> &sections, int version = 0)
+{
+    QByteArray state;
+    QDataStream stream(&state, QIODevice::WriteOnly);
+    stream << qint32(0xff) << qint32(version);
+    sections(stream);
+    return state;
+}
+
+// A toolbar section with one line in the top area holding the toolbars.
+void toolBarSection(QDataStream &stream, const QStringList &names, qint32 lines = 1)
+{
+    stream << quint8(0xfc) << lines << qint32(2) << qint32(names.size());
+    for (const QString &name : names)
+        stream << name << quint8(1) << qint32(0) << qint32(-1) << quint32(0) << quint32(0);
+}
+
+// A dock section with the dock in the area, nested in sequences to the depth.
+void dockSection(QDataStream &stream, qint32 area, const QString &dock, int depth = 0)
+{
+    stream << quint8(0xfd) << qint32(1) << area << QSize(200, 400);
+    for (int i = 0; i < depth; ++i)
+        stream << quint8(0xfc) << quint8(Qt::Vertical) << qint32(1) << quint8(0xfc) << qint32(0) << qint32(100)
+               << qint32(0) << qint32(0);
+    stream << quint8(0xfc) << quint8(Qt::Vertical) << qint32(1) << quint8(0xfb) << dock << quint8(1) << qint32(0)
+           << qint32(400) << qint32(0) << qint32(0);
+    stream << QSize(600, 400);
+    for (qint32 corner : {1, 2, 1, 2})
+        stream << corner;
 }
 
 struct ChildRun {
@@ -465,6 +504,175 @@ private slots:
         }
         settings.endArray();
         QCOMPARE(written, colours);
+    }
+
+    // Layouts the window wrote itself pass; anything it could not have written is refused
+    // before the toolkit, which trusts the counts and areas in it, gets to read it.
+    void layoutStateChecked_data()
+    {
+        QTest::addColumn<QByteArray>("state");
+        QTest::addColumn<bool>("fits");
+        const QStringList bars{QStringLiteral("File"), QStringLiteral("Edit")};
+        const QString dock = QStringLiteral("Library");
+        QTest::newRow("written by hand") << layoutState([&](QDataStream &s) {
+            dockSection(s, 1, dock);
+            toolBarSection(s, bars);
+        }) << true;
+        QTest::newRow("nested docks") << layoutState([&](QDataStream &s) { dockSection(s, 1, dock, 8); }) << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("header only, other version") << layoutState([](QDataStream &) {}, 1) << false;
+        QTest::newRow("no marker") << QByteArray::fromHex("000000fe00000000") << false;
+        QTest::newRow("dock area 99") << layoutState([&](QDataStream &s) { dockSection(s, 99, dock); }) << false;
+        QTest::newRow("dock area -1") << layoutState([&](QDataStream &s) { dockSection(s, -1, dock); }) << false;
+        QTest::newRow("nesting too deep") << layoutState([&](QDataStream &s) { dockSection(s, 1, dock, 9); }) << false;
+        QTest::newRow("unknown dock") << layoutState([&](QDataStream &s) { dockSection(s, 1, "Fremd"); }) << false;
+        QTest::newRow("unknown toolbar") << layoutState([&](QDataStream &s) { toolBarSection(s, {"Fremd"}); }) << false;
+        QTest::newRow("lines without end") << layoutState([&](QDataStream &s) { toolBarSection(s, bars, 0x7fffffff); })
+                                           << false;
+        QTest::newRow("toolbars twice") << layoutState([&](QDataStream &s) {
+            toolBarSection(s, bars);
+            toolBarSection(s, bars);
+        }) << false;
+        QTest::newRow("unknown section") << layoutState([&](QDataStream &s) { s << quint8(0xf9); }) << false;
+        QTest::newRow("trailing byte") << layoutState([&](QDataStream &s) {
+            toolBarSection(s, bars);
+            s << quint8(0);
+        }) << false;
+        QTest::newRow("oversized") << layoutState([&](QDataStream &s) {
+            toolBarSection(s, bars);
+            s.writeRawData(QByteArray(70000, 0).constData(), 70000);
+        }) << false;
+        const QByteArray whole = layoutState([&](QDataStream &s) {
+            dockSection(s, 1, dock);
+            toolBarSection(s, bars);
+        });
+        QTest::newRow("cut in a name") << whole.left(whole.size() - 30) << false;
+    }
+
+    void layoutStateChecked()
+    {
+        QFETCH(QByteArray, state);
+        QFETCH(bool, fits);
+        const QStringList bars{QStringLiteral("File"), QStringLiteral("Edit")};
+        QCOMPARE(Ve::layoutStateFits(state, 0, bars, {QStringLiteral("Library")}), fits);
+    }
+
+    // Every arrangement the window can take is kept across a restart.
+    void ownLayoutsFit()
+    {
+        auto window = makeWindow();
+        QTRY_VERIFY(veApp->isStarted());
+        QVERIFY(Ve::layoutStateFits(window->saveState(0), 0, *window));
+        auto *file = window->findChild<QToolBar *>(QStringLiteral("File"));
+        QVERIFY(file);
+        window->addToolBar(Qt::LeftToolBarArea, file);
+        file->hide();
+        QVERIFY(Ve::layoutStateFits(window->saveState(0), 0, *window));
+        window->library()->setFloating(true);
+        QVERIFY(Ve::layoutStateFits(window->saveState(0), 0, *window));
+        window->addDockWidget(Qt::LeftDockWidgetArea, window->library());
+        window->library()->hide();
+        const QByteArray arranged = window->saveState(0);
+        QVERIFY(Ve::layoutStateFits(arranged, 0, *window));
+        QVERIFY(!Ve::layoutStateFits(arranged, 1, *window));
+        QVERIFY(window->close());
+        QCOMPARE(VeSettings().value(QStringLiteral("ToolWindows/State")).toByteArray(), arranged);
+    }
+
+    // A hostile or damaged store must let the program start, quickly, with the defaults in
+    // place of what it cannot use; the next close writes a store that starts again.
+    void damagedStoreStarts_data()
+    {
+        QTest::addColumn<QVariantMap>("keys");
+        QTest::addColumn<QByteArray>("damagedDate");
+        const QByteArray none;
+        const QByteArray areaOutside = layoutState([](QDataStream &s) { dockSection(s, 99, QStringLiteral("Library")); });
+        const QByteArray endless = layoutState([](QDataStream &s) { toolBarSection(s, {}, 0x7fffffff); });
+        QTest::newRow("last check that does not decode") << QVariantMap() << QByteArray("Options\\Update\\LastCheck");
+        QTest::newRow("unknown date elsewhere") << QVariantMap() << QByteArray("Fremd\\Datum");
+        QTest::newRow("layout with an area outside") << QVariantMap{{"ToolWindows/State", areaOutside}} << none;
+        QTest::newRow("layout without end") << QVariantMap{{"ToolWindows/State", endless}} << none;
+        QTest::newRow("user layout without end") << QVariantMap{{"ToolWindows/UserState", endless}} << none;
+        QTest::newRow("user layout with an area outside") << QVariantMap{{"ToolWindows/UserState", areaOutside}} << none;
+        QTest::newRow("recent files 100000000") << QVariantMap{{"RecentFiles/size", 100000000}} << none;
+        QTest::newRow("user colours 100000000") << QVariantMap{{"UserColors/size", 100000000}} << none;
+        QTest::newRow("backup every 0 minutes") << QVariantMap{{"Options/Save/AutoBackupInterval", 0}} << none;
+        QTest::newRow("backup every 35792 minutes") << QVariantMap{{"Options/Save/AutoBackupInterval", 35792}} << none;
+    }
+
+    void damagedStoreStarts()
+    {
+        QFETCH(QVariantMap, keys);
+        QFETCH(QByteArray, damagedDate);
+        writeStore(keys);
+        if (!damagedDate.isEmpty()) {
+            QFile store(VeSettings().fileName());
+            QVERIFY(store.open(QIODevice::Append));
+            store.write("\n[Options]\n" + damagedDate + "=" + DamagedSettings::damagedDate() + "\n");
+        }
+        QElapsedTimer clock;
+        clock.start();
+        {
+            auto window = makeWindow();
+            QTRY_VERIFY(veApp->isStarted());
+            QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY(VeColorComboBox::userColorCount() <= 16);
+            QVERIFY(window->recentList().count() <= 10);
+            const auto timer = registeredTimer(window.get(), window->backupTimerId());
+            QCOMPARE(timer.interval, 5 * 60000);
+            QVERIFY(window->close());
+            const VeSettings settings;
+            QVERIFY(Ve::layoutStateFits(settings.value(QStringLiteral("ToolWindows/State")).toByteArray(), 0, *window));
+            QVERIFY(Ve::layoutStateFits(settings.value(QStringLiteral("ToolWindows/UserState")).toByteArray(), 0, *window));
+            QVERIFY(!settings.contains(QStringLiteral("Fremd/Datum")));
+        }
+        VeSettings settings;
+        QCOMPARE(settings.value(QStringLiteral("Status")).toInt(), 0);
+        QCOMPARE(settings.value(QStringLiteral("Options/Save/AutoBackupInterval")).toInt(), 5);
+        QVERIFY(settings.value(QStringLiteral("RecentFiles/size")).toInt() <= 10);
+        QVERIFY(settings.value(QStringLiteral("UserColors/size")).toInt() <= 16);
+    }
+
+    // The recent list reads no more entries than its menu holds.
+    void recentFilesBounded()
+    {
+        QVariantMap keys{{QStringLiteral("RecentFiles/size"), 12}};
+        for (int i = 1; i <= 12; ++i) {
+            const QString file = path(QStringLiteral("%1.vln").arg(i));
+            QVERIFY(writeDrawing(file));
+            keys.insert(QStringLiteral("RecentFiles/%1/File").arg(i), file);
+        }
+        writeStore(keys);
+        auto window = makeWindow();
+        QCOMPARE(window->recentList().count(), 10);
+        QCOMPARE(window->recentList().fileNameAt(9), path(QStringLiteral("10.vln")));
+        QTRY_VERIFY(veApp->isStarted());
+    }
+
+    // A geometry that no screen could show is brought within the desktop.
+    void geometryBounded_data()
+    {
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("100000 x 100000") << QPoint(10, 10) << QSize(100000, 100000);
+        QTest::newRow("far right") << QPoint(2147483646, 2147483646) << QSize(700, 500);
+        QTest::newRow("far left") << QPoint(-2147483647, 30) << QSize(700, 500);
+    }
+
+    void geometryBounded()
+    {
+        QFETCH(QPoint, pos);
+        QFETCH(QSize, size);
+        writeStore({{QStringLiteral("MainWindow/State"), 0}, {QStringLiteral("MainWindow/Pos"), pos},
+                    {QStringLiteral("MainWindow/Size"), size}});
+        auto window = makeWindow();
+        const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+        const QRect normal = window->normalRect();
+        QVERIFY2(normal.width() <= desktop.width() && normal.height() <= desktop.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(normal.width()).arg(normal.height())));
+        QVERIFY(normal.intersects(desktop));
+        QVERIFY(window->size().width() <= desktop.width());
+        QTRY_VERIFY(veApp->isStarted());
     }
 
     // A marked store without an export key gives no value, not the compiled-in one.

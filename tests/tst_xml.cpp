@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "core/VeUnits.h"
 #include "core/VeColors.h"
 #include "items/VeItemText.h"
 #include "core/VePainterPath.h"
@@ -152,6 +153,7 @@ private slots:
     void colourReading();
     void attributeReads();
     void positionReads();
+    void coordinatesBounded();
     void unknownAndEmpty();
     void damagedInput();
 };
@@ -497,6 +499,10 @@ void TestXml::pathReading_data()
                       "<point type=\"3\" flags=\"2\" x=\"2\" y=\"1\"/><point type=\"3\" flags=\"1\" x=\"2\" y=\"2\"/>"
                       "<point type=\"3\" x=\"7\" y=\"7\"/>")
         << "0:0,0/0 2:4,0/0 3:8,4/0 3:8,8/1" << QString();
+    // Points beyond the area items may take are brought to its edge.
+    QTest::newRow("points far out")
+        << QByteArray("<point type=\"0\" x=\"-1e19\" y=\"25000\"/><point type=\"1\" x=\"1e300\" y=\"-25001\"/>")
+        << "0:-100000,100000/0 1:100000,-100000/0" << QString();
     QTest::newRow("unknown type")
         << QByteArray("<point type=\"0\" x=\"0\" y=\"0\"/><point type=\"7\" x=\"1\" y=\"1\"/>"
                       "<point type=\"1\" x=\"1\" y=\"0\"/>")
@@ -971,6 +977,23 @@ void TestXml::attributeReads()
     QCOMPARE(r2.errorString(), QStringLiteral("Index außerhalb des zulässigen Bereiches!"));
     QCOMPARE(r2.toInt(QStringRef()), 0);
     QCOMPARE(r2.errorString(), QStringLiteral("Fehler beim Konvertieren in eine Ganzzahl!"));
+}
+
+void TestXml::coordinatesBounded()
+{
+    Source source(document("<pos x=\"-1e19\" y=\"1e19\"/><size w=\"1e30\" h=\"-1e30\"/><point x=\"3e4\" y=\"1\"/>"
+                           "<transform m31=\"-1e19\" m32=\"1e19\" m11=\"2\"/>"));
+    VeXmlStreamReader r(&source.buffer, QString());
+    QVERIFY(r.readStartVeLIN(true));
+    QVERIFY(r.readNextToken());
+    QCOMPARE(r.readPos(), QPointF(-Ve::ITEM_SIZE_INF, Ve::ITEM_SIZE_INF));
+    QVERIFY(r.readNextToken());
+    QCOMPARE(r.readSize(), QSizeF(Ve::ITEM_SIZE_INF, -Ve::ITEM_SIZE_INF));
+    QVERIFY(r.readNextToken());
+    QCOMPARE(r.readPoint(), QPointF(Ve::ITEM_SIZE_INF, 4));
+    QVERIFY(r.readNextToken());
+    QCOMPARE(r.readTransform(), QTransform(2, 0, 0, 0, 1, 0, -Ve::ITEM_SIZE_INF, Ve::ITEM_SIZE_INF, 1));
+    QVERIFY(r.errorString().isEmpty());
 }
 
 void TestXml::positionReads()

@@ -979,7 +979,7 @@
         <translation>Number of elements</translation>
     </message>
     <message>
-        <location filename="../src/format/VeXmlStreamReader.cpp" line="+62"/>
+        <location filename="../src/format/VeXmlStreamReader.cpp" line="+69"/>
         <source>Kein %1 Format!</source>
         <translation>Not in %1 format!</translation>
     </message>
@@ -1188,7 +1188,7 @@
         <translation>File not found.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+83"/>
         <location line="+34"/>
         <source>Ungültige Datei</source>
         <translation>Invalid file</translation>
@@ -1206,7 +1206,7 @@ Zeile %2, Spalte %3</source>
 Line %2, column %3</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+157"/>
         <source>Zugriff verweigert</source>
         <translation>Access denied</translation>
     </message>
@@ -1266,7 +1266,7 @@ Line %2, column %3</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../src/exchange/dxf/VeDxfStreamReader.cpp" line="+444"/>
+        <location filename="../src/exchange/dxf/VeDxfStreamReader.cpp" line="+455"/>
         <source>Fehler beim Lesen der Datei %1!</source>
         <translation>Error reading the file %1!</translation>
     </message>
@@ -1326,13 +1326,13 @@ Line %2, column %3</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../src/widgets/TaUpdateDialog.cpp" line="+255"/>
-        <location line="+300"/>
+        <location filename="../src/widgets/TaUpdateDialog.cpp" line="+265"/>
+        <location line="+305"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/widgets/TaUpdateDialog.cpp" line="-433"/>
+        <location filename="../src/widgets/TaUpdateDialog.cpp" line="-438"/>
         <source>Klicken Sie &apos;Herunterladen&apos;, um die neue Version herunterzuladen. </source>
         <translation>Click &apos;Download&apos; to download the new version. </translation>
     </message>
@@ -1374,7 +1374,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+4"/>
-        <location line="+140"/>
+        <location line="+145"/>
         <location line="+34"/>
         <location line="+8"/>
         <location line="+105"/>
@@ -1385,7 +1385,7 @@ p, li { white-space: pre-wrap; }
         <translation>Close</translation>
     </message>
     <message>
-        <location line="-713"/>
+        <location line="-718"/>
         <source>Zeitüberschreitung: der Server sendet keine Daten</source>
         <translation>Timed out: the server sends no data</translation>
     </message>
@@ -1405,18 +1405,28 @@ p, li { white-space: pre-wrap; }
         <translation>Not a secure address (https): %1</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source>Bei der Suche nach Aktualisierungen ist ein Fehler aufgetreten (%1).</source>
         <translation>An error occurred while searching for updates (%1).</translation>
     </message>
     <message>
-        <location line="-13"/>
-        <location line="+32"/>
+        <location line="-18"/>
+        <location line="+37"/>
         <source>Die Antwort des Servers ist zu groß</source>
         <translation>The server&apos;s answer is too large</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="-26"/>
+        <source>Weiterleitung nach %1 nicht gefolgt</source>
+        <translation>Redirection to %1 not followed</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>leere Antwort des Servers</source>
+        <translation>empty answer from the server</translation>
+    </message>
+    <message>
+        <location line="+113"/>
         <location line="+17"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
@@ -2319,7 +2329,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeItemText</name>
     <message>
-        <location filename="../src/items/VeItemText.cpp" line="+1048"/>
+        <location filename="../src/items/VeItemText.cpp" line="+1049"/>
         <location line="+5"/>
         <source>Text editieren</source>
         <translation>Edit text</translation>
@@ -2501,22 +2511,22 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+6"/>
-        <location line="+184"/>
+        <location line="+193"/>
         <source>Bibliothek öffnen</source>
         <translation>Open library</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-187"/>
         <source>Seite in Bibliothek auswählen</source>
         <translation>Select page in library</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+103"/>
         <source>Bibliothek: %1</source>
         <translation>Library: %1</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+58"/>
         <source>Bibliothek &apos;%1&apos; laden</source>
         <translation>Load library &apos;%1&apos;</translation>
     </message>
@@ -2731,7 +2741,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="+127"/>
+        <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="+130"/>
         <source>Öffnen</source>
         <translation>Open</translation>
     </message>
@@ -3959,7 +3969,7 @@ Right click: previous zoom area.</translation>
         <translation>Save as</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>&lt;p&gt;Datei &lt;b&gt;&apos;%1&apos;&lt;/b&gt; als&lt;br/&gt;Datei &lt;b&gt;&apos;%2&apos;&lt;/b&gt; speichern?&lt;/p&gt;</source>
         <translation>&lt;p&gt;Save file &lt;b&gt;&apos;%1&apos;&lt;/b&gt; as&lt;br/&gt;file &lt;b&gt;&apos;%2&apos;&lt;/b&gt;?&lt;/p&gt;</translation>
     </message>
@@ -6293,7 +6303,7 @@ Do you want to enable the automatic search?</translation>
 <context>
     <name>VePage</name>
     <message>
-        <location filename="../src/model/VeHeaderFooterProps.cpp" line="+98"/>
+        <location filename="../src/model/VeHeaderFooterProps.cpp" line="+106"/>
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
     </message>
@@ -6308,7 +6318,7 @@ Do you want to enable the automatic search?</translation>
         <translation>Page</translation>
     </message>
     <message>
-        <location line="+460"/>
+        <location line="+477"/>
         <source>Seite anfügen</source>
         <translation>Append page</translation>
     </message>
@@ -7167,7 +7177,7 @@ Do you want to enable the automatic search?</translation>
         <translation>Change Y position</translation>
     </message>
     <message>
-        <location filename="../src/views/VeViewEditStyleSetters.cpp" line="+133"/>
+        <location filename="../src/views/VeViewEditStyleSetters.cpp" line="+138"/>
         <source>Linientyp ändern</source>
         <translation>Change line style</translation>
     </message>

@@ -2,7 +2,12 @@
 
 #include "app/VeSettingsVariables.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QDateTime>
+
+#include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -16,6 +21,27 @@ QString storeOrganization()
     return Ve::deploymentMode == 1 ? QStringLiteral("Tarvo") : QCoreApplication::organizationName();
 }
 
+// A stored colour carries its kind as a number that the toolkit takes as it is; one outside
+// the kinds makes every later use of the colour undefined. The kind is the colour's first
+// member, read here as plain bytes, since loading it as the enum is undefined already.
+bool hasKnownSpec(const QColor &colour)
+{
+    static_assert(std::is_standard_layout<QColor>::value, "the kind must be the colour's first member");
+    std::underlying_type_t<QColor::Spec> spec;
+    std::memcpy(&spec, &colour, sizeof spec);
+    switch (spec) {
+    case QColor::Invalid:
+    case QColor::Rgb:
+    case QColor::Hsv:
+    case QColor::Cmyk:
+    case QColor::Hsl:
+    case QColor::ExtendedRgb:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString storeApplication()
 {
     return Ve::deploymentMode == 1 ? QStringLiteral("VE-LIN-Mirvoscan") : QCoreApplication::applicationName();
@@ -26,4 +52,44 @@ QString storeApplication()
 VeSettings::VeSettings()
     : QSettings(storeScope(), storeOrganization(), storeApplication())
 {
+}
+
+void VeSettings::dropDamagedValues()
+{
+    const QStringList keys = allKeys();
+    for (const QString &key : keys) {
+        if (!isDecoded(value(key)))
+            remove(key);
+    }
+}
+
+bool VeSettings::isDecoded(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::QDateTime:
+        return value.toDateTime().isValid();
+    case QMetaType::QColor:
+        return hasKnownSpec(*static_cast<const QColor *>(value.constData()));
+    case QMetaType::QVariantList:
+        for (const QVariant &entry : value.toList()) {
+            if (!isDecoded(entry))
+                return false;
+        }
+        return true;
+    case QMetaType::QVariantMap:
+        for (const QVariant &entry : value.toMap()) {
+            if (!isDecoded(entry))
+                return false;
+        }
+        return true;
+    case QMetaType::QVariantHash:
+        for (const QVariant &entry : value.toHash()) {
+            if (!isDecoded(entry))
+                return false;
+        }
+        return true;
+    default:
+        // A stored form the toolkit could not read at all gives no value.
+        return value.isValid();
+    }
 }

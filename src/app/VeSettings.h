@@ -11,6 +11,13 @@ public:
     // Stand-alone editor: the user's store under the application object's organisation and
     // application names. Mirvoscan mode: the system store "Tarvo" / "VE-LIN-Mirvoscan".
     VeSettings();
+
+    // Removes every value that did not decode to a valid value of its type. The store writes
+    // all of its values back with the first change, and the toolkit cannot write some damaged
+    // ones (a date whose time zone did not decode) without crashing.
+    void dropDamagedValues();
+    // Whether a value read from a store decoded to a valid value of its type.
+    static bool isDecoded(const QVariant &value);
 };
 
 #endif

@@ -65,8 +65,9 @@ namespace {
 
 // One table for reading and writing, so that a key can never differ between the two.
 struct BoolKey { const char *key; bool *variable; };
-struct IntKey { const char *key; int *variable; };
-struct DoubleKey { const char *key; double *variable; };
+// Numbers carry the range that the dialogs allow: they reach timers, sizes and resolutions.
+struct IntKey { const char *key; int *variable; int minimum; int maximum; };
+struct DoubleKey { const char *key; double *variable; double minimum; double maximum; };
 struct StringKey { const char *key; QString *variable; };
 
 const BoolKey boolKeys[] = {
@@ -91,14 +92,14 @@ const BoolKey boolKeys[] = {
 };
 
 const IntKey intKeys[] = {
-    {"Options/Save/AutoBackupInterval", &autoBackupInterval},
-    {"Options/Update/AutoCheck", &updateAutoCheck},
-    {"Options/Update/Interval", &updateCheckInterval},
+    {"Options/Save/AutoBackupInterval", &autoBackupInterval, 1, 60},
+    {"Options/Update/AutoCheck", &updateAutoCheck, -1, 1},
+    {"Options/Update/Interval", &updateCheckInterval, 1, 30},
 };
 
 const DoubleKey doubleKeys[] = {
-    {"Export/BmpDpi", &exportBmpDpi},
-    {"Export/PdfDpi", &exportPdfDpi},
+    {"Export/BmpDpi", &exportBmpDpi, DPI_EXPORTMIN, DPI_EXPORTMAX},
+    {"Export/PdfDpi", &exportPdfDpi, DPI_EXPORTMIN, DPI_EXPORTMAX},
 };
 
 const StringKey stringKeys[] = {
@@ -133,19 +134,21 @@ QString key(const char *text)
     return QString::fromLatin1(text);
 }
 
-// A stored value of the wrong type keeps the variable's value instead of turning it into 0.
-int readInt(const QSettings &settings, const char *k, int current)
+// A stored value of the wrong type or outside its range keeps the variable's value instead
+// of turning it into 0 or into something no dialog would give.
+int readInt(const QSettings &settings, const IntKey &entry)
 {
     bool ok = false;
-    const int value = settings.value(key(k), current).toInt(&ok);
-    return ok ? value : current;
+    const int value = settings.value(key(entry.key), *entry.variable).toInt(&ok);
+    return ok && value >= entry.minimum && value <= entry.maximum ? value : *entry.variable;
 }
 
-double readDouble(const QSettings &settings, const char *k, double current)
+double readDouble(const QSettings &settings, const DoubleKey &entry)
 {
     bool ok = false;
-    const double value = settings.value(key(k), current).toDouble(&ok);
-    return ok ? value : current;
+    const double value = settings.value(key(entry.key), *entry.variable).toDouble(&ok);
+    // The comparisons are false for nan.
+    return ok && value >= entry.minimum && value <= entry.maximum ? value : *entry.variable;
 }
 
 }
@@ -155,9 +158,9 @@ void readSettingsVariables(const QSettings &settings)
     for (const BoolKey &entry : boolKeys)
         *entry.variable = settings.value(key(entry.key), *entry.variable).toBool();
     for (const IntKey &entry : intKeys)
-        *entry.variable = readInt(settings, entry.key, *entry.variable);
+        *entry.variable = readInt(settings, entry);
     for (const DoubleKey &entry : doubleKeys)
-        *entry.variable = readDouble(settings, entry.key, *entry.variable);
+        *entry.variable = readDouble(settings, entry);
     for (const StringKey &entry : stringKeys)
         *entry.variable = settings.value(key(entry.key), *entry.variable).toString();
     for (const TransformBit &entry : transformBits) {

@@ -1,5 +1,6 @@
 #include "app/VeStartup.h"
 
+#include "app/VeSettings.h"
 #include "app/VeSettingsVariables.h"
 
 #include <QApplication>
@@ -87,9 +88,18 @@ void move_settings()
     QString application = QCoreApplication::applicationName();
     application.remove(QStringLiteral(" (beta)"));
     QSettings current(QSettings::UserScope, QCoreApplication::organizationName(), application);
+    // The copy writes the new store as a whole, its own damaged values as well.
+    for (const QString &key : current.allKeys()) {
+        if (!VeSettings::isDecoded(current.value(key)))
+            current.remove(key);
+    }
     const QStringList keys = previous.allKeys();
-    for (const QString &key : keys)
-        current.setValue(key, previous.value(key));
+    for (const QString &key : keys) {
+        // A damaged value is left behind: written into the new store it would crash the start.
+        const QVariant value = previous.value(key);
+        if (VeSettings::isDecoded(value))
+            current.setValue(key, value);
+    }
     previous.clear();
     previous.sync();
     current.sync();

@@ -58,11 +58,20 @@ double manhattan(const QPointF &a, const QPointF &b)
 // More points add nothing to the fit of a cubic and would make a huge curve from a file hang.
 constexpr int MAX_CUBIC_SAMPLES = 4096;
 
+// The length of a cubic to a small part of its size: an error fixed in scene units is never
+// reached on a huge curve, whose splits then go on for seconds.
+double curveLength(const QBezier &bezier)
+{
+    const double polygon = QLineF(bezier.pt1(), bezier.pt2()).length() + QLineF(bezier.pt2(), bezier.pt3()).length()
+                         + QLineF(bezier.pt3(), bezier.pt4()).length();
+    return bezier.length(qMax(0.01, polygon * 1e-6));
+}
+
 // Appends points of the cubic s-c1-c2-e, about one per scene unit, ending on e.
 void sampleCubic(QPolygonF &points, const QPointF &s, const QPointF &c1, const QPointF &c2, const QPointF &e)
 {
     const QBezier bezier = QBezier::fromPoints(s, c1, c2, e);
-    const double length = bezier.length(0.01);
+    const double length = curveLength(bezier);
     if (!(length > 2.0) || !qIsFinite(length)) {
         points << bezier.pointAt(0.5);
     } else {
@@ -531,7 +540,7 @@ VePainterPath VePainterPath::insertNodes() const
             const int end = i + 2;
             const QBezier bezier =
                 QBezier::fromPoints(positionAt(i - 1), positionAt(i), positionAt(i + 1), positionAt(end));
-            if (isSelected(end) && isSelected(i - 1) && bezier.length(0.01) >= Ve::PIXEL_MM) {
+            if (isSelected(end) && isSelected(i - 1) && curveLength(bezier) >= Ve::PIXEL_MM) {
                 const std::pair<QBezier, QBezier> halves = bezier.split();
                 result.cubicTo(halves.first.pt2(), halves.first.pt3(), halves.first.pt4(), nodeFlags(end));
                 result.cubicTo(halves.second.pt2(), halves.second.pt3(), halves.second.pt4(), nodeFlags(end));

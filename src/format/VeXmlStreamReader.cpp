@@ -15,6 +15,13 @@
 
 namespace {
 
+// Positions, sizes and path points are kept within the area that the views, the page and the
+// geometry can handle: a point far beyond it makes curve lengths and hit tests crawl.
+double coordinate(double value)
+{
+    return qBound(-Ve::ITEM_SIZE_INF, value, Ve::ITEM_SIZE_INF);
+}
+
 QString appName()
 {
     return QCoreApplication::applicationName();
@@ -250,24 +257,24 @@ QColor VeXmlStreamReader::readColor()
 
 QPointF VeXmlStreamReader::readPos()
 {
-    const double x = toMM(value(0));
-    const double y = toMM(value(1));
+    const double x = coordinate(toMM(value(0)));
+    const double y = coordinate(toMM(value(1)));
     skipCurrentElement();
     return QPointF(x, y) + m_posOffset;
 }
 
 QSizeF VeXmlStreamReader::readSize()
 {
-    const double w = toMM(value(0));
-    const double h = toMM(value(1));
+    const double w = coordinate(toMM(value(0)));
+    const double h = coordinate(toMM(value(1)));
     skipCurrentElement();
     return QSizeF(w, h);
 }
 
 QPointF VeXmlStreamReader::readPoint()
 {
-    const double x = toMM(value(0));
-    const double y = toMM(value(1));
+    const double x = coordinate(toMM(value(0)));
+    const double y = coordinate(toMM(value(1)));
     skipCurrentElement();
     return QPointF(x, y);
 }
@@ -284,8 +291,8 @@ QTransform VeXmlStreamReader::readTransform()
         case VeXmlTokens::M21: m21 = readFloatAttribute(i); break;
         case VeXmlTokens::M22: m22 = readFloatAttribute(i); break;
         case VeXmlTokens::M23: m23 = readFloatAttribute(i); break;
-        case VeXmlTokens::M31: m31 = readMMAttribute(i); break;
-        case VeXmlTokens::M32: m32 = readMMAttribute(i); break;
+        case VeXmlTokens::M31: m31 = coordinate(readMMAttribute(i)); break;
+        case VeXmlTokens::M32: m32 = coordinate(readMMAttribute(i)); break;
         case VeXmlTokens::M33: m33 = readFloatAttribute(i); break;
         default: break;
         }
@@ -344,8 +351,8 @@ int VeXmlStreamReader::readPoint(QPointF &point, int &flags)
     const int count = attributesCount();
     for (int i = 0; i < count; ++i) {
         switch (attributesToken(i)) {
-        case VeXmlTokens::X: point.setX(readMMAttribute(i)); break;
-        case VeXmlTokens::Y: point.setY(readMMAttribute(i)); break;
+        case VeXmlTokens::X: point.setX(coordinate(readMMAttribute(i))); break;
+        case VeXmlTokens::Y: point.setY(coordinate(readMMAttribute(i))); break;
         case VeXmlTokens::Type: type = readIntAttribute(i); break;
         case VeXmlTokens::Flags: flags = readIntAttribute(i); break;
         default: break;

@@ -180,6 +180,10 @@ QString FileLogger::currentFilePath()
 
 void FileLogger::createOutputFile()
 {
+    // Records appended behind damage (a stray byte, a cut record) could never be read again,
+    // nor could those of every later run: the damaged file is kept aside, a fresh one begun.
+    if (m_CryptService->cryptType() != CryptService::NoCrypt && fileHeaderStatus() == 3)
+        putDamagedFileAside();
     openOutputFile();
     m_FirstRun = true;
     if (m_CryptService->cryptType() != CryptService::NoCrypt && fileHeaderStatus() == 0)
@@ -204,15 +208,29 @@ int FileLogger::fileHeaderStatus()
         return 2;
     QDataStream stream(&file);
     stream.setVersion(STREAM_VERSION);
+    bool header = false;
     while (!stream.atEnd()) {
         QByteArray record;
         stream >> record;
         if (stream.status() != QDataStream::Ok)
-            break;
-        if (record.contains("<STREAMVERSION"))
-            return 1;
+            return 3;
+        header = header || record.contains("<STREAMVERSION");
     }
-    return 0;
+    return header ? 1 : 0;
+}
+
+void FileLogger::putDamagedFileAside()
+{
+    const QString suffix = m_ConfigFile->outputFileSuffix();
+    QString base = currentFilePath();
+    if (base.endsWith(suffix))
+        base.chop(suffix.size());
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+    QString target = base + QStringLiteral("_damaged_") + stamp + suffix;
+    for (int n = 2; QFile::exists(target) && n < 100; ++n)
+        target = base + QStringLiteral("_damaged_") + stamp + QLatin1Char('_') + QString::number(n) + suffix;
+    if (!QFile::rename(currentFilePath(), target))
+        QFile::remove(currentFilePath());
 }
 
 void FileLogger::writeFileHeader()

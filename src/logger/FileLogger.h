@@ -37,8 +37,11 @@ private:
 
     static void createOutputFile();
     static void openOutputFile();
-    // 0: readable without a header record, 1: has one, 2: cannot be read.
+    // 0: readable without a header record, 1: has one, 2: cannot be read, 3: does not divide
+    // into whole records.
     static int fileHeaderStatus();
+    // Renames a damaged log file, so that the next records begin a fresh one.
+    static void putDamagedFileAside();
     static void writeFileHeader();
     static void writeSystemInformation();
     static void writeRecord(const QByteArray &record);

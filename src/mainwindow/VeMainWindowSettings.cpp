@@ -6,9 +6,11 @@
 #include "app/VeSettingsVariables.h"
 #include "controls/VeColorComboBox.h"
 #include "edit/VeLibrary.h"
+#include "mainwindow/VeLayoutState.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
+#include <QScreen>
 #include <QMoveEvent>
 #include <QResizeEvent>
 
@@ -26,11 +28,27 @@ const QString libraryPathKey = QStringLiteral("Library/Path");
 const QString libraryPageKey = QStringLiteral("Library/PageIndex");
 const QString libraryZoomKey = QStringLiteral("Library/PageZoom");
 
+// A stored geometry that no screen could show (larger than the whole desktop, placed far
+// beyond it) is brought back within the desktop's reach; anything else stays as stored.
+QRect boundedGeometry(const QPoint &pos, const QSize &size)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QRect(pos, size);
+    const QRect desktop = screen->virtualGeometry();
+    const QSize bounded = size.boundedTo(desktop.size());
+    const int x = qBound(desktop.left() - bounded.width() + 1, pos.x(), desktop.right());
+    const int y = qBound(desktop.top() - bounded.height() + 1, pos.y(), desktop.bottom());
+    return QRect(QPoint(x, y), bounded);
+}
+
 } // namespace
 
 void VeMainWindow::readSettings()
 {
     VeSettings settings;
+    // Before the first change: the store writes every value back with it.
+    settings.dropDamagedValues();
     const int width = QApplication::desktop()->width();
     Ve::lockToolBars = true;
     Ve::showStatusBar = true;
@@ -69,20 +87,26 @@ void VeMainWindow::readWindowSettings(const VeSettings &settings)
     // A size of nothing (a window closed before it was ever shown normally) is not applied.
     if (size.isEmpty())
         size = normalGeometry().size();
-    m_NormalRect = QRect(pos, size);
-    resize(size);
-    move(pos);
+    m_NormalRect = boundedGeometry(pos, size);
+    resize(m_NormalRect.size());
+    move(m_NormalRect.topLeft());
 
-    restoreState(settings.value(layoutKey).toByteArray(), 0);
+    // A layout that this window could not have written is dropped, never restored.
+    const QByteArray layout = settings.value(layoutKey).toByteArray();
+    const bool layoutFits = Ve::layoutStateFits(layout, 0, *this);
+    if (layoutFits)
+        restoreState(layout, 0);
     if (state & Qt::WindowFullScreen)
         setWindowState(windowState() | Qt::WindowFullScreen);
     else if (state & Qt::WindowMaximized)
         setWindowState(windowState() | Qt::WindowMaximized);
 
-    m_DesktopState = settings.value(layoutKey).toByteArray();
+    if (layoutFits)
+        m_DesktopState = layout;
     // Until the user saves one, the user desktop is the standard one.
-    if (settings.contains(userLayoutKey))
-        m_DesktopUser = settings.value(userLayoutKey).toByteArray();
+    const QByteArray userLayout = settings.value(userLayoutKey).toByteArray();
+    if (Ve::layoutStateFits(userLayout, 0, *this))
+        m_DesktopUser = userLayout;
 
     m_Library->setFileName(settings.value(libraryPathKey, m_Library->fileName()).toString());
     m_Library->setPageIndex(settings.value(libraryPageKey).toInt());

@@ -7,7 +7,10 @@
 #include "controls/VeColorComboBox.h"
 #include "model/VeDocument.h"
 
+#include <QColorDialog>
 #include <QDebug>
+
+#include <iterator>
 
 namespace {
 
@@ -46,7 +49,8 @@ void VeMainWindow::readListSettings(VeSettings &settings)
     qDebug() << "Last Check from Reg: " << Ve::updateLastCheck;
     qDebug() << "Last Check from Reg Local: " << Ve::updateLastCheck.toLocalTime();
 
-    const int colors = settings.beginReadArray(userColorsKey);
+    // Each list is read no further than it can hold: the stored entry count is not trusted.
+    const int colors = qMin(settings.beginReadArray(userColorsKey), QColorDialog::customCount());
     for (int i = 0; i < colors; ++i) {
         settings.setArrayIndex(i);
         // The pickers drop markers, black, white, near-black and repeats.
@@ -54,7 +58,7 @@ void VeMainWindow::readListSettings(VeSettings &settings)
     }
     settings.endArray();
 
-    const int files = settings.beginReadArray(recentFilesKey);
+    const int files = qMin(settings.beginReadArray(recentFilesKey), int(std::size(m_ActRecentFiles)));
     for (int i = 0; i < files; ++i) {
         settings.setArrayIndex(i);
         m_RecentList.append(settings.value(fileKey).toString(), 0, QString(), QString());

@@ -11,6 +11,14 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+namespace {
+
+// The largest size in points that the font size box of the page dialog takes; a larger one
+// from a file would reach the font's pixel size as an integer out of its range.
+constexpr double FONT_SIZE_MAX = 998.0;
+
+}
+
 VeHeaderFooterProps::VeHeaderFooterProps(bool isFooter)
     : footer(isFooter)
     , fontName(VeFont::defaultFamily())
@@ -71,7 +79,7 @@ void VeHeaderFooterProps::load(VeXmlStreamReader &reader)
             fontName = reader.readStringAttribute(i);
             break;
         case VeXmlTokens::FontSize:
-            fontSize = reader.readFloatAttribute(i);
+            fontSize = qBound(0.0, reader.readFloatAttribute(i), FONT_SIZE_MAX);
             break;
         case VeXmlTokens::FontColor:
             fontColor = reader.readColorAttribute(i);

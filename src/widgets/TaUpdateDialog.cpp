@@ -84,16 +84,26 @@ bool isPlainFileName(const QString &name)
     return true;
 }
 
-// A plain GET whose server must prove itself: certificate errors end the request.
+// A plain GET whose server must prove itself: certificate errors end the request. The body
+// comes as it is: the size limits count the bytes that arrive, and a small compressed reply
+// could otherwise inflate to gigabytes before any of them applies.
 QNetworkRequest checkedRequest(const QUrl &url)
 {
     QNetworkRequest request(url);
+    request.setRawHeader("Accept-Encoding", "identity");
 #if QT_CONFIG(ssl)
     QSslConfiguration tls = request.sslConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     request.setSslConfiguration(tls);
 #endif
     return request;
+}
+
+// Redirects are not followed: the address the server named instead, or an empty one.
+QUrl redirectTarget(const QNetworkReply *reply)
+{
+    const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    return target.isEmpty() ? target : reply->url().resolved(target);
 }
 
 // Reply bodies end at their first zero byte.
@@ -303,7 +313,12 @@ QString TaUpdateDialog::replyError(QNetworkReply *reply) const
 {
     if (!abortReason.isEmpty())
         return abortReason;
-    return reply ? reply->errorString() : QString();
+    if (!reply)
+        return QString();
+    const QUrl target = redirectTarget(reply);
+    if (reply->error() == QNetworkReply::NoError && !target.isEmpty())
+        return tr("Weiterleitung nach %1 nicht gefolgt").arg(target.toDisplayString());
+    return reply->errorString();
 }
 
 void TaUpdateDialog::failCheck(const QString &errorText)
@@ -324,7 +339,7 @@ void TaUpdateDialog::httpFinishedCheck()
     bool failed = false;
     QString body;
     if (currentReply) {
-        if (currentReply->error() != QNetworkReply::NoError) {
+        if (currentReply->error() != QNetworkReply::NoError || !redirectTarget(currentReply).isEmpty()) {
             failCheck(replyError(currentReply));
             failed = true;
         } else if (currentReply->bytesAvailable() > MAX_REPLY_SIZE) {
@@ -344,7 +359,7 @@ void TaUpdateDialog::httpFinishedCheck()
             newVersionAvailable = false;
             checkDone = false;
         } else {
-            failCheck(excerpt(body));
+            failCheck(body.trimmed().isEmpty() ? tr("leere Antwort des Servers") : excerpt(body));
         }
         ui->checkButton->setEnabled(true);
         ui->cancelButton->setText(tr("Schließen"));
@@ -667,7 +682,7 @@ void TaUpdateDialog::httpFinished()
 
     if (!writeError.isEmpty())
         failDownload(writeError);
-    else if (reply && reply->error() != QNetworkReply::NoError)
+    else if (reply && (reply->error() != QNetworkReply::NoError || !redirectTarget(reply).isEmpty()))
         failDownload(replyError(reply));
     else if (targetFile)
         verifyChecksum();

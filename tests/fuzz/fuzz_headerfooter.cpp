@@ -5,11 +5,10 @@
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlStreamWriter.h"
 #include "model/VeDocument.h"
+#include "model/VeGraphicsScene.h"
 #include "model/VeHeaderFooterProps.h"
 #include "model/VePage.h"
 
-#include <QFont>
-#include <QtMath>
 
 namespace VeFuzz {
 
@@ -27,15 +26,14 @@ void runInput(const QByteArray &data)
         VeHeaderFooterProps record(token == VeXmlTokens::Footer);
         record.load(reader);
         if (!reader.hasError())
-            check(qIsFinite(record.fontSize), "font size read without error is not finite");
+            check(record.fontSize >= 0.0 && record.fontSize <= 998.0, "font size read without error is out of range");
         records << record;
     });
     for (const VeHeaderFooterProps &record : records) {
         for (const int slot : {record.entireLeft, record.left, record.center, record.right, record.entireRight})
             VeHeaderFooterProps::toString(page, VeHeaderFooterProps::Type(slot));
-        QFont font(record.fontName);
-        if (record.fontSize > 0 && record.fontSize < 1000)
-            font.setPointSizeF(record.fontSize);
+        // As the page paints its strips.
+        VeGraphicsScene::createFont(record.fontName, record.fontSize);
     }
     document([&](VeXmlStreamWriter &w) {
         for (const VeHeaderFooterProps &record : records)

@@ -90,7 +90,9 @@ void LoopbackHttpServer::onReadyRead(QTcpSocket *socket)
             socket->abort();
         return;
     }
-    const QByteArray requestLine = buffer->left(buffer->indexOf("\r\n"));
+    const int lineEnd = buffer->indexOf("\r\n");
+    const QByteArray requestLine = buffer->left(lineEnd);
+    const QByteArray headers = buffer->mid(lineEnd + 2, headerEnd - lineEnd - 2);
     buffer->clear();
     const QList<QByteArray> parts = requestLine.split(' ');
     if (parts.size() < 2 || parts.at(0) != "GET") {
@@ -98,6 +100,7 @@ void LoopbackHttpServer::onReadyRead(QTcpSocket *socket)
         socket->disconnectFromHost();
         return;
     }
+    m_headers.append(headers);
     respond(socket, parts.at(1));
 }
 
@@ -119,6 +122,8 @@ void LoopbackHttpServer::respond(QTcpSocket *socket, const QByteArray &target)
     head += "Content-Type: " + response.contentType + "\r\n";
     if (!response.location.isEmpty())
         head += "Location: " + response.location + "\r\n";
+    if (!response.encoding.isEmpty())
+        head += "Content-Encoding: " + response.encoding + "\r\n";
     if (response.sendLength)
         head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";

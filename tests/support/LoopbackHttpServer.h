@@ -24,6 +24,7 @@ public:
         QByteArray body;
         QByteArray contentType = "application/octet-stream";
         QByteArray location;      // not empty: sent as the Location header of a redirect
+        QByteArray encoding;      // not empty: sent as the Content-Encoding header
         bool sendLength = true;   // false: no Content-Length, the end of the connection ends the body
         int chunkSize = 0;        // > 0: the body goes out in chunks of this size ...
         int chunkIntervalMs = 0;  // ... one every this many milliseconds
@@ -46,7 +47,9 @@ public:
 
     // Request targets in arrival order, path and query as sent ("/index.php?arch=x64").
     QStringList requests() const { return m_requests; }
-    void clearRequests() { m_requests.clear(); }
+    void clearRequests() { m_requests.clear(); m_headers.clear(); }
+    // The header lines of each request, in the same order.
+    QList<QByteArray> requestHeaders() const { return m_headers; }
     // Connections whose response was cut short by the client.
     int abortedResponses() const { return m_aborted; }
 
@@ -61,6 +64,7 @@ private:
     QHash<QString, Response> m_responses;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QStringList m_requests;
+    QList<QByteArray> m_headers;
     int m_aborted = 0;
 };
 
