@@ -3,8 +3,10 @@
 #include <QPainter>
 #include <private/qpaintengineex_p.h>
 #include <private/qpainter_p.h>
+#include <private/qpainterpath_p.h>
 #include <private/qvectorpath_p.h>
 
+#include <algorithm>
 #include <cstring>
 
 bool VeDrawnPieces::use(const QPainterPath &outline, const QTransform &toScene, const Grid &grid)
@@ -33,9 +35,11 @@ VeDrawnPieces::Piece VeDrawnPieces::keep(const QPainterPath &path, bool smooth, 
         | QVectorPath::ImplicitClose | QVectorPath::ExplicitOpen;
     // An empty path may have no data to ask; it is never handed to the engine.
     piece.hints = path.isEmpty() ? 0 : qtVectorPathForPath(path).hints() & kept;
-    piece.end = path.currentPosition();
     piece.smooth = smooth;
     piece.joint = joint;
+    // Kept for as long as the item is shown: the first piece takes no room to spare.
+    reserveFor(m_Types, size_t(piece.count));
+    reserveFor(m_Points, 2 * size_t(piece.count));
     for (int i = 0; i < piece.count; ++i) {
         const QPainterPath::Element e = path.elementAt(i);
         m_Types.push_back(e.type);
@@ -43,6 +47,22 @@ VeDrawnPieces::Piece VeDrawnPieces::keep(const QPainterPath &path, bool smooth, 
         m_Points.push_back(e.y);
     }
     return piece;
+}
+
+template <typename T>
+void VeDrawnPieces::reserveFor(std::vector<T> &list, size_t more)
+{
+    const size_t needed = list.size() + more;
+    if (needed > list.capacity())
+        list.reserve(list.capacity() == 0 ? needed : std::max(needed, 2 * list.capacity()));
+}
+
+QPointF VeDrawnPieces::end(const Piece &piece) const
+{
+    if (piece.count == 0)
+        return QPointF();
+    const size_t last = 2 * size_t(piece.first + piece.count - 1);
+    return QPointF(m_Points[last], m_Points[last + 1]);
 }
 
 void VeDrawnPieces::drawPiece(QPainter *painter, const Piece &piece) const
@@ -61,6 +81,19 @@ void VeDrawnPieces::drawPiece(QPainter *painter, const Piece &piece) const
         return;
     }
     painter->drawPath(pathOf(piece));
+}
+
+void VeDrawnPieces::drawOutline(QPainter *painter, const QPainterPath &outline)
+{
+    static_assert(sizeof(QPainterPath) == sizeof(void *), "a path is a pointer to its shared data");
+    QPainterPathPrivate *shared = nullptr;
+    std::memcpy(&shared, &outline, sizeof(shared));
+    // Every path with elements holds its data in this form.
+    auto *data = static_cast<QPainterPathData *>(shared);
+    const bool converted = data && data->pathConverter;
+    painter->drawPath(outline);
+    if (data && !converted)
+        data->pathConverter.reset();
 }
 
 QPainterPath VeDrawnPieces::pathOf(const Piece &piece) const

@@ -29,7 +29,6 @@ public:
         int count = 0;
         // How the raster engine is to treat the elements, as a path of them would tell it.
         uint hints = 0;
-        QPointF end;
         bool smooth = false;
         // Ends where an antialiased piece meets an aliased one: flat caps and a round joint.
         bool joint = false;
@@ -46,11 +45,18 @@ public:
     // Keeps the path's elements with the others and returns the piece that draws them.
     Piece keep(const QPainterPath &path, bool smooth = false, bool joint = false);
     void addPiece(const QPainterPath &path, bool smooth, bool joint) { pieces.push_back(keep(path, smooth, joint)); }
+    // Where the piece ends, as the current position of a path of its elements.
+    QPointF end(const Piece &piece) const;
     // Strokes or fills the piece as drawPath would, with the painter's pen and brush.
     void drawPiece(QPainter *painter, const Piece &piece) const;
+    // drawPath of an outline that is kept: the engine hangs its conversion of the path (a few
+    // kilobytes) on the path's shared data, where it would stay as long as the outline.
+    static void drawOutline(QPainter *painter, const QPainterPath &outline);
 
 private:
     QPainterPath pathOf(const Piece &piece) const;
+    template <typename T>
+    static void reserveFor(std::vector<T> &list, size_t more);
 
     static bool sharesData(const QPainterPath &a, const QPainterPath &b);
     bool matches(const QPainterPath &outline, const QTransform &toScene, const Grid &grid) const;
