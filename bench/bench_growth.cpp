@@ -7,7 +7,7 @@
 // the document's own save. The last column is the growth from 10 000 to 100 000 items (10 is
 // linear).
 //
-// "bench_growth 10000" runs one size only.
+// "bench_growth 10000 [rounds [group]]" runs one size only.
 
 #include "BenchTiming.h"
 
@@ -54,6 +54,9 @@
 namespace {
 
 int ROUNDS = 5;
+// With a third argument only the steps of that group run (for profiling): "load", "paint"
+// or "window".
+QByteArray ONLY;
 const QSize WINDOW(1600, 1000);
 // The zoom of the paints: the whole sheet in the window.
 const double ZOOM = 0.25;
@@ -403,6 +406,8 @@ int main(int argc, char **argv)
         sizes = {QByteArray(argv[1]).toInt()};
     if (argc > 2)
         ROUNDS = qMax(1, QByteArray(argv[2]).toInt());
+    if (argc > 3)
+        ONLY = argv[3];
 
     VeMainWindow window;
     QCoreApplication::processEvents();
@@ -410,9 +415,12 @@ int main(int argc, char **argv)
         std::printf("%d items\n", n);
         const QString fileName = dir.filePath(QStringLiteral("growth%1.vln").arg(n));
         writeDrawing(fileName, n);
-        loadAndClose(fileName, n);
-        paints(fileName, n);
-        windowSteps(window, fileName, n);
+        if (ONLY.isEmpty() || ONLY == "load")
+            loadAndClose(fileName, n);
+        if (ONLY.isEmpty() || ONLY == "paint")
+            paints(fileName, n);
+        if (ONLY.isEmpty() || ONLY == "window")
+            windowSteps(window, fileName, n);
     }
     printSummary(sizes);
     return 0;
