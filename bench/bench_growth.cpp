@@ -63,34 +63,6 @@ const double ZOOM = 0.25;
 // A4 in scene units.
 const QSizeF SHEET(840, 1188);
 
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    const size_t n = times.size();
-    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-}
-
-// Ours and the baseline in turns, A B A B, so that a change of the machine's load falls on
-// both; the medians of both.
-std::pair<double, double> inTurns(const std::function<void()> &ours, const std::function<void()> &theirs)
-{
-    std::vector<double> a;
-    std::vector<double> b;
-    for (int i = 0; i < ROUNDS; ++i) {
-        a.push_back(msOnce(ours));
-        b.push_back(msOnce(theirs));
-    }
-    return {median(a), median(b)};
-}
-
-double alone(const std::function<void()> &ours)
-{
-    std::vector<double> a;
-    for (int i = 0; i < ROUNDS; ++i)
-        a.push_back(msOnce(ours));
-    return median(a);
-}
-
 // The bytes the allocator hands out now.
 double heapMB()
 {
@@ -275,8 +247,8 @@ void loadAndClose(const QString &fileName, int n)
         close.push_back(msOnce([&] { delete document; }));
         bare.push_back(msOnce([&] { bareRead(fileName); }));
     }
-    record("load", n, median(load), median(load) / median(bare));
-    record("close", n, median(close));
+    record("load", n, medianOf(load), medianOf(load) / medianOf(bare));
+    record("close", n, medianOf(close));
 }
 
 // The paints in an edit view of its own against the toolkit's view; the heap after loading
@@ -314,7 +286,7 @@ void paints(const QString &fileName, int n)
 
     const auto ours = [&] { view.viewport()->render(&image); };
     const auto theirs = [&] { toolkitView.viewport()->render(&image); };
-    auto [a, b] = inTurns(ours, theirs);
+    auto [a, b] = inTurns(ROUNDS, ours, theirs);
     record("repaint, nothing selected", n, a, a / b);
 
     view.selectAll();
@@ -323,7 +295,7 @@ void paints(const QString &fileName, int n)
     QCoreApplication::processEvents();
     ours();
     theirs();
-    std::tie(a, b) = inTurns(ours, theirs);
+    std::tie(a, b) = inTurns(ROUNDS, ours, theirs);
     record("repaint, all selected", n, a, a / b);
     view.clearSelection(true);
     view.setPage(nullptr);
@@ -347,9 +319,9 @@ void windowSteps(VeMainWindow &window, const QString &fileName, int n)
         view->clearSelection(true);
         QCoreApplication::processEvents();
     };
-    record("select all + move + undo + redo", n, alone(step));
+    record("select all + move + undo + redo", n, medianMs(ROUNDS, step));
 
-    const auto [a, b] = inTurns([&] { window.saveFile(fileName, true); },
+    const auto [a, b] = inTurns(ROUNDS, [&] { window.saveFile(fileName, true); },
                                 [&] { window.document()->save(fileName, true, view); });
     record("save", n, a, a / b);
 }
