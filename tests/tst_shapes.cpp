@@ -1134,6 +1134,14 @@ void TestShapes::drawnPiecesFollowItemAndView()
     d.view->setDPI(Ve::DPI_100);
     state = PieceShapes();
     QVERIFY(likeFresh());
+
+    // More pixel grids than the drawn pieces keep track of at once, and back to the first.
+    for (int step = 1; step <= 20; ++step) {
+        d.view->setDPI(Ve::DPI_100 * (1.0 + 0.05 * step));
+        QVERIFY(likeFresh());
+    }
+    d.view->setDPI(Ve::DPI_100);
+    QVERIFY(likeFresh());
 }
 
 void TestShapes::drawnPiecesOnEveryEngine_data()

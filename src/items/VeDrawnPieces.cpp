@@ -9,14 +9,45 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+// The pixel grids in use. A full table starts again: the pieces built on the grids it forgets
+// no longer match and are built anew.
+constexpr int GRID_TABLE_SIZE = 16;
+std::array<VeDrawnPieces::Grid, GRID_TABLE_SIZE> gridTable;
+int gridCount = 0;
+quint32 gridGeneration = 1;
+
+} // namespace
+
+int VeDrawnPieces::gridIndex(const Grid &grid)
+{
+    for (int i = gridCount - 1; i >= 0; --i) {
+        if (std::memcmp(gridTable[size_t(i)].data(), grid.data(), sizeof(Grid)) == 0)
+            return i;
+    }
+    if (gridCount == GRID_TABLE_SIZE) {
+        gridCount = 0;
+        ++gridGeneration;
+    }
+    gridTable[size_t(gridCount)] = grid;
+    return gridCount++;
+}
+
+bool VeDrawnPieces::affineOf(const QTransform &transform, std::array<qreal, 6> &values)
+{
+    values = {transform.m11(), transform.m12(), transform.m21(), transform.m22(), transform.m31(), transform.m32()};
+    return transform.m13() == 0 && transform.m23() == 0 && transform.m33() == 1;
+}
+
 bool VeDrawnPieces::use(const QPainterPath &outline, const QTransform &toScene, const Grid &grid)
 {
     if (matches(outline, toScene, grid))
         return true;
     m_Outline = outline;
-    m_ToScene = toScene;
-    m_Grid = grid;
-    m_Valid = true;
+    m_Valid = affineOf(toScene, m_ToScene);
+    m_GridIndex = gridIndex(grid);
+    m_GridGeneration = gridGeneration;
     hasSnapped[0] = hasSnapped[1] = false;
     pieces.clear();
     m_Points.clear();
@@ -83,13 +114,22 @@ void VeDrawnPieces::drawPiece(QPainter *painter, const Piece &piece) const
     painter->drawPath(pathOf(piece));
 }
 
-void VeDrawnPieces::drawOutline(QPainter *painter, const QPainterPath &outline)
+namespace {
+
+// The shared data of a path; every path with elements holds it in this form.
+QPainterPathData *dataOf(const QPainterPath &path)
 {
     static_assert(sizeof(QPainterPath) == sizeof(void *), "a path is a pointer to its shared data");
     QPainterPathPrivate *shared = nullptr;
-    std::memcpy(&shared, &outline, sizeof(shared));
-    // Every path with elements holds its data in this form.
-    auto *data = static_cast<QPainterPathData *>(shared);
+    std::memcpy(&shared, &path, sizeof(shared));
+    return static_cast<QPainterPathData *>(shared);
+}
+
+} // namespace
+
+void VeDrawnPieces::drawOutline(QPainter *painter, const QPainterPath &outline)
+{
+    QPainterPathData *data = dataOf(outline);
     const bool converted = data && data->pathConverter;
     painter->drawPath(outline);
     if (data && !converted)
@@ -134,13 +174,11 @@ bool VeDrawnPieces::sharesData(const QPainterPath &a, const QPainterPath &b)
 
 bool VeDrawnPieces::matches(const QPainterPath &outline, const QTransform &toScene, const Grid &grid) const
 {
-    if (!m_Valid || std::memcmp(m_Grid.data(), grid.data(), sizeof(Grid)) != 0)
+    if (!m_Valid || m_GridGeneration != gridGeneration
+        || std::memcmp(gridTable[size_t(m_GridIndex)].data(), grid.data(), sizeof(Grid)) != 0)
         return false;
-    const qreal a[9] = {m_ToScene.m11(), m_ToScene.m12(), m_ToScene.m13(), m_ToScene.m21(), m_ToScene.m22(),
-                        m_ToScene.m23(), m_ToScene.m31(), m_ToScene.m32(), m_ToScene.m33()};
-    const qreal b[9] = {toScene.m11(), toScene.m12(), toScene.m13(), toScene.m21(), toScene.m22(),
-                        toScene.m23(), toScene.m31(), toScene.m32(), toScene.m33()};
-    if (std::memcmp(a, b, sizeof(a)) != 0)
+    std::array<qreal, 6> transform;
+    if (!affineOf(toScene, transform) || std::memcmp(transform.data(), m_ToScene.data(), sizeof(transform)) != 0)
         return false;
     if (sharesData(outline, m_Outline))
         return true;

@@ -3,6 +3,7 @@
 
 #include <QPainterPath>
 #include <QTransform>
+#include <QtGlobal>
 
 #include <array>
 #include <vector>
@@ -40,8 +41,8 @@ public:
     // The outline snapped to pixel centres (index 1) or pixel corners (index 0).
     Piece snapped[2];
     bool hasSnapped[2] = {false, false};
-    std::vector<Piece> pieces;
     bool hasPieces = false;
+    std::vector<Piece> pieces;
     // Keeps the path's elements with the others and returns the piece that draws them.
     Piece keep(const QPainterPath &path, bool smooth = false, bool joint = false);
     void addPiece(const QPainterPath &path, bool smooth, bool joint) { pieces.push_back(keep(path, smooth, joint)); }
@@ -60,10 +61,17 @@ private:
 
     static bool sharesData(const QPainterPath &a, const QPainterPath &b);
     bool matches(const QPainterPath &outline, const QTransform &toScene, const Grid &grid) const;
+    // The place of the grid in the table of grids in use, entered there when new.
+    static int gridIndex(const Grid &grid);
+    // The six values of an affine transform; false for any other, whose pieces are not kept.
+    static bool affineOf(const QTransform &transform, std::array<qreal, 6> &values);
 
     QPainterPath m_Outline;
-    QTransform m_ToScene;
-    Grid m_Grid{};
+    // The item's scene transform and the view's grid the pieces were built with; the grid as
+    // its place in a table, for the items of one view share it.
+    std::array<qreal, 6> m_ToScene{};
+    int m_GridIndex = -1;
+    quint32 m_GridGeneration = 0;
     bool m_Valid = false;
     std::vector<qreal> m_Points;
     std::vector<QPainterPath::ElementType> m_Types;
