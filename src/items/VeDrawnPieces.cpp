@@ -50,8 +50,7 @@ bool VeDrawnPieces::use(const QPainterPath &outline, const QTransform &toScene, 
     m_GridGeneration = gridGeneration;
     hasSnapped[0] = hasSnapped[1] = false;
     pieces.clear();
-    m_Points.clear();
-    m_Types.clear();
+    m_Elements.clear();
     hasPieces = false;
     return false;
 }
@@ -59,7 +58,7 @@ bool VeDrawnPieces::use(const QPainterPath &outline, const QTransform &toScene, 
 VeDrawnPieces::Piece VeDrawnPieces::keep(const QPainterPath &path, bool smooth, bool joint)
 {
     Piece piece;
-    piece.first = int(m_Types.size());
+    piece.first = int(m_Elements.size());
     piece.count = path.elementCount();
     // Only the shape and fill hints: the others record what an engine did with a path.
     const uint kept = QVectorPath::ShapeMask | QVectorPath::OddEvenFill | QVectorPath::WindingFill
@@ -69,31 +68,45 @@ VeDrawnPieces::Piece VeDrawnPieces::keep(const QPainterPath &path, bool smooth, 
     piece.smooth = smooth;
     piece.joint = joint;
     // Kept for as long as the item is shown: the first piece takes no room to spare.
-    reserveFor(m_Types, size_t(piece.count));
-    reserveFor(m_Points, 2 * size_t(piece.count));
+    const size_t needed = m_Elements.size() + bytesOf(piece.count);
+    if (needed > m_Elements.capacity())
+        m_Elements.reserve(m_Elements.capacity() == 0 ? needed : std::max(needed, 2 * m_Elements.capacity()));
+    m_Elements.resize(needed);
+    unsigned char *points = m_Elements.data() + piece.first;
+    unsigned char *types = points + 2 * sizeof(qreal) * size_t(piece.count);
     for (int i = 0; i < piece.count; ++i) {
         const QPainterPath::Element e = path.elementAt(i);
-        m_Types.push_back(e.type);
-        m_Points.push_back(e.x);
-        m_Points.push_back(e.y);
+        const qreal xy[2] = {e.x, e.y};
+        std::memcpy(points + sizeof(xy) * size_t(i), xy, sizeof(xy));
+        std::memcpy(types + sizeof(e.type) * size_t(i), &e.type, sizeof(e.type));
     }
     return piece;
 }
 
-template <typename T>
-void VeDrawnPieces::reserveFor(std::vector<T> &list, size_t more)
+size_t VeDrawnPieces::bytesOf(int count)
 {
-    const size_t needed = list.size() + more;
-    if (needed > list.capacity())
-        list.reserve(list.capacity() == 0 ? needed : std::max(needed, 2 * list.capacity()));
+    const size_t bytes = size_t(count) * (2 * sizeof(qreal) + sizeof(QPainterPath::ElementType));
+    // The next piece's points start on a boundary of their own.
+    return (bytes + sizeof(qreal) - 1) / sizeof(qreal) * sizeof(qreal);
+}
+
+const qreal *VeDrawnPieces::pointsOf(const Piece &piece) const
+{
+    return reinterpret_cast<const qreal *>(m_Elements.data() + piece.first);
+}
+
+const QPainterPath::ElementType *VeDrawnPieces::typesOf(const Piece &piece) const
+{
+    return reinterpret_cast<const QPainterPath::ElementType *>(m_Elements.data() + piece.first
+                                                               + 2 * sizeof(qreal) * size_t(piece.count));
 }
 
 QPointF VeDrawnPieces::end(const Piece &piece) const
 {
     if (piece.count == 0)
         return QPointF();
-    const size_t last = 2 * size_t(piece.first + piece.count - 1);
-    return QPointF(m_Points[last], m_Points[last + 1]);
+    const qreal *last = pointsOf(piece) + 2 * (piece.count - 1);
+    return QPointF(last[0], last[1]);
 }
 
 void VeDrawnPieces::drawPiece(QPainter *painter, const Piece &piece) const
@@ -103,11 +116,10 @@ void VeDrawnPieces::drawPiece(QPainter *painter, const Piece &piece) const
     QPaintEngineEx *engine = QPainterPrivate::get(painter)->extended;
     if (engine && engine->type() == QPaintEngine::Raster) {
         // drawPath skips a path without elements or with a lone move.
-        if (piece.count == 0 || (piece.count == 1 && m_Types[size_t(piece.first)] == QPainterPath::MoveToElement))
+        if (piece.count == 0 || (piece.count == 1 && typesOf(piece)[0] == QPainterPath::MoveToElement))
             return;
         // What drawPath hands it for a path of these elements.
-        const QVectorPath vector(m_Points.data() + 2 * piece.first, piece.count, m_Types.data() + piece.first,
-                                 piece.hints);
+        const QVectorPath vector(pointsOf(piece), piece.count, typesOf(piece), piece.hints);
         engine->draw(vector);
         return;
     }
@@ -140,10 +152,11 @@ QPainterPath VeDrawnPieces::pathOf(const Piece &piece) const
 {
     QPainterPath path;
     path.setFillRule(piece.hints & QVectorPath::WindingFill ? Qt::WindingFill : Qt::OddEvenFill);
-    const qreal *points = m_Points.data() + 2 * piece.first;
+    const qreal *points = pointsOf(piece);
+    const QPainterPath::ElementType *types = typesOf(piece);
     for (int i = 0; i < piece.count; ++i) {
         const QPointF point(points[2 * i], points[2 * i + 1]);
-        switch (m_Types[size_t(piece.first + i)]) {
+        switch (types[i]) {
         case QPainterPath::MoveToElement:
             path.moveTo(point);
             break;

@@ -26,6 +26,7 @@ public:
     // every repaint.
     struct Piece
     {
+        // Where its points and then its element types start among the kept bytes.
         int first = 0;
         int count = 0;
         // How the raster engine is to treat the elements, as a path of them would tell it.
@@ -56,8 +57,10 @@ public:
 
 private:
     QPainterPath pathOf(const Piece &piece) const;
-    template <typename T>
-    static void reserveFor(std::vector<T> &list, size_t more);
+    const qreal *pointsOf(const Piece &piece) const;
+    const QPainterPath::ElementType *typesOf(const Piece &piece) const;
+    // The bytes of a piece's points and types, a multiple of a point coordinate's size.
+    static size_t bytesOf(int count);
 
     static bool sharesData(const QPainterPath &a, const QPainterPath &b);
     bool matches(const QPainterPath &outline, const QTransform &toScene, const Grid &grid) const;
@@ -73,8 +76,8 @@ private:
     int m_GridIndex = -1;
     quint32 m_GridGeneration = 0;
     bool m_Valid = false;
-    std::vector<qreal> m_Points;
-    std::vector<QPainterPath::ElementType> m_Types;
+    // The points of every piece, each followed by its element types: one block for all.
+    std::vector<unsigned char> m_Elements;
 };
 
 #endif
