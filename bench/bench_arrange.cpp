@@ -56,9 +56,13 @@ int main(int argc, char **argv)
     std::printf("redo: %.2f ms\n", redo);
 
     // Half of the items selected, every other one: each run moves past one neighbour.
+    // Selected as a command selects, the view's selection locked: unlocked, every change would
+    // rebuild it.
     view.clearSelection(false);
+    view.lockSelection(false);
     for (int i = 0; i < N; i += 2)
         items.at(i)->setSelected(true);
+    view.unlockSelection(true, false);
     const double forward = msOnce([&] { view.arrangeForward(); });
     std::printf("arrangeForward of %lld of %d items: %.2f ms, %d undo step(s)\n",
                 static_cast<long long>(view.m_Selection.size()), N, forward, stack->count());

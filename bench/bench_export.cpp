@@ -76,40 +76,51 @@ int main(int argc, char **argv)
     const double w = d.page->m_Props.paperWidth;
     const double h = d.page->m_Props.paperHeight;
 
-    setPaint(VeItem::PaintPrint, 96);
-    const double svg = msOnce([&] { SvgExporter().execute(name, d.document.get()); });
-    const double svgBare = msOnce([&] {
+    // Ours and the bare painter in turns, the medians of five rounds each.
+    constexpr int ROUNDS = 5;
+    const auto svgOurs = [&] {
+        setPaint(VeItem::PaintPrint, 96);
+        SvgExporter().execute(name, d.document.get());
+    };
+    const auto svgBare = [&] {
         QSvgGenerator generator;
         generator.setFileName(dir.filePath(QStringLiteral("bare.svg")));
         generator.setResolution(VeSvgPicture::resolution());
         generator.setSize(QSize(qRound(w * VeSvgPicture::pixelFactor()), qRound(h * VeSvgPicture::pixelFactor())));
         paintBare(&generator, paths, VeSvgPicture::pixelFactor());
-    });
+    };
+    const auto [svg, svgBareMs] = inTurns(ROUNDS, svgOurs, svgBare);
 
     // What the sheet alone (frame, header, footer, logo) costs.
     ModelFixtures::Drawing sheet;
-    const double svgSheet = msOnce([&] { SvgExporter().execute(dir.filePath(QStringLiteral("sheet")), sheet.document.get()); });
+    setPaint(VeItem::PaintPrint, 96);
+    const double svgSheet =
+        medianMs(ROUNDS, [&] { SvgExporter().execute(dir.filePath(QStringLiteral("sheet")), sheet.document.get()); });
 
-    setPaint(VeItem::PaintPrint, 101.6);
-    const double pdf = msOnce([&] { PdfExporter(96).execute(name, d.document.get()); });
-    const double pdfBare = msOnce([&] {
+    const auto pdfOurs = [&] {
+        setPaint(VeItem::PaintPrint, 101.6);
+        PdfExporter(96).execute(name, d.document.get());
+    };
+    const auto pdfBare = [&] {
         QPdfWriter writer(dir.filePath(QStringLiteral("bare.pdf")));
         writer.setResolution(96);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageOrientation(QPageLayout::Landscape);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         paintBare(&writer, paths, writer.width() / w);
-    });
+    };
+    const auto [pdf, pdfBareMs] = inTurns(ROUNDS, pdfOurs, pdfBare);
 
     setPaint(VeItem::PaintScreen, 101.6);
     QString png = QStringLiteral("png");
-    const double raster = msOnce([&] { BitmapExporter(png, 101.6, QColor(Qt::white)).execute(name, d.document.get()); });
-    const double dxf = msOnce([&] { DxfExporter(false).execute(name, d.document.get()); });
+    const double raster =
+        medianMs(ROUNDS, [&] { BitmapExporter(png, 101.6, QColor(Qt::white)).execute(name, d.document.get()); });
+    const double dxf = medianMs(ROUNDS, [&] { DxfExporter(false).execute(name, d.document.get()); });
 
-    std::printf("export of %d rectangles\n", N);
-    std::printf("  SVG    %8.1f ms   bare generator %8.1f ms   ratio %.2f\n", svg, svgBare, svg / svgBare);
+    std::printf("export of %d rectangles (medians of %d rounds; ours and the bare painter in turns)\n", N, ROUNDS);
+    std::printf("  SVG    %8.1f ms   bare generator %8.1f ms   ratio %.2f\n", svg, svgBareMs, svg / svgBareMs);
     std::printf("  SVG of the empty sheet %8.1f ms\n", svgSheet);
-    std::printf("  PDF    %8.1f ms   bare writer    %8.1f ms   ratio %.2f\n", pdf, pdfBare, pdf / pdfBare);
+    std::printf("  PDF    %8.1f ms   bare writer    %8.1f ms   ratio %.2f\n", pdf, pdfBareMs, pdf / pdfBareMs);
     std::printf("  PNG    %8.1f ms   (101.6 dpi)\n", raster);
     std::printf("  DXF    %8.1f ms\n", dxf);
     return 0;

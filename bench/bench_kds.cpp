@@ -1,6 +1,6 @@
 // Loads a drawing of the older format with 100 000 items (rectangles, polylines, ellipses,
 // polygons and every hundredth a text) through the document and prints the time, beside the
-// same page loaded from the native file the import saves.
+// same page loaded from the native file the import saves, both in turns.
 #include "BenchTiming.h"
 #include "KdsFileWriter.h"
 
@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -55,6 +57,7 @@ QByteArray drawing()
 
 int main(int argc, char **argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     KdsStreamReader::registerReader();
     QTemporaryDir dir;
@@ -66,19 +69,39 @@ int main(int argc, char **argv)
         file.write(drawing());
     }
 
-    VeDocument document(nullptr);
-    const double import = msOnce([&] {
-        if (!document.load(kds, false, nullptr))
+    // The older file and the native file of the same drawing loaded in turns, the medians of
+    // five rounds; each document is closed outside the timing.
+    constexpr int ROUNDS = 5;
+    int items = 0;
+    {
+        VeDocument document(nullptr);
+        if (!document.load(kds, false, nullptr)) {
             std::fprintf(stderr, "load failed\n");
-    });
-    const int items = document.at(0)->itemCount();
-    document.save(vln, false, nullptr);
-    const double native = msOnce([&] {
-        VeDocument again(nullptr);
-        again.load(vln, false, nullptr);
-    });
+            return 1;
+        }
+        items = document.at(0)->itemCount();
+        document.save(vln, false, nullptr);
+    }
+    std::unique_ptr<VeDocument> loaded;
+    const auto loadOf = [&](const QString &name) {
+        return [&loaded, name] {
+            loaded = std::make_unique<VeDocument>(nullptr);
+            loaded->load(name, false, nullptr);
+        };
+    };
+    std::vector<double> import;
+    std::vector<double> native;
+    for (int i = 0; i < ROUNDS; ++i) {
+        import.push_back(msOnce(loadOf(kds)));
+        loaded.reset();
+        native.push_back(msOnce(loadOf(vln)));
+        loaded.reset();
+    }
+    const double importMs = medianOf(import);
+    const double nativeMs = medianOf(native);
     std::printf("older format, %d items (%lld bytes): load %.1f ms\n", items,
-                static_cast<long long>(QFile(kds).size()), import);
-    std::printf("native file of the same drawing: load %.1f ms\n", native);
+                static_cast<long long>(QFile(kds).size()), importMs);
+    std::printf("native file of the same drawing: load %.1f ms\n", nativeMs);
+    std::printf("older format / native: %.2f (medians of %d rounds in turns)\n", importMs / nativeMs, ROUNDS);
     return 0;
 }

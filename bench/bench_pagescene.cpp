@@ -258,7 +258,8 @@ void compare(const char *what, VePage *page, const QPen &toolkitPen, QImage &ima
     for (double zoom : {0.25, 1.0, 4.0}) {
         if (onlyZoom > 0 && qRound(zoom * 100) != onlyZoom)
             continue;
-        const auto ours = sceneFrame(page->scene(), zoom, image, false);
+        // Both antialiased, as their pens ask: equal work.
+        const auto ours = sceneFrame(page->scene(), zoom, image, true);
         const auto theirs = sceneFrame(&toolkit, zoom, image, true);
         const auto [a, b] = inTurns(ours, theirs);
         std::printf("%s at %3.0f %%: ours %.2f ms per frame, toolkit scene %.2f ms (ratio %.2f)\n", what, zoom * 100,
@@ -326,8 +327,9 @@ int main(int argc, char **argv)
     VeGraphicsScene *scene = page->scene();
 
     QImage image(WINDOW, QImage::Format_ARGB32_Premultiplied);
+    // Always antialiased, as the toolkit's antialiased painter draws its lines.
     const VePen pen(VePen::SolidLine, 1.0, QColor(Qt::black), QColor(2, 0, 0), VePen::RoundCap, VePen::RoundJoin,
-                    VePen::AntialiasingAuto);
+                    VePen::AntialiasingAlways);
     // The toolkit's items get the same line, drawn as the toolkit draws it.
     const QPen toolkitPen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     // With a kind number 0..4 as argument only that kind is measured (for profiling), optionally

@@ -44,6 +44,9 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
     VeViewEdit *view = window.viewEdit();
     VePage *page = view->page();
+    // Selected as a command selects, the view's selection locked: unlocked, every change would
+    // rebuild it, and the setup would grow with the square of the items.
+    view->lockSelection(false);
     for (int i = 0; i < N; ++i) {
         auto *item = new VeItemRoundRect(QSizeF(20, 10), 0.0);
         page->scene()->addItem(item);
@@ -51,22 +54,25 @@ int main(int argc, char **argv)
         item->setLayer(-1);
         item->setSelected(true);
     }
+    view->unlockSelection(true, false);
 
     // The scene's own work on the new items is not the refresh's.
     const double settle = msOnce([] { QCoreApplication::processEvents(); });
 
-    const double viewUpdate = msOnce([&] { view->updateSelection(Ve::SelectionMembership, false); });
-    // The queued notices of the selection change, delivered once.
+    // The window's refresh and the view's own update in turns, the medians of each.
+    const auto [ui, viewUpdate] = inTurns(ROUNDS, [&] { window.updateUi(); },
+                                          [&] { view->updateSelection(Ve::SelectionMembership, false); });
+    // The queued notices of the selection changes, delivered once.
     const double notices = msOnce([] { QCoreApplication::processEvents(); });
-    const double selection = msPerRound(ROUNDS, [&] { window.updateSelection(); });
-    const double ui = msPerRound(ROUNDS, [&] { window.updateUi(); });
+    const double selection = medianMs(ROUNDS, [&] { window.updateSelection(); });
 
     std::printf("%d items selected (view: %d)\n", N, int(view->m_Selection.size()));
     std::printf("scene settling after the insertion: %.2f ms\n", settle);
-    std::printf("view selection update: %.2f ms\n", viewUpdate);
-    std::printf("queued notices of the change (the window's refresh): %.2f ms\n", notices);
-    std::printf("updateSelection: %.3f ms per run (%d runs)\n", selection, ROUNDS);
-    std::printf("updateUi (with updateSelection): %.3f ms per run (%d runs)\n", ui, ROUNDS);
+    std::printf("view selection update: %.2f ms (median of %d)\n", viewUpdate, ROUNDS);
+    std::printf("queued notices of the changes (the window's refreshes): %.2f ms\n", notices);
+    std::printf("updateSelection: %.3f ms (median of %d)\n", selection, ROUNDS);
+    std::printf("updateUi (with updateSelection): %.3f ms (median of %d, in turns with the view's update)\n", ui,
+                ROUNDS);
     std::printf("refresh / view update: %.2f\n", viewUpdate > 0 ? ui / viewUpdate : 0.0);
     return 0;
 }

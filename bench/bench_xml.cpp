@@ -1,5 +1,8 @@
 // Writes a synthetic drawing of about 20 MB in the native format, reads it back through
-// VeXmlStreamReader and makes a bare QXmlStreamReader pass over the same bytes; prints MB/s.
+// VeXmlStreamReader and makes a bare QXmlStreamReader pass over the same bytes that reads every
+// attribute value too; prints MB/s and the ratio of the medians of both, timed in turns.
+#include "BenchTiming.h"
+
 #include "core/VePainterPath.h"
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlStreamWriter.h"
@@ -8,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTransform>
+#include <QXmlStreamReader>
 
 #include <cmath>
 #include <cstdio>
@@ -147,47 +151,58 @@ int main(int argc, char *argv[])
     const qint64 writeNs = timer.nsecsElapsed();
     const qint64 size = bytes.size();
 
+    // Ours and the bare pass in turns, the median of each.
+    constexpr int ROUNDS = 5;
     Totals totals;
-    qint64 readNs = 0;
-    {
+    bool failed = false;
+    const auto ours = [&] {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly | QIODevice::Text);
-        timer.restart();
         VeXmlStreamReader reader(&buffer, QString());
+        totals = Totals();
         if (!reader.readStartVeLIN(true)) {
             std::fprintf(stderr, "read failed: %s\n", qPrintable(reader.errorString()));
-            return 1;
+            failed = true;
+            return;
         }
         readChildren(reader, totals);
-        readNs = timer.nsecsElapsed();
         if (reader.hasError()) {
-            std::fprintf(stderr, "read failed: %s line %lld\n", qPrintable(reader.errorString()),
-                         reader.lineNumber());
-            return 1;
+            std::fprintf(stderr, "read failed: %s line %lld\n", qPrintable(reader.errorString()), reader.lineNumber());
+            failed = true;
         }
-    }
-
-    qint64 bareNs = 0;
+    };
+    // The same work bare: every token, and the text of every attribute value, as ours reads
+    // them all.
     qint64 tokens = 0;
-    {
+    qint64 valueChars = 0;
+    const auto bare = [&] {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly | QIODevice::Text);
-        timer.restart();
         QXmlStreamReader reader(&buffer);
+        tokens = 0;
+        valueChars = 0;
         while (!reader.atEnd()) {
-            reader.readNext();
+            if (reader.readNext() == QXmlStreamReader::StartElement) {
+                for (const QXmlStreamAttribute &attribute : reader.attributes())
+                    valueChars += attribute.value().toString().size();
+            }
             ++tokens;
         }
-        bareNs = timer.nsecsElapsed();
-    }
+    };
+    const auto [readMs, bareMs] = inTurns(ROUNDS, ours, bare);
+    if (failed)
+        return 1;
+    const qint64 readNs = qint64(readMs * 1e6);
+    const qint64 bareNs = qint64(bareMs * 1e6);
 
     std::printf("native format, %d pages x %d items, %d nodes each\n", PAGES, ITEMS_PER_PAGE, NODES_PER_ITEM);
     std::printf("file size            %10.2f MB\n", size / 1.0e6);
     std::printf("write                %10.1f MB/s  (%lld ms)\n", mbPerSecond(size, writeNs), writeNs / 1000000);
     std::printf("read (VeXmlStream)   %10.1f MB/s  (%lld ms, %d items, %d path elements)\n",
                 mbPerSecond(size, readNs), readNs / 1000000, totals.items, totals.elements);
-    std::printf("read (bare QXml)     %10.1f MB/s  (%lld ms, %lld tokens)\n", mbPerSecond(size, bareNs),
-                bareNs / 1000000, tokens);
+    std::printf("read (bare QXml)     %10.1f MB/s  (%lld ms, %lld tokens, %lld characters of values)\n",
+                mbPerSecond(size, bareNs), bareNs / 1000000, tokens, valueChars);
+    std::printf("read / bare pass     %10.2f  (medians of %d rounds in turns)\n", readMs / bareMs, ROUNDS);
     std::printf("checksum %g\n", totals.sum);
     return 0;
 }

@@ -5,9 +5,14 @@
 #include "app/VeFolders.h"
 #include "app/VeSettingsVariables.h"
 #include "controls/VeAction.h"
+#include "core/VeUnits.h"
+#include "files/VeDocumentPreviewCache.h"
+#include "items/VeItemRoundRect.h"
 #include "mainwindow/VeMainWindow.h"
 #include "mainwindow/VeProgram.h"
 #include "model/VeDocument.h"
+#include "model/VeGraphicsScene.h"
+#include "model/VePage.h"
 #include "views/VeViewEdit.h"
 
 #include <QDir>
@@ -109,6 +114,25 @@ QStringList visibleEntries(const QMenu *menu)
             texts << action->text();
     }
     return texts;
+}
+
+// A filled rectangle over most of the sheet, on top of what lies there.
+void coverPage(VePage *page, const QColor &color)
+{
+    auto *item = new VeItemRoundRect(QSizeF(page->m_Props.paperWidth * 0.6, page->m_Props.paperHeight * 0.6), 0);
+    item->setBrush(VeBrush(color));
+    page->insertItem(item, nullptr, 0, page->scene()->items().size(),
+                     QPointF(page->m_Props.paperWidth * 0.2, page->m_Props.paperHeight * 0.2), true, false);
+}
+
+QColor centre(const QImage &image)
+{
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+QImage previewFile(const QString &path, int page)
+{
+    return QImage(VeDocumentPreviewCache::fileName(VeDocumentPreviewCache::createHash(QFileInfo(path), page)));
 }
 
 QString title(const QString &name, const QString &recovery = QString(), const QString &protection = QString())
@@ -497,6 +521,28 @@ private slots:
             QCOMPARE(visibleEntries(menu), QStringList{QStringLiteral("&Liste löschen")});
         QVERIFY(!menus.first()->menuAction()->isVisible());
         QVERIFY(!openMenu->menu());
+    }
+
+    // A save stores the drawing's preview under the keys of the file dialog and of the
+    // recent-files menu, so that the menu shows the saved drawing without reading it again.
+    void recentIconAfterSave()
+    {
+        auto window = makeWindow();
+        const QString file = path(QStringLiteral("plan.vln"));
+        for (const QColor &color : {QColor(Qt::blue), QColor(Qt::red)}) {
+            coverPage(window->document()->at(0), color);
+            QVERIFY(window->saveFile(file, true));
+            const QImage menuPreview = previewFile(file, 0);
+            QCOMPARE(menuPreview.size(), QSize(Ve::FILE_PREVIEW_SIZE, Ve::FILE_PREVIEW_SIZE));
+            QCOMPARE(centre(menuPreview), color);
+            QCOMPARE(previewFile(file, 1).convertToFormat(menuPreview.format()), menuPreview);
+            const QList<QMenu *> menus = menusEndingWith(*window, QStringLiteral("&Liste löschen"));
+            QVERIFY(!menus.isEmpty());
+            QAction *recent = menus.first()->actions().first();
+            QCOMPARE(recent->data().toString(), file);
+            const QImage icon = recent->icon().pixmap(Ve::MENU_PREVIEW_SIZE).toImage();
+            QCOMPARE(centre(icon), color);
+        }
     }
 
     void templateMenuFollowsItsFolder()

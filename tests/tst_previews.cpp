@@ -297,8 +297,12 @@ void TestPreviews::insertStoresTheDocumentInMemory()
     // Changed in memory only: the stored preview shows what the window holds.
     addRectangle(document.at(0), Qt::blue);
     VeDocumentPreviewCache::insert(&document);
-    QCOMPARE(cacheFiles(), QStringList{QFileInfo(cacheFile(file, 1)).fileName()});
+    // Under the keys of the file dialog (page 1) and of the document menus (page 0).
+    QStringList stored{QFileInfo(cacheFile(file, 1)).fileName(), QFileInfo(cacheFile(file, 0)).fileName()};
+    stored.sort();
+    QCOMPARE(cacheFiles(), stored);
     QCOMPARE(centre(VeDocumentPreviewCache::pixmap(file, 1, false)), QColor(Qt::blue));
+    QCOMPARE(centre(VeDocumentPreviewCache::pixmap(file, 0, false)), QColor(Qt::blue));
     // The file dialog's pane finds it.
     VeFilePreview pane;
     pane.resize(264, 520);

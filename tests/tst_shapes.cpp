@@ -217,6 +217,8 @@ private slots:
     void drawnPiecesFollowItemAndView();
     void drawnPiecesOnEveryEngine_data();
     void drawnPiecesOnEveryEngine();
+    void repaintLooksAsFirstPaint_data();
+    void repaintLooksAsFirstPaint();
 };
 
 void TestShapes::initTestCase()
@@ -1132,6 +1134,14 @@ void TestShapes::drawnPiecesFollowItemAndView()
     d.view->setDPI(Ve::DPI_100);
     state = PieceShapes();
     QVERIFY(likeFresh());
+
+    // More pixel grids than the drawn pieces keep track of at once, and back to the first.
+    for (int step = 1; step <= 20; ++step) {
+        d.view->setDPI(Ve::DPI_100 * (1.0 + 0.05 * step));
+        QVERIFY(likeFresh());
+    }
+    d.view->setDPI(Ve::DPI_100);
+    QVERIFY(likeFresh());
 }
 
 void TestShapes::drawnPiecesOnEveryEngine_data()
@@ -1173,9 +1183,9 @@ void TestShapes::drawnPiecesOnEveryEngine()
     for (const QPainterPath &path : paths)
         drawn.addPiece(path, true, false);
     QCOMPARE(int(drawn.pieces.size()), paths.size());
-    QCOMPARE(drawn.pieces.back().end, QPointF(95, 70));
+    QCOMPARE(drawn.end(drawn.pieces.back()), QPointF(95, 70));
 
-    const auto paint = [&](bool asPieces) {
+    const auto paint = [&](bool asPieces, bool asOutline = false) {
         QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         QPicture recorded;
@@ -1194,6 +1204,8 @@ void TestShapes::drawnPiecesOnEveryEngine()
         for (size_t i = 0; i < drawn.pieces.size(); ++i) {
             if (asPieces)
                 drawn.drawPiece(&painter, drawn.pieces[i]);
+            else if (asOutline)
+                VeDrawnPieces::drawOutline(&painter, paths.at(int(i)));
             else
                 painter.drawPath(paths.at(int(i)));
         }
@@ -1204,7 +1216,76 @@ void TestShapes::drawnPiecesOnEveryEngine()
         }
         return image;
     };
-    QCOMPARE(paint(true), paint(false));
+    const QImage asPaths = paint(false);
+    QCOMPARE(paint(true), asPaths);
+    // A kept outline drawn without leaving the engine's conversion on it, first and again.
+    QCOMPARE(paint(false, true), asPaths);
+    QCOMPARE(paint(false, true), asPaths);
+}
+
+void TestShapes::repaintLooksAsFirstPaint_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("antialiasing");
+
+    // 0: rendered without a view, as exporters and previews do; 1: in the edit view without
+    // pixel hinting; 2: with it.
+    for (int view : {0, 1, 2}) {
+        for (int antialiasing : {int(VePen::AntialiasingAlways), int(VePen::AntialiasingAuto),
+                                 int(VePen::AntialiasingNever)}) {
+            QTest::addRow("view %d, antialiasing %d", view, antialiasing) << view << antialiasing;
+        }
+    }
+}
+
+// What the first paint leaves behind for later paints (kept outlines, drawn pieces) changes
+// nothing on screen: every repaint is the first paint's, pixel for pixel, and so is the first
+// paint of the same shapes made afresh.
+void TestShapes::repaintLooksAsFirstPaint()
+{
+    QFETCH(int, view);
+    QFETCH(int, antialiasing);
+
+    EditDrawing d;
+    d.view->setHinting(view == 2);
+    d.view->setDPI(Ve::DPI_100 * 1.5);
+    const auto make = [&](const QPointF &below) {
+        QPainterPath path(QPointF(0, 0));
+        path.lineTo(20, 3);
+        path.lineTo(30, 15);
+        path.lineTo(30.4, 30);
+        const QList<VeItemShape *> shapes{new VeItemRoundRect(QSizeF(30, 20), 0), new VeItemRoundRect(QSizeF(30, 20), 5),
+                                          new VeItemEllipse(QSizeF(30, 20), 0, 0, true),
+                                          new VeItemEllipse(QSizeF(30, 20), 30, 200, false),
+                                          new VeItemPolygon(path, false)};
+        for (int i = 0; i < shapes.size(); ++i) {
+            shapes[i]->setPen(solidPen(1.0 + 0.5 * i, VePen::PenAntialiasing(antialiasing)));
+            if (i < 3)
+                shapes[i]->setBrush(VeBrush(QColor(Qt::yellow)));
+            d.place(shapes[i], QPointF(100.25 + 45 * i, 100.5) + below);
+            if (i % 2)
+                shapes[i]->setTransform(QTransform().rotate(20));
+        }
+        return shapes;
+    };
+    const QList<VeItemShape *> shapes = make(QPointF());
+    const QRectF area(80, 80, 260, 70);
+    const QPointF below(0, 100);
+    const auto paint = [&](const QRectF &rect) {
+        if (view > 0)
+            return renderInView(d, rect);
+        return render(d, rect, true);
+    };
+    const QImage first = paint(area);
+    QImage blank = first;
+    blank.fill(Qt::white);
+    QVERIFY(first != blank);
+    QCOMPARE(paint(area), first);
+    QCOMPARE(paint(area), first);
+    const QList<VeItemShape *> fresh = make(below);
+    QCOMPARE(paint(area.translated(below)), first);
+    qDeleteAll(fresh);
+    qDeleteAll(shapes);
 }
 
 QTEST_MAIN(TestShapes)

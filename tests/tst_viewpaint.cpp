@@ -45,6 +45,8 @@ private slots:
     void obliqueGuideLineAntialiased();
     void hiddenNotice();
     void fullPaintOfSelection();
+    void itemFrameOfSelection_data();
+    void itemFrameOfSelection();
 
 private:
     void showView();
@@ -518,6 +520,58 @@ void TestViewPaint::fullPaintOfSelection()
     QVERIFY(isWhite(render().pixel(mark)));
     m_View->setPage(nullptr);
     m_View.reset();
+}
+
+void TestViewPaint::itemFrameOfSelection_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("paintedSelected");
+    QTest::addColumn<bool>("framed");
+
+    QTest::newRow("only item, select tool") << int(Ve::ToolSelect) << 1 << true << true;
+    QTest::newRow("one of two, select tool") << int(Ve::ToolSelect) << 2 << true << false;
+    QTest::newRow("only item, rectangle tool") << int(Ve::ToolRect) << 1 << true << true;
+    QTest::newRow("only item, node tool") << int(Ve::ToolNode) << 1 << true << true;
+    QTest::newRow("unselected, rectangle tool") << int(Ve::ToolRect) << 1 << false << false;
+    QTest::newRow("nothing selected, rectangle tool") << int(Ve::ToolRect) << 0 << false << false;
+}
+
+// The frame an item gets while it paints itself: for the only selected item, with the select
+// tool and with a drawing tool, and for no other item.
+void TestViewPaint::itemFrameOfSelection()
+{
+    QFETCH(int, tool);
+    QFETCH(int, selected);
+    QFETCH(bool, paintedSelected);
+    QFETCH(bool, framed);
+
+    ModelFixtures::Drawing drawing;
+    m_View.reset(new VeViewEdit(nullptr));
+    m_View->resize(800, 600);
+    m_View->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_View.get()));
+    m_View->setPage(drawing.page);
+    m_View->zoomDpi(Ve::DPI_100);
+    m_View->centerOn(QPointF(300, 200));
+    m_View->m_Editable = true;
+    QList<VeItem *> items;
+    for (int i = 0; i < 4; ++i)
+        items.append(drawing.add(QRectF(0, 0, 60, 40), QPointF(100 + 90 * i, 150)));
+    m_View->lockSelection(false);
+    for (int i = 0; i < selected; ++i)
+        items.at(i)->setSelected(true);
+    m_View->unlockSelection(true, false);
+    QCOMPARE(m_View->m_Selection.size(), selected);
+    m_View->m_ToolState = Ve::ToolState(tool);
+    // A paint leaves the scene-to-device transform the frame is drawn with.
+    m_View->viewport()->repaint();
+    VeItem *item = paintedSelected ? items.first() : items.last();
+    const QImage image = paint([&](QPainter *p) { m_View->drawItemTransformRect(p, item); });
+    m_View->m_ToolState = Ve::ToolSelect;
+    m_View->setPage(nullptr);
+    m_View.reset();
+    QCOMPARE(countInk(image, image.rect()) > 0, framed);
 }
 
 int main(int argc, char **argv)

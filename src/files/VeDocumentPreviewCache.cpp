@@ -82,7 +82,16 @@ void VeDocumentPreviewCache::insert(VeDocument *document)
     const QFileInfo info(document->m_FileName);
     if (!info.exists())
         return;
-    document->at(0)->pixmapOfPage(Ve::FILE_PREVIEW_SIZE).save(fileName(createHash(info, 1)), "PNG");
+    // Page 1 for the file dialog, page 0 for the document menus: a key they ask for and do
+    // not find would load the whole file again for the same picture.
+    const QString first = fileName(createHash(info, 1));
+    if (!document->at(0)->pixmapOfPage(Ve::FILE_PREVIEW_SIZE).save(first, "PNG"))
+        return;
+    const QString menu = fileName(createHash(info, 0));
+    if (menu != first) {
+        QFile::remove(menu);
+        QFile::copy(first, menu);
+    }
 }
 
 void VeDocumentPreviewCache::cleanUp()

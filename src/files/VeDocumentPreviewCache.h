@@ -19,7 +19,8 @@ public:
     // The preview of the page (1-based; 0 shows the first page under a key of its own);
     // rendered and stored on the first request. Null when the file is missing or does not load.
     static QPixmap pixmap(const QString &fileName, int page, bool waitCursor);
-    // Stores page 1 of a document that has a file, as it is in memory.
+    // Stores the first page of a document that has a file, as it is in memory, under the keys
+    // of page 1 and page 0.
     static void insert(VeDocument *document);
     static quint32 createHash(const QFileInfo &info, int page);
     // The text the key is the hash of: path, size, modification second, preview size, page.

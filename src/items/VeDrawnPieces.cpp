@@ -3,22 +3,54 @@
 #include <QPainter>
 #include <private/qpaintengineex_p.h>
 #include <private/qpainter_p.h>
+#include <private/qpainterpath_p.h>
 #include <private/qvectorpath_p.h>
 
+#include <algorithm>
 #include <cstring>
+
+namespace {
+
+// The pixel grids in use. A full table starts again: the pieces built on the grids it forgets
+// no longer match and are built anew.
+constexpr int GRID_TABLE_SIZE = 16;
+std::array<VeDrawnPieces::Grid, GRID_TABLE_SIZE> gridTable;
+int gridCount = 0;
+quint32 gridGeneration = 1;
+
+} // namespace
+
+int VeDrawnPieces::gridIndex(const Grid &grid)
+{
+    for (int i = gridCount - 1; i >= 0; --i) {
+        if (std::memcmp(gridTable[size_t(i)].data(), grid.data(), sizeof(Grid)) == 0)
+            return i;
+    }
+    if (gridCount == GRID_TABLE_SIZE) {
+        gridCount = 0;
+        ++gridGeneration;
+    }
+    gridTable[size_t(gridCount)] = grid;
+    return gridCount++;
+}
+
+bool VeDrawnPieces::affineOf(const QTransform &transform, std::array<qreal, 6> &values)
+{
+    values = {transform.m11(), transform.m12(), transform.m21(), transform.m22(), transform.m31(), transform.m32()};
+    return transform.m13() == 0 && transform.m23() == 0 && transform.m33() == 1;
+}
 
 bool VeDrawnPieces::use(const QPainterPath &outline, const QTransform &toScene, const Grid &grid)
 {
     if (matches(outline, toScene, grid))
         return true;
     m_Outline = outline;
-    m_ToScene = toScene;
-    m_Grid = grid;
-    m_Valid = true;
+    m_Valid = affineOf(toScene, m_ToScene);
+    m_GridIndex = gridIndex(grid);
+    m_GridGeneration = gridGeneration;
     hasSnapped[0] = hasSnapped[1] = false;
     pieces.clear();
-    m_Points.clear();
-    m_Types.clear();
+    m_Elements.clear();
     hasPieces = false;
     return false;
 }
@@ -26,23 +58,55 @@ bool VeDrawnPieces::use(const QPainterPath &outline, const QTransform &toScene, 
 VeDrawnPieces::Piece VeDrawnPieces::keep(const QPainterPath &path, bool smooth, bool joint)
 {
     Piece piece;
-    piece.first = int(m_Types.size());
+    piece.first = int(m_Elements.size());
     piece.count = path.elementCount();
     // Only the shape and fill hints: the others record what an engine did with a path.
     const uint kept = QVectorPath::ShapeMask | QVectorPath::OddEvenFill | QVectorPath::WindingFill
         | QVectorPath::ImplicitClose | QVectorPath::ExplicitOpen;
     // An empty path may have no data to ask; it is never handed to the engine.
     piece.hints = path.isEmpty() ? 0 : qtVectorPathForPath(path).hints() & kept;
-    piece.end = path.currentPosition();
     piece.smooth = smooth;
     piece.joint = joint;
+    // Kept for as long as the item is shown: the first piece takes no room to spare.
+    const size_t needed = m_Elements.size() + bytesOf(piece.count);
+    if (needed > m_Elements.capacity())
+        m_Elements.reserve(m_Elements.capacity() == 0 ? needed : std::max(needed, 2 * m_Elements.capacity()));
+    m_Elements.resize(needed);
+    unsigned char *points = m_Elements.data() + piece.first;
+    unsigned char *types = points + 2 * sizeof(qreal) * size_t(piece.count);
     for (int i = 0; i < piece.count; ++i) {
         const QPainterPath::Element e = path.elementAt(i);
-        m_Types.push_back(e.type);
-        m_Points.push_back(e.x);
-        m_Points.push_back(e.y);
+        const qreal xy[2] = {e.x, e.y};
+        std::memcpy(points + sizeof(xy) * size_t(i), xy, sizeof(xy));
+        std::memcpy(types + sizeof(e.type) * size_t(i), &e.type, sizeof(e.type));
     }
     return piece;
+}
+
+size_t VeDrawnPieces::bytesOf(int count)
+{
+    const size_t bytes = size_t(count) * (2 * sizeof(qreal) + sizeof(QPainterPath::ElementType));
+    // The next piece's points start on a boundary of their own.
+    return (bytes + sizeof(qreal) - 1) / sizeof(qreal) * sizeof(qreal);
+}
+
+const qreal *VeDrawnPieces::pointsOf(const Piece &piece) const
+{
+    return reinterpret_cast<const qreal *>(m_Elements.data() + piece.first);
+}
+
+const QPainterPath::ElementType *VeDrawnPieces::typesOf(const Piece &piece) const
+{
+    return reinterpret_cast<const QPainterPath::ElementType *>(m_Elements.data() + piece.first
+                                                               + 2 * sizeof(qreal) * size_t(piece.count));
+}
+
+QPointF VeDrawnPieces::end(const Piece &piece) const
+{
+    if (piece.count == 0)
+        return QPointF();
+    const qreal *last = pointsOf(piece) + 2 * (piece.count - 1);
+    return QPointF(last[0], last[1]);
 }
 
 void VeDrawnPieces::drawPiece(QPainter *painter, const Piece &piece) const
@@ -52,25 +116,47 @@ void VeDrawnPieces::drawPiece(QPainter *painter, const Piece &piece) const
     QPaintEngineEx *engine = QPainterPrivate::get(painter)->extended;
     if (engine && engine->type() == QPaintEngine::Raster) {
         // drawPath skips a path without elements or with a lone move.
-        if (piece.count == 0 || (piece.count == 1 && m_Types[size_t(piece.first)] == QPainterPath::MoveToElement))
+        if (piece.count == 0 || (piece.count == 1 && typesOf(piece)[0] == QPainterPath::MoveToElement))
             return;
         // What drawPath hands it for a path of these elements.
-        const QVectorPath vector(m_Points.data() + 2 * piece.first, piece.count, m_Types.data() + piece.first,
-                                 piece.hints);
+        const QVectorPath vector(pointsOf(piece), piece.count, typesOf(piece), piece.hints);
         engine->draw(vector);
         return;
     }
     painter->drawPath(pathOf(piece));
 }
 
+namespace {
+
+// The shared data of a path; every path with elements holds it in this form.
+QPainterPathData *dataOf(const QPainterPath &path)
+{
+    static_assert(sizeof(QPainterPath) == sizeof(void *), "a path is a pointer to its shared data");
+    QPainterPathPrivate *shared = nullptr;
+    std::memcpy(&shared, &path, sizeof(shared));
+    return static_cast<QPainterPathData *>(shared);
+}
+
+} // namespace
+
+void VeDrawnPieces::drawOutline(QPainter *painter, const QPainterPath &outline)
+{
+    QPainterPathData *data = dataOf(outline);
+    const bool converted = data && data->pathConverter;
+    painter->drawPath(outline);
+    if (data && !converted)
+        data->pathConverter.reset();
+}
+
 QPainterPath VeDrawnPieces::pathOf(const Piece &piece) const
 {
     QPainterPath path;
     path.setFillRule(piece.hints & QVectorPath::WindingFill ? Qt::WindingFill : Qt::OddEvenFill);
-    const qreal *points = m_Points.data() + 2 * piece.first;
+    const qreal *points = pointsOf(piece);
+    const QPainterPath::ElementType *types = typesOf(piece);
     for (int i = 0; i < piece.count; ++i) {
         const QPointF point(points[2 * i], points[2 * i + 1]);
-        switch (m_Types[size_t(piece.first + i)]) {
+        switch (types[i]) {
         case QPainterPath::MoveToElement:
             path.moveTo(point);
             break;
@@ -101,13 +187,11 @@ bool VeDrawnPieces::sharesData(const QPainterPath &a, const QPainterPath &b)
 
 bool VeDrawnPieces::matches(const QPainterPath &outline, const QTransform &toScene, const Grid &grid) const
 {
-    if (!m_Valid || std::memcmp(m_Grid.data(), grid.data(), sizeof(Grid)) != 0)
+    if (!m_Valid || m_GridGeneration != gridGeneration
+        || std::memcmp(gridTable[size_t(m_GridIndex)].data(), grid.data(), sizeof(Grid)) != 0)
         return false;
-    const qreal a[9] = {m_ToScene.m11(), m_ToScene.m12(), m_ToScene.m13(), m_ToScene.m21(), m_ToScene.m22(),
-                        m_ToScene.m23(), m_ToScene.m31(), m_ToScene.m32(), m_ToScene.m33()};
-    const qreal b[9] = {toScene.m11(), toScene.m12(), toScene.m13(), toScene.m21(), toScene.m22(),
-                        toScene.m23(), toScene.m31(), toScene.m32(), toScene.m33()};
-    if (std::memcmp(a, b, sizeof(a)) != 0)
+    std::array<qreal, 6> transform;
+    if (!affineOf(toScene, transform) || std::memcmp(transform.data(), m_ToScene.data(), sizeof(transform)) != 0)
         return false;
     if (sharesData(outline, m_Outline))
         return true;

@@ -3,6 +3,7 @@
 
 #include <QPainterPath>
 #include <QTransform>
+#include <QtGlobal>
 
 #include <array>
 #include <vector>
@@ -25,11 +26,11 @@ public:
     // every repaint.
     struct Piece
     {
+        // Where its points and then its element types start among the kept bytes.
         int first = 0;
         int count = 0;
         // How the raster engine is to treat the elements, as a path of them would tell it.
         uint hints = 0;
-        QPointF end;
         bool smooth = false;
         // Ends where an antialiased piece meets an aliased one: flat caps and a round joint.
         bool joint = false;
@@ -41,26 +42,42 @@ public:
     // The outline snapped to pixel centres (index 1) or pixel corners (index 0).
     Piece snapped[2];
     bool hasSnapped[2] = {false, false};
-    std::vector<Piece> pieces;
     bool hasPieces = false;
+    std::vector<Piece> pieces;
     // Keeps the path's elements with the others and returns the piece that draws them.
     Piece keep(const QPainterPath &path, bool smooth = false, bool joint = false);
     void addPiece(const QPainterPath &path, bool smooth, bool joint) { pieces.push_back(keep(path, smooth, joint)); }
+    // Where the piece ends, as the current position of a path of its elements.
+    QPointF end(const Piece &piece) const;
     // Strokes or fills the piece as drawPath would, with the painter's pen and brush.
     void drawPiece(QPainter *painter, const Piece &piece) const;
+    // drawPath of an outline that is kept: the engine hangs its conversion of the path (a few
+    // kilobytes) on the path's shared data, where it would stay as long as the outline.
+    static void drawOutline(QPainter *painter, const QPainterPath &outline);
 
 private:
     QPainterPath pathOf(const Piece &piece) const;
+    const qreal *pointsOf(const Piece &piece) const;
+    const QPainterPath::ElementType *typesOf(const Piece &piece) const;
+    // The bytes of a piece's points and types, a multiple of a point coordinate's size.
+    static size_t bytesOf(int count);
 
     static bool sharesData(const QPainterPath &a, const QPainterPath &b);
     bool matches(const QPainterPath &outline, const QTransform &toScene, const Grid &grid) const;
+    // The place of the grid in the table of grids in use, entered there when new.
+    static int gridIndex(const Grid &grid);
+    // The six values of an affine transform; false for any other, whose pieces are not kept.
+    static bool affineOf(const QTransform &transform, std::array<qreal, 6> &values);
 
     QPainterPath m_Outline;
-    QTransform m_ToScene;
-    Grid m_Grid{};
+    // The item's scene transform and the view's grid the pieces were built with; the grid as
+    // its place in a table, for the items of one view share it.
+    std::array<qreal, 6> m_ToScene{};
+    int m_GridIndex = -1;
+    quint32 m_GridGeneration = 0;
     bool m_Valid = false;
-    std::vector<qreal> m_Points;
-    std::vector<QPainterPath::ElementType> m_Types;
+    // The points of every piece, each followed by its element types: one block for all.
+    std::vector<unsigned char> m_Elements;
 };
 
 #endif

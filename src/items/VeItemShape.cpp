@@ -352,7 +352,7 @@ void VeItemShape::drawPrinted(QPainter *painter, const QPainterPath &path, QPen 
             if (gradient) {
                 // A gradient spans the item's own frame.
                 painter->setWorldTransform(world);
-                painter->drawPath(path);
+                VeDrawnPieces::drawOutline(painter, path);
                 painter->setWorldTransform(deviceWorld);
             } else {
                 painter->drawPath(device);
@@ -392,7 +392,7 @@ void VeItemShape::drawOnScreen(QPainter *painter, const QPainterPath &path, QPen
         if (viewFlags() & Ve::FlagHinting)
             drawSnappedPath(painter, drawn(), path, centre);
         else
-            painter->drawPath(path);
+            VeDrawnPieces::drawOutline(painter, path);
     };
     if (antialiasing != VePen::AntialiasingAuto && !bkPen && !bkBrush) {
         if (never)
@@ -486,7 +486,7 @@ void VeItemShape::drawAutoAntialiased(QPainter *painter, VeDrawnPieces &drawn, c
         }
         setAntialiased(painter, true);
         painter->setPen(dot);
-        painter->drawPoint(piece.end);
+        painter->drawPoint(drawn.end(piece));
     }
     setAntialiased(painter, true);
 }

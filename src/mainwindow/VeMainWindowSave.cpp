@@ -3,6 +3,7 @@
 #include "app/VeFolders.h"
 #include "core/VeFileFilters.h"
 #include "core/VeFont.h"
+#include "files/VeDocumentPreviewCache.h"
 #include "files/VeFileDialog.h"
 #include "model/VeDocument.h"
 #include "views/VeViewEdit.h"
@@ -115,7 +116,12 @@ bool VeMainWindow::saveFile(QString fileName, bool setCurrent)
     m_StatusBar->showMessage(tr("Datei wurde gespeichert"), 2000);
     setWindowModified(m_Document->m_Modified);
     reloadLibraryAfterSave(fileName);
-    if (setCurrent)
+    if (setCurrent) {
+        // The save gave the file a new key: its preview is stored from the drawing in memory
+        // before the recent-files menu asks for it, which would load the file again.
+        m_Document->m_FileName = fileName;
+        VeDocumentPreviewCache::insert(m_Document);
         setCurrentFile(fileName);
+    }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "core/VeUnits.h"
 #include "core/VeGeometry.h"
 #include "items/VeItem.h"
+#include "items/VeItemGroup.h"
 #include "model/VePage.h"
 
 #include <QPaintEngine>
@@ -445,8 +446,11 @@ void VeViewEdit::drawItemTransformRect(QPainter *painter, const VeItem *item) co
     if (!m_Editable || !item)
         return;
     const bool drawingTool = m_ToolState >= Ve::ToolNode && m_ToolState <= Ve::ToolPicture;
-    const bool selected = m_Selection.contains(const_cast<VeItem *>(item));
-    const bool only = m_Selection.size() == 1 && selected;
+    // Asked for every painted selected item: a search of the list would make a repaint of a
+    // large selection quadratic. The list holds the selected items of the open level.
+    const bool only = m_Selection.size() == 1 && m_Selection.first() == item;
+    const bool selected =
+        only || (item->isSelected() && item->parentItem() == static_cast<const QGraphicsItem *>(m_CurGroup));
     if (!(drawingTool && selected) && !only)
         return;
     const QTransform saved = painter->transform();

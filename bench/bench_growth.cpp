@@ -1,0 +1,399 @@
+// How the editor's work grows with the drawing: the same kind of drawing (a third each of
+// 12-point polylines, filled rectangles and filled ellipses on an A4 sheet) at 1 000, 10 000 and
+// 100 000 items, through load, first paint (with the heap after it), repaint with nothing and
+// with everything selected, select all + move + undo + redo in the main window, save and close.
+// Every figure is the median of rounds in which ours and the baseline take turns; the paints
+// are compared with a toolkit view of a toolkit scene holding the same shapes, the save with
+// the document's own save. The last column is the growth from 10 000 to 100 000 items (10 is
+// linear).
+//
+// "bench_growth 10000 [rounds [group]]" runs one size only.
+
+#include "BenchTiming.h"
+
+#include "app/VeApplication.h"
+#include "app/VeSettingsVariables.h"
+#include "core/VeBrush.h"
+#include "core/VePen.h"
+#include "core/VeUnits.h"
+#include "items/VeItemEllipse.h"
+#include "items/VeItemPolygon.h"
+#include "items/VeItemRoundRect.h"
+#include "mainwindow/VeMainWindow.h"
+#include "mainwindow/VeProgram.h"
+#include "model/VeDocument.h"
+#include "model/VeGraphicsScene.h"
+#include "model/VePage.h"
+#include "views/VeViewEdit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsPathItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+int ROUNDS = 5;
+// With a third argument only the steps of that group run (for profiling): "load", "paint"
+// or "window".
+QByteArray ONLY;
+const QSize WINDOW(1600, 1000);
+// The zoom of the paints: the whole sheet in the window.
+const double ZOOM = 0.25;
+// A4 in scene units.
+const QSizeF SHEET(840, 1188);
+
+// The bytes the allocator hands out now.
+double heapMB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+// The peak resident size of the process so far.
+double peakRssMB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// Where item i stands and how large it is: a grid over the sheet.
+struct Layout
+{
+    int columns;
+    double dx;
+    double dy;
+
+    explicit Layout(int n)
+    {
+        columns = int(std::ceil(std::sqrt(n * SHEET.width() / SHEET.height())));
+        const int rows = (n + columns - 1) / columns;
+        dx = (SHEET.width() - 40) / columns;
+        dy = (SHEET.height() - 40) / rows;
+    }
+    QPointF at(int i) const { return QPointF(20 + (i % columns) * dx, 20 + (i / columns) * dy); }
+    QSizeF size() const { return QSizeF(dx * 0.8, dy * 0.8); }
+};
+
+QPainterPath polyline(const QSizeF &size)
+{
+    QPainterPath path(QPointF(0, 0));
+    for (int k = 1; k < 12; ++k)
+        path.lineTo(size.width() * k / 11, k % 2 ? size.height() : size.height() * 0.2);
+    return path;
+}
+
+// The drawing written once per size as a native file.
+void writeDrawing(const QString &fileName, int n)
+{
+    VeDocument document(nullptr);
+    VePage *page = document.at(0);
+    page->setPaperSize(QPagedPaintDevice::A4, QSizeF());
+    const Layout layout(n);
+    const VePen pen(VePen::SolidLine, 1.0, QColor(Qt::black), QColor(2, 0, 0), VePen::RoundCap, VePen::RoundJoin,
+                    VePen::AntialiasingAlways);
+    for (int i = 0; i < n; ++i) {
+        VeItem *item = nullptr;
+        switch (i % 3) {
+        case 0:
+            item = new VeItemPolygon(polyline(layout.size()), false);
+            break;
+        case 1:
+            item = new VeItemRoundRect(layout.size(), 0);
+            break;
+        default:
+            item = new VeItemEllipse(layout.size(), 0, 0, true);
+            break;
+        }
+        item->setPen(pen);
+        if (i % 3)
+            item->setBrush(VeBrush(QColor(Qt::yellow)));
+        page->insertItem(item, nullptr, 0, i, layout.at(i), true, false);
+    }
+    document.save(fileName, false, nullptr);
+}
+
+// The toolkit's scene of the same shapes.
+void fillToolkitScene(QGraphicsScene &scene, int n)
+{
+    scene.setSceneRect(QRectF(QPointF(0, 0), SHEET));
+    const Layout layout(n);
+    const QPen pen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QRectF rect(QPointF(0, 0), layout.size());
+    for (int i = 0; i < n; ++i) {
+        QAbstractGraphicsShapeItem *item = nullptr;
+        switch (i % 3) {
+        case 0:
+            item = new QGraphicsPathItem(polyline(layout.size()));
+            break;
+        case 1:
+            item = new QGraphicsRectItem(rect);
+            item->setBrush(QColor(Qt::yellow));
+            break;
+        default:
+            item = new QGraphicsEllipseItem(rect);
+            item->setBrush(QColor(Qt::yellow));
+            break;
+        }
+        item->setPen(pen);
+        item->setFlag(QGraphicsItem::ItemIsSelectable);
+        scene.addItem(item);
+        item->setPos(layout.at(i));
+        item->setZValue(i);
+    }
+}
+
+// A bare pass over the file that reads every attribute value: what reading costs at least.
+void bareRead(const QString &fileName)
+{
+    QFile file(fileName);
+    file.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&file);
+    double sum = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            for (const QXmlStreamAttribute &attribute : xml.attributes())
+                sum += attribute.value().size();
+        }
+    }
+    if (sum < 0)
+        std::printf("?");
+}
+
+struct Row
+{
+    std::map<int, double> ours;
+    std::map<int, double> ratio;
+};
+std::vector<std::pair<std::string, Row>> rows;
+
+Row &row(const std::string &name)
+{
+    for (auto &entry : rows) {
+        if (entry.first == name)
+            return entry.second;
+    }
+    rows.emplace_back(name, Row());
+    return rows.back().second;
+}
+
+void record(const std::string &name, int n, double ours, double ratio = 0)
+{
+    Row &r = row(name);
+    r.ours[n] = ours;
+    if (ratio > 0)
+        r.ratio[n] = ratio;
+    if (ratio > 0)
+        std::printf("  %-34s %10.2f ms  (ratio %.2f)\n", name.c_str(), ours, ratio);
+    else
+        std::printf("  %-34s %10.2f\n", name.c_str(), ours);
+    std::fflush(stdout);
+}
+
+void showWholeSheet(VeViewEdit &view)
+{
+    view.zoom1_1();
+    view.setDPI(ZOOM * Ve::DPI_100);
+    view.updateSceneRect(false);
+    view.horizontalScrollBar()->setValue(0);
+    view.verticalScrollBar()->setValue(0);
+}
+
+void showWholeSheet(QGraphicsView &view)
+{
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view.setTransform(QTransform::fromScale(ZOOM, ZOOM));
+    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->minimum());
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->minimum());
+}
+
+// Load and close of a document that never sees the event loop, as export and preview code
+// use one.
+void loadAndClose(const QString &fileName, int n)
+{
+    std::vector<double> load;
+    std::vector<double> bare;
+    std::vector<double> close;
+    for (int i = 0; i < ROUNDS; ++i) {
+        auto *document = new VeDocument(nullptr);
+        load.push_back(msOnce([&] { document->load(fileName, false, nullptr); }));
+        close.push_back(msOnce([&] { delete document; }));
+        bare.push_back(msOnce([&] { bareRead(fileName); }));
+    }
+    record("load", n, medianOf(load), medianOf(load) / medianOf(bare));
+    record("close", n, medianOf(close));
+}
+
+// The paints in an edit view of its own against the toolkit's view; the heap after loading
+// and after the first paint.
+void paints(const QString &fileName, int n)
+{
+    QImage image(WINDOW, QImage::Format_ARGB32_Premultiplied);
+    const double before = heapMB();
+    VeDocument document(nullptr);
+    document.load(fileName, true, nullptr);
+    QCoreApplication::processEvents();
+    VeViewEdit view(nullptr);
+    view.resize(WINDOW);
+    view.setPage(document.at(0));
+    const double loaded = heapMB();
+    view.viewport()->render(&image);
+    showWholeSheet(view);
+    const double first = msOnce([&] { view.viewport()->render(&image); });
+    const double painted = heapMB();
+    record("first paint", n, first);
+    record("heap after load (MB)", n, loaded);
+    record("heap after first paint (MB)", n, painted);
+    record("painted / loaded heap", n, painted / loaded);
+    record("drawing's heap painted / loaded", n, (painted - before) / (loaded - before));
+    record("peak RSS (MB)", n, peakRssMB());
+
+    QGraphicsScene toolkit;
+    fillToolkitScene(toolkit, n);
+    QGraphicsView toolkitView(&toolkit);
+    toolkitView.setRenderHint(QPainter::Antialiasing, true);
+    toolkitView.resize(WINDOW);
+    toolkitView.viewport()->render(&image);
+    showWholeSheet(toolkitView);
+    toolkitView.viewport()->render(&image);
+
+    const auto ours = [&] { view.viewport()->render(&image); };
+    const auto theirs = [&] { toolkitView.viewport()->render(&image); };
+    auto [a, b] = inTurns(ROUNDS, ours, theirs);
+    record("repaint, nothing selected", n, a, a / b);
+
+    view.selectAll();
+    for (QGraphicsItem *item : toolkit.items())
+        item->setSelected(true);
+    QCoreApplication::processEvents();
+    ours();
+    theirs();
+    std::tie(a, b) = inTurns(ROUNDS, ours, theirs);
+    record("repaint, all selected", n, a, a / b);
+    view.clearSelection(true);
+    view.setPage(nullptr);
+}
+
+// Select all, one arrow-key move, undo and redo in the main window, then its save against
+// the document's own.
+void windowSteps(VeMainWindow &window, const QString &fileName, int n)
+{
+    window.loadFile(fileName, false);
+    QCoreApplication::processEvents();
+    VeViewEdit *view = window.viewEdit();
+    const auto step = [&] {
+        window.editSelectAll();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &press);
+        window.editUndo();
+        window.editRedo();
+        // The window's refresh after the changes.
+        QCoreApplication::processEvents();
+        view->clearSelection(true);
+        QCoreApplication::processEvents();
+    };
+    record("select all + move + undo + redo", n, medianMs(ROUNDS, step));
+
+    const auto [a, b] = inTurns(ROUNDS, [&] { window.saveFile(fileName, true); },
+                                [&] { window.document()->save(fileName, true, view); });
+    record("save", n, a, a / b);
+}
+
+void printSummary(const std::vector<int> &sizes)
+{
+    std::printf("\n%-34s", "step");
+    for (int n : sizes)
+        std::printf(" %12d", n);
+    std::printf("   ratio to the baseline          growth\n");
+    for (const auto &[name, r] : rows) {
+        std::printf("%-34s", name.c_str());
+        for (int n : sizes) {
+            const auto it = r.ours.find(n);
+            std::printf(" %12.2f", it == r.ours.end() ? 0.0 : it->second);
+        }
+        std::printf("   ");
+        for (int n : sizes) {
+            const auto it = r.ratio.find(n);
+            if (it == r.ratio.end())
+                std::printf("      ");
+            else
+                std::printf(" %5.2f", it->second);
+        }
+        const auto a = r.ours.find(10000);
+        const auto b = r.ours.find(100000);
+        if (a != r.ours.end() && b != r.ours.end() && a->second > 0)
+            std::printf("   %6.1f", b->second / a->second);
+        std::printf("\n");
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No templates, recent files, settings or previews of the user's own.
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    VeApplication app(argc, argv);
+    VeProgram::setIdentity(app);
+    Ve::customTemplateDir = dir.filePath(QStringLiteral("templates"));
+    QDir().mkpath(Ve::customTemplateDir);
+    Ve::customWorkspaceDir = dir.path();
+    Ve::hasSplashScreen = false;
+    // The first-start question of the update check would wait for an answer.
+    Ve::updateAutoCheck = 0;
+    Ve::autoBackup = false;
+
+    std::vector<int> sizes = {1000, 10000, 100000};
+    if (argc > 1)
+        sizes = {QByteArray(argv[1]).toInt()};
+    if (argc > 2)
+        ROUNDS = qMax(1, QByteArray(argv[2]).toInt());
+    if (argc > 3)
+        ONLY = argv[3];
+
+    VeMainWindow window;
+    QCoreApplication::processEvents();
+    for (int n : sizes) {
+        std::printf("%d items\n", n);
+        const QString fileName = dir.filePath(QStringLiteral("growth%1.vln").arg(n));
+        writeDrawing(fileName, n);
+        if (ONLY.isEmpty() || ONLY == "load")
+            loadAndClose(fileName, n);
+        if (ONLY.isEmpty() || ONLY == "paint")
+            paints(fileName, n);
+        if (ONLY.isEmpty() || ONLY == "window")
+            windowSteps(window, fileName, n);
+    }
+    printSummary(sizes);
+    return 0;
+}
