@@ -107,6 +107,8 @@ private slots:
     void elementOrder();
     void containerBytes();
     void containerOnlyWithPassword();
+    void storedProtectedFile();
+    void damagedProtectionRecord();
     void saveLoadSaveIdentical_data();
     void saveLoadSaveIdentical();
     void scrambleByteFromInstallation();
@@ -246,6 +248,48 @@ void TestDocFiles::containerOnlyWithPassword()
     const QByteArray plain = readFile(path("a.vln"));
     QVERIFY(plain.startsWith("<?xml"));
     QVERIFY(plain.contains("\n <encrypted password=\"\" prohibit=\"2\"/>\n"));
+}
+
+void TestDocFiles::storedProtectedFile()
+{
+    // Written by an earlier build: its digest opens with the same password, and it is kept.
+    const QString stored = QStringLiteral(VELIN_TEST_DATA "/protected-before.vln");
+    QByteArray payload;
+    QCOMPARE(VeDocumentContainer::unpack(readFile(stored), payload, Ve::CONTAINER_SCRAMBLE_BYTE),
+             VeDocumentContainer::Unpacked);
+    const int at = payload.indexOf("password=\"") + 10;
+    const QByteArray digest = payload.mid(at, payload.indexOf('"', at) - at);
+    QVERIFY2(digest.startsWith("$pbkdf2-sha256$i=100000$"), digest.constData());
+
+    VeDocument document(nullptr);
+    QVERIFY2(document.load(stored, false, nullptr), qPrintable(document.m_ErrorText));
+    QVERIFY(document.isEncrypted());
+    QCOMPARE(document.m_EncryptProperties.prohibit, 5);
+    QVERIFY(document.m_EncryptProperties.checkPassword(QString::fromUtf8("Rohrleitung \xc3\x9c 7")));
+    QVERIFY(!document.m_EncryptProperties.checkPassword(QString::fromUtf8("rohrleitung \xc3\x9c 7")));
+    QVERIFY(!document.m_EncryptProperties.checkPassword(QStringLiteral("Rohrleitung U 7")));
+
+    QVERIFY(document.save(path("wieder.vln"), false, nullptr));
+    QVERIFY(VeDocumentContainer::unpack(readFile(path("wieder.vln")), payload, Ve::CONTAINER_SCRAMBLE_BYTE)
+            == VeDocumentContainer::Unpacked);
+    QVERIFY(payload.contains("password=\"" + digest + "\""));
+}
+
+void TestDocFiles::damagedProtectionRecord()
+{
+    // A digest above the iteration bound: the drawing does not open, not even with the
+    // digest's text as its password.
+    const QByteArray digest = "$pbkdf2-sha256$i=400000$AAECAwQFBgcICQoLDA0ODw$SxFDmYeEH98qmZeB5Rdwoq89NtCdaTjMmb31C2VG6FU";
+    VeDocument document(nullptr);
+    QByteArray xml = plainBytes(document);
+    xml.replace("<page", "<encrypted password=\"" + digest + "\" prohibit=\"1\"/><page");
+    QVERIFY(writeFile(path("schutz.vln"), xml));
+    VeDocument loaded(nullptr);
+    QVERIFY(!loaded.load(path("schutz.vln"), false, nullptr));
+    QVERIFY2(loaded.m_ErrorText.contains(QStringLiteral("Der Kennwortschutz der Zeichnung ist beschädigt.")),
+             qPrintable(loaded.m_ErrorText));
+    QVERIFY(!loaded.isEncrypted());
+    QCOMPARE(readFile(path("schutz.vln")), xml);
 }
 
 void TestDocFiles::saveLoadSaveIdentical_data()
