@@ -98,6 +98,7 @@ bool VeMainWindow::saveFile(QString fileName, bool setCurrent)
 
     m_StatusBar->showMessage(tr("Datei wird gespeichert..."), 0);
     if (!m_Document->save(fileName, true, m_ViewEdit)) {
+        m_StatusBar->clearMessage();
         Ta::Widgets::criticalWithErrorText(this, m_Document->m_ErrorText, m_Document->m_ErrorDetail);
         return false;
     }

@@ -12,6 +12,7 @@
 
 class QBuffer;
 class QFile;
+class QFileDevice;
 class QIODevice;
 class VeCommand;
 class VeDocumentPropertiesCommand;
@@ -147,7 +148,7 @@ private:
     // The path given to the caller's file object: opened when the file exists, else only
     // named, so that a failed first save leaves no empty file behind.
     bool openTarget(QFile *&file, const QString &name);
-    bool writeTemporary(QFile *file);
+    bool writeTemporary(QFileDevice *file);
     VeUndoStack *makeUndoStack();
     bool allows(int prohibit) const;
 };

@@ -16,14 +16,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <limits>
-#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -87,8 +86,23 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// A short write is followed by another, so that a failure gives the system's reason.
+bool writeAll(QFileDevice *file, const QByteArray &data, QString &error)
+{
+    qint64 done = 0;
+    while (done < data.size()) {
+        const qint64 written = file->write(data.constData() + done, data.size() - done);
+        if (written <= 0) {
+            error = file->errorString();
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
 // The data on the disk, not only in the system's cache, before it replaces the drawing.
-bool syncToDisk(QFile *file, QString &error)
+bool syncToDisk(QFileDevice *file, QString &error)
 {
     if (!file->flush()) {
         error = file->errorString();
@@ -415,34 +429,31 @@ bool VeDocument::save(const QString &name, bool keepOpen, VeView *view)
 bool VeDocument::save(QFile *&file)
 {
     const QString target = file->fileName();
-    const QString temporary = target + QStringLiteral(".tmp");
     const QIODevice::OpenMode mode = file->openMode();
 
-    // Truncated: a copy left by an interrupted save must not trail behind the new data.
-    auto tmp = std::make_unique<QFile>(temporary);
-    if (!tmp->open(QIODevice::ReadWrite | QIODevice::Truncate)) {
-        m_ErrorDetail = tmp->errorString();
+    // A temporary file of its own beside the drawing, made new and never through a link: a
+    // name planted in the folder or a second writer cannot lead the data elsewhere.
+    QSaveFile temporary(target);
+    // Unbuffered: the drawing goes out in one write, and a short one is seen at once.
+    if (!temporary.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        m_ErrorDetail = temporary.errorString();
         return false;
     }
     bool ok = false;
     try {
-        ok = writeTemporary(tmp.get()) && syncToDisk(tmp.get(), m_ErrorDetail);
+        ok = writeTemporary(&temporary) && syncToDisk(&temporary, m_ErrorDetail);
     } catch (const std::exception &) {
         m_ErrorDetail = QStringLiteral("Exception");
         ok = false;
     }
     if (!ok) {
-        tmp->remove();
+        // Dropped with the file object: no partial copy stays beside the drawing.
+        temporary.cancelWriting();
         return false;
     }
-    tmp->close();
-    if (QFileInfo::exists(target))
-        QFile::setPermissions(temporary, QFile::permissions(target));
-
     // One step: at every moment the drawing's path holds either the old or the new file.
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+    if (!temporary.commit()) {
         m_ErrorDetail = QCoreApplication::translate("QObject", "Zugriff verweigert");
-        QFile::remove(temporary);
         return false;
     }
     syncFolder(target);
@@ -455,35 +466,31 @@ bool VeDocument::save(QFile *&file)
     return true;
 }
 
-bool VeDocument::writeTemporary(QFile *file)
+bool VeDocument::writeTemporary(QFileDevice *file)
 {
-    if (m_EncryptProperties.hasPassword()) {
-        QByteArray xml;
-        QBuffer buffer(&xml);
-        buffer.open(QIODevice::WriteOnly);
+    // Written in memory first: the file then gets one write whose failure has the system's
+    // reason, also where the disk takes only a part of it.
+    const bool protect = m_EncryptProperties.hasPassword();
+    QByteArray data;
+    QBuffer buffer(&data);
+    // Text mode makes the writer indent: plain files are formatted, the container's XML not.
+    buffer.open(protect ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::Text);
+    {
         VeXmlStreamWriter writer(&buffer);
         if (!save(writer)) {
             m_ErrorDetail = writer.errorString();
             return false;
         }
-        const QByteArray data = VeDocumentContainer::pack(xml, scrambleByte());
+    }
+    buffer.close();
+    if (protect) {
+        data = VeDocumentContainer::pack(data, scrambleByte());
         if (data.isEmpty()) {
             m_ErrorDetail = QCoreApplication::translate("QObject", "Komprimierung fehlgeschlagen.");
             return false;
         }
-        if (file->write(data) != data.size() || file->error() != QFileDevice::NoError) {
-            m_ErrorDetail = file->errorString();
-            return false;
-        }
-        return true;
     }
-    file->setTextModeEnabled(true);
-    VeXmlStreamWriter writer(file);
-    const bool ok = save(writer);
-    file->setTextModeEnabled(false);
-    if (!ok)
-        m_ErrorDetail = writer.errorString();
-    return ok;
+    return writeAll(file, data, m_ErrorDetail);
 }
 
 bool VeDocument::save(VeXmlStreamWriter &writer)
