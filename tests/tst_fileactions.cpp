@@ -9,9 +9,12 @@
 #include "mainwindow/VeProgram.h"
 #include "model/VeDocument.h"
 #include "views/VeViewEdit.h"
+#include "widgets/TaStatusBar.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLockFile>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -547,6 +550,193 @@ private slots:
         // Opening the file the drawing holds: the new document takes it over read-write.
         QVERIFY(window->loadFile(file, false));
         QVERIFY(!window->document()->isReadOnly());
+    }
+
+    // ---- saving over a drawing file ----
+
+    void changedOnDisk_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("asked");
+
+        const QString changed = QStringLiteral("wurde seit dem Öffnen von einem anderen Programm geändert.");
+        const QString protectedFile = QStringLiteral("ist schreibgeschützt und wird nicht überschrieben.");
+        QTest::newRow("rewritten, cancel") << "rewrite" << int(QMessageBox::Cancel) << false << changed;
+        QTest::newRow("rewritten, overwrite") << "rewrite" << int(QMessageBox::Yes) << true << changed;
+        QTest::newRow("replaced, elsewhere") << "replace" << int(QMessageBox::No) << false << changed;
+        QTest::newRow("replaced, overwrite") << "replace" << int(QMessageBox::Yes) << true << changed;
+        QTest::newRow("write-protected, no") << "protect" << int(QMessageBox::No) << false << protectedFile;
+        QTest::newRow("write-protected, elsewhere") << "protect" << int(QMessageBox::Yes) << false << protectedFile;
+    }
+
+    void changedOnDisk()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, answer);
+        QFETCH(bool, saved);
+        QFETCH(QString, asked);
+
+        auto window = makeWindow();
+        const QString file = path(QStringLiteral("plan.vln"));
+        QVERIFY(window->saveFile(file, true));
+        window->document()->m_Modified = true;
+
+        // Another program's drawing: three pages, so that its size differs.
+        const QString theirs = path(QStringLiteral("fremd.vln"));
+        {
+            VeDocument other(nullptr);
+            other.add(0);
+            other.add(0);
+            QVERIFY(other.save(theirs, false, nullptr));
+        }
+        QFile otherFile(theirs);
+        QVERIFY(otherFile.open(QIODevice::ReadOnly));
+        const QByteArray other = otherFile.readAll();
+        otherFile.close();
+        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup;
+        if (change == QLatin1String("rewrite")) {
+            QFile target(file);
+            QVERIFY(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(target.write(other), qint64(other.size()));
+        } else if (change == QLatin1String("replace")) {
+            QVERIFY(QFile::remove(file));
+            QVERIFY(QFile::copy(theirs, file));
+        } else {
+            // Made read-only while open; root could still write it, and must not either.
+            QVERIFY(QFile::setPermissions(file, readOnly));
+        }
+        QFile before(file);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray onDisk = before.readAll();
+        before.close();
+
+        MessageBoxResponder boxes({QMessageBox::StandardButton(answer)});
+        FileDialogResponder dialogs({FileDialogResponder::cancel()});
+        QCOMPARE(window->fileSave(), saved);
+        QCOMPARE(boxes.boxes().size(), 1);
+        QVERIFY2(boxes.boxes().first().text.contains(asked), qPrintable(boxes.boxes().first().text));
+        // Going elsewhere is Save As, starting from the drawing's name.
+        const bool elsewhere = answer == (change == QLatin1String("protect") ? QMessageBox::Yes : QMessageBox::No);
+        QCOMPARE(dialogs.dialogs().size(), elsewhere ? 1 : 0);
+
+        QFile after(file);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        if (saved)
+            QVERIFY(after.readAll() != onDisk);
+        else
+            QCOMPARE(after.readAll(), onDisk);
+        QCOMPARE(window->document()->m_Modified, !saved);
+        QCOMPARE(window->document()->m_FileName, file);
+        if (change == QLatin1String("protect"))
+            QCOMPARE(QFile::permissions(file) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+                     QFile::Permissions());
+        QFile::setPermissions(file, readOnly | QFile::WriteOwner);
+
+        // Saved or answered, the next save over the unchanged file asks nothing.
+        if (saved) {
+            window->document()->m_Modified = true;
+            MessageBoxResponder none;
+            QVERIFY(window->fileSave());
+            QVERIFY(none.boxes().isEmpty());
+        }
+    }
+
+    void deletedWhileOpen()
+    {
+        auto window = makeWindow();
+        const QString file = path(QStringLiteral("plan.vln"));
+        QVERIFY(window->saveFile(file, true));
+        window->document()->m_Modified = true;
+        const QString titleBefore = window->windowTitle();
+        QVERIFY(QFile::remove(file));
+
+        // Save becomes Save As from the drawing's own name; a cancel changes nothing.
+        FileDialogResponder dialogs({FileDialogResponder::cancel(), FileDialogResponder::choose(file)});
+        QVERIFY(!window->fileSave());
+        QCOMPARE(dialogs.dialogs().size(), 1);
+        QCOMPARE(dialogs.dialogs().first().proposedName, QStringLiteral("plan.vln"));
+        QCOMPARE(window->document()->m_FileName, file);
+        QVERIFY(window->document()->m_Modified);
+        QCOMPARE(window->windowTitle(), titleBefore);
+
+        QVERIFY(window->fileSave());
+        QVERIFY(QFile::exists(file));
+        QVERIFY(!window->document()->m_Modified);
+    }
+
+    void failedSaveClearsStatus()
+    {
+        auto window = makeWindow();
+        // A folder with something in it stands where the drawing should go.
+        QVERIFY(QDir(m_Dir->path()).mkpath(QStringLiteral("belegt.vln/inhalt")));
+        MessageBoxResponder boxes;
+        QVERIFY(!window->saveFile(path(QStringLiteral("belegt.vln")), true));
+        QCOMPARE(boxes.boxes().size(), 1);
+        QCOMPARE(boxes.boxes().first().icon, QMessageBox::Critical);
+        QVERIFY(!boxes.boxes().first().detailedText.isEmpty());
+        auto *label = window->findChild<TaStatusBar *>()->findChild<QLabel *>(QStringLiteral("messageLabel"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QString());
+    }
+
+    void drawingOpenElsewhere()
+    {
+        const QString file = path(QStringLiteral("plan.vln"));
+        auto first = makeWindow();
+        QVERIFY(first->saveFile(file, true));
+        QLockFile probe(VeMainWindow::drawingLockFileName(file));
+        QVERIFY(!probe.tryLock(0));
+        QFile drawing(file);
+        QVERIFY(drawing.open(QIODevice::ReadOnly));
+        const QByteArray saved = drawing.readAll();
+        drawing.close();
+
+        auto second = makeWindow();
+        VeDocument *untouched = second->document();
+        {
+            // Declined: the second window keeps what it had.
+            MessageBoxResponder boxes({QMessageBox::No});
+            QVERIFY(!second->loadFile(file, false));
+            QCOMPARE(second->document(), untouched);
+            QCOMPARE(boxes.boxes().size(), 1);
+            QVERIFY2(boxes.boxes().first().text.contains(QStringLiteral("ist bereits in einem anderen Fenster geöffnet")),
+                     qPrintable(boxes.boxes().first().text));
+            QCOMPARE(boxes.boxes().first().buttons, QMessageBox::Yes | QMessageBox::No);
+        }
+        {
+            // Accepted: read-only, and its save goes to another name or nowhere.
+            MessageBoxResponder boxes({QMessageBox::Yes, QMessageBox::No});
+            QVERIFY(second->loadFile(file, false));
+            QVERIFY(second->document()->isReadOnly());
+            QCOMPARE(second->windowTitle(), title(QStringLiteral("plan.vln"), QString(), QStringLiteral("[SCHREIBGESCHÜTZT]")));
+            second->document()->m_Modified = true;
+            QVERIFY(!second->fileSave());
+            QCOMPARE(boxes.boxes().size(), 2);
+            QVERIFY2(boxes.boxes().at(1).text.contains(QStringLiteral("ist in einem anderen Fenster geöffnet und wird hier nicht überschrieben")),
+                     qPrintable(boxes.boxes().at(1).text));
+        }
+        {
+            // Saving onto it under its name from elsewhere (what Save As does once its dialog
+            // closes) is refused the same way.
+            auto third = makeWindow();
+            MessageBoxResponder boxes({QMessageBox::No});
+            QVERIFY(!third->saveFile(file, true));
+            QCOMPARE(boxes.boxes().size(), 1);
+        }
+        QVERIFY(drawing.open(QIODevice::ReadOnly));
+        QCOMPARE(drawing.readAll(), saved);
+        drawing.close();
+
+        // The first window lets go with the drawing; the next one takes it for editing.
+        first->fileNew();
+        QVERIFY(probe.tryLock(0));
+        probe.unlock();
+        MessageBoxResponder none;
+        QVERIFY(second->loadFile(file, false));
+        QVERIFY(none.boxes().isEmpty());
+        QVERIFY(!second->document()->isReadOnly());
     }
 };
 

@@ -55,8 +55,14 @@ bool VeMainWindow::loadFile(const QString &fileName, bool asTemplate)
             document->m_FileName.clear();
             document->init();
         }
-        setDocument(document);
-        return true;
+        if (asTemplate || claimDrawing(document)) {
+            setDocument(document);
+            return true;
+        }
+        delete document;
+        if (sameFile)
+            m_Document->openFile(true);
+        return false;
     }
 
     Ta::Widgets::critical(this, document->m_ErrorText + document->m_ErrorDetail);
@@ -72,6 +78,7 @@ void VeMainWindow::setDocument(VeDocument *document)
     delete m_Document;
     m_Document = document;
     m_BackupChangeCount = m_Document->m_ModifyId;
+    holdDrawingLock(m_Document->m_FileName, nullptr);
     connect(m_Document, &VeDocument::undoRedoChanged, m_ViewEdit, &VeViewEdit::undoRedoChanged);
     resetUi();
     VeDocumentPreviewCache::insert(m_Document);

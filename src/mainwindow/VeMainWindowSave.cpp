@@ -53,8 +53,8 @@ bool VeMainWindow::fileSave()
     const QString fileName = m_Document->m_FileName;
     if (!fileName.isEmpty() && QFileInfo::exists(fileName))
         return saveFile(fileName, true);
-    // A drawing whose file vanished is saved like an unnamed one.
-    m_Document->m_FileName.clear();
+    // A drawing whose file vanished keeps its name: Save As starts from it, and a cancel
+    // leaves everything as it was.
     return fileSaveAs();
 }
 
@@ -96,6 +96,16 @@ bool VeMainWindow::saveFile(QString fileName, bool setCurrent)
         fileName += QStringLiteral(".vln");
     }
 
+    std::unique_ptr<QLockFile> lock;
+    switch (checkSaveTarget(fileName, setCurrent, lock)) {
+    case SaveTarget::Write:
+        break;
+    case SaveTarget::Stop:
+        return false;
+    case SaveTarget::Elsewhere:
+        return fileSaveAs();
+    }
+
     m_StatusBar->showMessage(tr("Datei wird gespeichert..."), 0);
     if (!m_Document->save(fileName, true, m_ViewEdit)) {
         m_StatusBar->clearMessage();
@@ -112,7 +122,9 @@ bool VeMainWindow::saveFile(QString fileName, bool setCurrent)
     m_StatusBar->showMessage(tr("Datei wurde gespeichert"), 2000);
     setWindowModified(m_Document->m_Modified);
     reloadLibraryAfterSave(fileName);
-    if (setCurrent)
+    if (setCurrent) {
+        holdDrawingLock(fileName, std::move(lock));
         setCurrentFile(fileName);
+    }
     return true;
 }

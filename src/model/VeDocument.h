@@ -1,6 +1,7 @@
 #ifndef VEDOCUMENT_H
 #define VEDOCUMENT_H
 
+#include "core/VeFileStamp.h"
 #include "docprops/VeDocumentProperties.h"
 #include "format/VeEncryptProperties.h"
 #include "model/VeHeaderFooterProps.h"
@@ -78,6 +79,9 @@ public:
     bool save(VeXmlStreamWriter &writer);
     bool save(QBuffer *buffer);
     bool load(QBuffer *buffer);
+    // True when the file at the path is no longer the one this drawing last read or wrote
+    // there: another program changed or replaced it.
+    bool changedOnDisk(const QString &path) const;
     // Gives the error text an end: "Unbekannter Fehler." when empty, else a full stop.
     void checkErrorString();
 
@@ -125,6 +129,7 @@ public:
     VeUndoStack *m_UndoStack = nullptr;
     QFile *m_File = nullptr;       // held open while the drawing is edited
     QFile *m_BackupFile = nullptr; // the recovery copy, once written or opened
+    VeFileStamp m_FileStamp;       // the drawing file as last read or written
     VeDocumentProperties m_Properties;
     VeEncryptProperties m_EncryptProperties;
     VeHeaderFooterProps m_Header;

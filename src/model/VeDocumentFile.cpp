@@ -183,6 +183,14 @@ bool VeDocument::openTarget(QFile *&file, const QString &name)
     return true;
 }
 
+bool VeDocument::changedOnDisk(const QString &path) const
+{
+    if (path.isEmpty() || m_FileStamp.path() != path)
+        return false;
+    const VeFileStamp now(path);
+    return now.exists() && !now.sameAs(m_FileStamp);
+}
+
 void VeDocument::checkErrorString()
 {
     if (m_ErrorText.isEmpty())
@@ -239,9 +247,11 @@ bool VeDocument::load(const QString &name, bool edit, VeView *view, int page)
         m_FileName = m_RecoveryName == QLatin1String("NONAME") ? QString() : m_RecoveryName;
         m_Modified = true;
         ++m_ModifyId;
+        m_FileStamp = VeFileStamp(m_FileName);
         openFile(m_File, m_FileName, true);
         return true;
     }
+    m_FileStamp = VeFileStamp(m_FileName);
     if (!edit)
         closeFile();
     return true;
@@ -416,7 +426,9 @@ bool VeDocument::save(const QString &name, bool keepOpen, VeView *view)
     const bool ok = openTarget(m_File, name) && save(m_File);
     if (ok && keepOpen && !m_File->isOpen())
         m_File->open(QIODevice::ReadWrite);
-    if (!ok) {
+    if (ok) {
+        m_FileStamp = VeFileStamp(name);
+    } else {
         m_Version = version;
         m_ErrorText = saveMessage(name);
     }
