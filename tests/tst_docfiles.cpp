@@ -202,6 +202,8 @@ private slots:
     void recoveryElement();
     void staleCopy_data();
     void staleCopy();
+    void damagedCopy_data();
+    void damagedCopy();
     void copyOutsideBackupFolder();
     void removeBackup();
 
@@ -229,6 +231,7 @@ void TestDocFiles::init()
     QVERIFY(m_Dir->isValid());
     for (const QFileInfo &copy : QDir(Ve::backupDir()).entryInfoList(QDir::Files))
         QFile::remove(copy.absoluteFilePath());
+    QDir(Ve::backupDir() + QStringLiteral("/Unbrauchbar")).removeRecursively();
 }
 
 void TestDocFiles::saveDrawing(const QString &file, int items)
@@ -981,9 +984,75 @@ void TestDocFiles::staleCopy()
     QCOMPARE(document.hasBackup(), accepted);
     QCOMPARE(document.m_Modified, accepted);
     QCOMPARE(QFileInfo::exists(copy), accepted);
+    // A stale copy is not deleted: it is kept aside, and the document says where.
+    QCOMPARE(document.m_UnusableCopy.isEmpty(), accepted);
+    if (!accepted) {
+        QVERIFY2(document.m_UnusableCopy.startsWith(Ve::backupDir() + QStringLiteral("/Unbrauchbar/Recovery_")),
+                 qPrintable(document.m_UnusableCopy));
+        QVERIFY(document.m_UnusableCopy.contains(QLatin1String("_unbrauchbar_")));
+        VeDocument aside(nullptr);
+        QVERIFY(aside.load(document.m_UnusableCopy, false, nullptr));
+        QCOMPARE(aside.at(0)->itemCount(), 3);
+        QVERIFY(document.m_UnusableReason.contains(QLatin1String("Invalid Backup file")));
+    }
     // The copy holds the item added after the last save; the drawing does not.
     QCOMPARE(document.at(0)->itemCount(), accepted ? 3 : 2);
     QVERIFY(document.m_File && document.m_File->isOpen());
+}
+
+void TestDocFiles::damagedCopy_data()
+{
+    QTest::addColumn<bool>("afterRecovery");
+    QTest::addColumn<bool>("drawingExists");
+    QTest::newRow("cut behind the recovery element") << true << true;
+    QTest::newRow("cut behind the recovery element, drawing gone") << true << false;
+    QTest::newRow("cut inside the recovery element") << false << true;
+}
+
+void TestDocFiles::damagedCopy()
+{
+    QFETCH(bool, afterRecovery);
+    QFETCH(bool, drawingExists);
+
+    const QString drawing = path("Kessel.vln");
+    saveDrawing(drawing, 2);
+    QString copy;
+    {
+        VeDocument document(nullptr);
+        QVERIFY(document.load(drawing, true, nullptr));
+        QVERIFY(document.saveBackup());
+        copy = document.backupFileName();
+        delete document.m_BackupFile;
+        document.m_BackupFile = nullptr;
+    }
+    QByteArray data = readFile(copy);
+    const int recovery = data.indexOf("<recovery");
+    QVERIFY(recovery > 0);
+    data.truncate(afterRecovery ? data.indexOf("<page") + 20 : recovery + 15);
+    QVERIFY(writeFile(copy, data));
+    if (!drawingExists)
+        QVERIFY(QFile::remove(drawing));
+
+    VeDocument document(nullptr);
+    const bool loaded = document.load(copy, true, nullptr);
+    QCOMPARE(loaded, afterRecovery && drawingExists);
+    if (afterRecovery) {
+        // The drawing was known: the copy goes aside, whole, and the drawing is read.
+        QVERIFY(!QFileInfo::exists(copy));
+        QCOMPARE(readFile(document.m_UnusableCopy), data);
+        QVERIFY(!document.m_UnusableReason.isEmpty());
+        if (loaded) {
+            QCOMPARE(document.m_FileName, drawing);
+            QVERIFY(!document.isRecovery());
+            QCOMPARE(document.at(0)->itemCount(), 2);
+        } else {
+            QVERIFY(document.m_ErrorText.contains(QStringLiteral("Datei nicht gefunden.")));
+        }
+    } else {
+        // Not even the drawing is known: the copy stays for the caller to ask about.
+        QCOMPARE(readFile(copy), data);
+        QVERIFY(document.m_UnusableCopy.isEmpty());
+    }
 }
 
 void TestDocFiles::copyOutsideBackupFolder()

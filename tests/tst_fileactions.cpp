@@ -104,6 +104,31 @@ private:
 
     QString path(const QString &name) const { return m_Dir->filePath(name); }
 
+    // A drawing with a recovery copy left by a crash, the copy cut short behind its recovery
+    // element or inside it. Returns the copy's path.
+    QString damagedCopy(const QString &drawing, bool afterRecovery)
+    {
+        if (!writeDrawing(drawing))
+            return QString();
+        VeDocument document(nullptr);
+        if (!document.load(drawing, true, nullptr) || !document.saveBackup())
+            return QString();
+        const QString copy = document.backupFileName();
+        delete document.m_BackupFile;
+        document.m_BackupFile = nullptr;
+        QFile file(copy);
+        if (!file.open(QIODevice::ReadWrite))
+            return QString();
+        const QByteArray data = file.readAll();
+        file.resize(afterRecovery ? data.indexOf("<page") + 20 : data.indexOf("<recovery") + 15);
+        return copy;
+    }
+
+    QStringList copiesAside() const
+    {
+        return QDir(Ve::backupDir() + QStringLiteral("/Unbrauchbar")).entryList(QDir::Files);
+    }
+
     // A template folder of its own below the test folder, holding the named drawings.
     QString makeTemplateDir(const QStringList &names)
     {
@@ -129,6 +154,7 @@ private slots:
         Ve::customTemplateDir = path(QStringLiteral("no-templates"));
         QDir().mkpath(Ve::customTemplateDir);
         Ve::customWorkspaceDir = m_Dir->path();
+        QDir(Ve::backupDir() + QStringLiteral("/Unbrauchbar")).removeRecursively();
     }
 
     void cleanup()
@@ -139,6 +165,7 @@ private slots:
         QDir backups(Ve::backupDir());
         for (const QString &entry : backups.entryList(QDir::Files | QDir::Hidden))
             backups.remove(entry);
+        QDir(Ve::backupDir() + QStringLiteral("/Unbrauchbar")).removeRecursively();
         Ve::customTemplateDir.clear();
         Ve::customWorkspaceDir.clear();
     }
@@ -737,6 +764,71 @@ private slots:
         QVERIFY(second->loadFile(file, false));
         QVERIFY(none.boxes().isEmpty());
         QVERIFY(!second->document()->isReadOnly());
+    }
+    // ---- recovery copies that cannot serve ----
+
+    void unusableCopyKeptAside()
+    {
+        auto window = makeWindow();
+        const QString drawing = path(QStringLiteral("Kessel.vln"));
+        const QString copy = damagedCopy(drawing, true);
+        QVERIFY(!copy.isEmpty());
+
+        // The drawing opens as it was saved, and the user learns once where the copy is.
+        MessageBoxResponder boxes;
+        QVERIFY(window->loadFile(drawing, false));
+        QCOMPARE(window->document()->m_FileName, drawing);
+        QVERIFY(!window->document()->isRecovery());
+        QVERIFY(!QFile::exists(copy));
+        QCOMPARE(copiesAside().size(), 1);
+        QCOMPARE(boxes.boxes().size(), 1);
+        const MessageBoxResponder::Box &box = boxes.boxes().first();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QVERIFY2(box.text.contains(QStringLiteral("konnte nicht verwendet werden")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(copiesAside().first()), qPrintable(box.text));
+        QVERIFY(!box.detailedText.isEmpty());
+
+        // Saved and opened again: nothing more to tell, and the copy is still there.
+        QVERIFY(window->saveFile(drawing, true));
+        MessageBoxResponder none;
+        QVERIFY(window->loadFile(drawing, false));
+        QVERIFY(none.boxes().isEmpty());
+        QCOMPARE(copiesAside().size(), 1);
+    }
+
+    void unreadableCopy_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("discarded") << int(QMessageBox::Yes);
+        QTest::newRow("kept aside") << int(QMessageBox::No);
+    }
+
+    void unreadableCopy()
+    {
+        QFETCH(int, answer);
+        auto window = makeWindow();
+        const QString copy = damagedCopy(path(QStringLiteral("Kessel.vln")), false);
+        QVERIFY(!copy.isEmpty());
+        QCOMPARE(window->searchRecoveryFileName(), copy);
+
+        // As the start opens it: the reason, and the offer to discard it.
+        MessageBoxResponder boxes({QMessageBox::StandardButton(answer)});
+        QVERIFY(!window->loadFile(copy, false));
+        QCOMPARE(boxes.boxes().size(), 1);
+        const MessageBoxResponder::Box &box = boxes.boxes().first();
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.defaultButton, QMessageBox::No);
+        QVERIFY2(box.text.contains(QStringLiteral("Beim Laden der Datei")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QStringLiteral("Wiederherstellungskopie, die sich nicht mehr lesen lässt")),
+                 qPrintable(box.text));
+
+        // Either way no later start offers it again; kept, it is where the box said.
+        QVERIFY(!QFile::exists(copy));
+        QCOMPARE(window->searchRecoveryFileName(), QString());
+        QCOMPARE(copiesAside().size(), answer == QMessageBox::No ? 1 : 0);
+        if (answer == QMessageBox::No)
+            QVERIFY2(box.text.contains(copiesAside().first()), qPrintable(box.text));
     }
 };
 

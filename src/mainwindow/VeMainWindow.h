@@ -870,6 +870,11 @@ private:
     void writeListSettings(VeSettings &settings) const;
     // Holds the advisory lock of one recovery copy; false when another program holds it.
     bool lockRecoveryCopy(const QString &path);
+    // Tells the user once where the load put a recovery copy that could not serve.
+    void reportUnusableCopy(const VeDocument &document);
+    // For a recovery copy that cannot be read at all: asks whether to discard it, else keeps
+    // it aside, so that no start offers it again. False when the file is no such copy.
+    bool offerToDiscardCopy(const QString &path, const VeDocument &document);
     // The drawing's advisory lock, held while this window has the drawing open. A drawing
     // another window holds is opened read-only when the user agrees; false: not opened.
     bool claimDrawing(VeDocument *document);

@@ -50,6 +50,7 @@ bool VeMainWindow::loadFile(const QString &fileName, bool asTemplate)
     const QString name = asTemplate ? fileName : hasRecoveryFileName(fileName);
     auto *document = new VeDocument(this);
     if (document->load(name, !asTemplate, m_ViewEdit, 0)) {
+        reportUnusableCopy(*document);
         if (asTemplate) {
             document->m_Template = QFileInfo(name).fileName();
             document->m_FileName.clear();
@@ -65,7 +66,9 @@ bool VeMainWindow::loadFile(const QString &fileName, bool asTemplate)
         return false;
     }
 
-    Ta::Widgets::critical(this, document->m_ErrorText + document->m_ErrorDetail);
+    if (asTemplate || !offerToDiscardCopy(name, *document))
+        Ta::Widgets::critical(this, document->m_ErrorText + document->m_ErrorDetail);
+    reportUnusableCopy(*document);
     delete document;
     if (sameFile)
         m_Document->openFile(true);

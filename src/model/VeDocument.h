@@ -101,6 +101,12 @@ public:
     bool saveBackup();
     bool removeBackup();
     bool hasBackup() const { return m_BackupFile != nullptr; }
+    // Where a recovery copy that cannot serve is kept instead of being deleted: a folder of
+    // the backup folder, which the search for copies at start does not look into, under a
+    // name that says what it is. Only the name; nothing is created.
+    static QString unusableCopyName(const QString &copy);
+    // Moves the copy there; false when it stays where it is.
+    static bool setCopyAside(const QString &copy, const QString &aside);
     bool isRecovery() const { return !m_RecoveryName.isEmpty(); }
 
     VeUndoStack *createUndoStack();
@@ -130,6 +136,10 @@ public:
     QFile *m_File = nullptr;       // held open while the drawing is edited
     QFile *m_BackupFile = nullptr; // the recovery copy, once written or opened
     VeFileStamp m_FileStamp;       // the drawing file as last read or written
+    // A recovery copy that the load put aside (stale, or damaged behind its recovery
+    // element) before it read the drawing itself, and why; empty otherwise.
+    QString m_UnusableCopy;
+    QString m_UnusableReason;
     VeDocumentProperties m_Properties;
     VeEncryptProperties m_EncryptProperties;
     VeHeaderFooterProps m_Header;

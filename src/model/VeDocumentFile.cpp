@@ -204,6 +204,8 @@ void VeDocument::checkErrorString()
 bool VeDocument::load(const QString &name, bool edit, VeView *view, int page)
 {
     m_ErrorText.clear();
+    m_UnusableCopy.clear();
+    m_UnusableReason.clear();
     QString path = name;
     bool ok = false;
     // A stale recovery copy gives way to its drawing: a second round on the drawing's path.
@@ -225,9 +227,14 @@ bool VeDocument::load(const QString &name, bool edit, VeView *view, int page)
         // An untitled drawing's copy has no drawing to fall back on: it stays where it is.
         if (ok || round > 0 || m_RecoveryName.isEmpty() || m_RecoveryName == QLatin1String("NONAME"))
             break;
-        m_File->remove();
+        // The copy may hold work that is nowhere else: it is kept aside, never deleted here.
+        const QString aside = unusableCopyName(path);
         delete m_File;
         m_File = nullptr;
+        if (setCopyAside(path, aside)) {
+            m_UnusableCopy = aside;
+            m_UnusableReason = m_ErrorText;
+        }
         path = m_RecoveryName;
         setRecovery(false);
     }
