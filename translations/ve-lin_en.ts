@@ -1103,7 +1103,7 @@
         <translation>Draw %1</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemEllipse.cpp" line="+233"/>
+        <location filename="../src/items/VeItemEllipse.cpp" line="+241"/>
         <source>Kreis</source>
         <translation>Circle</translation>
     </message>
@@ -1138,7 +1138,7 @@
         <translation>Bitmap</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemText.cpp" line="+124"/>
+        <location filename="../src/items/VeItemText.cpp" line="+148"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
@@ -1153,7 +1153,7 @@
         <translation>&lt;p&gt;File&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;could not be created!</translation>
     </message>
     <message>
-        <location filename="../src/model/VeDocumentFile.cpp" line="+33"/>
+        <location filename="../src/model/VeDocumentFile.cpp" line="+32"/>
         <source>&lt;p&gt;Beim Laden der Datei&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;ist ein Fehler aufgetreten:&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;An error occurred while loading the file&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
@@ -1168,17 +1168,17 @@
         <translation>Files in the %1 format cannot be read by this version yet</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+150"/>
         <source>Unbekannter Fehler.</source>
         <translation>Unknown error.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Datei nicht gefunden.</source>
         <translation>File not found.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+85"/>
         <location line="+34"/>
         <source>Ungültige Datei</source>
         <translation>Invalid file</translation>
@@ -1201,7 +1201,7 @@ Line %2, column %3</translation>
         <translation>Access denied</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+33"/>
         <source>Komprimierung fehlgeschlagen.</source>
         <translation>Compression failed.</translation>
     </message>
@@ -1211,7 +1211,7 @@ Line %2, column %3</translation>
         <translation>The groups are nested too deeply!</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+56"/>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+57"/>
         <source>Initialisiere Schriften...</source>
         <translation>Initializing fonts...</translation>
     </message>
@@ -1256,7 +1256,7 @@ Line %2, column %3</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../src/exchange/dxf/VeDxfStreamReader.cpp" line="+361"/>
+        <location filename="../src/exchange/dxf/VeDxfStreamReader.cpp" line="+444"/>
         <source>Fehler beim Lesen der Datei %1!</source>
         <translation>Error reading the file %1!</translation>
     </message>
@@ -1274,6 +1274,11 @@ Line %2, column %3</translation>
         <location line="+5"/>
         <source>Die Datei %1 fügt zu viele Blöcke ineinander ein; nicht alle Blockeinfügungen wurden gezeichnet.</source>
         <translation>The file %1 inserts too many blocks into each other; not all block insertions were drawn.</translation>
+    </message>
+    <message>
+        <location filename="../src/format/VeEncryptProperties.cpp" line="+169"/>
+        <source>Der Kennwortschutz der Zeichnung ist beschädigt.</source>
+        <translation>The password protection of the drawing is damaged.</translation>
     </message>
 </context>
 <context>
@@ -2309,7 +2314,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeItemText</name>
     <message>
-        <location filename="../src/items/VeItemText.cpp" line="+922"/>
+        <location filename="../src/items/VeItemText.cpp" line="+1048"/>
         <location line="+5"/>
         <source>Text editieren</source>
         <translation>Edit text</translation>
@@ -2524,7 +2529,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeMainWindow</name>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowSetup.cpp" line="+28"/>
+        <location filename="../src/mainwindow/VeMainWindowSetup.cpp" line="+27"/>
         <source>Lade Datei (%1)...</source>
         <translation>Loading file (%1)...</translation>
     </message>
@@ -2534,7 +2539,7 @@ p, li { white-space: pre-wrap; }
         <translation>Loading library (%1)...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowBackup.cpp" line="+53"/>
+        <location filename="../src/mainwindow/VeMainWindowBackup.cpp" line="+57"/>
         <source>Backup wird gespeichert...</source>
         <translation>Saving backup...</translation>
     </message>
@@ -2549,7 +2554,17 @@ p, li { white-space: pre-wrap; }
         <translation>Backup could not be saved!</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowCentral.cpp" line="+121"/>
+        <location line="+56"/>
+        <source>&lt;p&gt;Die Wiederherstellungskopie der Zeichnung&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;konnte nicht verwendet werden: sie ist beschädigt oder gehört zu einem anderen Stand der Zeichnung.&lt;br/&gt;&lt;br/&gt;Damit keine Arbeit verloren geht, wurde sie nicht gelöscht, sondern unter&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;br/&gt;aufbewahrt. Dort können Sie sie öffnen und prüfen.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The recovery copy of the drawing&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;could not be used: it is damaged or belongs to another state of the drawing.&lt;br/&gt;&lt;br/&gt;So that no work is lost, it was not deleted but kept as&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;br/&gt;where you can open and check it.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&lt;p&gt;Die Datei ist eine Wiederherstellungskopie, die sich nicht mehr lesen lässt.&lt;br/&gt;&lt;br/&gt;Wollen Sie sie verwerfen?&lt;br/&gt;Mit „Nein“ wird sie unter&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;aufbewahrt und beim Start nicht mehr angeboten.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The file is a recovery copy that can no longer be read.&lt;br/&gt;&lt;br/&gt;Do you want to discard it?&lt;br/&gt;With “No” it is kept as&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;and no longer offered at start.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowCentral.cpp" line="+135"/>
         <source>Vorherige Seite</source>
         <translation>Previous page</translation>
     </message>
@@ -2721,7 +2736,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="+127"/>
+        <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="+137"/>
         <source>Öffnen</source>
         <translation>Open</translation>
     </message>
@@ -3954,12 +3969,12 @@ Right click: previous zoom area.</translation>
         <translation>&lt;p&gt;Save file &lt;b&gt;&apos;%1&apos;&lt;/b&gt; as&lt;br/&gt;file &lt;b&gt;&apos;%2&apos;&lt;/b&gt;?&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+19"/>
         <source>Datei wird gespeichert...</source>
         <translation>Saving file...</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Datei wurde gespeichert</source>
         <translation>File saved</translation>
     </message>
@@ -4103,7 +4118,7 @@ Right click: previous zoom area.</translation>
         <translation>Style</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="+160"/>
+        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="+159"/>
         <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+6"/>
         <source>Linie</source>
         <translation>Line</translation>
@@ -4438,12 +4453,12 @@ Right click: previous zoom area.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="-80"/>
+        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="-79"/>
         <source>Geometrie</source>
         <translation>Geometry</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="+10"/>
+        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="+9"/>
         <source>Position / Größe</source>
         <translation>Position / Size</translation>
     </message>
@@ -4710,7 +4725,7 @@ selected nodes</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/mainwindow/VeMainWindowUpdateUi.cpp" line="+143"/>
+        <location filename="../src/mainwindow/VeMainWindowUpdateUi.cpp" line="+145"/>
         <source>Ausgewählte Knoten löschen</source>
         <translation>Delete the selected nodes</translation>
     </message>
@@ -5594,7 +5609,7 @@ or to the second selected node</translation>
         <translation>Show the help, look for updates, ...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowGeometry.cpp" line="+269"/>
+        <location filename="../src/mainwindow/VeMainWindowGeometry.cpp" line="+258"/>
         <source>%1° links drehen</source>
         <translation>Rotate %1° left</translation>
     </message>
@@ -5744,7 +5759,7 @@ or to the second selected node</translation>
         <translation>&lt;p&gt;&lt;small&gt;The software and its documentation are provided &apos;as is&apos; and without any warranty of function, correctness or freedom from errors. The author cannot be held liable for any direct or indirect damage - in particular damage to other software, damage to hardware, damage from loss of use and damage from the software not working. The user alone is liable for the consequences of using this software. This software was developed with the greatest care, but errors can never be ruled out. No guarantee can therefore be given for the safety of your data.&lt;/small&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowPrint.cpp" line="+53"/>
+        <location filename="../src/mainwindow/VeMainWindowPrint.cpp" line="+55"/>
         <source>Die Zeichnung kann nicht ausgedruckt werden, weil sie verschlüsselt ist!</source>
         <translation>The drawing cannot be printed because it is encrypted!</translation>
     </message>
@@ -5981,6 +5996,31 @@ Do you want to enable the automatic search?</translation>
         <location line="+1"/>
         <source>Das Dokument ist nicht editierbar.</source>
         <translation>The document cannot be edited.</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowDrawingLock.cpp" line="+57"/>
+        <source>&lt;p&gt;Die Zeichnung&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;ist bereits in einem anderen Fenster geöffnet und kann hier nur gelesen werden.&lt;br/&gt;&lt;br/&gt;Wollen Sie sie schreibgeschützt öffnen?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The drawing&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;is already open in another window and can only be read here.&lt;br/&gt;&lt;br/&gt;Do you want to open it read-only?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Wollen Sie die Zeichnung unter einem anderen Namen speichern?</source>
+        <translation>Do you want to save the drawing under another name?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Zeichnung&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;ist in einem anderen Fenster geöffnet und wird hier nicht überschrieben.</source>
+        <translation>The drawing&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;is open in another window and is not overwritten here.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Datei&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;ist schreibgeschützt und wird nicht überschrieben.</source>
+        <translation>The file&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;is write-protected and is not overwritten.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&lt;p&gt;Die Datei&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;wurde seit dem Öffnen von einem anderen Programm geändert.&lt;br/&gt;&lt;br/&gt;Wollen Sie sie trotzdem überschreiben? Die Änderungen des anderen Programms gehen dann verloren.&lt;br/&gt;Mit „Nein“ speichern Sie die Zeichnung unter einem anderen Namen.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The file&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;was changed by another program since it was opened.&lt;br/&gt;&lt;br/&gt;Do you want to overwrite it anyway? The other program's changes are then lost.&lt;br/&gt;With “No” you save the drawing under another name.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6847,7 +6887,7 @@ Do you want to enable the automatic search?</translation>
         <translation>Move selection to another layer</translation>
     </message>
     <message>
-        <location filename="../src/views/VeViewEditPage.cpp" line="+226"/>
+        <location filename="../src/views/VeViewEditPage.cpp" line="+229"/>
         <source>Ebene löschen</source>
         <translation>Delete layer</translation>
     </message>
@@ -6883,7 +6923,7 @@ Do you want to enable the automatic search?</translation>
         <translation> on layer %1</translation>
     </message>
     <message>
-        <location filename="../src/views/VeViewEditPaint.cpp" line="+219"/>
+        <location filename="../src/views/VeViewEditPaint.cpp" line="+243"/>
         <source>Die Zeichnung kann nicht angezeigt werden, weil sie verschlüsselt ist!</source>
         <translation>The drawing cannot be displayed because it is encrypted!</translation>
     </message>
