@@ -830,6 +830,33 @@ private slots:
         if (answer == QMessageBox::No)
             QVERIFY2(box.text.contains(copiesAside().first()), qPrintable(box.text));
     }
+    void copyOfVanishedDrawing()
+    {
+        // A whole copy whose drawing has gone restores the work under the drawing's name, and
+        // saving it there asks nothing.
+        auto window = makeWindow();
+        const QString drawing = path(QStringLiteral("Kessel.vln"));
+        QVERIFY(writeDrawing(drawing));
+        QString copy;
+        {
+            VeDocument document(nullptr);
+            QVERIFY(document.load(drawing, true, nullptr));
+            QVERIFY(document.saveBackup());
+            copy = document.backupFileName();
+            delete document.m_BackupFile;
+            document.m_BackupFile = nullptr;
+        }
+        QVERIFY(QFile::remove(drawing));
+        MessageBoxResponder boxes;
+        QVERIFY(window->loadFile(copy, false));
+        QVERIFY(window->document()->isRecovery());
+        QCOMPARE(window->document()->m_FileName, drawing);
+        QVERIFY(window->fileSave());
+        QVERIFY(boxes.boxes().isEmpty());
+        QVERIFY(!QFile::exists(copy));
+        VeDocument back(nullptr);
+        QVERIFY(back.load(drawing, false, nullptr));
+    }
 };
 
 int main(int argc, char **argv)

@@ -254,8 +254,9 @@ bool VeDocument::load(const QString &name, bool edit, VeView *view, int page)
         m_FileName = m_RecoveryName == QLatin1String("NONAME") ? QString() : m_RecoveryName;
         m_Modified = true;
         ++m_ModifyId;
-        m_FileStamp = VeFileStamp(m_FileName);
+        // Opening read-write makes a drawing file that has gone: the stamp is that file's.
         openFile(m_File, m_FileName, true);
+        m_FileStamp = VeFileStamp(m_FileName);
         return true;
     }
     m_FileStamp = VeFileStamp(m_FileName);
