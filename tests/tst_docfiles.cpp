@@ -977,6 +977,13 @@ void TestDocFiles::staleCopy()
     else
         QVERIFY(QFile::remove(drawing));
 
+    {
+        // A look at the copy, as a preview takes, leaves it where it is.
+        VeDocument preview(nullptr);
+        QVERIFY2(preview.load(copy, false, nullptr, 1), qPrintable(preview.m_ErrorText));
+        QVERIFY(QFileInfo::exists(copy));
+        QVERIFY(preview.m_UnusableCopy.isEmpty());
+    }
     VeDocument document(nullptr);
     QVERIFY2(document.load(copy, true, nullptr), qPrintable(document.m_ErrorText));
     QCOMPARE(document.m_FileName, drawing);

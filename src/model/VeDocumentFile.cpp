@@ -228,10 +228,11 @@ bool VeDocument::load(const QString &name, bool edit, VeView *view, int page)
         if (ok || round > 0 || m_RecoveryName.isEmpty() || m_RecoveryName == QLatin1String("NONAME"))
             break;
         // The copy may hold work that is nowhere else: it is kept aside, never deleted here.
+        // A mere look at it (a preview) leaves it where it is.
         const QString aside = unusableCopyName(path);
         delete m_File;
         m_File = nullptr;
-        if (setCopyAside(path, aside)) {
+        if (edit && setCopyAside(path, aside)) {
             m_UnusableCopy = aside;
             m_UnusableReason = m_ErrorText;
         }
