@@ -20,11 +20,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
 const char SAVE_LOOP[] = "--save-loop";
+const char SAVE_ROUNDS[] = "--save-rounds";
+const char SAVE_LIMITED[] = "--save-limited";
 
 QString loadMessage(const QString &path, const QString &reason)
 {
@@ -86,11 +93,68 @@ int saveLoop(const QString &path, int items)
     std::fflush(stdout);
     for (int i = 0;; ++i) {
         document.m_EncryptProperties = i % 2 ? protection : plain;
+        // Tells the parent whether a kill landed inside a save.
+        std::fputs("s", stdout);
+        std::fflush(stdout);
         if (!document.save(path, true, nullptr)) {
             std::fprintf(stderr, "%s\n", qPrintable(document.m_ErrorDetail));
             return 1;
         }
+        std::fputs("d", stdout);
+        std::fflush(stdout);
     }
+}
+
+// A second writer: saves the drawing over the path a number of times, each save marked by its
+// template name, and reports every result on a line of its own.
+int saveRounds(const QString &path, int items, const QString &marker, int rounds)
+{
+    ModelFixtures::registerTestKind();
+    VeDocument document(nullptr);
+    DrawingFixture::fill(&document, items);
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    for (int i = 0; i < rounds; ++i) {
+        document.m_Template = marker + QString::number(i);
+        if (document.save(path, true, nullptr))
+            std::printf("ok %s\n", qPrintable(document.m_Template));
+        else
+            std::printf("fail %s\n", qPrintable(document.m_ErrorDetail));
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+// A full disk: no file of this process may grow beyond the limit. Reports the save's cause.
+int saveLimited(const QString &path, int items, bool protect, rlim_t limit)
+{
+    ModelFixtures::registerTestKind();
+    VeDocument document(nullptr);
+    DrawingFixture::fill(&document, items);
+    if (protect)
+        document.m_EncryptProperties.setPassword(QStringLiteral("geheim"));
+    document.m_Version = 7;
+    // The limit reports EFBIG instead of ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit size{};
+    getrlimit(RLIMIT_FSIZE, &size);
+    size.rlim_cur = limit;
+    if (setrlimit(RLIMIT_FSIZE, &size) != 0)
+        return 2;
+    const bool saved = document.save(path, true, nullptr);
+    std::printf("%s|%d|%s\n", saved ? "saved" : "failed", document.m_Version, qPrintable(document.m_ErrorDetail));
+    return 0;
+}
+
+// Everything in the folder but the names given.
+QStringList othersIn(const QString &folder, const QStringList &known)
+{
+    QStringList others;
+    for (const QString &entry : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (!known.contains(entry))
+            others << entry;
+    }
+    return others;
 }
 
 } // namespace
@@ -107,6 +171,8 @@ private slots:
     void elementOrder();
     void containerBytes();
     void containerOnlyWithPassword();
+    void storedProtectedFile();
+    void damagedProtectionRecord();
     void saveLoadSaveIdentical_data();
     void saveLoadSaveIdentical();
     void scrambleByteFromInstallation();
@@ -126,12 +192,18 @@ private slots:
     void saveKeepOpen();
     void bufferPaths();
     void killedWhileSaving();
+    void plantedTemporaryLink();
+    void twoWriters();
+    void fullDisk_data();
+    void fullDisk();
 
     void recoveryNames();
     void untitledCopies();
     void recoveryElement();
     void staleCopy_data();
     void staleCopy();
+    void damagedCopy_data();
+    void damagedCopy();
     void copyOutsideBackupFolder();
     void removeBackup();
 
@@ -159,6 +231,7 @@ void TestDocFiles::init()
     QVERIFY(m_Dir->isValid());
     for (const QFileInfo &copy : QDir(Ve::backupDir()).entryInfoList(QDir::Files))
         QFile::remove(copy.absoluteFilePath());
+    QDir(Ve::backupDir() + QStringLiteral("/Unbrauchbar")).removeRecursively();
 }
 
 void TestDocFiles::saveDrawing(const QString &file, int items)
@@ -246,6 +319,48 @@ void TestDocFiles::containerOnlyWithPassword()
     const QByteArray plain = readFile(path("a.vln"));
     QVERIFY(plain.startsWith("<?xml"));
     QVERIFY(plain.contains("\n <encrypted password=\"\" prohibit=\"2\"/>\n"));
+}
+
+void TestDocFiles::storedProtectedFile()
+{
+    // Written by an earlier build: its digest opens with the same password, and it is kept.
+    const QString stored = QStringLiteral(VELIN_TEST_DATA "/protected-before.vln");
+    QByteArray payload;
+    QCOMPARE(VeDocumentContainer::unpack(readFile(stored), payload, Ve::CONTAINER_SCRAMBLE_BYTE),
+             VeDocumentContainer::Unpacked);
+    const int at = payload.indexOf("password=\"") + 10;
+    const QByteArray digest = payload.mid(at, payload.indexOf('"', at) - at);
+    QVERIFY2(digest.startsWith("$pbkdf2-sha256$i=100000$"), digest.constData());
+
+    VeDocument document(nullptr);
+    QVERIFY2(document.load(stored, false, nullptr), qPrintable(document.m_ErrorText));
+    QVERIFY(document.isEncrypted());
+    QCOMPARE(document.m_EncryptProperties.prohibit, 5);
+    QVERIFY(document.m_EncryptProperties.checkPassword(QString::fromUtf8("Rohrleitung \xc3\x9c 7")));
+    QVERIFY(!document.m_EncryptProperties.checkPassword(QString::fromUtf8("rohrleitung \xc3\x9c 7")));
+    QVERIFY(!document.m_EncryptProperties.checkPassword(QStringLiteral("Rohrleitung U 7")));
+
+    QVERIFY(document.save(path("wieder.vln"), false, nullptr));
+    QVERIFY(VeDocumentContainer::unpack(readFile(path("wieder.vln")), payload, Ve::CONTAINER_SCRAMBLE_BYTE)
+            == VeDocumentContainer::Unpacked);
+    QVERIFY(payload.contains("password=\"" + digest + "\""));
+}
+
+void TestDocFiles::damagedProtectionRecord()
+{
+    // A digest above the iteration bound: the drawing does not open, not even with the
+    // digest's text as its password.
+    const QByteArray digest = "$pbkdf2-sha256$i=400000$AAECAwQFBgcICQoLDA0ODw$SxFDmYeEH98qmZeB5Rdwoq89NtCdaTjMmb31C2VG6FU";
+    VeDocument document(nullptr);
+    QByteArray xml = plainBytes(document);
+    xml.replace("<page", "<encrypted password=\"" + digest + "\" prohibit=\"1\"/><page");
+    QVERIFY(writeFile(path("schutz.vln"), xml));
+    VeDocument loaded(nullptr);
+    QVERIFY(!loaded.load(path("schutz.vln"), false, nullptr));
+    QVERIFY2(loaded.m_ErrorText.contains(QStringLiteral("Der Kennwortschutz der Zeichnung ist beschädigt.")),
+             qPrintable(loaded.m_ErrorText));
+    QVERIFY(!loaded.isEncrypted());
+    QCOMPARE(readFile(path("schutz.vln")), xml);
 }
 
 void TestDocFiles::saveLoadSaveIdentical_data()
@@ -531,8 +646,9 @@ void TestDocFiles::replaceFailureKeepsOldFile()
     VeDocument document(nullptr);
     QFile *file = new QFile(path("belegt.vln"));
     QVERIFY(!document.save(file));
-    QCOMPARE(document.m_ErrorDetail, QStringLiteral("Zugriff verweigert"));
-    QVERIFY(!QFileInfo::exists(path("belegt.vln.tmp")));
+    // The system's reason, and nothing left beside the folder.
+    QVERIFY(!document.m_ErrorDetail.isEmpty());
+    QCOMPARE(othersIn(m_Dir->path(), {"belegt.vln"}), QStringList());
     QVERIFY(QFileInfo(path("belegt.vln/inhalt")).isDir());
     delete file;
 
@@ -547,12 +663,13 @@ void TestDocFiles::saveOverExisting()
     const QString target = path("alt.vln");
     saveDrawing(target, 30);
     QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
-    // A longer copy of an interrupted save lies beside it.
+    // A file under the name that earlier builds used for their temporary file is not ours.
     QVERIFY(writeFile(target + ".tmp", QByteArray(1 << 20, 'x')));
 
     VeDocument document(nullptr);
     QVERIFY(document.save(target, false, nullptr));
-    QVERIFY(!QFileInfo::exists(target + ".tmp"));
+    QCOMPARE(othersIn(m_Dir->path(), {"alt.vln", "alt.vln.tmp"}), QStringList());
+    QCOMPARE(readFile(target + ".tmp"), QByteArray(1 << 20, 'x'));
     // The drawing keeps who may read it.
     QCOMPARE(QFile::permissions(target) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     VeDocument back(nullptr);
@@ -624,7 +741,7 @@ void TestDocFiles::killedWhileSaving()
         child.kill();
         QVERIFY(child.waitForFinished(10000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        if (QFileInfo::exists(target + ".tmp"))
+        if (child.readAllStandardOutput().endsWith('s'))
             ++interrupted;
 
         // Whenever it was killed, the file is one complete version of the drawing.
@@ -636,6 +753,130 @@ void TestDocFiles::killedWhileSaving()
     }
     // The kills landed in the middle of saves, not only between them.
     QVERIFY(interrupted > 0);
+}
+
+void TestDocFiles::plantedTemporaryLink()
+{
+    // Someone who may write the folder plants links under the names a temporary file could
+    // take; none of them is followed, and the drawing stays a file of its own.
+    QVERIFY(QDir(m_Dir->path()).mkdir("fremd"));
+    const QString victim = path("fremd/opfer.txt");
+    QVERIFY(writeFile(victim, "Opfer"));
+    const QString target = path("anlage.vln");
+    const QStringList planted = {"anlage.vln.tmp", "anlage.vln.new", "anlage.vln~"};
+    for (const QString &name : planted)
+        QVERIFY(QFile::link(victim, path(name)));
+
+    for (bool existing : {false, true}) {
+        VeDocument document(nullptr);
+        DrawingFixture::fill(&document, 5);
+        QVERIFY2(document.save(target, true, nullptr), qPrintable(document.m_ErrorDetail));
+        QCOMPARE(readFile(victim), QByteArray("Opfer"));
+        QVERIFY2(!QFileInfo(target).isSymLink(), existing ? "over the drawing" : "new drawing");
+        VeDocument back(nullptr);
+        QVERIFY2(back.load(target, false, nullptr), qPrintable(back.m_ErrorText));
+        QCOMPARE(back.at(0)->itemCount(), 5);
+        for (const QString &name : planted)
+            QCOMPARE(QFileInfo(path(name)).symLinkTarget(), victim);
+        QCOMPARE(othersIn(m_Dir->path(), QStringList(planted) << "fremd" << "anlage.vln"), QStringList());
+    }
+}
+
+void TestDocFiles::twoWriters()
+{
+    // Two programs save one drawing at the same time: each save is whole, none fails, and
+    // the path always holds a drawing that one of them reported as saved.
+    const QString target = path("gemeinsam.vln");
+    const int items = 300;
+    const int rounds = 25;
+    saveDrawing(target, items);
+    VeDocument first(nullptr);
+    QVERIFY(first.load(target, false, nullptr));
+    QProcess writers[2];
+    const char *markers[2] = {"A", "B"};
+    for (int i = 0; i < 2; ++i) {
+        writers[i].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writers[i].start(QCoreApplication::applicationFilePath(),
+                         {SAVE_ROUNDS, target, QString::number(items), markers[i], QString::number(rounds)});
+        QVERIFY(writers[i].waitForStarted());
+    }
+    for (QProcess &writer : writers) {
+        QVERIFY(writer.waitForReadyRead(20000));
+        QCOMPARE(writer.readLine(), QByteArray("ready\n"));
+    }
+
+    QStringList samples;
+    int torn = 0;
+    while (writers[0].state() != QProcess::NotRunning || writers[1].state() != QProcess::NotRunning) {
+        QByteArray data = readFile(target);
+        QBuffer buffer(&data);
+        VeDocument sample(nullptr);
+        if (sample.load(&buffer) && sample.at(0)->itemCount() == items)
+            samples << sample.m_Template;
+        else
+            ++torn;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        writers[0].waitForFinished(1);
+    }
+    QStringList saved;
+    QString lastOk[2];
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(writers[i].exitStatus(), QProcess::NormalExit);
+        QCOMPARE(writers[i].exitCode(), 0);
+        for (const QByteArray &line : writers[i].readAllStandardOutput().split('\n')) {
+            if (line.isEmpty())
+                continue;
+            QVERIFY2(line.startsWith("ok "), line.constData());
+            lastOk[i] = QString::fromLatin1(line.mid(3));
+            saved << lastOk[i];
+        }
+    }
+    QCOMPARE(saved.size(), 2 * rounds);
+    QCOMPARE(torn, 0);
+    QVERIFY(samples.size() > 5);
+    for (const QString &marker : samples)
+        QVERIFY2(saved.contains(marker) || marker == first.m_Template, qPrintable(marker));
+    // What stays is the last save of one of them.
+    QByteArray data = readFile(target);
+    QBuffer buffer(&data);
+    VeDocument last(nullptr);
+    QVERIFY(last.load(&buffer));
+    QVERIFY2(last.m_Template == lastOk[0] || last.m_Template == lastOk[1], qPrintable(last.m_Template));
+    QCOMPARE(othersIn(m_Dir->path(), {"gemeinsam.vln"}), QStringList());
+}
+
+void TestDocFiles::fullDisk_data()
+{
+    QTest::addColumn<bool>("protect");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("nothing fits") << false << 0;
+    QTest::newRow("part fits") << false << 20000;
+    QTest::newRow("protected, part fits") << true << 2000;
+}
+
+void TestDocFiles::fullDisk()
+{
+    QFETCH(bool, protect);
+    QFETCH(int, limit);
+    const QString target = path("voll.vln");
+    saveDrawing(target, 2);
+    const QByteArray before = readFile(target);
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {SAVE_LIMITED, target, QStringLiteral("400"), protect ? "1" : "0", QString::number(limit)});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QList<QByteArray> result = child.readAllStandardOutput().trimmed().split('|');
+    QCOMPARE(result.size(), 3);
+    QCOMPARE(result.at(0), QByteArray("failed"));
+    QCOMPARE(result.at(1), QByteArray("7"));
+    // The system's reason, and the drawing as it was with nothing beside it.
+    QCOMPARE(QString::fromLocal8Bit(result.at(2)), QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QCOMPARE(readFile(target), before);
+    QCOMPARE(othersIn(m_Dir->path(), {"voll.vln"}), QStringList());
 }
 
 // ---- recovery copies ----
@@ -736,6 +977,13 @@ void TestDocFiles::staleCopy()
     else
         QVERIFY(QFile::remove(drawing));
 
+    {
+        // A look at the copy, as a preview takes, leaves it where it is.
+        VeDocument preview(nullptr);
+        QVERIFY2(preview.load(copy, false, nullptr, 1), qPrintable(preview.m_ErrorText));
+        QVERIFY(QFileInfo::exists(copy));
+        QVERIFY(preview.m_UnusableCopy.isEmpty());
+    }
     VeDocument document(nullptr);
     QVERIFY2(document.load(copy, true, nullptr), qPrintable(document.m_ErrorText));
     // A drawing that is gone is not created again: its copy goes on unnamed.
@@ -744,11 +992,77 @@ void TestDocFiles::staleCopy()
     QCOMPARE(document.hasBackup(), accepted);
     QCOMPARE(document.m_Modified, accepted);
     QCOMPARE(QFileInfo::exists(copy), accepted);
+    // A stale copy is not deleted: it is kept aside, and the document says where.
+    QCOMPARE(document.m_UnusableCopy.isEmpty(), accepted);
+    if (!accepted) {
+        QVERIFY2(document.m_UnusableCopy.startsWith(Ve::backupDir() + QStringLiteral("/Unbrauchbar/Recovery_")),
+                 qPrintable(document.m_UnusableCopy));
+        QVERIFY(document.m_UnusableCopy.contains(QLatin1String("_unbrauchbar_")));
+        VeDocument aside(nullptr);
+        QVERIFY(aside.load(document.m_UnusableCopy, false, nullptr));
+        QCOMPARE(aside.at(0)->itemCount(), 3);
+        QVERIFY(document.m_UnusableReason.contains(QLatin1String("Invalid Backup file")));
+    }
     // The copy holds the item added after the last save; the drawing does not.
     QCOMPARE(document.at(0)->itemCount(), accepted ? 3 : 2);
     QCOMPARE(document.m_File && document.m_File->isOpen(), drawingExists);
     QCOMPARE(QFileInfo::exists(drawing), drawingExists);
     QVERIFY(document.isEditable());
+}
+
+void TestDocFiles::damagedCopy_data()
+{
+    QTest::addColumn<bool>("afterRecovery");
+    QTest::addColumn<bool>("drawingExists");
+    QTest::newRow("cut behind the recovery element") << true << true;
+    QTest::newRow("cut behind the recovery element, drawing gone") << true << false;
+    QTest::newRow("cut inside the recovery element") << false << true;
+}
+
+void TestDocFiles::damagedCopy()
+{
+    QFETCH(bool, afterRecovery);
+    QFETCH(bool, drawingExists);
+
+    const QString drawing = path("Kessel.vln");
+    saveDrawing(drawing, 2);
+    QString copy;
+    {
+        VeDocument document(nullptr);
+        QVERIFY(document.load(drawing, true, nullptr));
+        QVERIFY(document.saveBackup());
+        copy = document.backupFileName();
+        delete document.m_BackupFile;
+        document.m_BackupFile = nullptr;
+    }
+    QByteArray data = readFile(copy);
+    const int recovery = data.indexOf("<recovery");
+    QVERIFY(recovery > 0);
+    data.truncate(afterRecovery ? data.indexOf("<page") + 20 : recovery + 15);
+    QVERIFY(writeFile(copy, data));
+    if (!drawingExists)
+        QVERIFY(QFile::remove(drawing));
+
+    VeDocument document(nullptr);
+    const bool loaded = document.load(copy, true, nullptr);
+    QCOMPARE(loaded, afterRecovery && drawingExists);
+    if (afterRecovery) {
+        // The drawing was known: the copy goes aside, whole, and the drawing is read.
+        QVERIFY(!QFileInfo::exists(copy));
+        QCOMPARE(readFile(document.m_UnusableCopy), data);
+        QVERIFY(!document.m_UnusableReason.isEmpty());
+        if (loaded) {
+            QCOMPARE(document.m_FileName, drawing);
+            QVERIFY(!document.isRecovery());
+            QCOMPARE(document.at(0)->itemCount(), 2);
+        } else {
+            QVERIFY(document.m_ErrorText.contains(QStringLiteral("Datei nicht gefunden.")));
+        }
+    } else {
+        // Not even the drawing is known: the copy stays for the caller to ask about.
+        QCOMPARE(readFile(copy), data);
+        QVERIFY(document.m_UnusableCopy.isEmpty());
+    }
 }
 
 void TestDocFiles::copyOutsideBackupFolder()
@@ -794,6 +1108,16 @@ void TestDocFiles::removeBackup()
 
 int main(int argc, char *argv[])
 {
+    if (argc == 6 && qstrcmp(argv[1], SAVE_ROUNDS) == 0) {
+        QApplication app(argc, argv);
+        return saveRounds(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), QString::fromLatin1(argv[4]),
+                          QByteArray(argv[5]).toInt());
+    }
+    if (argc == 6 && qstrcmp(argv[1], SAVE_LIMITED) == 0) {
+        QApplication app(argc, argv);
+        return saveLimited(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), qstrcmp(argv[4], "1") == 0,
+                           rlim_t(QByteArray(argv[5]).toLongLong()));
+    }
     if (argc == 4 && qstrcmp(argv[1], SAVE_LOOP) == 0) {
         QApplication app(argc, argv);
         return saveLoop(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());

@@ -83,8 +83,10 @@ private slots:
     void nonAsciiPassword();
     void flagsWithoutPassword();
     void digestAtTheBounds();
-    void damagedDigestIsClearText_data();
-    void damagedDigestIsClearText();
+    void clearTextLikeDigest_data();
+    void clearTextLikeDigest();
+    void damagedDigest_data();
+    void damagedDigest();
     void loadDetails();
 };
 
@@ -247,7 +249,28 @@ void TestEncrypt::flagsWithoutPassword()
     QVERIFY(!reloaded.encrypted);
 }
 
-void TestEncrypt::damagedDigestIsClearText_data()
+void TestEncrypt::clearTextLikeDigest_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("no leading dollar")
+        << QStringLiteral("pbkdf2-sha256$i=1000$AAECAwQFBgcICQoLDA0ODw$SxFDmYeEH98qmZeB5Rdwoq89NtCdaTjMmb31C2VG6FU");
+    QTest::newRow("dollar password") << QStringLiteral("$geheim$");
+    QTest::newRow("identifier without hash") << QStringLiteral("$pbkdf2");
+}
+
+void TestEncrypt::clearTextLikeDigest()
+{
+    QFETCH(QString, value);
+    QVERIFY(!VeEncryptProperties::isDigestString(value));
+    QVERIFY(!VeEncryptProperties::hasDigestForm(value));
+    VeEncryptProperties record;
+    QCOMPARE(load(record, "<encrypted password=\"" + escaped(value).toUtf8() + "\"/>"), QString());
+    QVERIFY(record.encrypted);
+    QVERIFY(record.checkPassword(value));
+    QVERIFY(savedPassword(record) != value);
+}
+
+void TestEncrypt::damagedDigest_data()
 {
     QTest::addColumn<QString>("value");
     const QString salt = QStringLiteral("AAECAwQFBgcICQoLDA0ODw");
@@ -261,7 +284,6 @@ void TestEncrypt::damagedDigestIsClearText_data()
     QTest::newRow("bad Base64") << QStringLiteral("$pbkdf2-sha256$i=1000$AAEC!wQF$%1").arg(key);
     QTest::newRow("padded Base64") << QStringLiteral("$pbkdf2-sha256$i=1000$%1==$%2").arg(salt, key);
     QTest::newRow("extra part") << QStringLiteral("$pbkdf2-sha256$i=1000$%1$%2$x").arg(salt, key);
-    QTest::newRow("no leading dollar") << QStringLiteral("pbkdf2-sha256$i=1000$%1$%2").arg(salt, key);
     // Work no digest of this program needs: a check would hang on it.
     QTest::newRow("iteration count too high") << QStringLiteral("$pbkdf2-sha256$i=300001$%1$%2").arg(salt, key);
     QTest::newRow("ten million iterations") << QStringLiteral("$pbkdf2-sha256$i=10000000$%1$%2").arg(salt, key);
@@ -297,15 +319,23 @@ void TestEncrypt::digestAtTheBounds()
         QStringLiteral("$pbkdf2-sha256$i=1$%1$%2").arg(base64(64), base64(64))));
 }
 
-void TestEncrypt::damagedDigestIsClearText()
+void TestEncrypt::damagedDigest()
 {
+    // A text in the digest's form was written by the program, never typed by a user: taken
+    // as clear text, the text in the file would open the drawing and the password would not.
     QFETCH(QString, value);
     QVERIFY(!VeEncryptProperties::isDigestString(value));
+    QVERIFY(VeEncryptProperties::hasDigestForm(value));
     VeEncryptProperties record;
-    QCOMPARE(load(record, "<encrypted password=\"" + escaped(value).toUtf8() + "\"/>"), QString());
+    QCOMPARE(load(record, "<encrypted password=\"" + escaped(value).toUtf8() + "\" prohibit=\"1\"/>"),
+             QStringLiteral("Der Kennwortschutz der Zeichnung ist beschädigt."));
     QVERIFY(record.encrypted);
-    QVERIFY(record.checkPassword(value));
-    QVERIFY(savedPassword(record) != value);
+    QVERIFY(record.hasPassword());
+    QVERIFY(!record.checkPassword(value));
+    QVERIFY(!record.checkPassword(QString()));
+    QVERIFY(!record.checkPassword(utf8("Grüße")));
+    // The damaged text is kept as it was, not replaced by a digest of itself.
+    QCOMPARE(savedPassword(record), escaped(value));
 }
 
 void TestEncrypt::loadDetails()

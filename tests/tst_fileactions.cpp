@@ -14,9 +14,12 @@
 #include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
 #include "views/VeViewEdit.h"
+#include "widgets/TaStatusBar.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLockFile>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -151,6 +154,31 @@ private:
 
     QString path(const QString &name) const { return m_Dir->filePath(name); }
 
+    // A drawing with a recovery copy left by a crash, the copy cut short behind its recovery
+    // element or inside it. Returns the copy's path.
+    QString damagedCopy(const QString &drawing, bool afterRecovery)
+    {
+        if (!writeDrawing(drawing))
+            return QString();
+        VeDocument document(nullptr);
+        if (!document.load(drawing, true, nullptr) || !document.saveBackup())
+            return QString();
+        const QString copy = document.backupFileName();
+        delete document.m_BackupFile;
+        document.m_BackupFile = nullptr;
+        QFile file(copy);
+        if (!file.open(QIODevice::ReadWrite))
+            return QString();
+        const QByteArray data = file.readAll();
+        file.resize(afterRecovery ? data.indexOf("<page") + 20 : data.indexOf("<recovery") + 15);
+        return copy;
+    }
+
+    QStringList copiesAside() const
+    {
+        return QDir(Ve::backupDir() + QStringLiteral("/Unbrauchbar")).entryList(QDir::Files);
+    }
+
     // A template folder of its own below the test folder, holding the named drawings.
     QString makeTemplateDir(const QStringList &names)
     {
@@ -176,6 +204,7 @@ private slots:
         Ve::customTemplateDir = path(QStringLiteral("no-templates"));
         QDir().mkpath(Ve::customTemplateDir);
         Ve::customWorkspaceDir = m_Dir->path();
+        QDir(Ve::backupDir() + QStringLiteral("/Unbrauchbar")).removeRecursively();
     }
 
     void cleanup()
@@ -186,6 +215,7 @@ private slots:
         QDir backups(Ve::backupDir());
         for (const QString &entry : backups.entryList(QDir::Files | QDir::Hidden))
             backups.remove(entry);
+        QDir(Ve::backupDir() + QStringLiteral("/Unbrauchbar")).removeRecursively();
         Ve::customTemplateDir.clear();
         Ve::customWorkspaceDir.clear();
     }
@@ -659,6 +689,285 @@ private slots:
         // Opening the file the drawing holds: the new document takes it over read-write.
         QVERIFY(window->loadFile(file, false));
         QVERIFY(!window->document()->isReadOnly());
+    }
+
+    // ---- saving over a drawing file ----
+
+    void changedOnDisk_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("asked");
+
+        const QString changed = QStringLiteral("wurde seit dem Öffnen von einem anderen Programm geändert.");
+        const QString protectedFile = QStringLiteral("ist schreibgeschützt und wird nicht überschrieben.");
+        QTest::newRow("rewritten, cancel") << "rewrite" << int(QMessageBox::Cancel) << false << changed;
+        QTest::newRow("rewritten, overwrite") << "rewrite" << int(QMessageBox::Yes) << true << changed;
+        QTest::newRow("replaced, elsewhere") << "replace" << int(QMessageBox::No) << false << changed;
+        QTest::newRow("replaced, overwrite") << "replace" << int(QMessageBox::Yes) << true << changed;
+        QTest::newRow("write-protected, no") << "protect" << int(QMessageBox::No) << false << protectedFile;
+        QTest::newRow("write-protected, elsewhere") << "protect" << int(QMessageBox::Yes) << false << protectedFile;
+    }
+
+    void changedOnDisk()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, answer);
+        QFETCH(bool, saved);
+        QFETCH(QString, asked);
+
+        auto window = makeWindow();
+        const QString file = path(QStringLiteral("plan.vln"));
+        QVERIFY(window->saveFile(file, true));
+        window->document()->m_Modified = true;
+
+        // Another program's drawing: three pages, so that its size differs.
+        const QString theirs = path(QStringLiteral("fremd.vln"));
+        {
+            VeDocument other(nullptr);
+            other.add(0);
+            other.add(0);
+            QVERIFY(other.save(theirs, false, nullptr));
+        }
+        QFile otherFile(theirs);
+        QVERIFY(otherFile.open(QIODevice::ReadOnly));
+        const QByteArray other = otherFile.readAll();
+        otherFile.close();
+        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup;
+        if (change == QLatin1String("rewrite")) {
+            QFile target(file);
+            QVERIFY(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(target.write(other), qint64(other.size()));
+        } else if (change == QLatin1String("replace")) {
+            QVERIFY(QFile::remove(file));
+            QVERIFY(QFile::copy(theirs, file));
+        } else {
+            // Made read-only while open; root could still write it, and must not either.
+            QVERIFY(QFile::setPermissions(file, readOnly));
+        }
+        QFile before(file);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray onDisk = before.readAll();
+        before.close();
+
+        MessageBoxResponder boxes({QMessageBox::StandardButton(answer)});
+        FileDialogResponder dialogs({FileDialogResponder::cancel()});
+        QCOMPARE(window->fileSave(), saved);
+        QCOMPARE(boxes.boxes().size(), 1);
+        QVERIFY2(boxes.boxes().first().text.contains(asked), qPrintable(boxes.boxes().first().text));
+        // Going elsewhere is Save As, starting from the drawing's name.
+        const bool elsewhere = answer == (change == QLatin1String("protect") ? QMessageBox::Yes : QMessageBox::No);
+        QCOMPARE(dialogs.dialogs().size(), elsewhere ? 1 : 0);
+
+        QFile after(file);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        if (saved)
+            QVERIFY(after.readAll() != onDisk);
+        else
+            QCOMPARE(after.readAll(), onDisk);
+        QCOMPARE(window->document()->m_Modified, !saved);
+        QCOMPARE(window->document()->m_FileName, file);
+        if (change == QLatin1String("protect"))
+            QCOMPARE(QFile::permissions(file) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+                     QFile::Permissions());
+        QFile::setPermissions(file, readOnly | QFile::WriteOwner);
+
+        // Saved or answered, the next save over the unchanged file asks nothing.
+        if (saved) {
+            window->document()->m_Modified = true;
+            MessageBoxResponder none;
+            QVERIFY(window->fileSave());
+            QVERIFY(none.boxes().isEmpty());
+        }
+    }
+
+    void deletedWhileOpen()
+    {
+        auto window = makeWindow();
+        const QString file = path(QStringLiteral("plan.vln"));
+        QVERIFY(window->saveFile(file, true));
+        window->document()->m_Modified = true;
+        const QString titleBefore = window->windowTitle();
+        QVERIFY(QFile::remove(file));
+
+        // Save becomes Save As from the drawing's own name; a cancel changes nothing.
+        FileDialogResponder dialogs({FileDialogResponder::cancel(), FileDialogResponder::choose(file)});
+        QVERIFY(!window->fileSave());
+        QCOMPARE(dialogs.dialogs().size(), 1);
+        QCOMPARE(dialogs.dialogs().first().proposedName, QStringLiteral("plan.vln"));
+        QCOMPARE(window->document()->m_FileName, file);
+        QVERIFY(window->document()->m_Modified);
+        QCOMPARE(window->windowTitle(), titleBefore);
+
+        QVERIFY(window->fileSave());
+        QVERIFY(QFile::exists(file));
+        QVERIFY(!window->document()->m_Modified);
+    }
+
+    void failedSaveClearsStatus()
+    {
+        auto window = makeWindow();
+        // A folder with something in it stands where the drawing should go.
+        QVERIFY(QDir(m_Dir->path()).mkpath(QStringLiteral("belegt.vln/inhalt")));
+        MessageBoxResponder boxes;
+        QVERIFY(!window->saveFile(path(QStringLiteral("belegt.vln")), true));
+        QCOMPARE(boxes.boxes().size(), 1);
+        QCOMPARE(boxes.boxes().first().icon, QMessageBox::Critical);
+        QVERIFY(!boxes.boxes().first().detailedText.isEmpty());
+        auto *label = window->findChild<TaStatusBar *>()->findChild<QLabel *>(QStringLiteral("messageLabel"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QString());
+    }
+
+    void drawingOpenElsewhere()
+    {
+        const QString file = path(QStringLiteral("plan.vln"));
+        auto first = makeWindow();
+        QVERIFY(first->saveFile(file, true));
+        QLockFile probe(VeMainWindow::drawingLockFileName(file));
+        QVERIFY(!probe.tryLock(0));
+        QFile drawing(file);
+        QVERIFY(drawing.open(QIODevice::ReadOnly));
+        const QByteArray saved = drawing.readAll();
+        drawing.close();
+
+        auto second = makeWindow();
+        VeDocument *untouched = second->document();
+        {
+            // Declined: the second window keeps what it had.
+            MessageBoxResponder boxes({QMessageBox::No});
+            QVERIFY(!second->loadFile(file, false));
+            QCOMPARE(second->document(), untouched);
+            QCOMPARE(boxes.boxes().size(), 1);
+            QVERIFY2(boxes.boxes().first().text.contains(QStringLiteral("ist bereits in einem anderen Fenster geöffnet")),
+                     qPrintable(boxes.boxes().first().text));
+            QCOMPARE(boxes.boxes().first().buttons, QMessageBox::Yes | QMessageBox::No);
+        }
+        {
+            // Accepted: read-only, and its save goes to another name or nowhere.
+            MessageBoxResponder boxes({QMessageBox::Yes, QMessageBox::No});
+            QVERIFY(second->loadFile(file, false));
+            QVERIFY(second->document()->isReadOnly());
+            QCOMPARE(second->windowTitle(), title(QStringLiteral("plan.vln"), QString(), QStringLiteral("[SCHREIBGESCHÜTZT]")));
+            second->document()->m_Modified = true;
+            QVERIFY(!second->fileSave());
+            QCOMPARE(boxes.boxes().size(), 2);
+            QVERIFY2(boxes.boxes().at(1).text.contains(QStringLiteral("ist in einem anderen Fenster geöffnet und wird hier nicht überschrieben")),
+                     qPrintable(boxes.boxes().at(1).text));
+        }
+        {
+            // Saving onto it under its name from elsewhere (what Save As does once its dialog
+            // closes) is refused the same way.
+            auto third = makeWindow();
+            MessageBoxResponder boxes({QMessageBox::No});
+            QVERIFY(!third->saveFile(file, true));
+            QCOMPARE(boxes.boxes().size(), 1);
+        }
+        QVERIFY(drawing.open(QIODevice::ReadOnly));
+        QCOMPARE(drawing.readAll(), saved);
+        drawing.close();
+
+        // The first window lets go with the drawing; the next one takes it for editing.
+        first->fileNew();
+        QVERIFY(probe.tryLock(0));
+        probe.unlock();
+        MessageBoxResponder none;
+        QVERIFY(second->loadFile(file, false));
+        QVERIFY(none.boxes().isEmpty());
+        QVERIFY(!second->document()->isReadOnly());
+    }
+    // ---- recovery copies that cannot serve ----
+
+    void unusableCopyKeptAside()
+    {
+        auto window = makeWindow();
+        const QString drawing = path(QStringLiteral("Kessel.vln"));
+        const QString copy = damagedCopy(drawing, true);
+        QVERIFY(!copy.isEmpty());
+
+        // The drawing opens as it was saved, and the user learns once where the copy is.
+        MessageBoxResponder boxes;
+        QVERIFY(window->loadFile(drawing, false));
+        QCOMPARE(window->document()->m_FileName, drawing);
+        QVERIFY(!window->document()->isRecovery());
+        QVERIFY(!QFile::exists(copy));
+        QCOMPARE(copiesAside().size(), 1);
+        QCOMPARE(boxes.boxes().size(), 1);
+        const MessageBoxResponder::Box &box = boxes.boxes().first();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QVERIFY2(box.text.contains(QStringLiteral("konnte nicht verwendet werden")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(copiesAside().first()), qPrintable(box.text));
+        QVERIFY(!box.detailedText.isEmpty());
+
+        // Saved and opened again: nothing more to tell, and the copy is still there.
+        QVERIFY(window->saveFile(drawing, true));
+        MessageBoxResponder none;
+        QVERIFY(window->loadFile(drawing, false));
+        QVERIFY(none.boxes().isEmpty());
+        QCOMPARE(copiesAside().size(), 1);
+    }
+
+    void unreadableCopy_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("discarded") << int(QMessageBox::Yes);
+        QTest::newRow("kept aside") << int(QMessageBox::No);
+    }
+
+    void unreadableCopy()
+    {
+        QFETCH(int, answer);
+        auto window = makeWindow();
+        const QString copy = damagedCopy(path(QStringLiteral("Kessel.vln")), false);
+        QVERIFY(!copy.isEmpty());
+        QCOMPARE(window->searchRecoveryFileName(), copy);
+
+        // As the start opens it: the reason, and the offer to discard it.
+        MessageBoxResponder boxes({QMessageBox::StandardButton(answer)});
+        QVERIFY(!window->loadFile(copy, false));
+        QCOMPARE(boxes.boxes().size(), 1);
+        const MessageBoxResponder::Box &box = boxes.boxes().first();
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.defaultButton, QMessageBox::No);
+        QVERIFY2(box.text.contains(QStringLiteral("Beim Laden der Datei")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QStringLiteral("Wiederherstellungskopie, die sich nicht mehr lesen lässt")),
+                 qPrintable(box.text));
+
+        // Either way no later start offers it again; kept, it is where the box said.
+        QVERIFY(!QFile::exists(copy));
+        QCOMPARE(window->searchRecoveryFileName(), QString());
+        QCOMPARE(copiesAside().size(), answer == QMessageBox::No ? 1 : 0);
+        if (answer == QMessageBox::No)
+            QVERIFY2(box.text.contains(copiesAside().first()), qPrintable(box.text));
+    }
+    void copyOfVanishedDrawing()
+    {
+        // A whole copy whose drawing has gone restores the work under the drawing's name, and
+        // saving it there asks nothing.
+        auto window = makeWindow();
+        const QString drawing = path(QStringLiteral("Kessel.vln"));
+        QVERIFY(writeDrawing(drawing));
+        QString copy;
+        {
+            VeDocument document(nullptr);
+            QVERIFY(document.load(drawing, true, nullptr));
+            QVERIFY(document.saveBackup());
+            copy = document.backupFileName();
+            delete document.m_BackupFile;
+            document.m_BackupFile = nullptr;
+        }
+        QVERIFY(QFile::remove(drawing));
+        MessageBoxResponder boxes;
+        QVERIFY(window->loadFile(copy, false));
+        QVERIFY(window->document()->isRecovery());
+        QCOMPARE(window->document()->m_FileName, drawing);
+        QVERIFY(window->fileSave());
+        QVERIFY(boxes.boxes().isEmpty());
+        QVERIFY(!QFile::exists(copy));
+        VeDocument back(nullptr);
+        QVERIFY(back.load(drawing, false, nullptr));
     }
 };
 

@@ -939,7 +939,7 @@
         <translation>Change layer order</translation>
     </message>
     <message>
-        <location filename="../src/model/VePage.cpp" line="+165"/>
+        <location filename="../src/model/VePage.cpp" line="+171"/>
         <source>Anzahl Ebenen</source>
         <translation>Number of layers</translation>
     </message>
@@ -1163,7 +1163,7 @@
         <translation>&lt;p&gt;File&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;could not be created!</translation>
     </message>
     <message>
-        <location filename="../src/model/VeDocumentFile.cpp" line="+33"/>
+        <location filename="../src/model/VeDocumentFile.cpp" line="+32"/>
         <source>&lt;p&gt;Beim Laden der Datei&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;ist ein Fehler aufgetreten:&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;An error occurred while loading the file&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
@@ -1178,17 +1178,17 @@
         <translation>Files in the %1 format cannot be read by this version yet</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+150"/>
         <source>Unbekannter Fehler.</source>
         <translation>Unknown error.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Datei nicht gefunden.</source>
         <translation>File not found.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+92"/>
         <location line="+34"/>
         <source>Ungültige Datei</source>
         <translation>Invalid file</translation>
@@ -1211,7 +1211,7 @@ Line %2, column %3</translation>
         <translation>Access denied</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+33"/>
         <source>Komprimierung fehlgeschlagen.</source>
         <translation>Compression failed.</translation>
     </message>
@@ -1284,6 +1284,11 @@ Line %2, column %3</translation>
         <location line="+5"/>
         <source>Die Datei %1 fügt zu viele Blöcke ineinander ein; nicht alle Blockeinfügungen wurden gezeichnet.</source>
         <translation>The file %1 inserts too many blocks into each other; not all block insertions were drawn.</translation>
+    </message>
+    <message>
+        <location filename="../src/format/VeEncryptProperties.cpp" line="+169"/>
+        <source>Der Kennwortschutz der Zeichnung ist beschädigt.</source>
+        <translation>The password protection of the drawing is damaged.</translation>
     </message>
 </context>
 <context>
@@ -2554,7 +2559,7 @@ p, li { white-space: pre-wrap; }
         <translation>Loading library (%1)...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowBackup.cpp" line="+53"/>
+        <location filename="../src/mainwindow/VeMainWindowBackup.cpp" line="+57"/>
         <source>Backup wird gespeichert...</source>
         <translation>Saving backup...</translation>
     </message>
@@ -2567,6 +2572,16 @@ p, li { white-space: pre-wrap; }
         <location line="+2"/>
         <source>Backup konnte nicht gespeichert werden!</source>
         <translation>Backup could not be saved!</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>&lt;p&gt;Die Wiederherstellungskopie der Zeichnung&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;konnte nicht verwendet werden: sie ist beschädigt oder gehört zu einem anderen Stand der Zeichnung.&lt;br/&gt;&lt;br/&gt;Damit keine Arbeit verloren geht, wurde sie nicht gelöscht, sondern unter&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;br/&gt;aufbewahrt. Dort können Sie sie öffnen und prüfen.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The recovery copy of the drawing&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;could not be used: it is damaged or belongs to another state of the drawing.&lt;br/&gt;&lt;br/&gt;So that no work is lost, it was not deleted but kept as&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;br/&gt;where you can open and check it.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&lt;p&gt;Die Datei ist eine Wiederherstellungskopie, die sich nicht mehr lesen lässt.&lt;br/&gt;&lt;br/&gt;Wollen Sie sie verwerfen?&lt;br/&gt;Mit „Nein“ wird sie unter&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;aufbewahrt und beim Start nicht mehr angeboten.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The file is a recovery copy that can no longer be read.&lt;br/&gt;&lt;br/&gt;Do you want to discard it?&lt;br/&gt;With “No” it is kept as&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;and no longer offered at start.&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/mainwindow/VeMainWindowCentral.cpp" line="+135"/>
@@ -2741,7 +2756,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="+130"/>
+        <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="+140"/>
         <source>Öffnen</source>
         <translation>Open</translation>
     </message>
@@ -3944,7 +3959,7 @@ Right click: previous zoom area.</translation>
         <translation>[RECOVERED]</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowSave.cpp" line="+25"/>
+        <location filename="../src/mainwindow/VeMainWindowSave.cpp" line="+26"/>
         <source>&lt;p&gt;Das Dokument&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;wurde wiederhergestellt.&lt;br/&gt;&lt;br/&gt;Seit der letzten regulären Speicherung wurden Änderungen vorgenommen!&lt;br/&gt;Wollen Sie die Änderungen speichern?&lt;/p&gt;</source>
         <translation>&lt;p&gt;The document&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;has been recovered.&lt;br/&gt;&lt;br/&gt;It has been changed since it was last saved!&lt;br/&gt;Do you want to save the changes?&lt;/p&gt;</translation>
     </message>
@@ -3974,12 +3989,12 @@ Right click: previous zoom area.</translation>
         <translation>&lt;p&gt;Save file &lt;b&gt;&apos;%1&apos;&lt;/b&gt; as&lt;br/&gt;file &lt;b&gt;&apos;%2&apos;&lt;/b&gt;?&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+19"/>
         <source>Datei wird gespeichert...</source>
         <translation>Saving file...</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Datei wurde gespeichert</source>
         <translation>File saved</translation>
     </message>
@@ -6001,6 +6016,31 @@ Do you want to enable the automatic search?</translation>
         <location line="+1"/>
         <source>Das Dokument ist nicht editierbar.</source>
         <translation>The document cannot be edited.</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowDrawingLock.cpp" line="+57"/>
+        <source>&lt;p&gt;Die Zeichnung&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;ist bereits in einem anderen Fenster geöffnet und kann hier nur gelesen werden.&lt;br/&gt;&lt;br/&gt;Wollen Sie sie schreibgeschützt öffnen?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The drawing&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;is already open in another window and can only be read here.&lt;br/&gt;&lt;br/&gt;Do you want to open it read-only?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Wollen Sie die Zeichnung unter einem anderen Namen speichern?</source>
+        <translation>Do you want to save the drawing under another name?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Die Zeichnung&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;ist in einem anderen Fenster geöffnet und wird hier nicht überschrieben.</source>
+        <translation>The drawing&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;is open in another window and is not overwritten here.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die Datei&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;ist schreibgeschützt und wird nicht überschrieben.</source>
+        <translation>The file&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;is write-protected and is not overwritten.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&lt;p&gt;Die Datei&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;wurde seit dem Öffnen von einem anderen Programm geändert.&lt;br/&gt;&lt;br/&gt;Wollen Sie sie trotzdem überschreiben? Die Änderungen des anderen Programms gehen dann verloren.&lt;br/&gt;Mit „Nein“ speichern Sie die Zeichnung unter einem anderen Namen.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The file&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;was changed by another program since it was opened.&lt;br/&gt;&lt;br/&gt;Do you want to overwrite it anyway? The other program's changes are then lost.&lt;br/&gt;With “No” you save the drawing under another name.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

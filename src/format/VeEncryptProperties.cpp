@@ -4,13 +4,16 @@
 #include "format/VeXmlStreamWriter.h"
 
 #include <QCryptographicHash>
-#include <QMessageAuthenticationCode>
+#include <QObject>
+#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QVector>
 
 namespace {
 
 const QLatin1String DIGEST_ID("pbkdf2-sha256");
+// What every digest of this kind begins with, whatever its hash.
+const QLatin1String DIGEST_PREFIX("pbkdf2-");
 
 // Three times what this program writes, still well under a second per check; a damaged or
 // crafted string with more work in it would make every password check hang.
@@ -104,34 +107,18 @@ static_assert(VeEncryptProperties::SALT_SIZE % sizeof(quint32) == 0, "salt is ma
 QByteArray VeEncryptProperties::pbkdf2Sha256(const QByteArray &password, const QByteArray &salt,
                                              int iterations, int keyLength)
 {
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
-    QByteArray result;
-    result.reserve(keyLength + 32);
-    for (quint32 block = 1; result.size() < keyLength; ++block) {
-        QByteArray first = salt;
-        first.append(char(block >> 24)).append(char(block >> 16)).append(char(block >> 8)).append(char(block));
-        mac.reset();
-        mac.addData(first);
-        QByteArray u = mac.result();
-        QByteArray t = u;
-        char *out = t.data();
-        for (int i = 1; i < iterations; ++i) {
-            mac.reset();
-            mac.addData(u);
-            u = mac.result();
-            const char *in = u.constData();
-            for (int j = 0; j < t.size(); ++j)
-                out[j] ^= in[j];
-        }
-        result += t;
-    }
-    result.truncate(keyLength);
-    return result;
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password, salt, iterations,
+                                              quint64(keyLength));
 }
 
 bool VeEncryptProperties::isDigestString(const QString &text)
 {
     return parseDigest(text, nullptr);
+}
+
+bool VeEncryptProperties::hasDigestForm(const QString &text)
+{
+    return text.startsWith(QLatin1Char('$') + DIGEST_PREFIX);
 }
 
 void VeEncryptProperties::setPassword(const QString &password)
@@ -174,10 +161,15 @@ void VeEncryptProperties::load(VeXmlStreamReader &reader)
     reader.skipCurrentElement();
 
     if (passwordGiven) {
-        if (isDigestString(passwordRead))
+        if (isDigestString(passwordRead)) {
             m_password = passwordRead;
-        else
+        } else if (hasDigestForm(passwordRead)) {
+            // Never a password typed by a user: a damaged record that no entry may open.
+            m_password = passwordRead;
+            reader.raiseError(QObject::tr("Der Kennwortschutz der Zeichnung ist beschädigt."));
+        } else {
             setPassword(passwordRead); // clear text of an older file, or empty
+        }
     }
     encrypted = hasPassword();
 }

@@ -39,7 +39,8 @@ public:
     bool isEmpty() const { return !hasPassword() && prohibit == 0; }
 
     // The reader stands on the start of "encrypted" and is left behind its end. A password
-    // of an older file in clear text is accepted and kept only as a digest.
+    // of an older file in clear text is accepted and kept only as a digest; a damaged digest
+    // is the reader's error, and no entry opens the record.
     void load(VeXmlStreamReader &reader);
     void save(VeXmlStreamWriter &writer) const;
 
@@ -48,6 +49,9 @@ public:
                                    int iterations, int keyLength);
     // True for a complete, well-formed digest string.
     static bool isDigestString(const QString &text);
+    // True for a text that begins like a digest: never a password in clear text, even when
+    // the rest is damaged.
+    static bool hasDigestForm(const QString &text);
 
     // The protection is active in the open document.
     bool encrypted = false;

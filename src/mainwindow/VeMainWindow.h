@@ -105,6 +105,9 @@ public:
     void updateTemplateFileActions();
     void updateTitle();
 
+    // The advisory lock file beside a drawing, which tells other windows that it is open.
+    static QString drawingLockFileName(const QString &path);
+
     // Asks whether to save a changed or restored drawing before it is dropped; false stops
     // the caller.
     bool okToContinue();
@@ -867,6 +870,24 @@ private:
     void writeListSettings(VeSettings &settings) const;
     // Holds the advisory lock of one recovery copy; false when another program holds it.
     bool lockRecoveryCopy(const QString &path);
+    // Tells the user once where the load put a recovery copy that could not serve.
+    void reportUnusableCopy(const VeDocument &document);
+    // For a recovery copy that cannot be read at all: asks whether to discard it, else keeps
+    // it aside, so that no start offers it again. False when the file is no such copy.
+    bool offerToDiscardCopy(const QString &path, const VeDocument &document);
+    // The drawing's advisory lock, held while this window has the drawing open. A drawing
+    // another window holds is opened read-only when the user agrees; false: not opened.
+    bool claimDrawing(VeDocument *document);
+    // A new lock of the path, or null: this window holds it already, another window holds it
+    // (heldElsewhere), or the folder takes no lock file.
+    std::unique_ptr<QLockFile> lockDrawing(const QString &path, bool &heldElsewhere);
+    // Holds the new lock of the path; without one, lets go of a lock of another path.
+    void holdDrawingLock(const QString &path, std::unique_ptr<QLockFile> lock);
+    // What a save over fileName may do: write, stop, or go to another name (Save As). Asks
+    // about a drawing open in another window, a write-protected file and a file changed on
+    // disk since this window read or wrote it.
+    enum class SaveTarget { Write, Stop, Elsewhere };
+    SaveTarget checkSaveTarget(const QString &fileName, bool setCurrent, std::unique_ptr<QLockFile> &lock);
     void reloadLibraryAfterSave(const QString &fileName);
     void applyDesktop(const Desktop &desktop);
     // Runs a slot of the window by name when the window has it, so that the parts built
@@ -875,6 +896,8 @@ private:
     int m_BackupTimerId = 0;
     std::unique_ptr<QLockFile> m_RecoveryLock;
     QString m_RecoveryLockPath;
+    std::unique_ptr<QLockFile> m_DrawingLock;
+    QString m_DrawingLockPath;
     QString m_StartFile;
     QRect m_NormalRect;
     QByteArray m_DesktopStandard;

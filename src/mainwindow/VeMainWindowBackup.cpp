@@ -7,6 +7,10 @@
 #include "core/FileUtility.h"
 #include "model/VeDocument.h"
 #include "widgets/TaStatusBar.h"
+#include "widgets/TaWidgets.h"
+
+#include <QCoreApplication>
+#include <QFile>
 
 #include <QDir>
 #include <QFileInfo>
@@ -106,4 +110,42 @@ QString VeMainWindow::hasRecoveryFileName(const QString &fileName)
         return path;
     }
     return fileName;
+}
+
+void VeMainWindow::reportUnusableCopy(const VeDocument &document)
+{
+    if (document.m_UnusableCopy.isEmpty())
+        return;
+    Ta::Widgets::messageBox(
+        this, QCoreApplication::applicationName(), QMessageBox::Warning,
+        tr("<p>Die Wiederherstellungskopie der Zeichnung<br/><b>%1</b><br/>konnte nicht verwendet werden: sie ist "
+           "beschädigt oder gehört zu einem anderen Stand der Zeichnung.<br/><br/>Damit keine Arbeit verloren geht, "
+           "wurde sie nicht gelöscht, sondern unter<br/><b>%2</b><br/>aufbewahrt. Dort können Sie sie öffnen und "
+           "prüfen.</p>")
+            .arg(document.m_FileName.toHtmlEscaped(), document.m_UnusableCopy.toHtmlEscaped()),
+        QMessageBox::Ok, QMessageBox::Ok, document.m_UnusableReason);
+}
+
+bool VeMainWindow::offerToDiscardCopy(const QString &path, const VeDocument &document)
+{
+    const QFileInfo info(path);
+    // A copy that another running program holds is its business.
+    if (info.absolutePath().compare(Ve::backupDir(), Qt::CaseInsensitive) != 0 || !info.isFile()
+        || !lockRecoveryCopy(path))
+        return false;
+    const QString aside = VeDocument::unusableCopyName(path);
+    const QMessageBox::StandardButton answer = Ta::Widgets::messageBox(
+        this, QCoreApplication::applicationName(), QMessageBox::Critical,
+        document.m_ErrorText
+            + tr("<p>Die Datei ist eine Wiederherstellungskopie, die sich nicht mehr lesen lässt.<br/><br/>Wollen Sie "
+                 "sie verwerfen?<br/>Mit „Nein“ wird sie unter<br/><b>%1</b><br/>aufbewahrt und beim Start nicht mehr "
+                 "angeboten.</p>")
+                  .arg(aside.toHtmlEscaped()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No, document.m_ErrorDetail);
+    if (answer == QMessageBox::Yes)
+        QFile::remove(path);
+    else
+        VeDocument::setCopyAside(path, aside);
+    m_RecoveryLock.reset();
+    return true;
 }

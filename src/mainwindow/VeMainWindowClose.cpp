@@ -16,6 +16,7 @@ void VeMainWindow::closeEvent(QCloseEvent *event)
     m_ViewEdit->lockSelection(true);
     m_Document->removeBackup();
     m_RecoveryLock.reset();
+    holdDrawingLock(QString(), nullptr);
     writeSettings();
     event->accept();
 }

@@ -50,19 +50,28 @@ bool VeMainWindow::loadFile(const QString &fileName, bool asTemplate)
     const QString name = asTemplate ? fileName : hasRecoveryFileName(fileName);
     auto *document = new VeDocument(this);
     if (document->load(name, !asTemplate, m_ViewEdit, 0)) {
+        reportUnusableCopy(*document);
         if (asTemplate) {
             document->m_Template = QFileInfo(name).fileName();
             document->m_FileName.clear();
             document->init();
         }
-        setDocument(document);
-        // Shown over the drawing, so that the user sees what came of the file.
-        if (!m_Document->m_WarningText.isEmpty())
-            Ta::Widgets::warning(this, m_Document->m_WarningText);
-        return true;
+        if (asTemplate || claimDrawing(document)) {
+            setDocument(document);
+            // Shown over the drawing, so that the user sees what came of the file.
+            if (!m_Document->m_WarningText.isEmpty())
+                Ta::Widgets::warning(this, m_Document->m_WarningText);
+            return true;
+        }
+        delete document;
+        if (sameFile)
+            m_Document->openFile(true);
+        return false;
     }
 
-    Ta::Widgets::critical(this, document->m_ErrorText + document->m_ErrorDetail);
+    if (asTemplate || !offerToDiscardCopy(name, *document))
+        Ta::Widgets::critical(this, document->m_ErrorText + document->m_ErrorDetail);
+    reportUnusableCopy(*document);
     delete document;
     if (sameFile)
         m_Document->openFile(true);
@@ -75,6 +84,7 @@ void VeMainWindow::setDocument(VeDocument *document)
     delete m_Document;
     m_Document = document;
     m_BackupChangeCount = m_Document->m_ModifyId;
+    holdDrawingLock(m_Document->m_FileName, nullptr);
     connect(m_Document, &VeDocument::undoRedoChanged, m_ViewEdit, &VeViewEdit::undoRedoChanged);
     resetUi();
     VeDocumentPreviewCache::insert(m_Document);

@@ -54,8 +54,8 @@ bool VeMainWindow::fileSave()
     const QString fileName = m_Document->m_FileName;
     if (!fileName.isEmpty() && QFileInfo::exists(fileName))
         return saveFile(fileName, true);
-    // A drawing whose file vanished is saved like an unnamed one.
-    m_Document->m_FileName.clear();
+    // A drawing whose file vanished keeps its name: Save As starts from it, and a cancel
+    // leaves everything as it was.
     return fileSaveAs();
 }
 
@@ -101,8 +101,19 @@ bool VeMainWindow::saveFile(QString fileName, bool setCurrent)
         fileName += QStringLiteral(".vln");
     }
 
+    std::unique_ptr<QLockFile> lock;
+    switch (checkSaveTarget(fileName, setCurrent, lock)) {
+    case SaveTarget::Write:
+        break;
+    case SaveTarget::Stop:
+        return false;
+    case SaveTarget::Elsewhere:
+        return fileSaveAs();
+    }
+
     m_StatusBar->showMessage(tr("Datei wird gespeichert..."), 0);
     if (!m_Document->save(fileName, true, m_ViewEdit)) {
+        m_StatusBar->clearMessage();
         Ta::Widgets::criticalWithErrorText(this, m_Document->m_ErrorText, m_Document->m_ErrorDetail);
         return false;
     }
@@ -121,6 +132,7 @@ bool VeMainWindow::saveFile(QString fileName, bool setCurrent)
         // before the recent-files menu asks for it, which would load the file again.
         m_Document->m_FileName = fileName;
         VeDocumentPreviewCache::insert(m_Document);
+        holdDrawingLock(fileName, std::move(lock));
         setCurrentFile(fileName);
     }
     return true;

@@ -1,6 +1,7 @@
 #ifndef VEDOCUMENT_H
 #define VEDOCUMENT_H
 
+#include "core/VeFileStamp.h"
 #include "docprops/VeDocumentProperties.h"
 #include "format/VeEncryptProperties.h"
 #include "model/VeHeaderFooterProps.h"
@@ -12,6 +13,7 @@
 
 class QBuffer;
 class QFile;
+class QFileDevice;
 class QIODevice;
 class VeCommand;
 class VeDocumentPropertiesCommand;
@@ -77,6 +79,9 @@ public:
     bool save(VeXmlStreamWriter &writer);
     bool save(QBuffer *buffer);
     bool load(QBuffer *buffer);
+    // True when the file at the path is no longer the one this drawing last read or wrote
+    // there: another program changed or replaced it.
+    bool changedOnDisk(const QString &path) const;
     // Gives the error text an end: "Unbekannter Fehler." when empty, else a full stop.
     void checkErrorString();
 
@@ -97,6 +102,12 @@ public:
     bool saveBackup();
     bool removeBackup();
     bool hasBackup() const { return m_BackupFile != nullptr; }
+    // Where a recovery copy that cannot serve is kept instead of being deleted: a folder of
+    // the backup folder, which the search for copies at start does not look into, under a
+    // name that says what it is. Only the name; nothing is created.
+    static QString unusableCopyName(const QString &copy);
+    // Moves the copy there; false when it stays where it is.
+    static bool setCopyAside(const QString &copy, const QString &aside);
     bool isRecovery() const { return !m_RecoveryName.isEmpty(); }
 
     VeUndoStack *createUndoStack();
@@ -126,6 +137,11 @@ public:
     VeUndoStack *m_UndoStack = nullptr;
     QFile *m_File = nullptr;       // held open while the drawing is edited
     QFile *m_BackupFile = nullptr; // the recovery copy, once written or opened
+    VeFileStamp m_FileStamp;       // the drawing file as last read or written
+    // A recovery copy that the load put aside (stale, or damaged behind its recovery
+    // element) before it read the drawing itself, and why; empty otherwise.
+    QString m_UnusableCopy;
+    QString m_UnusableReason;
     VeDocumentProperties m_Properties;
     VeEncryptProperties m_EncryptProperties;
     VeHeaderFooterProps m_Header;
@@ -149,7 +165,7 @@ private:
     // The path given to the caller's file object: opened when the file exists, else only
     // named, so that a failed first save leaves no empty file behind.
     bool openTarget(QFile *&file, const QString &name);
-    bool writeTemporary(QFile *file);
+    bool writeTemporary(QFileDevice *file);
     VeUndoStack *makeUndoStack();
     bool allows(int prohibit) const;
 };

@@ -16,14 +16,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <limits>
-#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -87,8 +86,23 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// A short write is followed by another, so that a failure gives the system's reason.
+bool writeAll(QFileDevice *file, const QByteArray &data, QString &error)
+{
+    qint64 done = 0;
+    while (done < data.size()) {
+        const qint64 written = file->write(data.constData() + done, data.size() - done);
+        if (written <= 0) {
+            error = file->errorString();
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
 // The data on the disk, not only in the system's cache, before it replaces the drawing.
-bool syncToDisk(QFile *file, QString &error)
+bool syncToDisk(QFileDevice *file, QString &error)
 {
     if (!file->flush()) {
         error = file->errorString();
@@ -169,6 +183,14 @@ bool VeDocument::openTarget(QFile *&file, const QString &name)
     return true;
 }
 
+bool VeDocument::changedOnDisk(const QString &path) const
+{
+    if (path.isEmpty() || m_FileStamp.path() != path)
+        return false;
+    const VeFileStamp now(path);
+    return now.exists() && !now.sameAs(m_FileStamp);
+}
+
 void VeDocument::checkErrorString()
 {
     if (m_ErrorText.isEmpty())
@@ -182,6 +204,8 @@ void VeDocument::checkErrorString()
 bool VeDocument::load(const QString &name, bool edit, VeView *view, int page)
 {
     m_ErrorText.clear();
+    m_UnusableCopy.clear();
+    m_UnusableReason.clear();
     QString path = name;
     bool ok = false;
     // A stale recovery copy gives way to its drawing: a second round on the drawing's path.
@@ -203,9 +227,15 @@ bool VeDocument::load(const QString &name, bool edit, VeView *view, int page)
         // An untitled drawing's copy has no drawing to fall back on: it stays where it is.
         if (ok || round > 0 || m_RecoveryName.isEmpty() || m_RecoveryName == QLatin1String("NONAME"))
             break;
-        m_File->remove();
+        // The copy may hold work that is nowhere else: it is kept aside, never deleted here.
+        // A mere look at it (a preview) leaves it where it is.
+        const QString aside = unusableCopyName(path);
         delete m_File;
         m_File = nullptr;
+        if (edit && setCopyAside(path, aside)) {
+            m_UnusableCopy = aside;
+            m_UnusableReason = m_ErrorText;
+        }
         path = m_RecoveryName;
         setRecovery(false);
     }
@@ -229,9 +259,12 @@ bool VeDocument::load(const QString &name, bool edit, VeView *view, int page)
             m_FileName.clear();
         m_Modified = true;
         ++m_ModifyId;
+        // Opening read-write makes a drawing file that has gone: the stamp is that file's.
         openFile(m_File, m_FileName, true);
+        m_FileStamp = VeFileStamp(m_FileName);
         return true;
     }
+    m_FileStamp = VeFileStamp(m_FileName);
     if (!edit)
         closeFile();
     return true;
@@ -409,7 +442,9 @@ bool VeDocument::save(const QString &name, bool keepOpen, VeView *view)
     const bool ok = openTarget(m_File, name) && save(m_File);
     if (ok && keepOpen && !m_File->isOpen())
         m_File->open(QIODevice::ReadWrite);
-    if (!ok) {
+    if (ok) {
+        m_FileStamp = VeFileStamp(name);
+    } else {
         m_Version = version;
         m_ErrorText = saveMessage(name);
     }
@@ -422,34 +457,31 @@ bool VeDocument::save(const QString &name, bool keepOpen, VeView *view)
 bool VeDocument::save(QFile *&file)
 {
     const QString target = file->fileName();
-    const QString temporary = target + QStringLiteral(".tmp");
     const QIODevice::OpenMode mode = file->openMode();
 
-    // Truncated: a copy left by an interrupted save must not trail behind the new data.
-    auto tmp = std::make_unique<QFile>(temporary);
-    if (!tmp->open(QIODevice::ReadWrite | QIODevice::Truncate)) {
-        m_ErrorDetail = tmp->errorString();
+    // A temporary file of its own beside the drawing, made new and never through a link: a
+    // name planted in the folder or a second writer cannot lead the data elsewhere.
+    QSaveFile temporary(target);
+    // Unbuffered: the drawing goes out in one write, and a short one is seen at once.
+    if (!temporary.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        m_ErrorDetail = temporary.errorString();
         return false;
     }
     bool ok = false;
     try {
-        ok = writeTemporary(tmp.get()) && syncToDisk(tmp.get(), m_ErrorDetail);
+        ok = writeTemporary(&temporary) && syncToDisk(&temporary, m_ErrorDetail);
     } catch (const std::exception &) {
         m_ErrorDetail = QStringLiteral("Exception");
         ok = false;
     }
     if (!ok) {
-        tmp->remove();
+        // Dropped with the file object: no partial copy stays beside the drawing.
+        temporary.cancelWriting();
         return false;
     }
-    tmp->close();
-    if (QFileInfo::exists(target))
-        QFile::setPermissions(temporary, QFile::permissions(target));
-
     // One step: at every moment the drawing's path holds either the old or the new file.
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+    if (!temporary.commit()) {
         m_ErrorDetail = QCoreApplication::translate("QObject", "Zugriff verweigert");
-        QFile::remove(temporary);
         return false;
     }
     syncFolder(target);
@@ -462,35 +494,31 @@ bool VeDocument::save(QFile *&file)
     return true;
 }
 
-bool VeDocument::writeTemporary(QFile *file)
+bool VeDocument::writeTemporary(QFileDevice *file)
 {
-    if (m_EncryptProperties.hasPassword()) {
-        QByteArray xml;
-        QBuffer buffer(&xml);
-        buffer.open(QIODevice::WriteOnly);
+    // Written in memory first: the file then gets one write whose failure has the system's
+    // reason, also where the disk takes only a part of it.
+    const bool protect = m_EncryptProperties.hasPassword();
+    QByteArray data;
+    QBuffer buffer(&data);
+    // Text mode makes the writer indent: plain files are formatted, the container's XML not.
+    buffer.open(protect ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::Text);
+    {
         VeXmlStreamWriter writer(&buffer);
         if (!save(writer)) {
             m_ErrorDetail = writer.errorString();
             return false;
         }
-        const QByteArray data = VeDocumentContainer::pack(xml, scrambleByte());
+    }
+    buffer.close();
+    if (protect) {
+        data = VeDocumentContainer::pack(data, scrambleByte());
         if (data.isEmpty()) {
             m_ErrorDetail = QCoreApplication::translate("QObject", "Komprimierung fehlgeschlagen.");
             return false;
         }
-        if (file->write(data) != data.size() || file->error() != QFileDevice::NoError) {
-            m_ErrorDetail = file->errorString();
-            return false;
-        }
-        return true;
     }
-    file->setTextModeEnabled(true);
-    VeXmlStreamWriter writer(file);
-    const bool ok = save(writer);
-    file->setTextModeEnabled(false);
-    if (!ok)
-        m_ErrorDetail = writer.errorString();
-    return ok;
+    return writeAll(file, data, m_ErrorDetail);
 }
 
 bool VeDocument::save(VeXmlStreamWriter &writer)

@@ -81,6 +81,23 @@ bool VeDocument::removeBackup()
     return QFile::remove(backupFileName(m_FileName));
 }
 
+QString VeDocument::unusableCopyName(const QString &copy)
+{
+    const QString stem = Ve::backupDir() + QStringLiteral("/Unbrauchbar/") + QFileInfo(copy).completeBaseName()
+                         + QStringLiteral("_unbrauchbar_")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = stem + QStringLiteral(".vln");
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = stem + QStringLiteral("-%1.vln").arg(n);
+    return name;
+}
+
+bool VeDocument::setCopyAside(const QString &copy, const QString &aside)
+{
+    // Never over an earlier one: that may hold work too.
+    return QDir().mkpath(QFileInfo(aside).absolutePath()) && !QFileInfo::exists(aside) && QFile::rename(copy, aside);
+}
+
 void VeDocument::readRecovery(VeXmlStreamReader &reader)
 {
     m_RecoveryName.clear();
