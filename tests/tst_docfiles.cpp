@@ -986,8 +986,10 @@ void TestDocFiles::staleCopy()
     }
     VeDocument document(nullptr);
     QVERIFY2(document.load(copy, true, nullptr), qPrintable(document.m_ErrorText));
-    // A drawing that is gone is not created again: its copy goes on unnamed.
-    QCOMPARE(document.m_FileName, drawingExists ? drawing : QString());
+    // A drawing that is gone keeps its name but is not created again before it is saved.
+    QCOMPARE(document.m_FileName, drawing);
+    QCOMPARE(QFileInfo::exists(drawing), drawingExists);
+    QVERIFY(document.isEditable());
     QCOMPARE(document.isRecovery(), accepted);
     QCOMPARE(document.hasBackup(), accepted);
     QCOMPARE(document.m_Modified, accepted);

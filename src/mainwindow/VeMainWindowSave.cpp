@@ -52,10 +52,11 @@ bool VeMainWindow::fileSave()
 {
     m_ViewEdit->saveZoomProps();
     const QString fileName = m_Document->m_FileName;
-    if (!fileName.isEmpty() && QFileInfo::exists(fileName))
+    // A recovered drawing whose file had gone before the start is written back where it was.
+    if (!fileName.isEmpty() && (QFileInfo::exists(fileName) || m_Document->m_FileGone))
         return saveFile(fileName, true);
-    // A drawing whose file vanished keeps its name: Save As starts from it, and a cancel
-    // leaves everything as it was.
+    // A drawing whose file vanished while open keeps its name: Save As starts from it, and a
+    // cancel leaves everything as it was.
     return fileSaveAs();
 }
 

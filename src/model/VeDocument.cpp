@@ -89,7 +89,7 @@ bool VeDocument::canBeExported() const
 
 bool VeDocument::isReadOnly() const
 {
-    return !m_FileName.isEmpty() && !(m_File && m_File->isOpen());
+    return !m_FileName.isEmpty() && !m_FileGone && !(m_File && m_File->isOpen());
 }
 
 bool VeDocument::isEditable() const

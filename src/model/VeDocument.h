@@ -138,6 +138,9 @@ public:
     QFile *m_File = nullptr;       // held open while the drawing is edited
     QFile *m_BackupFile = nullptr; // the recovery copy, once written or opened
     VeFileStamp m_FileStamp;       // the drawing file as last read or written
+    // A recovered drawing whose file has gone keeps its name and stays editable; its first
+    // save makes the file again, and closing without saving leaves nothing behind.
+    bool m_FileGone = false;
     // A recovery copy that the load put aside (stale, or damaged behind its recovery
     // element) before it read the drawing itself, and why; empty otherwise.
     QString m_UnusableCopy;

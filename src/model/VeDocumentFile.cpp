@@ -206,6 +206,7 @@ bool VeDocument::load(const QString &name, bool edit, VeView *view, int page)
     m_ErrorText.clear();
     m_UnusableCopy.clear();
     m_UnusableReason.clear();
+    m_FileGone = false;
     QString path = name;
     bool ok = false;
     // A stale recovery copy gives way to its drawing: a second round on the drawing's path.
@@ -253,14 +254,13 @@ bool VeDocument::load(const QString &name, bool edit, VeView *view, int page)
         m_BackupFile = m_File;
         m_File = nullptr;
         m_FileName = m_RecoveryName == QLatin1String("NONAME") ? QString() : m_RecoveryName;
-        // Holding a drawing file that is gone would create it empty, and an empty file would
-        // stay behind unless the drawing is saved. It goes on unnamed, as a save does.
-        if (!m_FileName.isEmpty() && !QFileInfo::exists(m_FileName))
-            m_FileName.clear();
         m_Modified = true;
         ++m_ModifyId;
-        // Opening read-write makes a drawing file that has gone: the stamp is that file's.
-        openFile(m_File, m_FileName, true);
+        // Opening read-write would make a drawing file that has gone, and an empty file would
+        // stay behind unless the drawing is saved: the first save makes it instead.
+        m_FileGone = !m_FileName.isEmpty() && !QFileInfo::exists(m_FileName);
+        if (!m_FileGone)
+            openFile(m_File, m_FileName, true);
         m_FileStamp = VeFileStamp(m_FileName);
         return true;
     }
@@ -444,6 +444,7 @@ bool VeDocument::save(const QString &name, bool keepOpen, VeView *view)
         m_File->open(QIODevice::ReadWrite);
     if (ok) {
         m_FileStamp = VeFileStamp(name);
+        m_FileGone = false;
     } else {
         m_Version = version;
         m_ErrorText = saveMessage(name);
