@@ -61,3 +61,10 @@ bool FileUtility::fileInUse(const QString &path)
     file.close();
     return false;
 }
+
+QString FileUtility::absoluteFilePath(const QString &name)
+{
+    if (name.isEmpty())
+        return name;
+    return QDir::cleanPath(QFileInfo(name).absoluteFilePath());
+}
