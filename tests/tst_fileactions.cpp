@@ -163,7 +163,9 @@ private slots:
         VeAction *exit = actionsWithText(*window, QStringLiteral("&Beenden")).value(0);
         QVERIFY(exit);
         QCOMPARE(exit->menuRole(), QAction::QuitRole);
-        QCOMPARE(exit->shortcut(), QKeySequence(QKeySequence::Quit));
+        // Where the platform binds no quit key, the one the other platforms show.
+        const QKeySequence quit(QKeySequence::Quit);
+        QCOMPARE(exit->shortcut(), quit.isEmpty() ? QKeySequence(QStringLiteral("Ctrl+Q")) : quit);
         QVERIFY(!exit->isIconVisibleInMenu());
         QCOMPARE(exit->statusTip(), QStringLiteral("Schließt alle offenen Dateien und beendet VE-LIN"));
 

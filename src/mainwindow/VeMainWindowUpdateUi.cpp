@@ -3,6 +3,7 @@
 #include "app/VeApplication.h"
 #include "app/VeSettingsVariables.h"
 #include "controls/VeAction.h"
+#include "controls/VeShortcuts.h"
 #include "controls/VeToolBar.h"
 #include "controls/VeZoomComboBox.h"
 #include "edit/VeLibrary.h"
@@ -141,10 +142,10 @@ void VeMainWindow::updateDeleteAction()
         m_ActEditDelete->setShortcut(QKeySequence());
         m_ActEditDelete->setStatusTip(tr("Ausgewählten Text löschen"));
     } else if (tool == Ve::ToolNode) {
-        m_ActEditDelete->setShortcut(QKeySequence::Delete);
+        m_ActEditDelete->setShortcuts(Ve::standardShortcuts(QKeySequence::Delete));
         m_ActEditDelete->setStatusTip(tr("Ausgewählte Knoten löschen"));
     } else {
-        m_ActEditDelete->setShortcut(QKeySequence::Delete);
+        m_ActEditDelete->setShortcuts(Ve::standardShortcuts(QKeySequence::Delete));
         m_ActEditDelete->setStatusTip(tr("Ausgewählte Elemente löschen"));
     }
 }
