@@ -369,14 +369,24 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("drawing");
         const int ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
-        QTest::newRow("Ctrl+Alt+I") << false << int(Qt::Key_I) << ctrlAlt << true;
-        QTest::newRow("Ctrl+Alt+Shift+I") << false << int(Qt::Key_I) << int(ctrlAlt | Qt::ShiftModifier) << true;
-        QTest::newRow("Ctrl+Alt+I in the view") << true << int(Qt::Key_I) << ctrlAlt << true;
-        QTest::newRow("Ctrl+I") << false << int(Qt::Key_I) << int(Qt::ControlModifier) << false;
-        QTest::newRow("Alt+I") << false << int(Qt::Key_I) << int(Qt::AltModifier) << false;
-        QTest::newRow("I") << false << int(Qt::Key_I) << int(Qt::NoModifier) << false;
-        QTest::newRow("Ctrl+Alt+J") << false << int(Qt::Key_J) << ctrlAlt << false;
+        const QString plain = QStringLiteral("editable");
+        QTest::newRow("Ctrl+Alt+I") << false << int(Qt::Key_I) << ctrlAlt << true << plain;
+        QTest::newRow("Ctrl+Alt+Shift+I") << false << int(Qt::Key_I) << int(ctrlAlt | Qt::ShiftModifier) << true
+                                          << plain;
+        QTest::newRow("Ctrl+Alt+I in the view") << true << int(Qt::Key_I) << ctrlAlt << true << plain;
+        // The view of a drawing that may not be edited lets the window's keys through.
+        QTest::newRow("Ctrl+Alt+I in the view, read-only drawing")
+            << true << int(Qt::Key_I) << ctrlAlt << true << QStringLiteral("read-only");
+        QTest::newRow("Ctrl+Alt+I in the view, encrypted drawing")
+            << true << int(Qt::Key_I) << ctrlAlt << true << QStringLiteral("no editing");
+        QTest::newRow("Ctrl+Alt+I in the view, drawing not displayed")
+            << true << int(Qt::Key_I) << ctrlAlt << true << QStringLiteral("no display");
+        QTest::newRow("Ctrl+I") << false << int(Qt::Key_I) << int(Qt::ControlModifier) << false << plain;
+        QTest::newRow("Alt+I") << false << int(Qt::Key_I) << int(Qt::AltModifier) << false << plain;
+        QTest::newRow("I") << false << int(Qt::Key_I) << int(Qt::NoModifier) << false << plain;
+        QTest::newRow("Ctrl+Alt+J") << false << int(Qt::Key_J) << ctrlAlt << false << plain;
     }
 
     void diagnosticsKey()
@@ -385,9 +395,24 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, opens);
+        QFETCH(QString, drawing);
         auto window = makeWindow();
         window->show();
         QTRY_VERIFY(veApp->isStarted());
+        VeDocument *document = window->document();
+        if (drawing == QLatin1String("read-only")) {
+            // Named, but holding no open file: the state of a file that cannot be written.
+            document->m_FileName = QStringLiteral("/nicht/beschreibbar.vln");
+        } else if (drawing != QLatin1String("editable")) {
+            VeEncryptProperties protection;
+            protection.encrypted = true;
+            protection.prohibit = drawing == QLatin1String("no editing") ? VeEncryptProperties::ProhibitEdit
+                                                                       : VeEncryptProperties::ProhibitDisplay;
+            document->setEncryptProperties(protection);
+        }
+        window->resetUi();
+        window->viewEdit()->updateEditable();
+        QCOMPARE(document->isEditable(), drawing == QLatin1String("editable"));
         QWidget *target = toView ? static_cast<QWidget *>(window->viewEdit()) : window.get();
         const QString opened = modalOpenedBy(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(opened, opens ? QStringLiteral("PathInformationDialog") : QString());
