@@ -82,8 +82,8 @@ void VeMainWindow::updateUi()
         action->setEnabled(true);
     updateRulers();
 
-    if (m_Document->membershipChanged())
-        updatePageButtons(true);
+    // Also a renamed page or one with a new description: names, visibility and tips follow.
+    updatePageButtons(m_Document->membershipChanged());
     setWindowModified(m_Document->m_Modified);
 }
 
@@ -238,8 +238,7 @@ void VeMainWindow::updateSnapGridActions(VePage *page, bool editable)
     default:
         break;
     }
-    if (page->layers()->membershipChanged())
-        updateLayerButtons(true);
+    updateLayerButtons(page->layers()->membershipChanged());
 }
 
 void VeMainWindow::updateGuideLineActions(VePage *page, bool editable)
