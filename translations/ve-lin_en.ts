@@ -354,6 +354,34 @@
     </message>
 </context>
 <context>
+    <name>FileUtility</name>
+    <message>
+        <location filename="../src/core/FileUtility.cpp" line="+78"/>
+        <source>Das Verzeichnis &lt;b&gt;%1&lt;/b&gt; gibt es nicht.</source>
+        <translation>The folder &lt;b&gt;%1&lt;/b&gt; does not exist.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unter diesem Namen gibt es bereits ein Verzeichnis.</source>
+        <translation>A folder of this name is already there.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei ist schreibgeschützt.</source>
+        <translation>The file is write-protected.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In diesem Verzeichnis dürfen Sie keine Dateien anlegen.</source>
+        <translation>You may not create files in this folder.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das System meldet: %1</source>
+        <translation>The system reports: %1</translation>
+    </message>
+</context>
+<context>
     <name>KdsStreamReader</name>
     <message>
         <location filename="../src/exchange/kds/KdsStreamReader.cpp" line="+50"/>
@@ -1103,7 +1131,7 @@
         <translation>Draw %1</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemEllipse.cpp" line="+233"/>
+        <location filename="../src/items/VeItemEllipse.cpp" line="+241"/>
         <source>Kreis</source>
         <translation>Circle</translation>
     </message>
@@ -1138,14 +1166,19 @@
         <translation>Bitmap</translation>
     </message>
     <message>
-        <location filename="../src/items/VeItemText.cpp" line="+124"/>
+        <location filename="../src/items/VeItemText.cpp" line="+148"/>
         <source>Text</source>
         <translation>Text</translation>
     </message>
     <message>
-        <location filename="../src/export/AbstractDocumentExporter.cpp" line="+24"/>
+        <location filename="../src/export/AbstractDocumentExporter.cpp" line="+27"/>
         <source>Datei %1 konnte nicht gespeichert werden!</source>
         <translation>File %1 could not be saved!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&lt;p&gt;Die Datei&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;konnte nicht geschrieben werden.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The file&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;could not be written.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/export/PdfExporter.cpp" line="+23"/>
@@ -1211,7 +1244,7 @@ Line %2, column %3</translation>
         <translation>The groups are nested too deeply!</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+56"/>
+        <location filename="../src/mainwindow/VeMainWindow.cpp" line="+57"/>
         <source>Initialisiere Schriften...</source>
         <translation>Initializing fonts...</translation>
     </message>
@@ -1256,7 +1289,7 @@ Line %2, column %3</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../src/exchange/dxf/VeDxfStreamReader.cpp" line="+361"/>
+        <location filename="../src/exchange/dxf/VeDxfStreamReader.cpp" line="+444"/>
         <source>Fehler beim Lesen der Datei %1!</source>
         <translation>Error reading the file %1!</translation>
     </message>
@@ -1988,7 +2021,7 @@ p, li { white-space: pre-wrap; }
         <translation>(black lines are drawn white on a black background, white filled areas are not drawn)</translation>
     </message>
     <message>
-        <location filename="../src/export/VeExportDialog.cpp" line="+253"/>
+        <location filename="../src/export/VeExportDialog.cpp" line="+260"/>
         <source>Export Verzeichnis auswählen</source>
         <translation>Choose export folder</translation>
     </message>
@@ -2309,7 +2342,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeItemText</name>
     <message>
-        <location filename="../src/items/VeItemText.cpp" line="+922"/>
+        <location filename="../src/items/VeItemText.cpp" line="+1048"/>
         <location line="+5"/>
         <source>Text editieren</source>
         <translation>Edit text</translation>
@@ -2524,7 +2557,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeMainWindow</name>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowSetup.cpp" line="+28"/>
+        <location filename="../src/mainwindow/VeMainWindowSetup.cpp" line="+27"/>
         <source>Lade Datei (%1)...</source>
         <translation>Loading file (%1)...</translation>
     </message>
@@ -2549,7 +2582,7 @@ p, li { white-space: pre-wrap; }
         <translation>Backup could not be saved!</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowCentral.cpp" line="+121"/>
+        <location filename="../src/mainwindow/VeMainWindowCentral.cpp" line="+135"/>
         <source>Vorherige Seite</source>
         <translation>Previous page</translation>
     </message>
@@ -2574,7 +2607,7 @@ p, li { white-space: pre-wrap; }
         <translation>Layer printable/not printable</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="+74"/>
+        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="+75"/>
         <source>&amp;Rückgängig</source>
         <translation>&amp;Undo</translation>
     </message>
@@ -3178,7 +3211,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+0"/>
         <location line="+25"/>
-        <location filename="../src/mainwindow/VeMainWindowActionsWindow.cpp" line="+48"/>
+        <location filename="../src/mainwindow/VeMainWindowActionsWindow.cpp" line="+49"/>
         <location filename="../src/mainwindow/VeMainWindowToolBars.cpp" line="+124"/>
         <source>Gitter</source>
         <translation>Grid</translation>
@@ -4103,7 +4136,7 @@ Right click: previous zoom area.</translation>
         <translation>Style</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="+160"/>
+        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="+159"/>
         <location filename="../src/mainwindow/VeMainWindowStyle.cpp" line="+6"/>
         <source>Linie</source>
         <translation>Line</translation>
@@ -4438,12 +4471,12 @@ Right click: previous zoom area.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="-80"/>
+        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="-79"/>
         <source>Geometrie</source>
         <translation>Geometry</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="+10"/>
+        <location filename="../src/mainwindow/VeMainWindowGeometryToolBar.cpp" line="+9"/>
         <source>Position / Größe</source>
         <translation>Position / Size</translation>
     </message>
@@ -4710,7 +4743,7 @@ selected nodes</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/mainwindow/VeMainWindowUpdateUi.cpp" line="+143"/>
+        <location filename="../src/mainwindow/VeMainWindowUpdateUi.cpp" line="+146"/>
         <source>Ausgewählte Knoten löschen</source>
         <translation>Delete the selected nodes</translation>
     </message>
@@ -5594,7 +5627,7 @@ or to the second selected node</translation>
         <translation>Show the help, look for updates, ...</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowGeometry.cpp" line="+269"/>
+        <location filename="../src/mainwindow/VeMainWindowGeometry.cpp" line="+258"/>
         <source>%1° links drehen</source>
         <translation>Rotate %1° left</translation>
     </message>
@@ -5694,7 +5727,7 @@ or to the second selected node</translation>
         <translation>The drawing cannot be exported because it is encrypted!</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Unbekanntes Bildformat!</source>
         <translation>Unknown image format!</translation>
     </message>
@@ -5744,7 +5777,7 @@ or to the second selected node</translation>
         <translation>&lt;p&gt;&lt;small&gt;The software and its documentation are provided &apos;as is&apos; and without any warranty of function, correctness or freedom from errors. The author cannot be held liable for any direct or indirect damage - in particular damage to other software, damage to hardware, damage from loss of use and damage from the software not working. The user alone is liable for the consequences of using this software. This software was developed with the greatest care, but errors can never be ruled out. No guarantee can therefore be given for the safety of your data.&lt;/small&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowPrint.cpp" line="+53"/>
+        <location filename="../src/mainwindow/VeMainWindowPrint.cpp" line="+55"/>
         <source>Die Zeichnung kann nicht ausgedruckt werden, weil sie verschlüsselt ist!</source>
         <translation>The drawing cannot be printed because it is encrypted!</translation>
     </message>
@@ -5873,7 +5906,7 @@ Do you want to enable the automatic search?</translation>
         <translation>Set zoom factor to %1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowRefresh.cpp" line="+142"/>
+        <location filename="../src/mainwindow/VeMainWindowRefresh.cpp" line="+156"/>
         <source>Letzte Aktion rückgängig machen</source>
         <translation>Undo the last action</translation>
     </message>
@@ -5898,7 +5931,7 @@ Do you want to enable the automatic search?</translation>
         <translation>The clipboard is empty!</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+86"/>
         <source>&apos;%1&apos; ist als aktive Seite ausgewählt.</source>
         <translation>&apos;%1&apos; is selected as the active page.</translation>
     </message>
@@ -5973,7 +6006,7 @@ Do you want to enable the automatic search?</translation>
         <translation>Delete the selected items</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+128"/>
         <source>Einheit des Lineals per Kontextmenü änderbar.</source>
         <translation>The ruler&apos;s unit can be changed through the context menu.</translation>
     </message>
@@ -6847,7 +6880,7 @@ Do you want to enable the automatic search?</translation>
         <translation>Move selection to another layer</translation>
     </message>
     <message>
-        <location filename="../src/views/VeViewEditPage.cpp" line="+226"/>
+        <location filename="../src/views/VeViewEditPage.cpp" line="+229"/>
         <source>Ebene löschen</source>
         <translation>Delete layer</translation>
     </message>
@@ -6883,7 +6916,7 @@ Do you want to enable the automatic search?</translation>
         <translation> on layer %1</translation>
     </message>
     <message>
-        <location filename="../src/views/VeViewEditPaint.cpp" line="+219"/>
+        <location filename="../src/views/VeViewEditPaint.cpp" line="+243"/>
         <source>Die Zeichnung kann nicht angezeigt werden, weil sie verschlüsselt ist!</source>
         <translation>The drawing cannot be displayed because it is encrypted!</translation>
     </message>
@@ -6903,7 +6936,7 @@ Do you want to enable the automatic search?</translation>
         <translation>Rotate items</translation>
     </message>
     <message>
-        <location filename="../src/views/VeViewEditKeys.cpp" line="+56"/>
+        <location filename="../src/views/VeViewEditKeys.cpp" line="+59"/>
         <location filename="../src/views/VeViewEditPress.cpp" line="+28"/>
         <source>Elemente verschieben</source>
         <translation>Move items</translation>
