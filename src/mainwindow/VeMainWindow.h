@@ -385,6 +385,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Ends the help viewer the window started, waiting a little for it.
+    void endHelpViewer();
     TaSplashScreen *createSplashScreen();
     void showSplashMessage(int line, const QString &text);
     void createViewAndScene();

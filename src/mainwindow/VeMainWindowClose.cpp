@@ -17,5 +17,7 @@ void VeMainWindow::closeEvent(QCloseEvent *event)
     m_Document->removeBackup();
     m_RecoveryLock.reset();
     writeSettings();
+    // The program never deletes its window: the viewer must not outlive the closing.
+    endHelpViewer();
     event->accept();
 }
