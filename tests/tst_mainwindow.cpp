@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QDesktopWidget>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -196,10 +197,38 @@ private slots:
         QCOMPARE(splash->splashDuration(), 2500u);
         QVERIFY(!veApp->isStarted());
 
-        // The deferred start removes it, not before its minimum time.
+        // The deferred start does not wait for the picture: the window takes input at once,
+        // and the picture goes once its minimum time is over.
+        QPointer<TaSplashScreen> shown(splash);
         QTRY_VERIFY(veApp->isStarted());
+        const qint64 started = clock.elapsed();
         QVERIFY(!window.splashScreen());
+        if (started < 2400)
+            QVERIFY(shown && shown->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(shown.isNull(), 10000);
         QVERIFY2(clock.elapsed() >= 2500, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // While the picture still shows, a tool chosen and dragged draws.
+    void inputDuringTheSplashScreen()
+    {
+        Ve::hasSplashScreen = true;
+        VeMainWindow window;
+        QPointer<TaSplashScreen> splash(window.splashScreen());
+        window.show();
+        QTRY_VERIFY(veApp->isStarted());
+        if (splash && splash->remainingDuration() < 100)
+            QSKIP("the machine took the splash screen's whole time to start");
+        QVERIFY(splash && splash->isVisible());
+        VeAction *rectangle = nullptr;
+        for (VeAction *action : window.findChildren<VeAction *>()) {
+            if (action->text() == QStringLiteral("Quadrat/&Rechteck zeichnen"))
+                rectangle = action;
+        }
+        QVERIFY(rectangle);
+        rectangle->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(window.viewEdit()->m_ToolState, Ve::ToolRect);
     }
 
     // Centred on the screen on which the window stood last: the one holding the stored

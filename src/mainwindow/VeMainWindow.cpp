@@ -99,6 +99,7 @@ VeMainWindow::~VeMainWindow()
         child->disconnect(this);
     QApplication::clipboard()->disconnect(this);
     endHelpViewer();
+    delete m_ClosingSplashScreen;
     FileLogger::closeOutputFile();
 }
 

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QLockFile>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -425,6 +426,8 @@ private:
     QStyle *m_FusionStyle = nullptr;
     QProcess *m_HelpProcess = nullptr;
     TaSplashScreen *m_SplashScreen = nullptr;
+    // The splash screen after the start, until its time is over.
+    QPointer<TaSplashScreen> m_ClosingSplashScreen;
 
     // Central area.
     QWidget *m_CentralWidget = nullptr;
