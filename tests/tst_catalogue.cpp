@@ -84,8 +84,8 @@ private slots:
             QTest::newRow(name) << QString::fromUtf8(text) << nth << icon << shortcut << orNone(iconText)
                                 << orNone(toolTip) << orNone(statusTip) << checkable << data;
         };
-        row("m_ActFileNew", "&Neu", 0, true, QKeySequence(QKeySequence::New), nullptr, nullptr, "Erzeugt eine neue VE-LIN Datei aus Vorlage ''", false, -1);
-        row("m_ActFileNewMenu", "&Neu", 1, true, QKeySequence(), nullptr, nullptr, "Erzeugt eine neue VE-LIN Datei aus Vorlage ''", false, -1);
+        row("m_ActFileNew", "&Neu", 0, true, QKeySequence(QKeySequence::New), nullptr, nullptr, "Erzeugt eine neue, leere VE-LIN Datei", false, -1);
+        row("m_ActFileNewMenu", "&Neu", 1, true, QKeySequence(), nullptr, nullptr, "Erzeugt eine neue, leere VE-LIN Datei", false, -1);
         row("m_ActTemplateNewMore", "&Mehr Vorlagen...", 0, false, QKeySequence(), nullptr, nullptr, "Nach Vorlagen suchen", false, -1);
         row("m_ActFileOpen", "&Öffnen...", 0, true, QKeySequence(QKeySequence::Open), nullptr, nullptr, "Öffnet eine VE-LIN Datei", false, -1);
         row("m_ActFileSave", "&Speichern", 0, true, QKeySequence(QKeySequence::Save), nullptr, nullptr, "Speichert die aktuelle VE-LIN Datei", false, -1);

@@ -335,7 +335,7 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("Auf Aktualisierung prüfen?"));
         QCOMPARE(box.text, QStringLiteral("VE-LIN kann beim Starten automatisch nach Updates suchen. Wenn Sie dies "
                                           "nicht erlauben, ist es trotzdem jederzeit möglich über das Menü Hilfe -> "
-                                          "Suche nach Updates... manuell die Suche zu starten.\n\nMöchten Sie die "
+                                          "Auf Updates prüfen... manuell die Suche zu starten.\n\nMöchten Sie die "
                                           "automatische Suche aktivieren?"));
         QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(box.defaultButton, QMessageBox::No);

@@ -135,7 +135,7 @@
         <translation>Document Properties</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Allgemein</source>
         <translation>General</translation>
     </message>
@@ -290,7 +290,7 @@
         <translation>Statistics</translation>
     </message>
     <message>
-        <location filename="../src/docprops/DocumentPropertiesDialog.cpp" line="+57"/>
+        <location filename="../src/docprops/DocumentPropertiesDialog.cpp" line="+62"/>
         <source> Bytes</source>
         <translation> bytes</translation>
     </message>
@@ -1349,13 +1349,13 @@ Line %2, column %3</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../src/widgets/TaUpdateDialog.cpp" line="+255"/>
+        <location filename="../src/widgets/TaUpdateDialog.cpp" line="+259"/>
         <location line="+300"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/widgets/TaUpdateDialog.cpp" line="-433"/>
+        <location filename="../src/widgets/TaUpdateDialog.cpp" line="-437"/>
         <source>Klicken Sie &apos;Herunterladen&apos;, um die neue Version herunterzuladen. </source>
         <translation>Click &apos;Download&apos; to download the new version. </translation>
     </message>
@@ -1386,7 +1386,7 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Click &apos;Check&apos; to start searching for updates for %1.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Software-Updates</source>
         <translation>Software Updates</translation>
     </message>
@@ -2299,7 +2299,7 @@ p, li { white-space: pre-wrap; }
         <translation>Item Properties</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Allgemein</source>
         <translation>General</translation>
     </message>
@@ -3475,13 +3475,13 @@ Right click: edit guide lines.</translation>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location line="+3"/>
         <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="+71"/>
+        <location line="+22"/>
         <source>Erzeugt eine neue %1 Datei aus Vorlage &apos;%2&apos;</source>
         <translation>Creates a new %1 file from template &apos;%2&apos;</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="+10"/>
         <source>&amp;Mehr Vorlagen...</source>
         <translation>&amp;More templates...</translation>
     </message>
@@ -3927,7 +3927,7 @@ Right click: previous zoom area.</translation>
         <translation>Assigns the attribute chosen in the &apos;Style&apos; toolbar (pen, brush or font) to an item with the &lt;b&gt;left mouse button&lt;/b&gt;. Holding the &lt;b&gt;Shift key&lt;/b&gt; as well picks the attribute up.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="-89"/>
+        <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="-111"/>
         <source>Neu aus Vorlage</source>
         <translation>New from template</translation>
     </message>
@@ -3937,7 +3937,12 @@ Right click: previous zoom area.</translation>
         <translation>Open %1 file &apos;%2&apos;</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
+        <source>Erzeugt eine neue, leere %1 Datei</source>
+        <translation>Creates a new, empty %1 file</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Unbenannt</source>
         <translation>Untitled</translation>
     </message>
@@ -5737,12 +5742,12 @@ or to the second selected node</translation>
         <translation>Copyright © 2026 Tarvo Brek</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+30"/>
         <source>&lt;p&gt;Qt Assistant konnte von&lt;br /&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br /&gt;nicht gestartet werden!&lt;/p&gt;</source>
         <translation>&lt;p&gt;Qt Assistant could not be started by&lt;br /&gt;&lt;b&gt;%1&lt;/b&gt;!&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+36"/>
         <source>Über %1</source>
         <translation>About %1</translation>
     </message>
@@ -5803,7 +5808,7 @@ Please wait until this search has finished.
     </message>
     <message>
         <location line="+17"/>
-        <source>%1 kann beim Starten automatisch nach Updates suchen. Wenn Sie dies nicht erlauben, ist es trotzdem jederzeit möglich über das Menü Hilfe -&gt; Suche nach Updates... manuell die Suche zu starten.
+        <source>%1 kann beim Starten automatisch nach Updates suchen. Wenn Sie dies nicht erlauben, ist es trotzdem jederzeit möglich über das Menü Hilfe -&gt; Auf Updates prüfen... manuell die Suche zu starten.
 
 Möchten Sie die automatische Suche aktivieren?</source>
         <translation>%1 can search for updates automatically at start. If you do not allow this, you can still start the search manually at any time from the menu Help -&gt; Check for updates....
@@ -6032,7 +6037,7 @@ Do you want to enable the automatic search?</translation>
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Allgemein</source>
         <translation>General</translation>
     </message>
@@ -6088,7 +6093,7 @@ Do you want to enable the automatic search?</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../src/dialogs/VeOptionsDialog.cpp" line="+100"/>
+        <location filename="../src/dialogs/VeOptionsDialog.cpp" line="+101"/>
         <source>Bibliotheksverzeichnis auswählen</source>
         <translation>Choose library folder</translation>
     </message>
@@ -6204,7 +6209,7 @@ Do you want to enable the automatic search?</translation>
         <translation>German</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/VeOptionsDialog.cpp" line="-61"/>
+        <location filename="../src/dialogs/VeOptionsDialog.cpp" line="-63"/>
         <source>Nie</source>
         <translation>Never</translation>
     </message>
@@ -6214,7 +6219,7 @@ Do you want to enable the automatic search?</translation>
         <translation>Last check for updates: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>Arbeitssverzeichnis auswählen</source>
         <translation>Choose working folder</translation>
     </message>
@@ -6399,7 +6404,7 @@ Do you want to enable the automatic search?</translation>
         <translation>Page properties</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Allgemein</source>
         <translation>General</translation>
     </message>

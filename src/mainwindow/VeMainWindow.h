@@ -388,6 +388,8 @@ protected:
 private:
     // Ends the help viewer the window started, waiting a little for it.
     void endHelpViewer();
+    // New names the default template it starts from, or says that it makes an empty drawing.
+    void updateFileNewStatusTip();
     TaSplashScreen *createSplashScreen();
     void showSplashMessage(int line, const QString &text);
     void createViewAndScene();

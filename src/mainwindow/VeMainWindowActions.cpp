@@ -332,13 +332,11 @@ void VeMainWindow::createFileActions()
 
     m_ActFileNew = makeAction(this, tr("&Neu"), "fileNew", QString());
     m_ActFileNew->setShortcuts(Ve::standardShortcuts(QKeySequence::New));
-    m_ActFileNew->setStatusTip(
-        tr("Erzeugt eine neue %1 Datei aus Vorlage '%2'").arg(appName, m_TemplateList.defaultDisplayName()));
     connect(m_ActFileNew, &QAction::triggered, this, &VeMainWindow::fileNew);
 
     // The toolbar's twin of New: the same command, with the templates as its drop-down.
     m_ActFileNewMenu = makeAction(this, m_ActFileNew->text(), "fileNew", QString());
-    m_ActFileNewMenu->setStatusTip(m_ActFileNew->statusTip());
+    updateFileNewStatusTip();
 
     for (VeAction *&action : m_ActTemplates)
         action = createSlotAction(&VeMainWindow::templateNew);

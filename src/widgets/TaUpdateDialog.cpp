@@ -138,6 +138,10 @@ TaUpdateDialog::TaUpdateDialog(QWidget *parent)
     checkVersionUrl = Ve::updateCheckUrl();
 
     ui->setupUi(this);
+    // The form fixes the size; a longer translation or a larger font widens it instead of
+    // cutting the texts.
+    if (layout())
+        setFixedSize(size().expandedTo(layout()->totalMinimumSize()));
     operatingSystem = Ve::updateOperatingSystem();
     architecture = Ve::updateArchitecture();
     setWindowTitle(tr("Software-Updates"));
