@@ -138,10 +138,6 @@ TaUpdateDialog::TaUpdateDialog(QWidget *parent)
     checkVersionUrl = Ve::updateCheckUrl();
 
     ui->setupUi(this);
-    // The form fixes the size; a longer translation or a larger font widens it instead of
-    // cutting the texts.
-    if (layout())
-        setFixedSize(size().expandedTo(layout()->totalMinimumSize()));
     operatingSystem = Ve::updateOperatingSystem();
     architecture = Ve::updateArchitecture();
     setWindowTitle(tr("Software-Updates"));
@@ -185,6 +181,10 @@ TaUpdateDialog::TaUpdateDialog(QWidget *parent)
     currentVersion = QCoreApplication::applicationVersion();
 
     updateLabels();
+    // The form fixes the size; a longer translation or a larger font widens it instead of
+    // cutting the texts.
+    if (layout())
+        setFixedSize(size().expandedTo(layout()->totalMinimumSize()));
 }
 
 TaUpdateDialog::~TaUpdateDialog()
