@@ -30,6 +30,13 @@ std::unique_ptr<VeMainWindow> makeWindow()
     return std::make_unique<VeMainWindow>();
 }
 
+// The platform's key, or the one the other platforms give where it has none.
+QKeySequence standardKey(QKeySequence::StandardKey key, const char *elsewhere)
+{
+    const QKeySequence platform(key);
+    return platform.isEmpty() ? QKeySequence(QString::fromLatin1(elsewhere)) : platform;
+}
+
 QString orNone(const char *text)
 {
     return text ? QString::fromUtf8(text) : QString();
@@ -77,12 +84,12 @@ private slots:
             QTest::newRow(name) << QString::fromUtf8(text) << nth << icon << shortcut << orNone(iconText)
                                 << orNone(toolTip) << orNone(statusTip) << checkable << data;
         };
-        row("m_ActFileNew", "&Neu", 0, true, QKeySequence(QKeySequence::New), nullptr, nullptr, "Erzeugt eine neue VE-LIN Datei aus Vorlage ''", false, -1);
-        row("m_ActFileNewMenu", "&Neu", 1, true, QKeySequence(), nullptr, nullptr, "Erzeugt eine neue VE-LIN Datei aus Vorlage ''", false, -1);
+        row("m_ActFileNew", "&Neu", 0, true, QKeySequence(QKeySequence::New), nullptr, nullptr, "Erzeugt eine neue, leere VE-LIN Datei", false, -1);
+        row("m_ActFileNewMenu", "&Neu", 1, true, QKeySequence(), nullptr, nullptr, "Erzeugt eine neue, leere VE-LIN Datei", false, -1);
         row("m_ActTemplateNewMore", "&Mehr Vorlagen...", 0, false, QKeySequence(), nullptr, nullptr, "Nach Vorlagen suchen", false, -1);
         row("m_ActFileOpen", "&Öffnen...", 0, true, QKeySequence(QKeySequence::Open), nullptr, nullptr, "Öffnet eine VE-LIN Datei", false, -1);
         row("m_ActFileSave", "&Speichern", 0, true, QKeySequence(QKeySequence::Save), nullptr, nullptr, "Speichert die aktuelle VE-LIN Datei", false, -1);
-        row("m_ActFileSaveAs", "Speichern &unter...", 0, true, QKeySequence(QKeySequence::SaveAs), nullptr, nullptr, "Speichert die aktuelle VE-LIN Datei mit neuem Namen", false, -1);
+        row("m_ActFileSaveAs", "Speichern &unter...", 0, true, standardKey(QKeySequence::SaveAs, "Ctrl+Shift+S"), nullptr, nullptr, "Speichert die aktuelle VE-LIN Datei mit neuem Namen", false, -1);
         row("m_ActFileExport", "E&xportieren...", 0, true, QKeySequence(), nullptr, nullptr, "Kopie der aktuellen VE-LIN Datei mit anderem Namen oder anderem Format erzeugen", false, -1);
         row("m_ActFileEncrypt", "Ve&rschlüsseln...", 0, true, QKeySequence(), nullptr, nullptr, "Aktuelle VE-LIN Datei verschlüsselt speichern und mit Passwort gegen Bearbeiten, Anzeigen oder Ausdrucken schützen", false, -1);
         row("m_ActFileDecrypt", "Entschl&üsseln...", 0, true, QKeySequence(), nullptr, nullptr, "Aktuelle VE-LIN Datei entschlüsseln", false, -1);
@@ -91,7 +98,7 @@ private slots:
         row("m_ActFilePrint", "&Drucken...", 0, true, QKeySequence(QKeySequence::Print), nullptr, nullptr, "Druckt die aktuelle VE-LIN Datei", false, -1);
         row("m_ActFilePrintPreview", "Druckvorsc&hau...", 0, true, QKeySequence(), nullptr, nullptr, "Druckvorschau für die aktuelle VE-LIN Datei", false, -1);
         row("m_ActFileProperties", "&Eigenschaften von Dokument...", 0, true, QKeySequence(), nullptr, nullptr, "Eigenschaften für die aktuelle VE-LIN Datei bearbeiten", false, -1);
-        row("m_ActFileExit", "&Beenden", 0, true, QKeySequence(QKeySequence::Quit), nullptr, nullptr, "Schließt alle offenen Dateien und beendet VE-LIN", false, -1);
+        row("m_ActFileExit", "&Beenden", 0, true, standardKey(QKeySequence::Quit, "Ctrl+Q"), nullptr, nullptr, "Schließt alle offenen Dateien und beendet VE-LIN", false, -1);
         row("m_ActEditUndo", "&Rückgängig", 0, true, QKeySequence(QKeySequence::Undo), "Rück.", nullptr, nullptr, false, -1);
         row("m_ActEditRedo", "&Wiederherstellen", 0, true, QKeySequence(QKeySequence::Redo), "Wieder.", nullptr, nullptr, false, -1);
         row("m_ActEditCopy", "&Kopieren", 0, true, QKeySequence(QKeySequence::Copy), nullptr, nullptr, "Ausgewählte Elemente in die Zwischenablage kopieren", false, -1);

@@ -524,8 +524,10 @@ void TestDxfWriter::unwritableTarget()
     VeDxfStreamWriter writer(QStringLiteral("/nonexistent-velin/plan"), false);
     QVERIFY(!writer.save(d.document.get()));
     QCOMPARE(writer.error(), int(VeDxfStreamWriter::OpenError));
-    QVERIFY2(writer.errorString().endsWith("\n(/nonexistent-velin/plan.Seite 1.dxf)"),
+    QVERIFY2(writer.errorString().contains(QStringLiteral("<b>/nonexistent-velin/plan.Seite 1.dxf</b><br/>konnte nicht "
+                                                          "geschrieben werden.")),
              qPrintable(writer.errorString()));
+    QVERIFY(writer.errorString().contains(QStringLiteral("Das Verzeichnis <b>/nonexistent-velin</b> gibt es nicht.")));
     DxfExporter exporter(false);
     QVERIFY(!exporter.execute(QStringLiteral("/nonexistent-velin/plan"), d.document.get()));
     QCOMPARE(exporter.getErrorMessage(), writer.errorString());

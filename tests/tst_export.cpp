@@ -412,15 +412,22 @@ void TestExport::unwritableTarget()
     setVectorPaint(101.6);
     PdfExporter pdf(96);
     QVERIFY(!pdf.execute(name, d.document.get()));
-    QVERIFY2(pdf.getErrorMessage().startsWith(QStringLiteral("<b>/nonexistent-velin/R&amp;I/plan.pdf</b><br/><br/>")),
-             qPrintable(pdf.getErrorMessage()));
+    // Each names the file, escaped for the message box, and why in German.
+    const QString reason = QStringLiteral("Das Verzeichnis <b>/nonexistent-velin/R&amp;I</b> gibt es nicht.");
+    QCOMPARE(pdf.getErrorMessage(), QStringLiteral("<p>Die Datei<br/><b>/nonexistent-velin/R&amp;I/plan.pdf</b><br/>"
+                                                   "konnte nicht geschrieben werden.</p><p>%1</p>")
+                                        .arg(reason));
     SvgExporter svg;
     QVERIFY(!svg.execute(name, d.document.get()));
-    QVERIFY(!svg.getErrorMessage().isEmpty());
+    QVERIFY2(svg.getErrorMessage().contains(QStringLiteral("<b>/nonexistent-velin/R&amp;I/plan.Seite 1.svg</b>")),
+             qPrintable(svg.getErrorMessage()));
+    QVERIFY(svg.getErrorMessage().contains(reason));
     QString format = QStringLiteral("png");
     BitmapExporter bitmap(format, 101.6, QColor(Qt::white));
     QVERIFY(!bitmap.execute(name, d.document.get()));
-    QVERIFY(!bitmap.getErrorMessage().isEmpty());
+    QVERIFY2(bitmap.getErrorMessage().contains(QStringLiteral("<b>/nonexistent-velin/R&amp;I/planZwei.png</b>")),
+             qPrintable(bitmap.getErrorMessage()));
+    QVERIFY(bitmap.getErrorMessage().contains(reason));
 }
 
 void TestExport::failedWriteKeepsOldFile()

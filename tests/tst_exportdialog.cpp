@@ -73,6 +73,7 @@ private slots:
     void init();
     void targetName_data();
     void targetName();
+    void unnamedDrawing_data();
     void unnamedDrawing();
     void firstOpening();
     void storedValues_data();
@@ -137,16 +138,43 @@ void TestExportDialog::targetName()
     QCOMPARE(dialog.fileName(), target);
 }
 
+void TestExportDialog::unnamedDrawing_data()
+{
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<QString>("unnamedDir");
+    QTest::addColumn<QString>("workspace");
+    QTest::addColumn<QString>("proposed");
+
+    const QString p = m_Dir.path() + QStringLiteral("/p");
+    const QString exports = m_Dir.path() + QStringLiteral("/exports");
+    const QString gone = m_Dir.path() + QStringLiteral("/gone");
+    const QString none;
+    QTest::newRow("unnamed: the window's folder") << none << exports << gone << exports;
+    QTest::newRow("unnamed: the working folder") << none << gone << p << p;
+    QTest::newRow("unnamed: nothing there") << none << gone << gone << none;
+    QTest::newRow("drawing in a folder that is gone") << gone + QStringLiteral("/plan.vln") << none << p << p;
+}
+
+// A folder that does not exist is never proposed: the files could not be written there.
 void TestExportDialog::unnamedDrawing()
 {
-    // A drawing that was never saved exports into the documents folder.
-    VeExportDialog dialog(nullptr, QString(), A4_LANDSCAPE);
-    QCOMPARE(edit(&dialog, "directoryEdit")->placeholderText(), Ve::documentsDir());
-    QVERIFY(edit(&dialog, "nameEdit")->text().isEmpty());
-    // A drawing in a folder that is gone likewise.
-    VeExportDialog moved(nullptr, m_Dir.path() + QStringLiteral("/gone/plan.vln"), A4_LANDSCAPE);
-    QCOMPARE(edit(&moved, "directoryEdit")->placeholderText(), Ve::documentsDir());
-    QCOMPARE(moved.fileName(), QDir(Ve::documentsDir()).filePath(QStringLiteral("plan.png")));
+    QFETCH(QString, drawing);
+    QFETCH(QString, unnamedDir);
+    QFETCH(QString, workspace);
+    QFETCH(QString, proposed);
+    Ve::customWorkspaceDir = workspace;
+    VeExportDialog dialog(nullptr, drawing, A4_LANDSCAPE, unnamedDir);
+    const QString placeholder = edit(&dialog, "directoryEdit")->placeholderText();
+    QVERIFY2(QFileInfo(placeholder).isDir(), qPrintable(placeholder));
+    QCOMPARE(edit(&dialog, "nameEdit")->text(), drawing.isEmpty() ? QString() : QStringLiteral("plan"));
+    edit(&dialog, "nameEdit")->setText(QStringLiteral("plan"));
+    const QString folder = QFileInfo(dialog.fileName()).absolutePath();
+    if (proposed.isEmpty()) {
+        // The documents folder when it is there, else home.
+        QVERIFY2(folder == Ve::documentsDir() || folder == QDir::homePath(), qPrintable(folder));
+    } else {
+        QCOMPARE(folder, proposed);
+    }
 }
 
 void TestExportDialog::firstOpening()

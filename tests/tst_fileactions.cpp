@@ -226,7 +226,7 @@ private slots:
         VeAction *fileNew = fileNewAction(*window);
         VeAction *fileNewMenu = fileNewMenuAction(*window);
         QVERIFY(fileNew && fileNewMenu);
-        QCOMPARE(fileNew->statusTip(), QStringLiteral("Erzeugt eine neue VE-LIN Datei aus Vorlage ''"));
+        QCOMPARE(fileNew->statusTip(), QStringLiteral("Erzeugt eine neue, leere VE-LIN Datei"));
         QCOMPARE(fileNewMenu->statusTip(), fileNew->statusTip());
         // No templates: the New button has no drop-down, and its menu and the File menu's
         // template sub-menu show only "more".
@@ -243,7 +243,9 @@ private slots:
         VeAction *exit = actionsWithText(*window, QStringLiteral("&Beenden")).value(0);
         QVERIFY(exit);
         QCOMPARE(exit->menuRole(), QAction::QuitRole);
-        QCOMPARE(exit->shortcut(), QKeySequence(QKeySequence::Quit));
+        // Where the platform binds no quit key, the one the other platforms show.
+        const QKeySequence quit(QKeySequence::Quit);
+        QCOMPARE(exit->shortcut(), quit.isEmpty() ? QKeySequence(QStringLiteral("Ctrl+Q")) : quit);
         QVERIFY(!exit->isIconVisibleInMenu());
         QCOMPARE(exit->statusTip(), QStringLiteral("Schließt alle offenen Dateien und beendet VE-LIN"));
 
@@ -598,6 +600,9 @@ private slots:
         QVERIFY(QFile::remove(dir + QStringLiteral("/b.vln")));
         QVERIFY(QFile::remove(dir + QStringLiteral("/c.vln")));
         QTRY_VERIFY(!fileNewMenu->menu());
+        // Once the folder is empty, New makes an empty drawing and says so.
+        QCOMPARE(fileNewAction(*window)->statusTip(), QStringLiteral("Erzeugt eine neue, leere VE-LIN Datei"));
+        QCOMPARE(fileNewMenuAction(*window)->statusTip(), fileNewAction(*window)->statusTip());
     }
 
     void newAndTemplates()

@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 #include "app/VeApplication.h"
 #include "app/VeFolders.h"
+#include "app/VeSettings.h"
 #include "app/VeSettingsVariables.h"
 #include "mainwindow/VeMainWindow.h"
 #include "mainwindow/VeProgram.h"
@@ -12,6 +13,7 @@
 #include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QNetworkProxy>
@@ -19,6 +21,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#ifdef VELIN_QT_HELP
+#include <QHelpEngineCore>
+#endif
 
 #include <functional>
 #include <memory>
@@ -190,6 +196,28 @@ private slots:
         QFile::remove(standIn());
     }
 
+    // The program never deletes its window; closing it must still end the viewer.
+    void closingTheWindowEndsTheViewer()
+    {
+        writeStandIn();
+        auto window = MainWindowFixture::startedWindow();
+        const int logs = viewerLogs().size();
+        window->helpContext();
+        const QList<QProcess *> started = window->findChildren<QProcess *>();
+        QCOMPARE(started.size(), 1);
+        QTRY_COMPARE(viewerLogs().size(), logs + 1);
+        const qint64 pid = started.at(0)->processId();
+        QVERIFY(pid > 0);
+
+        QVERIFY(window->close());
+        // Closing wrote the settings; the other cases start from none.
+        VeSettings().clear();
+        QVERIFY(window->findChildren<QProcess *>().isEmpty());
+        // The stand-in's process is gone, not only its object.
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
+        QFile::remove(standIn());
+    }
+
     void missingViewerIsReported()
     {
         QFile::remove(standIn());
@@ -210,6 +238,19 @@ private slots:
         QVERIFY2(collection.open(QIODevice::ReadOnly), qPrintable(collection.fileName()));
         QCOMPARE(collection.read(16), QByteArray("SQLite format 3\0", 16));
         QVERIFY(QFileInfo::exists(Ve::helpDir() + QStringLiteral("/ve-lin.qch")));
+#ifdef VELIN_QT_HELP
+        // The viewer opens on the start page and Home shows it: both must name a page the
+        // collection holds.
+        QHelpEngineCore engine(collection.fileName());
+        QVERIFY(engine.setupData());
+        // The help generator keeps the start page as the page shown first, Home as the default.
+        for (const char *key : {"LastShownPages", "defaultHomepage"}) {
+            const QUrl page(engine.customValue(QLatin1String(key)).toString());
+            QVERIFY2(page.isValid() && page.scheme() == QLatin1String("qthelp"), key);
+            const QByteArray html = engine.fileData(page);
+            QVERIFY2(html.contains("<html") || html.contains("<HTML"), qPrintable(page.toString()));
+        }
+#endif
 #else
         QSKIP("the help collection is not built here (no qhelpgenerator)");
 #endif
@@ -294,7 +335,7 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("Auf Aktualisierung prüfen?"));
         QCOMPARE(box.text, QStringLiteral("VE-LIN kann beim Starten automatisch nach Updates suchen. Wenn Sie dies "
                                           "nicht erlauben, ist es trotzdem jederzeit möglich über das Menü Hilfe -> "
-                                          "Suche nach Updates... manuell die Suche zu starten.\n\nMöchten Sie die "
+                                          "Auf Updates prüfen... manuell die Suche zu starten.\n\nMöchten Sie die "
                                           "automatische Suche aktivieren?"));
         QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(box.defaultButton, QMessageBox::No);

@@ -9,6 +9,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QToolBar>
 #include <QTranslator>
 #include <QtTest>
@@ -63,6 +64,42 @@ QList<QAction *> withoutSeparators(const QMenu *menu)
     actions.erase(std::remove_if(actions.begin(), actions.end(), [](QAction *a) { return a->isSeparator(); }),
                   actions.end());
     return actions;
+}
+
+struct StandardKeyRow {
+    const char *text;
+    QKeySequence::StandardKey key;
+    // The key the menus of other platforms show.
+    const char *elsewhere;
+};
+
+const QVector<StandardKeyRow> &standardKeys()
+{
+    static const QVector<StandardKeyRow> rows = {
+        {"&Neu", QKeySequence::New, "Ctrl+N"},
+        {"&Öffnen...", QKeySequence::Open, "Ctrl+O"},
+        {"&Speichern", QKeySequence::Save, "Ctrl+S"},
+        {"Speichern &unter...", QKeySequence::SaveAs, "Ctrl+Shift+S"},
+        {"&Drucken...", QKeySequence::Print, "Ctrl+P"},
+        {"&Beenden", QKeySequence::Quit, "Ctrl+Q"},
+        {"&Rückgängig", QKeySequence::Undo, "Ctrl+Z"},
+        {"&Wiederherstellen", QKeySequence::Redo, "Ctrl+Y"},
+        {"&Kopieren", QKeySequence::Copy, "Ctrl+C"},
+        {"&Einfügen", QKeySequence::Paste, "Ctrl+V"},
+        {"Auss&chneiden", QKeySequence::Cut, "Ctrl+X"},
+        {"&Löschen", QKeySequence::Delete, "Del"},
+        {"&Alles auswählen", QKeySequence::SelectAll, "Ctrl+A"},
+        {"&Hilfe", QKeySequence::HelpContents, "F1"},
+        {"Zoomfaktor ver&größern", QKeySequence::ZoomIn, "Ctrl++"},
+        {"Zoomfaktor ver&kleinern", QKeySequence::ZoomOut, "Ctrl+-"},
+    };
+    return rows;
+}
+
+QList<QKeySequence> expectedKeys(QKeySequence::StandardKey key, const char *elsewhere)
+{
+    const QList<QKeySequence> platform = QKeySequence::keyBindings(key);
+    return platform.isEmpty() ? QList<QKeySequence>{QKeySequence(QString::fromLatin1(elsewhere))} : platform;
 }
 
 QStringList split(const char *list)
@@ -352,23 +389,41 @@ private slots:
     // Standard keys take the platform's binding; Escape and Ctrl+D are the only fixed ones.
     void fixedKeys()
     {
-        static const QKeySequence::StandardKey standard[] = {
-            QKeySequence::New,  QKeySequence::Open,  QKeySequence::Save,   QKeySequence::SaveAs,
-            QKeySequence::Print, QKeySequence::Quit, QKeySequence::Undo,   QKeySequence::Redo,
-            QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Cut,    QKeySequence::Delete,
-            QKeySequence::SelectAll, QKeySequence::HelpContents, QKeySequence::ZoomIn, QKeySequence::ZoomOut};
         QStringList fixed;
         for (VeAction *action : m_Window->findChildren<VeAction *>()) {
             if (action->shortcut().isEmpty())
                 continue;
-            const bool isStandard = std::any_of(std::begin(standard), std::end(standard), [action](auto key) {
-                return action->shortcut() == QKeySequence(key);
+            const bool isStandard = std::any_of(standardKeys().cbegin(), standardKeys().cend(), [action](auto row) {
+                return action->shortcuts() == expectedKeys(row.key, row.elsewhere);
             });
             if (!isStandard)
                 fixed << action->text() + QLatin1Char('=') + action->shortcut().toString(QKeySequence::PortableText);
         }
         QCOMPARE(fixed, split("Auswahl a&ufheben=Esc|&Duplizieren=Ctrl+D"));
         QCOMPARE(findAction(*m_Window, QStringLiteral("&Hilfe"))->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    }
+
+    // Every command named with a standard key has a key, also where the platform binds none
+    // (Save As and Quit in the offscreen platform's scheme), and the key reaches the command.
+    void standardKeysHaveKeys()
+    {
+        auto window = std::make_unique<VeMainWindow>();
+        for (const StandardKeyRow &row : standardKeys()) {
+            VeAction *action = findAction(*window, QString::fromUtf8(row.text));
+            QVERIFY2(action, row.text);
+            QVERIFY2(!action->shortcut().isEmpty(), row.text);
+            QCOMPARE(action->shortcuts(), expectedKeys(row.key, row.elsewhere));
+        }
+
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        VeAction *saveAs = findAction(*window, QStringLiteral("Speichern &unter..."));
+        QVERIFY(saveAs);
+        // The command itself would open the file dialog.
+        saveAs->disconnect();
+        QSignalSpy triggered(saveAs, &QAction::triggered);
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(triggered.count(), 1);
     }
 };
 

@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QDesktopWidget>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -196,10 +197,38 @@ private slots:
         QCOMPARE(splash->splashDuration(), 2500u);
         QVERIFY(!veApp->isStarted());
 
-        // The deferred start removes it, not before its minimum time.
+        // The deferred start does not wait for the picture: the window takes input at once,
+        // and the picture goes once its minimum time is over.
+        QPointer<TaSplashScreen> shown(splash);
         QTRY_VERIFY(veApp->isStarted());
+        const qint64 started = clock.elapsed();
         QVERIFY(!window.splashScreen());
+        if (started < 2400)
+            QVERIFY(shown && shown->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(shown.isNull(), 10000);
         QVERIFY2(clock.elapsed() >= 2500, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // While the picture still shows, a tool chosen and dragged draws.
+    void inputDuringTheSplashScreen()
+    {
+        Ve::hasSplashScreen = true;
+        VeMainWindow window;
+        QPointer<TaSplashScreen> splash(window.splashScreen());
+        window.show();
+        QTRY_VERIFY(veApp->isStarted());
+        if (splash && splash->remainingDuration() < 100)
+            QSKIP("the machine took the splash screen's whole time to start");
+        QVERIFY(splash && splash->isVisible());
+        VeAction *rectangle = nullptr;
+        for (VeAction *action : window.findChildren<VeAction *>()) {
+            if (action->text() == QStringLiteral("Quadrat/&Rechteck zeichnen"))
+                rectangle = action;
+        }
+        QVERIFY(rectangle);
+        rectangle->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(window.viewEdit()->m_ToolState, Ve::ToolRect);
     }
 
     // Centred on the screen on which the window stood last: the one holding the stored
@@ -369,14 +398,24 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("drawing");
         const int ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
-        QTest::newRow("Ctrl+Alt+I") << false << int(Qt::Key_I) << ctrlAlt << true;
-        QTest::newRow("Ctrl+Alt+Shift+I") << false << int(Qt::Key_I) << int(ctrlAlt | Qt::ShiftModifier) << true;
-        QTest::newRow("Ctrl+Alt+I in the view") << true << int(Qt::Key_I) << ctrlAlt << true;
-        QTest::newRow("Ctrl+I") << false << int(Qt::Key_I) << int(Qt::ControlModifier) << false;
-        QTest::newRow("Alt+I") << false << int(Qt::Key_I) << int(Qt::AltModifier) << false;
-        QTest::newRow("I") << false << int(Qt::Key_I) << int(Qt::NoModifier) << false;
-        QTest::newRow("Ctrl+Alt+J") << false << int(Qt::Key_J) << ctrlAlt << false;
+        const QString plain = QStringLiteral("editable");
+        QTest::newRow("Ctrl+Alt+I") << false << int(Qt::Key_I) << ctrlAlt << true << plain;
+        QTest::newRow("Ctrl+Alt+Shift+I") << false << int(Qt::Key_I) << int(ctrlAlt | Qt::ShiftModifier) << true
+                                          << plain;
+        QTest::newRow("Ctrl+Alt+I in the view") << true << int(Qt::Key_I) << ctrlAlt << true << plain;
+        // The view of a drawing that may not be edited lets the window's keys through.
+        QTest::newRow("Ctrl+Alt+I in the view, read-only drawing")
+            << true << int(Qt::Key_I) << ctrlAlt << true << QStringLiteral("read-only");
+        QTest::newRow("Ctrl+Alt+I in the view, encrypted drawing")
+            << true << int(Qt::Key_I) << ctrlAlt << true << QStringLiteral("no editing");
+        QTest::newRow("Ctrl+Alt+I in the view, drawing not displayed")
+            << true << int(Qt::Key_I) << ctrlAlt << true << QStringLiteral("no display");
+        QTest::newRow("Ctrl+I") << false << int(Qt::Key_I) << int(Qt::ControlModifier) << false << plain;
+        QTest::newRow("Alt+I") << false << int(Qt::Key_I) << int(Qt::AltModifier) << false << plain;
+        QTest::newRow("I") << false << int(Qt::Key_I) << int(Qt::NoModifier) << false << plain;
+        QTest::newRow("Ctrl+Alt+J") << false << int(Qt::Key_J) << ctrlAlt << false << plain;
     }
 
     void diagnosticsKey()
@@ -385,9 +424,24 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, opens);
+        QFETCH(QString, drawing);
         auto window = makeWindow();
         window->show();
         QTRY_VERIFY(veApp->isStarted());
+        VeDocument *document = window->document();
+        if (drawing == QLatin1String("read-only")) {
+            // Named, but holding no open file: the state of a file that cannot be written.
+            document->m_FileName = QStringLiteral("/nicht/beschreibbar.vln");
+        } else if (drawing != QLatin1String("editable")) {
+            VeEncryptProperties protection;
+            protection.encrypted = true;
+            protection.prohibit = drawing == QLatin1String("no editing") ? VeEncryptProperties::ProhibitEdit
+                                                                       : VeEncryptProperties::ProhibitDisplay;
+            document->setEncryptProperties(protection);
+        }
+        window->resetUi();
+        window->viewEdit()->updateEditable();
+        QCOMPARE(document->isEditable(), drawing == QLatin1String("editable"));
         QWidget *target = toView ? static_cast<QWidget *>(window->viewEdit()) : window.get();
         const QString opened = modalOpenedBy(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(opened, opens ? QStringLiteral("PathInformationDialog") : QString());

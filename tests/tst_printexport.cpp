@@ -505,6 +505,84 @@ private slots:
         QCOMPARE(document->m_FileName, path(QStringLiteral("anlage.vln")));
     }
 
+    void firstExportProposesAFolderThatExists_data()
+    {
+        QTest::addColumn<bool>("recentFile");
+        QTest::newRow("no recent file") << false;
+        QTest::newRow("folder of the last drawing") << true;
+    }
+
+    // A new drawing on a first start: the working folder does not exist yet. The export
+    // proposes a folder that does, as Save As does, and writes there.
+    void firstExportProposesAFolderThatExists()
+    {
+        QFETCH(bool, recentFile);
+        Ve::customWorkspaceDir = path(QStringLiteral("Dokumente"));
+        auto window = makeWindow(1);
+        const QString last = path(QStringLiteral("Projekte"));
+        if (recentFile) {
+            QVERIFY(QDir().mkpath(last));
+            QFile drawing(last + QStringLiteral("/alt.vln"));
+            QVERIFY(drawing.open(QIODevice::WriteOnly));
+            window->recentList().prepend(drawing.fileName(), 0, QString(), QString());
+        }
+        Ve::exportFormat = QStringLiteral("png");
+
+        QString proposed;
+        MessageBoxResponder boxes;
+        inNextModal([&proposed, recentFile](QDialog *dialog) {
+            proposed = child<QLineEdit>(dialog, "directoryEdit")->placeholderText();
+            child<QLineEdit>(dialog, "nameEdit")->setText(QStringLiteral("anlage"));
+            // Without a drawing of the user's the proposal is a folder of the user's own.
+            if (recentFile)
+                dialog->accept();
+        });
+        window->fileExport();
+
+        QVERIFY2(QFileInfo(proposed).isDir(), qPrintable(proposed));
+        if (!recentFile)
+            return;
+        QCOMPARE(proposed, last);
+        QVERIFY(boxes.boxes().isEmpty());
+        QVERIFY(!QImage(last + QStringLiteral("/anlage.png")).isNull());
+    }
+
+    void failedExportSaysWhichFileAndWhy_data()
+    {
+        QTest::addColumn<QString>("format");
+        for (const char *format : {"png", "svg", "pdf", "dxf"})
+            QTest::newRow(format) << QString::fromLatin1(format);
+    }
+
+    // The folder goes away while the dialog is open: the message names the file and the
+    // reason in German, not the system's bare text.
+    void failedExportSaysWhichFileAndWhy()
+    {
+        QFETCH(QString, format);
+        auto window = makeWindow(1);
+        const QString out = path(QStringLiteral("Ausgabe"));
+        QVERIFY(QDir().mkpath(out));
+        Ve::custom_export_dir = out;
+        Ve::exportFormat = format;
+
+        MessageBoxResponder boxes;
+        inNextModal([&out](QDialog *dialog) {
+            child<QLineEdit>(dialog, "nameEdit")->setText(QStringLiteral("anlage"));
+            dialog->accept();
+            QDir(out).removeRecursively();
+        });
+        window->fileExport();
+
+        QCOMPARE(boxes.boxes().size(), 1);
+        const QString text = boxes.boxes().at(0).text;
+        QCOMPARE(boxes.boxes().at(0).icon, QMessageBox::Critical);
+        QVERIFY2(text.contains(QStringLiteral("<b>%1/anlage.%2</b>").arg(out, format)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("konnte nicht geschrieben werden")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Das Verzeichnis <b>%1</b> gibt es nicht.").arg(out)), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("No such file")));
+        QCOMPARE(veApp->waitCursorDepth(), 0);
+    }
+
     void unknownFormatIsReported()
     {
         auto window = makeWindow(1);

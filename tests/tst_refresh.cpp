@@ -24,6 +24,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -447,6 +449,62 @@ private slots:
             QToolTip::hideText();
         }
         QVERIFY(!trap.anyOpened());
+    }
+
+    void renamedPageAndLayer_data()
+    {
+        QTest::addColumn<bool>("layer");
+        QTest::newRow("page") << false;
+        QTest::newRow("layer") << true;
+    }
+
+    // A new name from the properties dialog shows in the selector at once, and undo and redo
+    // of the rename bring the names back and forth.
+    void renamedPageAndLayer()
+    {
+        QFETCH(bool, layer);
+        // Two of each, so that both selectors show.
+        doc()->add(0);
+        page()->layers()->add(0);
+        m_Window->resetUi();
+        auto selector = [this, layer]() -> QComboBox * {
+            const QString first = QLatin1Char(' ')
+                + (layer ? page()->layers()->at(1)->name() : doc()->at(0)->name());
+            for (QComboBox *combo : view()->findChildren<QComboBox *>()) {
+                if (combo->count() == 2 && (combo->itemText(0) == first || combo->itemText(1) == first))
+                    return combo;
+            }
+            return nullptr;
+        };
+        QComboBox *combo = selector();
+        QVERIFY(combo);
+        const int row = layer ? page()->layers()->currentIndex() : 0;
+        const QString before = combo->itemText(row);
+
+        const char *field = layer ? "nameEdit" : "pageNameEdit";
+        QTimer::singleShot(0, qApp, [field] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (auto *edit = dialog->findChild<QLineEdit *>(QLatin1String(field)))
+                edit->setText(QStringLiteral("Kühlkreislauf"));
+            dialog->accept();
+        });
+        if (layer)
+            m_Window->layerProperties();
+        else
+            m_Window->pageProperties(Ve::AreaOutside);
+        QCOMPARE(combo->itemText(row), QStringLiteral(" Kühlkreislauf"));
+        QCOMPARE(combo->toolTip(), layer ? QStringLiteral("'Kühlkreislauf' ist als aktive Ebene ausgewählt.")
+                                         : QStringLiteral("'Kühlkreislauf' ist als aktive Seite ausgewählt."));
+
+        m_Window->editUndo();
+        QCoreApplication::processEvents();
+        QCOMPARE(combo->itemText(row), before);
+        m_Window->editRedo();
+        QCoreApplication::processEvents();
+        QCOMPARE(combo->itemText(row), QStringLiteral(" Kühlkreislauf"));
+        QCOMPARE(combo->count(), 2);
     }
 
     void protectedSelectors()

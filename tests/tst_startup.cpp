@@ -4,6 +4,7 @@
 #include "app/VeSettingsVariables.h"
 #include "app/VeStartup.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QTranslator>
 #include <QtTest>
@@ -79,13 +80,23 @@ private slots:
             << true << none;
         QTest::newRow("unknown display switch is a file")
             << none << "de" << QStringList{"/SHOWCMD=NORMAL"} << "de" << "de" << false << "/SHOWCMD=NORMAL";
+        // A name is taken against the folder the program was started in.
+        const QDir here = QDir::current();
         QTest::newRow("file suppresses the splash")
-            << none << "de" << QStringList{"/SHOWCMD=MAXIMIZE", "Plan.vln"} << "de" << "de" << false << "Plan.vln";
+            << none << "de" << QStringList{"/SHOWCMD=MAXIMIZE", "Plan.vln"} << "de" << "de" << false
+            << here.absoluteFilePath(QStringLiteral("Plan.vln"));
         QTest::newRow("last file wins")
-            << none << "de" << QStringList{"a.vln", "/LANG=en", "b.vln"} << "en" << "cmdline" << false << "b.vln";
-        QTest::newRow("file kept as typed")
+            << none << "de" << QStringList{"a.vln", "/LANG=en", "b.vln"} << "en" << "cmdline" << false
+            << here.absoluteFilePath(QStringLiteral("b.vln"));
+        QTest::newRow("relative file made absolute, letters kept")
             << none << "de" << QStringList{QStringLiteral("Übersicht.VLN")} << "de" << "de" << false
-            << QStringLiteral("Übersicht.VLN");
+            << here.absoluteFilePath(QStringLiteral("Übersicht.VLN"));
+        QTest::newRow("file in a folder above")
+            << none << "de" << QStringList{QStringLiteral("../Anlage/plan.vln")} << "de" << "de" << false
+            << QDir::cleanPath(here.absoluteFilePath(QStringLiteral("../Anlage/plan.vln")));
+        QTest::newRow("absolute file kept")
+            << none << "de" << QStringList{QStringLiteral("/tmp/Plan.vln")} << "de" << "de" << false
+            << QStringLiteral("/tmp/Plan.vln");
     }
 
     void languageAndCommandLine()

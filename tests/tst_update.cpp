@@ -488,8 +488,10 @@ private slots:
         auto dialog = makeDialog();
         QCOMPARE(dialog->objectName(), QStringLiteral("TaUpdateDialog"));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Software-Updates"));
-        QCOMPARE(dialog->minimumSize(), QSize(384, 284));
-        QCOMPARE(dialog->maximumSize(), QSize(384, 284));
+        // Fixed at the form's size, or wider where its texts need more room.
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+        QCOMPARE(dialog->minimumSize().expandedTo(QSize(384, 284)), dialog->minimumSize());
+        QVERIFY(dialog->minimumSize().height() == 284);
         QCOMPARE(label(*dialog, "infoLabel")->text(), QStringLiteral("Warte auf Aktualiserungssuche..."));
         QCOMPARE(label(*dialog, "installedVersionLabel")->text(), QStringLiteral("2.2.0 (x64)"));
         QCOMPARE(label(*dialog, "installedVersionTextLabel")->text(), QStringLiteral("Installierte Version:"));

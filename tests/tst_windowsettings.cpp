@@ -6,6 +6,7 @@
 #include "app/VeFolders.h"
 #include "app/VeSettings.h"
 #include "app/VeSettingsVariables.h"
+#include "app/VeStartup.h"
 #include "controls/VeColorComboBox.h"
 #include "FileDialogResponder.h"
 #include "controls/VeAction.h"
@@ -30,6 +31,7 @@
 #include <QToolBar>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileOpenEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <QLockFile>
@@ -181,6 +183,7 @@ class TestWindowSettings : public QObject
 
 private:
     QTemporaryDir *m_Dir = nullptr;
+    QString m_Folder;
 
     QString path(const QString &name) const { return m_Dir->filePath(name); }
 
@@ -252,6 +255,7 @@ private slots:
 
     void init()
     {
+        m_Folder = QDir::currentPath();
         m_Dir = new QTemporaryDir;
         QVERIFY(m_Dir->isValid());
         VeSettings().clear();
@@ -265,6 +269,7 @@ private slots:
 
     void cleanup()
     {
+        QDir::setCurrent(m_Folder);
         // The fixtures draw outside any view; the last window's view is gone.
         VeItem::sm_View = nullptr;
         VeItem::sm_ViewEdit = nullptr;
@@ -468,6 +473,60 @@ private slots:
         const QString document = expected == QLatin1String("copy") ? b : file;
         QCOMPARE(window->document()->m_FileName, document);
         QCOMPARE(window->document()->isRecovery(), copy);
+    }
+
+    void relativeNamesMadeAbsolute_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("command line") << QStringLiteral("command line");
+        QTest::newRow("desktop's open event") << QStringLiteral("open event");
+        QTest::newRow("RecentFile") << QStringLiteral("RecentFile");
+        QTest::newRow("recent list") << QStringLiteral("RecentFiles");
+        QTest::newRow("recovery copy of an older version") << QStringLiteral("copy");
+    }
+
+    // A name typed or stored relative to the folder of one start is made absolute where it
+    // enters; Save from another folder then writes the drawing itself.
+    void relativeNamesMadeAbsolute()
+    {
+        QFETCH(QString, source);
+        const QString folder = path(QStringLiteral("Anlage"));
+        const QString elsewhere = path(QStringLiteral("anderswo"));
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(elsewhere));
+        const QString drawing = folder + QStringLiteral("/plan.vln");
+        QVERIFY(writeDrawing(drawing));
+        const QString relative = QStringLiteral("plan.vln");
+        QVERIFY(QDir::setCurrent(folder));
+
+        if (source == QLatin1String("command line")) {
+            veApp->setFileName(Ve::readCommandLine({relative}));
+        } else if (source == QLatin1String("open event")) {
+            QFileOpenEvent event(relative);
+            QCoreApplication::sendEvent(veApp, &event);
+        } else if (source == QLatin1String("RecentFile")) {
+            writeStore({{QStringLiteral("Status"), 0}, {QStringLiteral("RecentFile"), relative}});
+        } else if (source == QLatin1String("RecentFiles")) {
+            writeStore({{QStringLiteral("Status"), 0},
+                        {QStringLiteral("RecentFiles/size"), 1},
+                        {QStringLiteral("RecentFiles/1/File"), relative}});
+        } else {
+            writeStore({{QStringLiteral("Status"), 1}});
+            QVERIFY(!writeRecoveryCopy(relative).isEmpty());
+        }
+        auto window = makeWindow();
+        QTRY_VERIFY(veApp->isStarted());
+        QVERIFY(QDir::setCurrent(elsewhere));
+        QCOMPARE(window->document()->m_FileName, drawing);
+        QCOMPARE(window->recentList().fileNameAt(0), drawing);
+
+        window->viewEdit()->setModified();
+        MessageBoxResponder boxes;
+        QVERIFY(window->fileSave());
+        QVERIFY(boxes.boxes().isEmpty());
+        QVERIFY(!QFileInfo::exists(elsewhere + QLatin1Char('/') + relative));
+        QVERIFY(!window->document()->m_Modified);
+        QVERIFY(window->close());
+        QCOMPARE(VeSettings().value(QStringLiteral("RecentFile")).toString(), drawing);
     }
 
     void userColoursFiltered()

@@ -135,7 +135,7 @@
         <translation>Document Properties</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Allgemein</source>
         <translation>General</translation>
     </message>
@@ -290,7 +290,7 @@
         <translation>Statistics</translation>
     </message>
     <message>
-        <location filename="../src/docprops/DocumentPropertiesDialog.cpp" line="+57"/>
+        <location filename="../src/docprops/DocumentPropertiesDialog.cpp" line="+62"/>
         <source> Bytes</source>
         <translation> bytes</translation>
     </message>
@@ -351,6 +351,34 @@
         <location filename="../src/docprops/EditNamesDialog.cpp" line="+46"/>
         <source>Auf Standardnamen zurücksetzen?</source>
         <translation>Reset to the default names?</translation>
+    </message>
+</context>
+<context>
+    <name>FileUtility</name>
+    <message>
+        <location filename="../src/core/FileUtility.cpp" line="+78"/>
+        <source>Das Verzeichnis &lt;b&gt;%1&lt;/b&gt; gibt es nicht.</source>
+        <translation>The folder &lt;b&gt;%1&lt;/b&gt; does not exist.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unter diesem Namen gibt es bereits ein Verzeichnis.</source>
+        <translation>A folder of this name is already there.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Datei ist schreibgeschützt.</source>
+        <translation>The file is write-protected.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In diesem Verzeichnis dürfen Sie keine Dateien anlegen.</source>
+        <translation>You may not create files in this folder.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Das System meldet: %1</source>
+        <translation>The system reports: %1</translation>
     </message>
 </context>
 <context>
@@ -1153,9 +1181,14 @@
         <translation>Text</translation>
     </message>
     <message>
-        <location filename="../src/export/AbstractDocumentExporter.cpp" line="+24"/>
+        <location filename="../src/export/AbstractDocumentExporter.cpp" line="+27"/>
         <source>Datei %1 konnte nicht gespeichert werden!</source>
         <translation>File %1 could not be saved!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&lt;p&gt;Die Datei&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;konnte nicht geschrieben werden.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The file&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;could not be written.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
     </message>
     <message>
         <location filename="../src/export/PdfExporter.cpp" line="+23"/>
@@ -1183,12 +1216,12 @@
         <translation>Unknown error.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Datei nicht gefunden.</source>
         <translation>File not found.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+91"/>
         <location line="+34"/>
         <source>Ungültige Datei</source>
         <translation>Invalid file</translation>
@@ -1206,7 +1239,7 @@ Zeile %2, Spalte %3</source>
 Line %2, column %3</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+158"/>
         <source>Zugriff verweigert</source>
         <translation>Access denied</translation>
     </message>
@@ -1331,13 +1364,13 @@ Line %2, column %3</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../src/widgets/TaUpdateDialog.cpp" line="+265"/>
+        <location filename="../src/widgets/TaUpdateDialog.cpp" line="+269"/>
         <location line="+305"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/widgets/TaUpdateDialog.cpp" line="-438"/>
+        <location filename="../src/widgets/TaUpdateDialog.cpp" line="-442"/>
         <source>Klicken Sie &apos;Herunterladen&apos;, um die neue Version herunterzuladen. </source>
         <translation>Click &apos;Download&apos; to download the new version. </translation>
     </message>
@@ -1379,7 +1412,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+4"/>
-        <location line="+145"/>
+        <location line="+149"/>
         <location line="+34"/>
         <location line="+8"/>
         <location line="+105"/>
@@ -1390,7 +1423,7 @@ p, li { white-space: pre-wrap; }
         <translation>Close</translation>
     </message>
     <message>
-        <location line="-718"/>
+        <location line="-722"/>
         <source>Zeitüberschreitung: der Server sendet keine Daten</source>
         <translation>Timed out: the server sends no data</translation>
     </message>
@@ -1400,7 +1433,7 @@ p, li { white-space: pre-wrap; }
         <translation>Timed out: the server does not answer in time</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+100"/>
         <source>Suche nach Updates für %1...</source>
         <translation>Searching for updates for %1...</translation>
     </message>
@@ -2013,7 +2046,7 @@ p, li { white-space: pre-wrap; }
         <translation>(black lines are drawn white on a black background, white filled areas are not drawn)</translation>
     </message>
     <message>
-        <location filename="../src/export/VeExportDialog.cpp" line="+253"/>
+        <location filename="../src/export/VeExportDialog.cpp" line="+260"/>
         <source>Export Verzeichnis auswählen</source>
         <translation>Choose export folder</translation>
     </message>
@@ -2291,7 +2324,7 @@ p, li { white-space: pre-wrap; }
         <translation>Item Properties</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Allgemein</source>
         <translation>General</translation>
     </message>
@@ -2609,7 +2642,7 @@ p, li { white-space: pre-wrap; }
         <translation>Layer printable/not printable</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="+74"/>
+        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="+75"/>
         <source>&amp;Rückgängig</source>
         <translation>&amp;Undo</translation>
     </message>
@@ -3213,7 +3246,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+0"/>
         <location line="+25"/>
-        <location filename="../src/mainwindow/VeMainWindowActionsWindow.cpp" line="+48"/>
+        <location filename="../src/mainwindow/VeMainWindowActionsWindow.cpp" line="+49"/>
         <location filename="../src/mainwindow/VeMainWindowToolBars.cpp" line="+124"/>
         <source>Gitter</source>
         <translation>Grid</translation>
@@ -3477,13 +3510,13 @@ Right click: edit guide lines.</translation>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location line="+3"/>
         <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="+71"/>
+        <location line="+22"/>
         <source>Erzeugt eine neue %1 Datei aus Vorlage &apos;%2&apos;</source>
         <translation>Creates a new %1 file from template &apos;%2&apos;</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/mainwindow/VeMainWindowActions.cpp" line="+10"/>
         <source>&amp;Mehr Vorlagen...</source>
         <translation>&amp;More templates...</translation>
     </message>
@@ -3929,7 +3962,7 @@ Right click: previous zoom area.</translation>
         <translation>Assigns the attribute chosen in the &apos;Style&apos; toolbar (pen, brush or font) to an item with the &lt;b&gt;left mouse button&lt;/b&gt;. Holding the &lt;b&gt;Shift key&lt;/b&gt; as well picks the attribute up.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="-89"/>
+        <location filename="../src/mainwindow/VeMainWindowFiles.cpp" line="-111"/>
         <source>Neu aus Vorlage</source>
         <translation>New from template</translation>
     </message>
@@ -3939,7 +3972,12 @@ Right click: previous zoom area.</translation>
         <translation>Open %1 file &apos;%2&apos;</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
+        <source>Erzeugt eine neue, leere %1 Datei</source>
+        <translation>Creates a new, empty %1 file</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Unbenannt</source>
         <translation>Untitled</translation>
     </message>
@@ -3979,7 +4017,7 @@ Right click: previous zoom area.</translation>
         <translation>&lt;p&gt;The document has been changed.&lt;br/&gt;&lt;br/&gt;Do you want to save the changes?&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Speichern unter</source>
         <translation>Save as</translation>
     </message>
@@ -4745,7 +4783,7 @@ selected nodes</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/mainwindow/VeMainWindowUpdateUi.cpp" line="+145"/>
+        <location filename="../src/mainwindow/VeMainWindowUpdateUi.cpp" line="+146"/>
         <source>Ausgewählte Knoten löschen</source>
         <translation>Delete the selected nodes</translation>
     </message>
@@ -5729,7 +5767,7 @@ or to the second selected node</translation>
         <translation>The drawing cannot be exported because it is encrypted!</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Unbekanntes Bildformat!</source>
         <translation>Unknown image format!</translation>
     </message>
@@ -5739,12 +5777,12 @@ or to the second selected node</translation>
         <translation>Copyright © 2026 Tarvo Brek</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+30"/>
         <source>&lt;p&gt;Qt Assistant konnte von&lt;br /&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br /&gt;nicht gestartet werden!&lt;/p&gt;</source>
         <translation>&lt;p&gt;Qt Assistant could not be started by&lt;br /&gt;&lt;b&gt;%1&lt;/b&gt;!&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+36"/>
         <source>Über %1</source>
         <translation>About %1</translation>
     </message>
@@ -5805,7 +5843,7 @@ Please wait until this search has finished.
     </message>
     <message>
         <location line="+17"/>
-        <source>%1 kann beim Starten automatisch nach Updates suchen. Wenn Sie dies nicht erlauben, ist es trotzdem jederzeit möglich über das Menü Hilfe -&gt; Suche nach Updates... manuell die Suche zu starten.
+        <source>%1 kann beim Starten automatisch nach Updates suchen. Wenn Sie dies nicht erlauben, ist es trotzdem jederzeit möglich über das Menü Hilfe -&gt; Auf Updates prüfen... manuell die Suche zu starten.
 
 Möchten Sie die automatische Suche aktivieren?</source>
         <translation>%1 can search for updates automatically at start. If you do not allow this, you can still start the search manually at any time from the menu Help -&gt; Check for updates....
@@ -5908,7 +5946,7 @@ Do you want to enable the automatic search?</translation>
         <translation>Set zoom factor to %1</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/VeMainWindowRefresh.cpp" line="+143"/>
+        <location filename="../src/mainwindow/VeMainWindowRefresh.cpp" line="+157"/>
         <source>Letzte Aktion rückgängig machen</source>
         <translation>Undo the last action</translation>
     </message>
@@ -5933,7 +5971,7 @@ Do you want to enable the automatic search?</translation>
         <translation>The clipboard is empty!</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+86"/>
         <source>&apos;%1&apos; ist als aktive Seite ausgewählt.</source>
         <translation>&apos;%1&apos; is selected as the active page.</translation>
     </message>
@@ -6008,7 +6046,7 @@ Do you want to enable the automatic search?</translation>
         <translation>Delete the selected items</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+128"/>
         <source>Einheit des Lineals per Kontextmenü änderbar.</source>
         <translation>The ruler&apos;s unit can be changed through the context menu.</translation>
     </message>
@@ -6040,7 +6078,7 @@ Do you want to enable the automatic search?</translation>
     <message>
         <location line="+5"/>
         <source>&lt;p&gt;Die Datei&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;wurde seit dem Öffnen von einem anderen Programm geändert.&lt;br/&gt;&lt;br/&gt;Wollen Sie sie trotzdem überschreiben? Die Änderungen des anderen Programms gehen dann verloren.&lt;br/&gt;Mit „Nein“ speichern Sie die Zeichnung unter einem anderen Namen.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;The file&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;was changed by another program since it was opened.&lt;br/&gt;&lt;br/&gt;Do you want to overwrite it anyway? The other program's changes are then lost.&lt;br/&gt;With “No” you save the drawing under another name.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;The file&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;was changed by another program since it was opened.&lt;br/&gt;&lt;br/&gt;Do you want to overwrite it anyway? The other program&apos;s changes are then lost.&lt;br/&gt;With “No” you save the drawing under another name.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6059,7 +6097,7 @@ Do you want to enable the automatic search?</translation>
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Allgemein</source>
         <translation>General</translation>
     </message>
@@ -6115,7 +6153,7 @@ Do you want to enable the automatic search?</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location filename="../src/dialogs/VeOptionsDialog.cpp" line="+100"/>
+        <location filename="../src/dialogs/VeOptionsDialog.cpp" line="+101"/>
         <source>Bibliotheksverzeichnis auswählen</source>
         <translation>Choose library folder</translation>
     </message>
@@ -6231,7 +6269,7 @@ Do you want to enable the automatic search?</translation>
         <translation>German</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/VeOptionsDialog.cpp" line="-61"/>
+        <location filename="../src/dialogs/VeOptionsDialog.cpp" line="-63"/>
         <source>Nie</source>
         <translation>Never</translation>
     </message>
@@ -6241,7 +6279,7 @@ Do you want to enable the automatic search?</translation>
         <translation>Last check for updates: %1</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>Arbeitssverzeichnis auswählen</source>
         <translation>Choose working folder</translation>
     </message>
@@ -6426,7 +6464,7 @@ Do you want to enable the automatic search?</translation>
         <translation>Page properties</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Allgemein</source>
         <translation>General</translation>
     </message>
@@ -6990,7 +7028,7 @@ Do you want to enable the automatic search?</translation>
         <translation>Rotate items</translation>
     </message>
     <message>
-        <location filename="../src/views/VeViewEditKeys.cpp" line="+56"/>
+        <location filename="../src/views/VeViewEditKeys.cpp" line="+59"/>
         <location filename="../src/views/VeViewEditPress.cpp" line="+28"/>
         <source>Elemente verschieben</source>
         <translation>Move items</translation>

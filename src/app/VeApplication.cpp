@@ -1,5 +1,6 @@
 #include "app/VeApplication.h"
 
+#include "core/FileUtility.h"
 #include "core/VeTypes.h"
 
 #include <QFileOpenEvent>
@@ -78,7 +79,7 @@ QString VeApplication::exceptionText() const
 bool VeApplication::event(QEvent *e)
 {
     if (e->type() == QEvent::FileOpen) {
-        m_FileName = static_cast<QFileOpenEvent *>(e)->file();
+        m_FileName = FileUtility::absoluteFilePath(static_cast<QFileOpenEvent *>(e)->file());
         return true;
     }
     return QApplication::event(e);

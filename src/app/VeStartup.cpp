@@ -2,6 +2,7 @@
 
 #include "app/VeSettings.h"
 #include "app/VeSettingsVariables.h"
+#include "core/FileUtility.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -55,9 +56,10 @@ QString readCommandLine(const QStringList &arguments)
             hasSplashScreen = false;
         } else if (!isIgnoredSwitch(upper)) {
             // Anything else names a drawing; opening it is the first thing the user sees, so
-            // the splash screen would only be in the way.
+            // the splash screen would only be in the way. The name is taken against the folder
+            // the program was started in, which later commands cannot know.
             hasSplashScreen = false;
-            fileName = argument;
+            fileName = FileUtility::absoluteFilePath(argument);
         }
     }
     return fileName;

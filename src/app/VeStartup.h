@@ -23,7 +23,7 @@ void initLanguage(const QSettings &settings, const QString &system = systemLangu
 
 // Reads the arguments after the program name, in order; switches are matched without regard to
 // case. Sets Ve::language, Ve::saveLanguage and Ve::hasSplashScreen and returns the last file
-// argument as typed, empty when there is none.
+// argument as an absolute path, empty when there is none.
 QString readCommandLine(const QStringList &arguments);
 
 // Only German and English are offered; any other code falls back to the system language

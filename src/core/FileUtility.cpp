@@ -1,5 +1,6 @@
 #include "core/FileUtility.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,4 +61,27 @@ bool FileUtility::fileInUse(const QString &path)
         return true;
     file.close();
     return false;
+}
+
+QString FileUtility::absoluteFilePath(const QString &name)
+{
+    if (name.isEmpty())
+        return name;
+    return QDir::cleanPath(QFileInfo(name).absoluteFilePath());
+}
+
+QString FileUtility::writeFailureReason(const QString &path, const QString &systemText)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return QCoreApplication::translate("FileUtility", "Das Verzeichnis <b>%1</b> gibt es nicht.")
+            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()).toHtmlEscaped());
+    if (file.isDir())
+        return QCoreApplication::translate("FileUtility", "Unter diesem Namen gibt es bereits ein Verzeichnis.");
+    if (file.exists() && !file.isWritable())
+        return QCoreApplication::translate("FileUtility", "Die Datei ist schreibgeschützt.");
+    if (!folder.isWritable())
+        return QCoreApplication::translate("FileUtility", "In diesem Verzeichnis dürfen Sie keine Dateien anlegen.");
+    return QCoreApplication::translate("FileUtility", "Das System meldet: %1").arg(systemText.toHtmlEscaped());
 }

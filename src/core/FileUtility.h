@@ -20,6 +20,12 @@ public:
     static QString makeValidFileName(const QString &name);
     // True when the file exists and cannot be opened for reading and writing.
     static bool fileInUse(const QString &path);
+    // The name as an absolute, cleaned path against the current folder; empty stays empty.
+    // A document's name must not depend on the folder the program happens to run in.
+    static QString absoluteFilePath(const QString &name);
+    // Why the file could not be written, in the user's words: a missing folder, a folder in
+    // the way, missing rights; else the system's text.
+    static QString writeFailureReason(const QString &path, const QString &systemText);
 };
 
 #endif

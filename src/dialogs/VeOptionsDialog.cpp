@@ -22,7 +22,6 @@ VeOptionsDialog::VeOptionsDialog(QWidget *parent)
     , ui(new Ui_VeOptionsDialog)
 {
     ui->setupUi(this);
-    setAcceptableSize();
 
     connect(ui->libraryDirButton, &QPushButton::clicked, this, &VeOptionsDialog::chooseLibraryDir);
     connect(ui->defLibraryDirButton, &QPushButton::clicked, this, &VeOptionsDialog::chooseDefLibraryDir);
@@ -68,6 +67,8 @@ VeOptionsDialog::VeOptionsDialog(QWidget *parent)
         ui->langDeRadio->setChecked(m_Language == QLatin1String("de"));
     }
     ui->tabWidget->setCurrentIndex(sm_LastTabIndex);
+    // Sized once filled: the last check's text adds a line that must not squeeze the rest.
+    setAcceptableSize();
 }
 
 VeOptionsDialog::~VeOptionsDialog() = default;

@@ -4,6 +4,7 @@
 #include "widgets/TaWidgets.h"
 
 #include <QIcon>
+#include <QLayout>
 #include <QLocale>
 #include <QPixmap>
 
@@ -37,8 +38,12 @@ DocumentPropertiesDialog::DocumentPropertiesDialog(const DocumentProperties &pro
     connect(commentEdit, &QPlainTextEdit::textChanged, this, &DocumentPropertiesDialog::limitCommentTextLength);
 
     tabWidget->setCurrentIndex(sm_LastTabIndex < 0 ? 0 : sm_LastTabIndex);
+    // Never smaller than the content: the form's least size cut the tabs and the dates.
+    setMinimumSize(minimumSize().expandedTo(layout()->totalMinimumSize()));
+    QSize opening = size().expandedTo(layout()->totalSizeHint());
     if (sm_LastWidth > 0 && sm_LastHeight > 0)
-        resize(sm_LastWidth, sm_LastHeight);
+        opening = QSize(sm_LastWidth, sm_LastHeight).expandedTo(minimumSize());
+    resize(opening);
 }
 
 void DocumentPropertiesDialog::showOptional(QLabel *label, QLabel *info, const QString &text)

@@ -17,6 +17,8 @@ public:
 
     // "The file could not be saved", for every writer of export files.
     static QString notSavedMessage(const QString &fileName);
+    // "The file could not be written", with the file's full name and the reason.
+    static QString notWrittenMessage(const QString &fileName, const QString &systemText);
 
 protected:
     // Commits a finished file; a failed write leaves the old file (or none) and records

@@ -82,13 +82,13 @@ void BitmapExporter::processPage(VePage *page, const QString &fileName)
     VeBrush::resetCache();
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        setErrorMessage(file.errorString());
+        setErrorMessage(notWrittenMessage(fileName, file.errorString()));
         return;
     }
     if (!image->save(&file, m_Format.toLatin1().constData(), -1)) {
         file.cancelWriting();
         setErrorMessage(file.error() != QFileDevice::NoError
-                            ? file.errorString()
+                            ? notWrittenMessage(fileName, file.errorString())
                             : AbstractDocumentExporter::notSavedMessage(fileName));
         return;
     }

@@ -54,8 +54,7 @@ bool PdfExporter::checkFile(QSaveFile &file)
 {
     if (file.open(QIODevice::WriteOnly))
         return true;
-    setErrorMessage(QStringLiteral("<b>%1</b><br/><br/>%2")
-                        .arg(file.fileName().toHtmlEscaped(), file.errorString().toHtmlEscaped()));
+    setErrorMessage(notWrittenMessage(file.fileName(), file.errorString()));
     return false;
 }
 

@@ -38,7 +38,7 @@ void SvgExporter::processPage(VeDocument *document, int index, const QString &fi
     VePage *page = document->at(index);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        setErrorMessage(file.errorString());
+        setErrorMessage(notWrittenMessage(fileName, file.errorString()));
         return;
     }
     std::unique_ptr<QSvgGenerator> generator(createGenerator(page, title, file));

@@ -38,7 +38,7 @@ double clampedDpi(double dpi)
 
 } // namespace
 
-VeExportDialog::VeExportDialog(QWidget *parent, const QString &fileName, QSize pageSize)
+VeExportDialog::VeExportDialog(QWidget *parent, const QString &fileName, QSize pageSize, const QString &unnamedDir)
     : VeDialog(parent)
     , m_PageSize(pageSize)
 {
@@ -47,11 +47,18 @@ VeExportDialog::VeExportDialog(QWidget *parent, const QString &fileName, QSize p
     if (isSizeGripEnabled())
         setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
 
-    // An unnamed drawing has no folder of its own.
+    // An unnamed drawing has no folder of its own; a folder that is not there cannot take
+    // the files, so the next one that exists is proposed, the home folder at the latest.
     const QFileInfo drawing(fileName);
-    QString drawingDir = fileName.isEmpty() ? QString() : drawing.absolutePath();
-    if (drawingDir.isEmpty() || !QDir(drawingDir).exists())
-        drawingDir = Ve::documentsDir();
+    const QStringList candidates = {fileName.isEmpty() ? QString() : drawing.absolutePath(), unnamedDir,
+                                    Ve::workspaceDir(false), Ve::documentsDir(), QDir::homePath()};
+    QString drawingDir;
+    for (const QString &candidate : candidates) {
+        if (!candidate.isEmpty() && QFileInfo(candidate).isDir()) {
+            drawingDir = candidate;
+            break;
+        }
+    }
     directoryEdit->setPlaceholderText(drawingDir);
     const QString exportDir = Ve::exportDir();
     if (QDir(exportDir).exists() && exportDir != drawingDir)

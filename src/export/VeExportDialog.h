@@ -17,7 +17,8 @@ class VeExportDialog : public VeDialog, private Ui::VeExportDialog
 
 public:
     // pageSize: the first page in scene units.
-    VeExportDialog(QWidget *parent, const QString &fileName, QSize pageSize);
+    // An unnamed drawing is proposed the folder the window would save it in, when that exists.
+    VeExportDialog(QWidget *parent, const QString &fileName, QSize pageSize, const QString &unnamedDir = QString());
 
     QString fileName() const;
     QString format() const;

@@ -98,14 +98,8 @@ VeMainWindow::~VeMainWindow()
     for (QObject *child : children)
         child->disconnect(this);
     QApplication::clipboard()->disconnect(this);
-    if (m_HelpProcess) {
-        if (m_HelpProcess->state() == QProcess::Running) {
-            m_HelpProcess->terminate();
-            m_HelpProcess->waitForFinished(3000);
-        }
-        delete m_HelpProcess;
-        m_HelpProcess = nullptr;
-    }
+    endHelpViewer();
+    delete m_ClosingSplashScreen;
     FileLogger::closeOutputFile();
 }
 

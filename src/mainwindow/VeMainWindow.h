@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QLockFile>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -388,6 +389,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Ends the help viewer the window started, waiting a little for it.
+    void endHelpViewer();
+    // New names the default template it starts from, or says that it makes an empty drawing.
+    void updateFileNewStatusTip();
     TaSplashScreen *createSplashScreen();
     void showSplashMessage(int line, const QString &text);
     void createViewAndScene();
@@ -426,6 +431,8 @@ private:
     QStyle *m_FusionStyle = nullptr;
     QProcess *m_HelpProcess = nullptr;
     TaSplashScreen *m_SplashScreen = nullptr;
+    // The splash screen after the start, until its time is over.
+    QPointer<TaSplashScreen> m_ClosingSplashScreen;
 
     // Central area.
     QWidget *m_CentralWidget = nullptr;

@@ -3,6 +3,7 @@
 
 #include "app/VeIcons.h"
 #include "controls/VeAction.h"
+#include "controls/VeShortcuts.h"
 #include "controls/VeZoomComboBox.h"
 #include "core/VeTypes.h"
 #include "files/VeIconMenuStyle.h"
@@ -72,23 +73,23 @@ void VeMainWindow::createActions()
 void VeMainWindow::createEditActions()
 {
     m_ActEditUndo = makeAction(this, tr("&Rückgängig"), "editUndo", QString());
-    m_ActEditUndo->setShortcut(QKeySequence::Undo);
+    m_ActEditUndo->setShortcuts(Ve::standardShortcuts(QKeySequence::Undo));
     m_ActEditUndo->setIconText(tr("Rück."));
     m_ActEditRedo = makeAction(this, tr("&Wiederherstellen"), "editRedo", QString());
-    m_ActEditRedo->setShortcut(QKeySequence::Redo);
+    m_ActEditRedo->setShortcuts(Ve::standardShortcuts(QKeySequence::Redo));
     m_ActEditRedo->setIconText(tr("Wieder."));
     m_ActEditCopy =
         makeAction(this, tr("&Kopieren"), "editCopy", tr("Ausgewählte Elemente in die Zwischenablage kopieren"));
-    m_ActEditCopy->setShortcut(QKeySequence::Copy);
+    m_ActEditCopy->setShortcuts(Ve::standardShortcuts(QKeySequence::Copy));
     m_ActEditPaste = makeAction(this, tr("&Einfügen"), "editPaste", tr("Elemente aus Zwischenablage einfügen"));
-    m_ActEditPaste->setShortcut(QKeySequence::Paste);
+    m_ActEditPaste->setShortcuts(Ve::standardShortcuts(QKeySequence::Paste));
     m_ActEditCut = makeAction(this, tr("Auss&chneiden"), "editCut",
                               tr("Ausgewählte Elemente in die Zwischenablage übertragen"));
-    m_ActEditCut->setShortcut(QKeySequence::Cut);
+    m_ActEditCut->setShortcuts(Ve::standardShortcuts(QKeySequence::Cut));
     m_ActEditDelete = makeAction(this, tr("&Löschen"), "editDelete", QString());
-    m_ActEditDelete->setShortcut(QKeySequence::Delete);
+    m_ActEditDelete->setShortcuts(Ve::standardShortcuts(QKeySequence::Delete));
     m_ActEditSelectAll = makeAction(this, tr("&Alles auswählen"), "editSelectAll", tr("Alle Elemente auswählen"));
-    m_ActEditSelectAll->setShortcut(QKeySequence::SelectAll);
+    m_ActEditSelectAll->setShortcuts(Ve::standardShortcuts(QKeySequence::SelectAll));
     m_ActEditClearSelect =
         makeAction(this, tr("Auswahl a&ufheben"), "editClearSelect", tr("Aktuelle Auswahl aufheben"));
     m_ActEditClearSelect->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -330,14 +331,12 @@ void VeMainWindow::createFileActions()
     const QString appName = QCoreApplication::applicationName();
 
     m_ActFileNew = makeAction(this, tr("&Neu"), "fileNew", QString());
-    m_ActFileNew->setShortcut(QKeySequence::New);
-    m_ActFileNew->setStatusTip(
-        tr("Erzeugt eine neue %1 Datei aus Vorlage '%2'").arg(appName, m_TemplateList.defaultDisplayName()));
+    m_ActFileNew->setShortcuts(Ve::standardShortcuts(QKeySequence::New));
     connect(m_ActFileNew, &QAction::triggered, this, &VeMainWindow::fileNew);
 
     // The toolbar's twin of New: the same command, with the templates as its drop-down.
     m_ActFileNewMenu = makeAction(this, m_ActFileNew->text(), "fileNew", QString());
-    m_ActFileNewMenu->setStatusTip(m_ActFileNew->statusTip());
+    updateFileNewStatusTip();
 
     for (VeAction *&action : m_ActTemplates)
         action = createSlotAction(&VeMainWindow::templateNew);
@@ -349,16 +348,16 @@ void VeMainWindow::createFileActions()
     connect(m_ActFileNewMenu, &QAction::triggered, this, &VeMainWindow::fileNew);
 
     m_ActFileOpen = makeAction(this, tr("&Öffnen..."), "fileOpen", tr("Öffnet eine %1 Datei"));
-    m_ActFileOpen->setShortcut(QKeySequence::Open);
+    m_ActFileOpen->setShortcuts(Ve::standardShortcuts(QKeySequence::Open));
     connect(m_ActFileOpen, &QAction::triggered, this, &VeMainWindow::fileOpen, Qt::QueuedConnection);
 
     m_ActFileSave = makeAction(this, tr("&Speichern"), "fileSave", tr("Speichert die aktuelle %1 Datei"));
-    m_ActFileSave->setShortcut(QKeySequence::Save);
+    m_ActFileSave->setShortcuts(Ve::standardShortcuts(QKeySequence::Save));
     connect(m_ActFileSave, &QAction::triggered, this, &VeMainWindow::fileSave);
 
     m_ActFileSaveAs = makeAction(this, tr("Speichern &unter..."), "fileSaveAs",
                                  tr("Speichert die aktuelle %1 Datei mit neuem Namen"), MenuIcon::Off);
-    m_ActFileSaveAs->setShortcut(QKeySequence::SaveAs);
+    m_ActFileSaveAs->setShortcuts(Ve::standardShortcuts(QKeySequence::SaveAs));
     connect(m_ActFileSaveAs, &QAction::triggered, this, &VeMainWindow::fileSaveAs, Qt::QueuedConnection);
 
     // Export, protection, printing and the document properties get their commands with
@@ -385,7 +384,7 @@ void VeMainWindow::createFileActions()
     connect(m_ActFileOpenMenu, &QAction::triggered, this, &VeMainWindow::fileOpen, Qt::QueuedConnection);
 
     m_ActFilePrint = makeAction(this, tr("&Drucken..."), "filePrint", tr("Druckt die aktuelle %1 Datei"));
-    m_ActFilePrint->setShortcut(QKeySequence::Print);
+    m_ActFilePrint->setShortcuts(Ve::standardShortcuts(QKeySequence::Print));
     m_ActFilePrintPreview = makeAction(this, tr("Druckvorsc&hau..."), "empty",
                                        tr("Druckvorschau für die aktuelle %1 Datei"), MenuIcon::Default);
     m_ActFileProperties = makeAction(this, tr("&Eigenschaften von Dokument..."), nullptr,
@@ -394,7 +393,7 @@ void VeMainWindow::createFileActions()
 
     m_ActFileExit = makeAction(this, tr("&Beenden"), "fileExit", tr("Schließt alle offenen Dateien und beendet %1"),
                                MenuIcon::Off);
-    m_ActFileExit->setShortcut(QKeySequence::Quit);
+    m_ActFileExit->setShortcuts(Ve::standardShortcuts(QKeySequence::Quit));
     m_ActFileExit->setMenuRole(QAction::QuitRole);
     connect(m_ActFileExit, &QAction::triggered, this, &QWidget::close);
 }
@@ -406,8 +405,8 @@ void VeMainWindow::createZoomActions()
         {&VeMainWindow::m_ActZoomPlus, QT_TRANSLATE_NOOP("VeMainWindow", "Zoomfaktor ver&größern"), "zoomPlus", QT_TRANSLATE_NOOP("VeMainWindow", "Größer"), QT_TRANSLATE_NOOP("VeMainWindow", "Zoomfaktor vergrößern"), QT_TRANSLATE_NOOP("VeMainWindow", "Zoomfaktor schrittweise vergrößern"), &VeViewEdit::zoomPlus},
     };
     createActionsFromTable(zoomSteps, std::size(zoomSteps), this);
-    m_ActZoomMinus->setShortcut(QKeySequence::ZoomOut);
-    m_ActZoomPlus->setShortcut(QKeySequence::ZoomIn);
+    m_ActZoomMinus->setShortcuts(Ve::standardShortcuts(QKeySequence::ZoomOut));
+    m_ActZoomPlus->setShortcuts(Ve::standardShortcuts(QKeySequence::ZoomIn));
 
     m_ZoomCombo = new VeZoomComboBox(this, true);
     m_ZoomCombo->setFocusPolicy(Qt::ClickFocus);

@@ -2,6 +2,7 @@
 #include "mainwindow/VeMainWindowActionEntry.h"
 
 #include "controls/VeAction.h"
+#include "controls/VeShortcuts.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -142,7 +143,7 @@ void VeMainWindow::createOptionsHelpActions()
          QT_TRANSLATE_NOOP("VeMainWindow", "Nach neuen Versionen von %1 suchen..."), nullptr},
     };
     createActionsFromTable(entries, std::size(entries), this);
-    m_ActHelpContext->setShortcut(QKeySequence::HelpContents);
+    m_ActHelpContext->setShortcuts(Ve::standardShortcuts(QKeySequence::HelpContents));
     m_ActHelpAbout->setText(m_ActHelpAbout->text().arg(QCoreApplication::applicationName()));
     // On macOS the about entry moves into the application menu.
     m_ActHelpAbout->setMenuRole(QAction::AboutRole);

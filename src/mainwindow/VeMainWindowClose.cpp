@@ -18,5 +18,7 @@ void VeMainWindow::closeEvent(QCloseEvent *event)
     m_RecoveryLock.reset();
     holdDrawingLock(QString(), nullptr);
     writeSettings();
+    // The program never deletes its window: the viewer must not outlive the closing.
+    endHelpViewer();
     event->accept();
 }

@@ -33,7 +33,8 @@ void VeMainWindow::fileExport()
     }
 
     const VePaperProps &paper = m_Document->at(0)->m_Props;
-    VeExportDialog dialog(this, m_Document->m_FileName, QSize(qRound(paper.paperWidth), qRound(paper.paperHeight)));
+    VeExportDialog dialog(this, m_Document->m_FileName, QSize(qRound(paper.paperWidth), qRound(paper.paperHeight)),
+                          recentFolder());
     if (dialog.exec() != QDialog::Accepted)
         return;
 

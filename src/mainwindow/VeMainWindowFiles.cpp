@@ -211,6 +211,7 @@ void VeMainWindow::updateTemplateFileActions()
         action->setStatusTip(tr("Erzeugt eine neue %1 Datei aus Vorlage '%2'").arg(appName, m_TemplateList.displayNameAt(i)));
         action->setVisible(true);
     }
+    updateFileNewStatusTip();
     const bool empty = m_TemplateList.isEmpty();
     if (m_TemplateMenu)
         m_TemplateMenu->menuAction()->setVisible(!empty);
@@ -220,6 +221,18 @@ void VeMainWindow::updateTemplateFileActions()
         m_TemplateNewMenu->setEnabled(true);
         m_ActFileNewMenu->setMenu(m_TemplateNewMenu, nullptr);
     }
+}
+
+void VeMainWindow::updateFileNewStatusTip()
+{
+    // Without a default template New makes an empty drawing: the tip must not name one.
+    const QString appName = QCoreApplication::applicationName();
+    const QString name = m_TemplateList.defaultDisplayName();
+    const QString tip = name.isEmpty() || !QFileInfo::exists(m_TemplateList.defaultFileName())
+        ? tr("Erzeugt eine neue, leere %1 Datei").arg(appName)
+        : tr("Erzeugt eine neue %1 Datei aus Vorlage '%2'").arg(appName, name);
+    m_ActFileNew->setStatusTip(tip);
+    m_ActFileNewMenu->setStatusTip(tip);
 }
 
 void VeMainWindow::updateFileSystem(QString directory)

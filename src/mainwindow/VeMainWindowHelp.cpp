@@ -33,16 +33,7 @@ void VeMainWindow::helpContext()
         firstCall = false;
     }
 
-    if (m_HelpProcess) {
-        // Ended here, not by its finished signal, which would delete it while it is waited for.
-        m_HelpProcess->disconnect(this);
-        if (m_HelpProcess->state() == QProcess::Running) {
-            m_HelpProcess->terminate();
-            m_HelpProcess->waitForFinished(VIEWER_END_MS);
-        }
-        delete m_HelpProcess;
-        m_HelpProcess = nullptr;
-    }
+    endHelpViewer();
 
     m_HelpProcess = new QProcess(this);
     connect(m_HelpProcess, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
@@ -59,6 +50,20 @@ void VeMainWindow::helpContext()
     }
     Ta::Widgets::critical(this, tr("<p>Qt Assistant konnte von<br /><b>%1</b><br />nicht gestartet werden!</p>")
                                     .arg(QCoreApplication::applicationName()));
+}
+
+void VeMainWindow::endHelpViewer()
+{
+    if (!m_HelpProcess)
+        return;
+    // Ended here, not by its finished signal, which would delete it while it is waited for.
+    m_HelpProcess->disconnect(this);
+    if (m_HelpProcess->state() != QProcess::NotRunning) {
+        m_HelpProcess->terminate();
+        m_HelpProcess->waitForFinished(VIEWER_END_MS);
+    }
+    delete m_HelpProcess;
+    m_HelpProcess = nullptr;
 }
 
 void VeMainWindow::helpViewerClosed()

@@ -29,6 +29,20 @@ void fillSelector(QComboBox *combo, const VeObjects *objects)
         combo->addItem(QLatin1Char(' ') + objects->at(i)->name());
 }
 
+// A renamed page or layer changes no membership: its entry takes the new name. False when
+// the entries no longer match the members one to one.
+bool renameSelectorEntries(QComboBox *combo, const VeObjects *objects)
+{
+    if (combo->count() != objects->count())
+        return false;
+    for (int i = 0; i < objects->count(); ++i) {
+        const QString text = QLatin1Char(' ') + objects->at(i)->name();
+        if (combo->itemText(i) != text)
+            combo->setItemText(i, text);
+    }
+    return true;
+}
+
 } // namespace
 
 void VeMainWindow::updateStatusBar()
@@ -166,6 +180,8 @@ void VeMainWindow::updatePasteAction()
 void VeMainWindow::updatePageButtons(bool rebuild)
 {
     VePage *page = m_ViewEdit ? m_ViewEdit->page() : nullptr;
+    if (!rebuild)
+        rebuild = !renameSelectorEntries(m_PageCombo, m_Document);
     if (rebuild) {
         const QSignalBlocker blocker(m_PageCombo);
         m_PageCombo->clear();
@@ -199,6 +215,8 @@ void VeMainWindow::updatePageButtons(bool rebuild)
 void VeMainWindow::updateLayerButtons(bool rebuild)
 {
     VePage *page = m_ViewEdit ? m_ViewEdit->page() : nullptr;
+    if (!rebuild && page)
+        rebuild = !renameSelectorEntries(m_LayerCombo, page->layers());
     if (rebuild) {
         const QSignalBlocker blocker(m_LayerCombo);
         m_LayerCombo->clear();

@@ -5,6 +5,7 @@
 #include "app/VeSettings.h"
 #include "app/VeSettingsVariables.h"
 #include "controls/VeColorComboBox.h"
+#include "core/FileUtility.h"
 #include "edit/VeLibrary.h"
 #include "mainwindow/VeLayoutState.h"
 
@@ -70,7 +71,7 @@ void VeMainWindow::readSettings()
         m_StartFile = searchRecoveryFileName();
         if (normalEnd && m_StartFile.isEmpty() && Ve::openRecentFile) {
             if (settings.contains(recentFileKey))
-                m_StartFile = settings.value(recentFileKey).toString();
+                m_StartFile = FileUtility::absoluteFilePath(settings.value(recentFileKey).toString());
             else if (!m_RecentList.isEmpty())
                 m_StartFile = m_RecentList.fileNameAt(0);
         }

@@ -5,6 +5,7 @@
 #include "app/VeSettings.h"
 #include "app/VeSettingsVariables.h"
 #include "controls/VeColorComboBox.h"
+#include "core/FileUtility.h"
 #include "model/VeDocument.h"
 
 #include <QColorDialog>
@@ -61,7 +62,9 @@ void VeMainWindow::readListSettings(VeSettings &settings)
     const int files = qMin(settings.beginReadArray(recentFilesKey), int(std::size(m_ActRecentFiles)));
     for (int i = 0; i < files; ++i) {
         settings.setArrayIndex(i);
-        m_RecentList.append(settings.value(fileKey).toString(), 0, QString(), QString());
+        // A name stored by an older version may be relative to the folder it was started in.
+        m_RecentList.append(FileUtility::absoluteFilePath(settings.value(fileKey).toString()), 0, QString(),
+                            QString());
     }
     settings.endArray();
 

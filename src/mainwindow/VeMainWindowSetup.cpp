@@ -40,8 +40,12 @@ void VeMainWindow::setup()
     m_FontFamilyCombo->initSize();
 
     if (Ve::hasSplashScreen && m_SplashScreen) {
-        delete m_SplashScreen;
+        // The window takes input from here on: the picture stays for the rest of its time
+        // without holding the start back.
+        m_ClosingSplashScreen = m_SplashScreen;
         m_SplashScreen = nullptr;
+        QTimer::singleShot(m_ClosingSplashScreen->remainingDuration(), m_ClosingSplashScreen.data(),
+                           &QObject::deleteLater);
     }
     if (veApp)
         veApp->setStarted(true);

@@ -49,7 +49,7 @@ void VeMainWindow::autoCheckUpdate()
     if (Ve::updateAutoCheck == -1) {
         const QString text =
             tr("%1 kann beim Starten automatisch nach Updates suchen. Wenn Sie dies nicht erlauben, ist es trotzdem "
-               "jederzeit möglich über das Menü Hilfe -> Suche nach Updates... manuell die Suche zu starten.\n\n"
+               "jederzeit möglich über das Menü Hilfe -> Auf Updates prüfen... manuell die Suche zu starten.\n\n"
                "Möchten Sie die automatische Suche aktivieren?")
                 .arg(QCoreApplication::applicationName());
         const auto answer = Ta::Widgets::question(this, tr("Auf Aktualisierung prüfen?"), text,

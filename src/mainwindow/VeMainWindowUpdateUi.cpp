@@ -3,6 +3,7 @@
 #include "app/VeApplication.h"
 #include "app/VeSettingsVariables.h"
 #include "controls/VeAction.h"
+#include "controls/VeShortcuts.h"
 #include "controls/VeToolBar.h"
 #include "controls/VeZoomComboBox.h"
 #include "edit/VeLibrary.h"
@@ -81,8 +82,8 @@ void VeMainWindow::updateUi()
         action->setEnabled(true);
     updateRulers();
 
-    if (m_Document->membershipChanged())
-        updatePageButtons(true);
+    // Also a renamed page or one with a new description: names, visibility and tips follow.
+    updatePageButtons(m_Document->membershipChanged());
     setWindowModified(m_Document->m_Modified);
 }
 
@@ -141,10 +142,10 @@ void VeMainWindow::updateDeleteAction()
         m_ActEditDelete->setShortcut(QKeySequence());
         m_ActEditDelete->setStatusTip(tr("Ausgewählten Text löschen"));
     } else if (tool == Ve::ToolNode) {
-        m_ActEditDelete->setShortcut(QKeySequence::Delete);
+        m_ActEditDelete->setShortcuts(Ve::standardShortcuts(QKeySequence::Delete));
         m_ActEditDelete->setStatusTip(tr("Ausgewählte Knoten löschen"));
     } else {
-        m_ActEditDelete->setShortcut(QKeySequence::Delete);
+        m_ActEditDelete->setShortcuts(Ve::standardShortcuts(QKeySequence::Delete));
         m_ActEditDelete->setStatusTip(tr("Ausgewählte Elemente löschen"));
     }
 }
@@ -237,8 +238,7 @@ void VeMainWindow::updateSnapGridActions(VePage *page, bool editable)
     default:
         break;
     }
-    if (page->layers()->membershipChanged())
-        updateLayerButtons(true);
+    updateLayerButtons(page->layers()->membershipChanged());
 }
 
 void VeMainWindow::updateGuideLineActions(VePage *page, bool editable)

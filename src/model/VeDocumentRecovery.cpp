@@ -3,6 +3,7 @@
 #include "model/VeDocument.h"
 
 #include "app/VeFolders.h"
+#include "core/FileUtility.h"
 #include "format/VeXmlStreamReader.h"
 
 #include <QDir>
@@ -113,6 +114,9 @@ void VeDocument::readRecovery(VeXmlStreamReader &reader)
     }
     if (m_RecoveryName.isEmpty() || m_RecoveryName == noName())
         return;
+    // A copy written by an older version may hold the name as typed; the drawing takes this
+    // name back and is saved under it.
+    m_RecoveryName = FileUtility::absoluteFilePath(m_RecoveryName);
     // A drawing that is gone has no time, and an invalid time differs from nothing.
     const QDateTime drawingTime = QFileInfo(m_RecoveryName).lastModified();
     if (qAbs(drawingTime.secsTo(m_RecoveryTime)) >= STALE_SECONDS)

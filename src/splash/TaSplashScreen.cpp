@@ -36,6 +36,11 @@ TaSplashScreen::~TaSplashScreen()
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
+int TaSplashScreen::remainingDuration() const
+{
+    return int(qMax<qint64>(0, qint64(m_SplashDuration) - clock.elapsed()));
+}
+
 void TaSplashScreen::addStyle(const int &line, const MessageStyle &style)
 {
     auto it = styles.find(line);

@@ -25,6 +25,8 @@ public:
     // Minimum showing time in milliseconds, counted from construction.
     void setSplashDuration(const quint32 &milliseconds);
     quint32 splashDuration() const { return m_SplashDuration; }
+    // Milliseconds until it has been shown for its duration; 0 once it has.
+    int remainingDuration() const;
     // The text of a line; empty for a line without style.
     QString message(int line) const { return styles.value(line).message; }
 

@@ -30,8 +30,11 @@ QPointF VeViewEdit::arrowKeyOffset(int key, bool ctrl) const
 
 void VeViewEdit::keyPressEvent(QKeyEvent *event)
 {
-    if (!m_Editable)
+    // A drawing that may not be edited takes no keys: the window's own keys still work.
+    if (!m_Editable) {
+        event->ignore();
         return;
+    }
     // A modifier may change the cursor.
     updateCursor();
     if (m_ToolState == Ve::ToolEditText || m_ToolState == Ve::ToolText || !m_Page || m_Selection.isEmpty()) {
@@ -64,8 +67,10 @@ void VeViewEdit::keyPressEvent(QKeyEvent *event)
 
 void VeViewEdit::keyReleaseEvent(QKeyEvent *event)
 {
-    if (!m_Editable)
+    if (!m_Editable) {
+        event->ignore();
         return;
+    }
     updateCursor();
     const int key = event->key();
     if (key == Qt::Key_Control && (m_Flags & Ve::FlagFastPaint)) {

@@ -191,6 +191,10 @@ TaUpdateDialog::TaUpdateDialog(QWidget *parent)
     currentVersion = QCoreApplication::applicationVersion();
 
     updateLabels();
+    // The form fixes the size; a longer translation or a larger font widens it instead of
+    // cutting the texts.
+    if (layout())
+        setFixedSize(size().expandedTo(layout()->totalMinimumSize()));
 }
 
 TaUpdateDialog::~TaUpdateDialog()

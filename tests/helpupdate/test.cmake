@@ -3,3 +3,10 @@ if(TARGET velin_help)
   add_dependencies(${TEST_NAME} velin_help)
   target_compile_definitions(${TEST_NAME} PRIVATE VELIN_HELP_COLLECTION)
 endif()
+
+# The collection's start and home pages are read through the toolkit's help engine.
+find_package(Qt5 COMPONENTS Help QUIET)
+if(TARGET Qt5::Help)
+  target_link_libraries(${TEST_NAME} PRIVATE Qt5::Help)
+  target_compile_definitions(${TEST_NAME} PRIVATE VELIN_QT_HELP)
+endif()

@@ -102,7 +102,7 @@ bool VeDxfStreamWriter::save(const VePage *page, const QString &target)
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
         m_Error = OpenError;
-        m_ErrorString = file.errorString() + QStringLiteral("\n(") + target + QLatin1Char(')');
+        m_ErrorString = AbstractDocumentExporter::notWrittenMessage(target, file.errorString());
         return false;
     }
     if (!write(page, &file) || !file.commit()) {
