@@ -37,7 +37,13 @@ VeView::VeView(QWidget *parent)
     init();
 }
 
-VeView::~VeView() = default;
+VeView::~VeView()
+{
+    // As the edit view: a deleted view never stays the items' current one.
+    sm_ItemViews.removeAll(this);
+    if (VeItem::sm_View == this)
+        VeItem::sm_View = sm_ItemViews.isEmpty() ? nullptr : sm_ItemViews.takeLast();
+}
 
 void VeView::init()
 {

@@ -129,6 +129,11 @@ VeViewEdit::VeViewEdit(QWidget *parent)
 
 VeViewEdit::~VeViewEdit()
 {
+    // A view that goes while it is still the items' current one (its window closed with a
+    // page attached) must not stay behind for the next window's items.
+    sm_ItemEditViews.removeAll(this);
+    if (VeItem::sm_ViewEdit == this)
+        VeItem::sm_ViewEdit = sm_ItemEditViews.isEmpty() ? nullptr : sm_ItemEditViews.takeLast();
     // A pending guide-line move that never reached a macro is the view's own.
     if (m_GuideLineCommand && !m_GuideLineCommand->parentMacro())
         delete m_GuideLineCommand;
