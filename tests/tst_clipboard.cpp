@@ -804,17 +804,8 @@ void TestClipboard::pictureOfAnotherProgram_data()
     QTest::addColumn<QSize>("pasted");
     QImage picture(12, 6, QImage::Format_ARGB32);
     picture.fill(Qt::blue);
-    QByteArray png, icns;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-    }
-    {
-        QBuffer buffer(&icns);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "ICNS");
-    }
+    const QByteArray png = ModelFixtures::encoded(picture, "PNG");
+    const QByteArray icns = ModelFixtures::encoded(picture, "ICNS");
     QTest::newRow("png") << QStringLiteral("image/png") << png << QSize(12, 6);
     QTest::newRow("svg naming local pictures")
         << QStringLiteral("image/svg")

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 using ModelFixtures::Drawing;
+using ModelFixtures::encoded;
 using ModelFixtures::EditDrawing;
 using ModelFixtures::FragmentReader;
 
@@ -78,15 +79,6 @@ void paintItem(VeItemPixmap *item, QPainter &painter)
 {
     QStyleOptionGraphicsItem option;
     item->paint(&painter, &option, nullptr);
-}
-
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
 }
 
 // A GIF of one pixel on a logical screen of the given size.

@@ -1,4 +1,5 @@
 #include "KdsFileWriter.h"
+#include "ModelFixtures.h"
 #include "TestEnvironment.h"
 
 #include "app/VeFolders.h"
@@ -366,17 +367,8 @@ void TestPreviews::filePreviewOfPictures_data()
     QTest::addColumn<bool>("shown");
     QImage picture(40, 20, QImage::Format_ARGB32);
     picture.fill(Qt::red);
-    QByteArray png, icns;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-    }
-    {
-        QBuffer buffer(&icns);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "ICNS");
-    }
+    const QByteArray png = ModelFixtures::encoded(picture, "PNG");
+    const QByteArray icns = ModelFixtures::encoded(picture, "ICNS");
     QTest::newRow("png") << png << true;
     QTest::newRow("icns") << icns << false;
     // One pixel on a logical screen of 2305 × 63230: decoding would take the whole screen.

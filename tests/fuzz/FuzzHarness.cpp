@@ -132,6 +132,15 @@ QString scratchDir()
     return scratch ? scratch->path() : QDir::tempPath();
 }
 
+QByteArray savedDrawing(VeDocument &document)
+{
+    const QString path = scratchDir() + QStringLiteral("/seed.vln");
+    document.save(path, false, nullptr);
+    QFile read(path);
+    read.open(QIODevice::ReadOnly);
+    return read.readAll();
+}
+
 bool loadFile(const QByteArray &data, const QString &suffix, VeDocument &document)
 {
     const QString path = scratchDir() + QStringLiteral("/input.") + suffix;

@@ -40,6 +40,8 @@ bool forEachChild(const QByteArray &data, const std::function<void(VeXmlStreamRe
 QStringList nativeNames();
 // A folder of this process for files that a harness needs; removed at exit.
 QString scratchDir();
+// The document as the program saves it, for seeds.
+QByteArray savedDrawing(VeDocument &document);
 // Loads the data as a drawing file with the suffix, as the document opens files, and checks
 // what a failed load must leave: a message and one empty page. Returns whether it loaded.
 bool loadFile(const QByteArray &data, const QString &suffix, VeDocument &document);

@@ -42,13 +42,7 @@ void runInput(const QByteArray &data)
 QList<QByteArray> seeds()
 {
     QList<QByteArray> list;
-    const QString path = scratchDir() + QStringLiteral("/seed.vln");
-    const auto file = [&](VeDocument &document) {
-        document.save(path, false, nullptr);
-        QFile read(path);
-        read.open(QIODevice::ReadOnly);
-        return read.readAll();
-    };
+    const auto file = [](VeDocument &document) { return savedDrawing(document); };
 
     VeDocument document(nullptr);
     list << file(document);

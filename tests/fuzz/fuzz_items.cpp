@@ -79,11 +79,7 @@ QList<QByteArray> seeds()
     group->addToGroup(member, false);
     group->setTransform(QTransform().rotate(15));
 
-    const QString path = scratchDir() + QStringLiteral("/seed.vln");
-    document.save(path, false, nullptr);
-    QFile read(path);
-    read.open(QIODevice::ReadOnly);
-    return {read.readAll()};
+    return {savedDrawing(document)};
 }
 
 QStringList dictionary()

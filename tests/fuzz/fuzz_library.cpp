@@ -68,11 +68,7 @@ QList<QByteArray> seeds()
         ellipse->setSize(QSizeF(8, 8));
         page->insertItem(ellipse, nullptr, 0, 1, QPointF(30, 12), true, false);
     }
-    const QString path = scratchDir() + QStringLiteral("/seed.vln");
-    document.save(path, false, nullptr);
-    QFile read(path);
-    read.open(QIODevice::ReadOnly);
-    return {read.readAll()};
+    return {savedDrawing(document)};
 }
 
 QStringList dictionary()

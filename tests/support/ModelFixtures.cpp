@@ -9,6 +9,7 @@
 #include "items/VeItemFactory.h"
 #include "model/VePage.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QXmlStreamReader>
 #include <QUndoStack>
@@ -30,6 +31,15 @@ QString written(const std::function<void(VeXmlStreamWriter &)> &write)
     if (text.startsWith(QLatin1String("<r>")) && text.endsWith(QLatin1String("</r>")))
         return text.mid(3, text.size() - 7);
     return text == QLatin1String("<r/>") ? QString() : text;
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }
 
 QStringList rootChildren(const QByteArray &xml)

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QImage>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,9 @@ QString written(const std::function<void(VeXmlStreamWriter &)> &write);
 
 // The names of the root's children of an XML document, in document order.
 QStringList rootChildren(const QByteArray &xml);
+
+// The picture's bytes in the given format (empty when the format cannot be written).
+QByteArray encoded(const QImage &image, const char *format);
 
 // A reader over the given children of a native-format root, standing on the first child
 // (no child: at the end of the root). Keeps the bytes alive as long as it lives.
