@@ -155,6 +155,8 @@ private slots:
     void positionReads();
     void coordinatesBounded();
     void unknownAndEmpty();
+    void charactersXmlCannotCarry_data();
+    void charactersXmlCannotCarry();
     void damagedInput();
 };
 
@@ -1052,6 +1054,49 @@ void TestXml::positionReads()
 
     QVERIFY(!r.readNextToken());
     QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+}
+
+void TestXml::charactersXmlCannotCarry_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("readBack");
+    const QString bad(QChar(QChar::ReplacementCharacter));
+    QTest::newRow("clean") << QStringLiteral("Kühler \t 1\n2") << QStringLiteral("Kühler \t 1\n2");
+    QTest::newRow("pair kept") << QString::fromUtf8("Ventil \xf0\x9f\x94\xa7") << QString::fromUtf8("Ventil \xf0\x9f\x94\xa7");
+    QTest::newRow("lone high surrogate") << (QStringLiteral("a") + QChar(0xdb6a) + QStringLiteral("b")) << (QStringLiteral("a") + bad + QStringLiteral("b"));
+    QTest::newRow("lone low surrogate") << (QChar(0xdc00) + QStringLiteral("b")) << (bad + QStringLiteral("b"));
+    QTest::newRow("high at the end") << (QStringLiteral("a") + QChar(0xd800)) << (QStringLiteral("a") + bad);
+    QTest::newRow("control characters") << (QStringLiteral("a") + QChar(0x01) + QStringLiteral("b") + QChar(0x1f)) << (QStringLiteral("a") + bad + QStringLiteral("b") + bad);
+    QTest::newRow("non-characters") << (QChar(0xfffe) + QString(QChar(0xffff))) << (bad + bad);
+}
+
+// A text read from a file in another encoding may hold characters that XML cannot carry:
+// the saved drawing must still read back.
+void TestXml::charactersXmlCannotCarry()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, readBack);
+    const QByteArray bytes = written([&](VeXmlStreamWriter &w) {
+        w.writeStartVeLIN();
+        w.writeStartElement(QStringLiteral("t"));
+        w.writeStringAttribute(VeXmlTokens::Info, text);
+        w.writeCDATA(text);
+        w.writeEndElement();
+        w.writeEndVeLIN();
+    });
+    QXmlStreamReader reader(bytes);
+    QString attribute;
+    QString data;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("t"))
+            attribute = reader.attributes().value(xmlTokens.nameOf(VeXmlTokens::Info)).toString();
+        if (reader.isCDATA())
+            data = reader.text().toString();
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QCOMPARE(attribute, readBack);
+    QCOMPARE(data, readBack);
 }
 
 void TestXml::unknownAndEmpty()

@@ -230,8 +230,54 @@ void VeXmlStreamWriter::writePoint(const QPainterPath::Element &element, int fla
 void VeXmlStreamWriter::writeCDATA(const QString &text)
 {
     writeStartToken(VeXmlTokens::Data);
-    QXmlStreamWriter::writeCDATA(text);
+    QXmlStreamWriter::writeCDATA(xmlSafe(text));
     writeEndElement();
+}
+
+void VeXmlStreamWriter::writeAttribute(const QString &qualifiedName, const QString &value)
+{
+    QXmlStreamWriter::writeAttribute(qualifiedName, xmlSafe(value));
+}
+
+QString VeXmlStreamWriter::xmlSafe(const QString &text)
+{
+    const auto allowed = [](const QChar *c, const QChar *end) {
+        const ushort u = c->unicode();
+        if (u < 0x20)
+            return u == '\t' || u == '\n' || u == '\r';
+        if (u == 0xfffe || u == 0xffff)
+            return false;
+        if (c->isHighSurrogate())
+            return c + 1 < end && (c + 1)->isLowSurrogate();
+        if (c->isLowSurrogate())
+            return false; // a low surrogate after its high one is skipped below
+        return true;
+    };
+    const QChar *begin = text.constData();
+    const QChar *end = begin + text.size();
+    const QChar *c = begin;
+    // Nearly every text is clean: it is returned without a copy.
+    for (; c < end; ++c) {
+        if (c->isHighSurrogate() && allowed(c, end)) {
+            ++c;
+            continue;
+        }
+        if (!allowed(c, end))
+            break;
+    }
+    if (c == end)
+        return text;
+    QString safe = text.left(int(c - begin));
+    safe.reserve(text.size());
+    for (; c < end; ++c) {
+        if (c->isHighSurrogate() && allowed(c, end)) {
+            safe += *c;
+            safe += *++c;
+        } else {
+            safe += allowed(c, end) ? *c : QChar(QChar::ReplacementCharacter);
+        }
+    }
+    return safe;
 }
 
 void VeXmlStreamWriter::writePixmap(const QPixmap &pixmap)

@@ -75,6 +75,12 @@ public:
     void writePath(const VePainterPath &path);
     void writePoint(const QPainterPath::Element &element, int flags);
     void writeCDATA(const QString &text);
+    // Characters that XML cannot carry (control characters, lone surrogates, U+FFFE and
+    // U+FFFF), read for instance from a file in another encoding, are written as U+FFFD:
+    // written as they are, they would make the saved drawing unreadable.
+    void writeAttribute(const QString &qualifiedName, const QString &value);
+    using QXmlStreamWriter::writeAttribute;
+    static QString xmlSafe(const QString &text);
     // Empty "pen" and "brush" elements; attributes the reader assumes anyway are left out.
     void writePen(const VePen &pen);
     void writeBrush(const VeBrush &brush);
