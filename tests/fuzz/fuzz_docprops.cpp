@@ -34,7 +34,12 @@ void runInput(const QByteArray &data)
             reader.skipCurrentElement();
     });
     check(rereadOk, "saved properties do not read back");
-    check(reread == properties, "saved properties read back differently");
+    // Characters that XML cannot carry are saved as U+FFFD, so a record read from a file
+    // in another encoding may come back changed there; saved again, it must not change.
+    if (!(reread == properties)) {
+        const QByteArray again = document([&](VeXmlStreamWriter &w) { reread.save(w); });
+        check(again == saved, "saved properties read back differently");
+    }
 }
 
 QList<QByteArray> seeds()
