@@ -24,12 +24,12 @@ QString storeOrganization()
 // A stored colour carries its kind as a number that the toolkit takes as it is; one outside
 // the kinds makes every later use of the colour undefined. The kind is the colour's first
 // member, read here as plain bytes, since loading it as the enum is undefined already.
-bool hasKnownSpec(const QColor &colour)
+bool hasKnownKind(const QColor &colour)
 {
     static_assert(std::is_standard_layout<QColor>::value, "the kind must be the colour's first member");
-    std::underlying_type_t<QColor::Spec> spec;
-    std::memcpy(&spec, &colour, sizeof spec);
-    switch (spec) {
+    std::underlying_type_t<QColor::Spec> kind;
+    std::memcpy(&kind, &colour, sizeof kind);
+    switch (kind) {
     case QColor::Invalid:
     case QColor::Rgb:
     case QColor::Hsv:
@@ -69,7 +69,7 @@ bool VeSettings::isDecoded(const QVariant &value)
     case QMetaType::QDateTime:
         return value.toDateTime().isValid();
     case QMetaType::QColor:
-        return hasKnownSpec(*static_cast<const QColor *>(value.constData()));
+        return hasKnownKind(*static_cast<const QColor *>(value.constData()));
     case QMetaType::QVariantList:
         for (const QVariant &entry : value.toList()) {
             if (!isDecoded(entry))

@@ -141,6 +141,13 @@ QByteArray savedDrawing(VeDocument &document)
     return read.readAll();
 }
 
+QByteArray saved(VeDocument &document)
+{
+    QBuffer buffer;
+    check(document.save(&buffer), "a loaded drawing does not save");
+    return buffer.data();
+}
+
 bool loadFile(const QByteArray &data, const QString &suffix, VeDocument &document)
 {
     const QString path = scratchDir() + QStringLiteral("/input.") + suffix;

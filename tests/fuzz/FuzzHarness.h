@@ -42,6 +42,8 @@ QStringList nativeNames();
 QString scratchDir();
 // The document as the program saves it, for seeds.
 QByteArray savedDrawing(VeDocument &document);
+// The document saved into memory; a drawing that does not save is a finding.
+QByteArray saved(VeDocument &document);
 // Loads the data as a drawing file with the suffix, as the document opens files, and checks
 // what a failed load must leave: a message and one empty page. Returns whether it loaded.
 bool loadFile(const QByteArray &data, const QString &suffix, VeDocument &document);

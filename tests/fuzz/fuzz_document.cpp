@@ -15,17 +15,6 @@
 
 namespace VeFuzz {
 
-namespace {
-
-QByteArray saved(VeDocument &document)
-{
-    QBuffer buffer;
-    check(document.save(&buffer), "a loaded drawing does not save");
-    return buffer.data();
-}
-
-}
-
 void runInput(const QByteArray &data)
 {
     VeDocument document(nullptr);

@@ -20,13 +20,6 @@ namespace VeFuzz {
 
 namespace {
 
-QByteArray saved(VeDocument &document)
-{
-    QBuffer buffer;
-    check(document.save(&buffer), "a loaded drawing does not save");
-    return buffer.data();
-}
-
 void paint(VePage *page)
 {
     // Small and scaled to the whole page: every item reaches the painter, few pixels are filled.
