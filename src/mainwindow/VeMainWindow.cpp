@@ -99,7 +99,12 @@ VeMainWindow::~VeMainWindow()
         child->disconnect(this);
     QApplication::clipboard()->disconnect(this);
     endHelpViewer();
-    delete m_ClosingSplashScreen;
+    // A splash screen still showing its time would wait for it in its destructor, running the
+    // event loop, where its own pending deletion could delete it a second time.
+    if (m_ClosingSplashScreen) {
+        m_ClosingSplashScreen->setSplashDuration(0);
+        delete m_ClosingSplashScreen;
+    }
     FileLogger::closeOutputFile();
 }
 
