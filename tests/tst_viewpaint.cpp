@@ -47,6 +47,8 @@ private slots:
     void fullPaintOfSelection();
     void itemFrameOfSelection_data();
     void itemFrameOfSelection();
+    void marksOfManySelected_data();
+    void marksOfManySelected();
 
 private:
     void showView();
@@ -572,6 +574,78 @@ void TestViewPaint::itemFrameOfSelection()
     m_View->setPage(nullptr);
     m_View.reset();
     QCOMPARE(countInk(image, image.rect()) > 0, framed);
+}
+
+void TestViewPaint::marksOfManySelected_data()
+{
+    QTest::addColumn<bool>("hinting");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("plain") << false << qreal(1);
+    QTest::newRow("hinting") << true << qreal(1);
+    QTest::newRow("pixel ratio 2") << false << qreal(2);
+    QTest::newRow("hinting, pixel ratio 2") << true << qreal(2);
+}
+
+// Every selected item's mark, placed as copies of one, looks as the square drawn at the item's
+// selection point, pixel for pixel: at odd positions, on a turned item, overlapping.
+void TestViewPaint::marksOfManySelected()
+{
+    QFETCH(bool, hinting);
+    QFETCH(qreal, ratio);
+    Ve::hintingMode = hinting;
+    ModelFixtures::Drawing drawing;
+    m_View.reset(new VeViewEdit(nullptr));
+    m_View->resize(800, 600);
+    m_View->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_View.get()));
+    m_View->setPage(drawing.page);
+    m_View->zoomDpi(Ve::DPI_100 * 0.73);
+    m_View->centerOn(QPointF(300, 200));
+    m_View->m_Editable = true;
+    QList<VeItem *> items;
+    for (int i = 0; i < 6; ++i)
+        items.append(drawing.add(QRectF(0, 0, 33.3, 21.7), QPointF(100.37 + 61.1 * i, 150.81 + 1.3 * i)));
+    items.append(drawing.add(QRectF(0, 0, 20, 10), QPointF(101.5, 151.2)));
+    items.last()->setRotation(33);
+    m_View->lockSelection(false);
+    for (VeItem *item : items)
+        item->setSelected(true);
+    m_View->unlockSelection(true, false);
+    QCOMPARE(m_View->m_Selection.size(), items.size());
+    m_View->viewport()->repaint();
+
+    const QSize size = m_View->viewport()->size();
+    const auto blank = [&] {
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        return image;
+    };
+    QImage marks = blank();
+    {
+        QPainter painter(&marks);
+        painter.setTransform(m_View->viewportTransform());
+        VeItem::enterView(m_View.get());
+        m_View->drawItemsSelection(&painter);
+        VeItem::leaveView(m_View.get());
+    }
+    QImage squares = blank();
+    {
+        QPainter painter(&squares);
+        painter.setTransform(QTransform::fromTranslate(0.5, 0.5));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::blue);
+        VeItem::enterView(m_View.get());
+        for (const VeItem *item : qAsConst(m_View->m_Selection)) {
+            const QPoint v = m_View->mapFromScene(item->mapToScene(item->mapToPixel(item->selectionPoint(), false)));
+            painter.drawRect(QRect(QPoint(v.x() - 2, v.y() - 2), QPoint(v.x() + 1, v.y() + 1)));
+        }
+        VeItem::leaveView(m_View.get());
+    }
+    m_View->setPage(nullptr);
+    m_View.reset();
+    QVERIFY(marks != blank());
+    QCOMPARE(marks, squares);
 }
 
 int main(int argc, char **argv)

@@ -163,6 +163,8 @@ public:
     virtual VePainterPath scenePath() const;
     virtual VePainterPath sceneShapeRectPath() const;
     virtual void paintSelected(QPainter *painter) const;
+    // The view pixel of the edit view that the item's selection mark stands on.
+    QPoint selectionMarkCentre() const;
     virtual void paintNodes(QPainter *painter) const;
 
     // ---- node hits and node selection (view pixels) ----

@@ -427,12 +427,14 @@ void VeItem::drawLibraryInfo(QPainter *painter) const
 
 void VeItem::paintSelected(QPainter *painter) const
 {
-    if (!sm_ViewEdit)
-        return;
-    painter->setBrush(Qt::NoBrush);
-    painter->setPen(Qt::blue);
-    const QPoint v = sm_ViewEdit->mapFromScene(mapToScene(mapToPixel(selectionPoint(), false)));
-    painter->drawRect(QRect(QPoint(v.x() - 2, v.y() - 2), QPoint(v.x() + 1, v.y() + 1)));
+    if (sm_ViewEdit)
+        sm_ViewEdit->drawSelectionMarks(painter, {selectionMarkCentre()});
+}
+
+QPoint VeItem::selectionMarkCentre() const
+{
+    const QPointF scene = mapToScene(selectionPoint());
+    return sm_ViewEdit->mapFromScene(viewFlags() & Ve::FlagHinting ? viewSnapToPixel(scene, false) : scene);
 }
 
 void VeItem::setNodeStyle(QPainter *painter, int index, double angle) const

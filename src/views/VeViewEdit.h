@@ -157,6 +157,8 @@ public:
     void drawSelRect(QPainter *painter, const QPolygonF &polygon, const QColor &color, bool opaque) const;
     void drawRotateMarks(QPainter *painter, const QPointF &origin, const QPointF &rotatePoint) const;
     void drawItemsSelection(QPainter *painter) const;
+    // The marks of selected items at their view pixels.
+    void drawSelectionMarks(QPainter *painter, const QVector<QPoint> &centres) const;
     void drawItemsNodes(QPainter *painter) const;
     // The frame of one item, drawn while the item paints.
     void drawItemTransformRect(QPainter *painter, const VeItem *item) const;

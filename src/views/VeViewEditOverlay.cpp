@@ -7,6 +7,7 @@
 #include "items/VeItemGroup.h"
 #include "model/VePage.h"
 
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRadialGradient>
@@ -207,6 +208,28 @@ QColor majorGridColor(const QColor &color)
     if (l >= 51)
         return withLightness(c, l - 40);
     return withLightness(c, l);
+}
+
+// The selection mark of one item, a small square around its view pixel, drawn once for the
+// screen's pixel ratio: a repaint of a large selection places copies of it.
+const int MARK_ORIGIN = 3;
+
+const QImage &selectionMarkImage(qreal ratio)
+{
+    static QImage mark;
+    if (mark.isNull() || mark.devicePixelRatioF() != ratio) {
+        const int side = 2 * MARK_ORIGIN + 1;
+        mark = QImage(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
+        mark.setDevicePixelRatio(ratio);
+        mark.fill(Qt::transparent);
+        QPainter painter(&mark);
+        painter.setTransform(QTransform::fromTranslate(0.5, 0.5));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::blue);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(QPoint(MARK_ORIGIN - 2, MARK_ORIGIN - 2), QPoint(MARK_ORIGIN + 1, MARK_ORIGIN + 1)));
+    }
+    return mark;
 }
 
 // Marks and frames are drawn in device pixels, on pixel centres.
@@ -429,9 +452,22 @@ void VeViewEdit::drawRotateMarks(QPainter *painter, const QPointF &origin, const
 
 void VeViewEdit::drawItemsSelection(QPainter *painter) const
 {
-    const DeviceSetup setup(painter);
+    QVector<QPoint> centres;
+    centres.reserve(m_Selection.size());
     for (const VeItem *item : m_Selection)
-        item->paintSelected(painter);
+        centres.append(item->selectionMarkCentre());
+    drawSelectionMarks(painter, centres);
+}
+
+void VeViewEdit::drawSelectionMarks(QPainter *painter, const QVector<QPoint> &centres) const
+{
+    const QImage &mark = selectionMarkImage(painter->device()->devicePixelRatioF());
+    const QTransform saved = painter->transform();
+    painter->setTransform(QTransform());
+    const QPoint origin(MARK_ORIGIN, MARK_ORIGIN);
+    for (const QPoint &centre : centres)
+        painter->drawImage(centre - origin, mark);
+    painter->setTransform(saved);
 }
 
 void VeViewEdit::drawItemsNodes(QPainter *painter) const
