@@ -1,3 +1,4 @@
+#include "ExportFixtures.h"
 #include "KdsFileWriter.h"
 #include "ModelFixtures.h"
 #include "TestEnvironment.h"
@@ -12,8 +13,11 @@
 #include "files/VeFileDialog.h"
 #include "files/VeFilePreview.h"
 #include "files/VeIconMenuStyle.h"
+#include "items/VeItem.h"
 #include "items/VeItemRoundRect.h"
 #include "model/VeDocument.h"
+#include "model/VeGraphicsScene.h"
+#include "model/VeHeaderFooterProps.h"
 #include "model/VePage.h"
 
 #include <QBuffer>
@@ -21,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -115,6 +120,7 @@ private slots:
     void noPreviewWithoutDrawing();
     void olderFormatDrawing();
     void insertStoresTheDocumentInMemory();
+    void previewAsTheSceneRendersIt();
     void protectedDrawingShowsTheLock();
     void cleanUpByCountAndAge_data();
     void cleanUpByCountAndAge();
@@ -309,6 +315,59 @@ void TestPreviews::insertStoresTheDocumentInMemory()
     pane.resize(264, 520);
     pane.updatePreview(file);
     QCOMPARE(centre(pane.image()), QColor(Qt::blue));
+}
+
+// A preview shows the page as the scene's own render draws it: sheet, zone
+// frame, header and footer and every kind of item, on a tall and on a wide page.
+void TestPreviews::previewAsTheSceneRendersIt()
+{
+    for (const bool landscape : {false, true}) {
+        VeDocument document(nullptr);
+        VePage *page = document.at(0);
+        page->setPaperSize(QPagedPaintDevice::A4, QSizeF());
+        if (landscape)
+            page->setPaperSize(QPagedPaintDevice::Custom, QSizeF(page->m_Props.paperHeight, page->m_Props.paperWidth));
+        page->m_Props.frame.type = 1;
+        document.m_Header.entireLeft = VeHeaderFooterProps::PageNumber;
+        ExportFixtures::fillPage(page);
+        const int size = Ve::FILE_PREVIEW_SIZE;
+        const QImage preview = page->pixmapOfPage(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+        // The picture the page's preview had when the scene rendered it.
+        QPixmap expected(size, size);
+        expected.fill(Qt::transparent);
+        {
+            const double w = page->m_Props.paperWidth;
+            const double h = page->m_Props.paperHeight;
+            const double d = qAbs(h - w);
+            const double s = size / qMax(w, h) * d;
+            const QRectF source = h > w ? QRectF(-d / 2, 0, w + d, h) : QRectF(0, -d / 2, w, h + d);
+            const QRectF sheet = h > w ? QRectF(s / 2 + 2, 4, size - s - 4, size - 4)
+                                       : QRectF(4, s / 2 + 2, size - 4, size - s - 4);
+            QPainter painter(&expected);
+            painter.setBrush(Qt::white);
+            painter.setPen(Qt::darkGray);
+            painter.drawRect(sheet);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            VeItem::sm_Outline = false;
+            VeItem::sm_ScaleFactor = size / w;
+            VeItem::sm_PaintMode = VeItem::PaintScreen;
+            page->scene()->render(&painter, QRectF(0, 0, size, size), source, Qt::KeepAspectRatio);
+        }
+        const QImage reference = expected.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(preview.pixel(size / 2, size / 2) != 0);
+        // Edges may round a few steps apart; half a pixel of shift differs by some 200.
+        int largest = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QRgb a = preview.pixel(x, y);
+                const QRgb b = reference.pixel(x, y);
+                for (const int step : {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b), qAlpha(a) - qAlpha(b)})
+                    largest = qMax(largest, qAbs(step));
+            }
+        }
+        QVERIFY2(largest <= 4, qPrintable(QString::number(largest)));
+    }
 }
 
 void TestPreviews::protectedDrawingShowsTheLock()

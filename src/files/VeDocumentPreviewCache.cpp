@@ -6,6 +6,7 @@
 #include "model/VeDocument.h"
 #include "model/VePage.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -67,7 +68,7 @@ QPixmap VeDocumentPreviewCache::pixmap(const QString &fileName, int page, bool w
     if (document.load(fileName, false, nullptr, page)) {
         const int index = qBound(0, page - 1, document.count() - 1);
         preview = document.at(index)->pixmapOfPage(Ve::FILE_PREVIEW_SIZE);
-        preview.save(cacheFile, "PNG");
+        preview.save(cacheFile, "PNG", PNG_QUALITY);
     }
     if (waitCursor && veApp)
         veApp->releaseWaitCursor(false);
@@ -84,14 +85,25 @@ void VeDocumentPreviewCache::insert(VeDocument *document)
         return;
     // Page 1 for the file dialog, page 0 for the document menus: a key they ask for and do
     // not find would load the whole file again for the same picture.
-    const QString first = fileName(createHash(info, 1));
-    if (!document->at(0)->pixmapOfPage(Ve::FILE_PREVIEW_SIZE).save(first, "PNG"))
-        return;
-    const QString menu = fileName(createHash(info, 0));
-    if (menu != first) {
-        QFile::remove(menu);
-        QFile::copy(first, menu);
+    const QByteArray png = encoded(document->at(0)->pixmapOfPage(Ve::FILE_PREVIEW_SIZE));
+    for (int page : {1, 0}) {
+        QFile file(fileName(createHash(info, page)));
+        if (png.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(png) != png.size()) {
+            file.remove();
+            return;
+        }
     }
+}
+
+QByteArray VeDocumentPreviewCache::encoded(const QPixmap &preview)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    // Light compression: the default takes several times as long, and every save stores one.
+    if (!preview.save(&buffer, "PNG", PNG_QUALITY))
+        png.clear();
+    return png;
 }
 
 void VeDocumentPreviewCache::cleanUp()

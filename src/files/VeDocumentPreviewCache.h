@@ -33,8 +33,13 @@ public:
 
     static constexpr int CLEANUP_COUNT = 100;
     static constexpr int CLEANUP_DAYS = 3;
+    // The writer's quality for the stored pictures: zlib's fastest compression.
+    static constexpr int PNG_QUALITY = 80;
 
 private:
+    // A preview as PNG bytes; empty when it could not be encoded.
+    static QByteArray encoded(const QPixmap &preview);
+
     static QString m_CacheDir;
 };
 

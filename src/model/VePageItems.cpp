@@ -9,6 +9,7 @@
 #include "model/VeGraphicsScene.h"
 #include "model/VeLayers.h"
 
+#include <QGraphicsView>
 #include <QPainter>
 #include <QSignalBlocker>
 
@@ -104,6 +105,29 @@ void beginPreview(QPainter &painter, double scaleFactor)
     VeItem::sm_PaintMode = VeItem::PaintScreen;
 }
 
+// Draws the scene's source square into the painter's square of the given size. A view of
+// that size paints it: the scene's own render saves and restores the painter and builds a
+// style option for every item, which takes longer than painting a large drawing itself.
+void renderInView(QGraphicsScene *scene, QPainter &painter, const QRectF &source, int size)
+{
+    QGraphicsView view(scene);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setInteractive(false);
+    view.setRenderHints(painter.renderHints());
+    // What the page does not cover stays transparent.
+    view.viewport()->setAutoFillBackground(false);
+    view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    view.setSceneRect(source);
+    // The view scrolls by whole pixels: the transform itself puts the square's corner on the
+    // picture's, as the scene's render would.
+    const double scale = size / qMax(source.width(), source.height());
+    view.setTransform(QTransform().scale(scale, scale).translate(-source.left(), -source.top()));
+    view.resize(size, size);
+    view.viewport()->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+}
+
 } // namespace
 
 QPixmap VePage::pixmapOfPage(int size)
@@ -139,7 +163,7 @@ QPixmap VePage::pixmapOfPage(int size)
     painter.setPen(Qt::darkGray);
     painter.drawRect(sheet);
     beginPreview(painter, size / w);
-    m_Scene->render(&painter, QRectF(0, 0, size, size), source, Qt::KeepAspectRatio);
+    renderInView(m_Scene, painter, source, size);
     VeItem::sm_DrawSelectedOnly = false;
     painter.end();
     VeBrush::resetCache();
