@@ -223,8 +223,8 @@ QStringList cutTextsOnEveryPage(QDialog *dialog)
 
 } // namespace
 
-// Every dialog at the size it first opens with: no label, button or tab shows its text cut, in
-// German and in English.
+// Every dialog at the size it first opens with: no label, button, tab or combo box row shows its
+// text cut, in German and in English.
 class TestDialogTexts : public QObject
 {
     Q_OBJECT
