@@ -6,6 +6,7 @@
 #include "app/VeSettingsVariables.h"
 #include "app/VeStartup.h"
 #include "controls/VeCharDialog.h"
+#include "controls/VeComboBox.h"
 #include "dialogs/PathInformationDialog.h"
 #include "dialogs/VeBkImageDialog.h"
 #include "dialogs/VeDecryptDialog.h"
@@ -40,6 +41,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -99,7 +101,33 @@ bool scrolled(const QWidget *widget, const QWidget *dialog)
     return false;
 }
 
-// The visible labels, buttons and tab bars whose text needs more room than they have.
+// The width a closed combo box needs to show a row's text whole, measured as it paints it: the
+// program's pickers by their own sizing, plain boxes by the style's box around the text and icon.
+int comboWidthFor(const QComboBox *combo, int row)
+{
+    const QString text = combo->itemText(row);
+    if (const auto *picker = qobject_cast<const VeComboBox *>(combo)) {
+        int iconWidth = picker->iconSize().width();
+        if (!picker->hasArrow())
+            iconWidth += 5;
+        return VeComboBox::sizeHint(picker, iconWidth, text, picker->hasArrow()).width();
+    }
+    // The closed box paints a tab as a space; only the open list aligns at it.
+    const QFontMetrics metrics = combo->fontMetrics();
+    QSize contents(metrics.horizontalAdvance(QString(text).replace(QLatin1Char('\t'), QLatin1Char(' '))),
+                   metrics.height());
+    if (!combo->itemIcon(row).isNull())
+        contents.rwidth() += combo->iconSize().width() + 4;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.frame = combo->hasFrame();
+    option.iconSize = combo->iconSize();
+    option.currentText = text;
+    return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, combo).width();
+}
+
+// The visible labels, buttons, tab bars and closed combo boxes whose text needs more room than
+// they have. A combo box counts with every row: the user may pick any of them.
 QStringList cutTexts(QDialog *dialog)
 {
     QStringList cut;
@@ -134,6 +162,22 @@ QStringList cutTexts(QDialog *dialog)
                            .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName())
                            .arg(widget->minimumSizeHint().height())
                            .arg(widget->height());
+            continue;
+        } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            // An editable box scrolls its text in its field; a picker of pictures shows no text.
+            const auto *picker = qobject_cast<VeComboBox *>(combo);
+            if (combo->isEditable() || (picker && picker->iconOnly()))
+                continue;
+            for (int row = 0; row < combo->count(); ++row) {
+                const int needed = comboWidthFor(combo, row);
+                if (needed > combo->width()) {
+                    cut << QStringLiteral("%1 %2 \"%3\" %4 < %5")
+                               .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(),
+                                    combo->itemText(row))
+                               .arg(combo->width())
+                               .arg(needed);
+                }
+            }
             continue;
         } else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
             QStringList titles;
@@ -179,8 +223,8 @@ QStringList cutTextsOnEveryPage(QDialog *dialog)
 
 } // namespace
 
-// Every dialog at the size it first opens with: no label, button or tab shows its text cut, in
-// German and in English.
+// Every dialog at the size it first opens with: no label, button, tab or combo box row shows its
+// text cut, in German and in English.
 class TestDialogTexts : public QObject
 {
     Q_OBJECT

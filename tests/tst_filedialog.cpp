@@ -3,6 +3,7 @@
 #include "app/VeFolders.h"
 #include "app/VeIcons.h"
 #include "app/VeSettingsVariables.h"
+#include "app/VeStartup.h"
 #include "core/VeFileFilters.h"
 #include "files/VeFileDialog.h"
 #include "files/VeFileIconProvider.h"
@@ -14,10 +15,15 @@
 #include <QGridLayout>
 #include <QImage>
 #include <QLineEdit>
+#include <QListView>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -35,6 +41,43 @@ QString writePicture(const QString &folder, const QString &name, const QSize &si
     if (!image.save(path, "PNG"))
         qFatal("cannot write %s", qPrintable(path));
     return path;
+}
+
+// The sidebar's entries whose names the dialog, as first shown, cuts.
+QStringList cutPlaces(QFileDialog &dialog)
+{
+    QStringList cut;
+    const auto *sidebar = dialog.findChild<QListView *>(QStringLiteral("sidebar"));
+    if (!sidebar) {
+        cut << QStringLiteral("no sidebar");
+        return cut;
+    }
+    for (int row = 0; row < sidebar->model()->rowCount(); ++row) {
+        const QModelIndex index = sidebar->model()->index(row, 0);
+        const int needed = sidebar->sizeHintForIndex(index).width();
+        if (needed > sidebar->viewport()->width())
+            cut << QStringLiteral("\"%1\" %2 < %3")
+                       .arg(index.data().toString())
+                       .arg(sidebar->viewport()->width())
+                       .arg(needed);
+    }
+    return cut;
+}
+
+// Shows the dialog a chooser built, as the user sees it, hands it over and cancels it.
+void showAndCancel(QFileDialog &dialog, const std::function<void(QFileDialog &)> &look)
+{
+    dialog.show();
+    if (QTest::qWaitForWindowExposed(&dialog)) {
+        QCoreApplication::processEvents();
+        look(dialog);
+    }
+    dialog.reject();
+}
+
+QSplitter *splitter(QFileDialog &dialog)
+{
+    return dialog.findChild<QSplitter *>(QStringLiteral("splitter"));
 }
 
 } // namespace
@@ -69,8 +112,13 @@ private slots:
     void previewWaitsForTheEntryToStay();
     void hidingThePaneNarrowsTheDialog();
     void hidingThePaneNarrowsAShownDialog();
+    void sidebarShowsEveryPlaceWhole_data();
+    void sidebarShowsEveryPlaceWhole();
+    void sidebarKeepsAWiderChoice();
 
 private:
+    void makePlaces(const QStringList &names);
+
     QTemporaryDir m_Dir;
 };
 
@@ -116,6 +164,11 @@ void TestFileDialog::toolkitLayoutHasTheExpectedForm()
     QVERIFY2(sidebar >= 0, "the sidebar and file list are no longer in the dialog's grid");
     found.grid->getItemPosition(sidebar, &row, &column, &rowSpan, &columnSpan);
     QCOMPARE(row, 1);
+    // The sidebar is widened to its places through the splitter's first part.
+    const QSplitter *parts = splitter(plain);
+    QCOMPARE(parts->count(), 2);
+    QVERIFY2(qobject_cast<QListView *>(parts->widget(0)), "the splitter's first part is no longer a list view");
+    QCOMPARE(parts->widget(0)->objectName(), QStringLiteral("sidebar"));
 
     // A layout of another form gives no slots, and the dialog works without preview.
     QDialog other;
@@ -551,6 +604,118 @@ void TestFileDialog::hidingThePaneNarrowsAShownDialog()
     QVERIFY(!dialog.previewPane()->isHidden());
     QCOMPARE(dialog.size(), wide);
     dialog.hide();
+}
+
+// Folders for the program's own places, with names as long as users give them.
+void TestFileDialog::makePlaces(const QStringList &names)
+{
+    const QString base = m_Dir.path();
+    for (const QString &name : names)
+        QVERIFY(QDir(base).mkpath(name));
+    Ve::customLibraryDir = base + QLatin1Char('/') + names.value(0);
+    Ve::customTemplateDir = base + QLatin1Char('/') + names.value(1);
+    Ve::customDemoDir = base + QLatin1Char('/') + names.value(2);
+    // The sidebar leaves out folders that are not there.
+    for (auto location : {QStandardPaths::DocumentsLocation, QStandardPaths::DesktopLocation})
+        QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(location)));
+}
+
+void TestFileDialog::sidebarShowsEveryPlaceWhole_data()
+{
+    QTest::addColumn<QString>("chooser");
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"de", "en"}) {
+        for (const char *chooser : {"open", "save", "folder"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(chooser), QLatin1String(language))))
+                << QString::fromLatin1(chooser) << QString::fromLatin1(language);
+    }
+}
+
+// The choosers as the window and the export dialog open them, at their first size. The toolkit
+// sizes the sidebar to its first place ("Computer"), which cut the longer names after it.
+void TestFileDialog::sidebarShowsEveryPlaceWhole()
+{
+    QFETCH(QString, chooser);
+    QFETCH(QString, language);
+
+    makePlaces({QStringLiteral("Symbolbibliotheken"), QStringLiteral("Vorlagen Anlagenbau"),
+                QStringLiteral("Beispielzeichnungen")});
+    const QString previous = Ve::language;
+    Ve::language = language;
+    QTranslator translator;
+    QVERIFY2(Ve::loadTranslation(translator, Ve::translationsDir()), qPrintable(Ve::translationsDir()));
+    QCoreApplication::installTranslator(&translator);
+
+    QStringList cut;
+    int places = 0;
+    VeFileDialog::setResponder([&](QFileDialog &dialog) {
+        showAndCancel(dialog, [&](QFileDialog &shown) {
+            cut = cutPlaces(shown);
+            places = shown.sidebarUrls().size();
+        });
+    });
+    const QString dir = m_Dir.path();
+    if (chooser == QLatin1String("open"))
+        VeFileDialog::getOpenFileName(nullptr, QStringLiteral("Öffnen"), dir, Ve::VLN_FILTER, nullptr,
+                                      QFileDialog::Options(), 239);
+    else if (chooser == QLatin1String("save"))
+        VeFileDialog::getSaveFileName(nullptr, QStringLiteral("Speichern unter"), dir + QLatin1Char('/'),
+                                      Ve::VLN_FILTER, nullptr, QFileDialog::Options(), 239);
+    else
+        VeFileDialog::getExistingDirectory(nullptr, QStringLiteral("Export Verzeichnis auswählen"), dir,
+                                           VeFileDialog::FOLDER_PLACES);
+    VeFileDialog::setResponder(nullptr);
+    QCoreApplication::removeTranslator(&translator);
+    Ve::language = previous;
+
+    QCOMPARE(places, chooser == QLatin1String("folder") ? 4 : 7);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
+// A sidebar the user made narrower than its names need opens wide enough again; one made wider
+// stays as wide in the next dialog. A name beyond reason gets a third of the dialog, no more.
+void TestFileDialog::sidebarKeepsAWiderChoice()
+{
+    makePlaces({QStringLiteral("Symbolbibliotheken"), QStringLiteral("Vorlagen"), QStringLiteral("Demos")});
+    const QString dir = m_Dir.path();
+    const auto open = [&dir](const std::function<void(QFileDialog &)> &look) {
+        VeFileDialog::setResponder([&look](QFileDialog &dialog) { showAndCancel(dialog, look); });
+        VeFileDialog::getOpenFileName(nullptr, QString(), dir, QString(), nullptr, QFileDialog::Options(), 239);
+        VeFileDialog::setResponder(nullptr);
+    };
+
+    open([](QFileDialog &shown) { splitter(shown)->setSizes({40, 1000}); });
+    QStringList cut;
+    int fitted = 0;
+    int widened = 0;
+    open([&](QFileDialog &shown) {
+        cut = cutPlaces(shown);
+        QList<int> sizes = splitter(shown)->sizes();
+        fitted = sizes.at(0);
+        sizes[0] += 60;
+        sizes[1] -= 60;
+        splitter(shown)->setSizes(sizes);
+        widened = splitter(shown)->sizes().at(0);
+    });
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    QVERIFY(fitted > 40);
+    QCOMPARE(widened, fitted + 60);
+
+    int kept = 0;
+    open([&](QFileDialog &shown) { kept = splitter(shown)->sizes().at(0); });
+    QCOMPARE(kept, widened);
+
+    const QString endless = QStringLiteral("Symbole für Rohrleitungen, Armaturen, Pumpen und Behälter aller Art");
+    QVERIFY(QDir(dir).mkpath(endless));
+    Ve::customLibraryDir = dir + QLatin1Char('/') + endless;
+    open([](QFileDialog &shown) { splitter(shown)->setSizes({40, 1000}); });
+    int dialogWidth = 0;
+    open([&](QFileDialog &shown) {
+        kept = splitter(shown)->sizes().at(0);
+        dialogWidth = shown.width();
+    });
+    QVERIFY(kept > fitted);
+    QCOMPARE(kept, dialogWidth / 3);
 }
 
 QTEST_MAIN(TestFileDialog)

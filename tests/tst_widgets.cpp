@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QSizeGrip>
@@ -128,6 +129,7 @@ private slots:
     void dialogFlags();
     void acceptableSize();
     void acceptableSizeWithoutLayout();
+    void acceptableSizeGrowsForRowsFilledLater();
 
     void statusTimeout_data();
     void statusTimeout();
@@ -343,6 +345,36 @@ void TestWidgets::acceptableSizeWithoutLayout()
     dialog.setAcceptableSize();
     QCOMPARE(dialog.size(), QSize(123, 45));
     QCOMPARE(dialog.minimumSize(), QSize(20, 10));
+}
+
+void TestWidgets::acceptableSizeGrowsForRowsFilledLater()
+{
+    // As the dialogs do: fitted right after the form is built, the rows filled in afterwards.
+    QWidget parent;
+    parent.setGeometry(100, 100, 800, 600);
+    VeDialog dialog(&parent);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *combo = new QComboBox;
+    layout->addWidget(combo);
+    dialog.setAcceptableSize();
+    const QSize fitted = dialog.size();
+    combo->addItem(QStringLiteral("Eine Zeile, die weit mehr Platz braucht als der leere Kasten"));
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(combo->width() >= combo->sizeHint().width());
+    QVERIFY(dialog.width() > fitted.width());
+    QCOMPARE(dialog.height(), fitted.height());
+    QCOMPARE(dialog.minimumSize(), dialog.size());
+    // Centred over its parent at the size it grew to.
+    QVERIFY(qAbs(dialog.frameGeometry().center().x() - parent.geometry().center().x()) <= 1);
+
+    // Shown again, it keeps the size the user gave it.
+    dialog.hide();
+    dialog.resize(dialog.width() + 50, dialog.height() + 20);
+    const QSize widened = dialog.size();
+    dialog.show();
+    QCOMPARE(dialog.size(), widened);
 }
 
 void TestWidgets::statusTimeout_data()

@@ -11,6 +11,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QListView>
+#include <QShowEvent>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QToolButton>
 
@@ -122,6 +125,36 @@ void VeFileDialog::insertPreview()
         move(sm_LastPos);
         resize(sm_LastSize);
     }
+}
+
+void VeFileDialog::widenSidebar()
+{
+    // The toolkit gives the sidebar the width of its first place, or the width it had when a
+    // dialog was closed last. A part the user made wider is kept; a narrower one would cut
+    // the names of the places after the first.
+    auto *splitter = findChild<QSplitter *>(QStringLiteral("splitter"));
+    const auto *sidebar = findChild<QListView *>(QStringLiteral("sidebar"));
+    if (!splitter || !sidebar || !sidebar->model() || splitter->count() != 2 || splitter->widget(0) != sidebar)
+        return;
+    int widest = 0;
+    for (int row = 0; row < sidebar->model()->rowCount(); ++row)
+        widest = qMax(widest, sidebar->sizeHintForIndex(sidebar->model()->index(row, 0)).width());
+    // The frame and a scroll bar take their part of the width besides the names.
+    const int needed = qMin(widest + sidebar->width() - sidebar->viewport()->width(), width() / 3);
+    QList<int> sizes = splitter->sizes();
+    if (sizes.at(0) >= needed)
+        return;
+    sizes[1] -= needed - sizes.at(0);
+    sizes[0] = needed;
+    splitter->setSizes(sizes);
+}
+
+void VeFileDialog::showEvent(QShowEvent *event)
+{
+    QFileDialog::showEvent(event);
+    // Laid out by now: the dialog's width and the sidebar's frame are final.
+    if (!event->spontaneous())
+        widenSidebar();
 }
 
 QString VeFileDialog::selectedFile() const

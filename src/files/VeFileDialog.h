@@ -14,6 +14,7 @@
 
 class QBoxLayout;
 class QGridLayout;
+class QShowEvent;
 class QToolButton;
 class VeFileIconProvider;
 class VeFilePreview;
@@ -92,8 +93,14 @@ public slots:
     void updatePreview();
     void showPreview();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void insertPreview();
+    // Gives the sidebar at least the width its places' names need, at most a third of the
+    // dialog.
+    void widenSidebar();
     static QString chooseFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
                               QString *selectedFilter, Options options, int places, AcceptMode acceptMode);
     static int run(QFileDialog &dialog);
