@@ -176,10 +176,10 @@ bool VeItemEllipse::arcEnds(QPointF &first, QPointF &last) const
 
 QPainterPath VeItemEllipse::itemPath() const
 {
-    // A whole ellipse is outlined as it is painted: a second copy of the same shape would
-    // cost every painted ellipse as much memory again.
+    // A whole ellipse is outlined as it is painted, under the paint's key: a second copy of
+    // the same shape would cost every painted ellipse as much memory again.
     if (anglesEqual() && transformRect() == QRectF(0, 0, m_Width, m_Height))
-        return itemPath(true);
+        return itemPath(m_Closed);
     return m_Outline.path({m_Width, m_Height, m_StartAngle, m_StopAngle, m_Closed ? 1.0 : 0.0},
                           [this] { return itemPath(QSizeF(m_Width, m_Height), m_StartAngle, m_StopAngle, m_Closed); });
 }
