@@ -25,6 +25,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QtTest>
 
 #include <memory>
@@ -156,6 +158,8 @@ private slots:
     void pointSizesToPixels_data();
     void pointSizesToPixels();
     void emptyFramedTextSavedAsFormattedSpace();
+    void textBeginningWithABlockKeepsIt_data();
+    void textBeginningWithABlockKeepsIt();
     void singleParagraphWithoutStyle();
     void textDefaults();
     void dataElementSizesByFileUnit_data();
@@ -225,6 +229,45 @@ void TestTexts::pointSizesToPixels()
     QFETCH(QString, input);
     QFETCH(QString, output);
     QCOMPARE(VeItemText::ptToPx(input, 96), output);
+}
+
+void TestTexts::textBeginningWithABlockKeepsIt_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("list") << QStringLiteral("<ul><li>Pumpe P1</li><li>Ventil V2</li></ul><p>Ende</p>")
+                          << QStringLiteral("list");
+    QTest::newRow("numbered list") << QStringLiteral("<ol><li>Zulauf</li></ol>") << QStringLiteral("list");
+    QTest::newRow("table") << QStringLiteral("<table><tr><td>Pumpe P1</td><td>2 kW</td></tr></table><p>Ende</p>")
+                           << QStringLiteral("table");
+    QTest::newRow("heading") << QStringLiteral("<h2>Pumpe P1</h2><p>Ende</p>") << QStringLiteral("heading");
+}
+
+// The HTML a text is stored with starts at its first block, whatever kind of block that is:
+// a list, table or heading at the start stays in the text, with all its words.
+void TestTexts::textBeginningWithABlockKeepsIt()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, kept);
+    EditDrawing d;
+    auto *item = d.place(new VeItemText(0), QPointF(10, 10));
+    item->setPen(solidPen(1));
+    item->setHtml(QStringLiteral("<html><body>%1</body></html>").arg(html));
+    item->initPage();
+    const QString stored = item->toHtml();
+    QVERIFY2(stored.startsWith(QLatin1String("<html><body>")), qPrintable(stored.left(80)));
+    QTextDocument doc;
+    doc.setHtml(stored);
+    QTextDocument original;
+    original.setHtml(html);
+    QCOMPARE(doc.toPlainText(), original.toPlainText());
+    const QTextBlock first = doc.begin();
+    if (kept == QLatin1String("list"))
+        QVERIFY(first.textList());
+    else if (kept == QLatin1String("table"))
+        QVERIFY(qobject_cast<QTextTable *>(doc.rootFrame()->childFrames().value(0)));
+    else
+        QCOMPARE(first.blockFormat().headingLevel(), 2);
 }
 
 void TestTexts::emptyFramedTextSavedAsFormattedSpace()

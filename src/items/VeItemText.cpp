@@ -361,9 +361,16 @@ QString VeItemText::documentHtml(QTextDocument *doc, bool restore) const
         if (m_Ctrl)
             m_Ctrl->blockSignals(blocked);
     }
-    const int p = html.indexOf(QLatin1String("<p"));
-    if (p > 0)
-        html.replace(0, p, QStringLiteral("<html><body>"));
+    // The head and the body's style are the neutral font's: the text starts at its first
+    // block, which may be a list, a table or a heading as well as a paragraph.
+    const int body = html.indexOf(QLatin1String("<body"));
+    int start = body < 0 ? -1 : html.indexOf(QLatin1Char('>'), body);
+    if (start > 0) {
+        ++start;
+        while (start < html.size() && html.at(start).isSpace())
+            ++start;
+        html.replace(0, start, QStringLiteral("<html><body>"));
+    }
     if (doc->blockCount() == 1)
         html.replace(SINGLE_PARAGRAPH_STYLE, QStringLiteral(">"));
     return html;
