@@ -397,8 +397,15 @@ QVector<std::pair<int, int>> damagedLines(const QByteArray &data)
         if (data.at(lineStart) == '[' || equalsPos == -1)
             continue;
         const QStringList values = unescapedValue(data, equalsPos + 1, lineStart + lineLen, codec);
-        if (!std::all_of(values.begin(), values.end(), variantFits))
-            lines.append({lineStart, lineLen});
+        if (std::all_of(values.begin(), values.end(), variantFits))
+            continue;
+        // With its line break, so that the file reads as if the line had never been there.
+        int end = lineStart + lineLen;
+        if (end < data.size() && data.at(end) == '\r')
+            ++end;
+        if (end < data.size() && data.at(end) == '\n')
+            ++end;
+        lines.append({lineStart, end - lineStart});
     }
     return lines;
 }
@@ -407,11 +414,12 @@ QVector<std::pair<int, int>> damagedLines(const QByteArray &data)
 
 void VeSettingsFileCheck::checkStore(QSettings::Scope scope, const QString &organization, const QString &application)
 {
-    QStringList files;
-    for (const QSettings::Scope each : {scope, QSettings::SystemScope}) {
-        files << QSettings(each, organization, application).fileName() << QSettings(each, organization).fileName();
-        if (scope == QSettings::SystemScope)
-            break;
+    QStringList files = {QSettings(scope, organization, application).fileName(),
+                         QSettings(scope, organization).fileName()};
+    // A user store falls back on the system's files.
+    if (scope == QSettings::UserScope) {
+        files << QSettings(QSettings::SystemScope, organization, application).fileName()
+              << QSettings(QSettings::SystemScope, organization).fileName();
     }
     files.removeDuplicates();
     for (const QString &file : qAsConst(files))
