@@ -165,6 +165,7 @@ private slots:
     void hatchArcEdge();
     void hatchArcEdgeIncomplete_data();
     void hatchArcEdgeIncomplete();
+    void drawingTooSmallToScale();
     void traceOutline_data();
     void traceOutline();
     void arcAcrossZero();
@@ -605,6 +606,27 @@ void TestDxfReader::hatchArcEdgeIncomplete()
     QCOMPARE(in.items().size(), 1);
     QCOMPARE(expected.items().size(), 1);
     QCOMPARE(scenePolygon(in.items().first()), scenePolygon(expected.items().first()));
+}
+
+// A drawing smaller than any number can scale up to a page keeps the standard page and
+// scale: its items stood at infinite places, and the drawing saved from it did not load.
+void TestDxfReader::drawingTooSmallToScale()
+{
+    QByteArray data = hatchWithEdges("72\n2\n10\n0\n20\n0\n40\n1e-310\n50\n0\n51\n90\n73\n1\n", 1);
+    data.insert(data.indexOf("0\nENDSEC\n0\nEOF"), Dxf().group(0, "TEXT").point(10, 0, 0).group(40, 2.5).group(1, "A").raw());
+    const Import in = import(data);
+    QVERIFY2(in.ok, qPrintable(in.error));
+    QVERIFY(!in.items().isEmpty());
+    for (const VeItem *item : in.items()) {
+        const QRectF r = item->sceneBoundingRect();
+        QVERIFY2(std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.right()) && std::isfinite(r.bottom()),
+                 qPrintable(QStringLiteral("%1 %2").arg(r.left()).arg(r.top())));
+    }
+    QBuffer saved;
+    QVERIFY(in.document->save(&saved));
+    saved.seek(0);
+    VeDocument again(nullptr);
+    QVERIFY2(again.load(&saved), qPrintable(again.m_ErrorText));
 }
 
 void TestDxfReader::traceOutline_data()
