@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUuid>
 #include <QtTest>
 
 #include <unistd.h>
@@ -350,6 +351,8 @@ private slots:
             {QStringLiteral("Export/BmpBackground"), QColor(10, 100, 200)},
             {QStringLiteral("Export/Pair"), QVariantMap{{QStringLiteral("Liste"), QVariantList{QStringLiteral("a"), QStringLiteral("b")}}}},
             {QStringLiteral("Export/Steps"), QVariantList{1.5}},
+            // Stored by its name, as the stream of the store had no number for it.
+            {QStringLiteral("Export/Id"), QUuid(0x67c8770b, 0x44f1, 0x410a, 0xab, 0x9a, 0xf9, 0xb5, 0x44, 0x6f, 0x13, 0xee)},
         };
         const QString fileName = VeSettings().fileName();
         {

@@ -49,6 +49,16 @@ public:
             return false;
         if (type == QMetaType::UnknownType)
             return m_Version >= QDataStream::Qt_5_0 || string();
+        // A kind that the stream's version had no number for goes by its name; one of a
+        // program's own is unknown here.
+        if (type == QMetaType::User) {
+            QByteArray name;
+            if (!string(false, &name))
+                return false;
+            type = quint32(QMetaType::type(name.constData()));
+            if (type == QMetaType::UnknownType || type >= QMetaType::User)
+                return false;
+        }
         return payload(int(type), depth);
     }
 
@@ -99,12 +109,12 @@ private:
     {
         if (!date() || !skip(4) || left() < 1)
             return false;
-        const qint8 spec = qint8(m_Data.at(m_Pos++));
+        const qint8 timeKind = qint8(m_Data.at(m_Pos++));
         if (m_Version < QDataStream::Qt_5_2)
             return true;
-        if (spec == Qt::OffsetFromUTC)
+        if (timeKind == Qt::OffsetFromUTC)
             return skip(4);
-        if (spec != Qt::TimeZone)
+        if (timeKind != Qt::TimeZone)
             return true;
         QByteArray zone;
         if (!string(true, &zone))
@@ -375,7 +385,7 @@ bool variantFits(const QString &value)
     } else {
         return true;
     }
-    // The toolkit reads the closing parenthesis as part of the data as well.
+    // The toolkit reads the closing parenthesis with the data.
     const QByteArray data = value.mid(offset).toLatin1();
     return VariantWalk(data, version).variant(0);
 }
