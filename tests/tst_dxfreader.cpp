@@ -163,6 +163,9 @@ private slots:
     void hatchPatterns_data();
     void hatchPatterns();
     void hatchArcEdge();
+    void hatchArcEdgeIncomplete_data();
+    void hatchArcEdgeIncomplete();
+    void drawingTooSmallToScale();
     void traceOutline_data();
     void traceOutline();
     void arcAcrossZero();
@@ -554,6 +557,76 @@ void TestDxfReader::hatchArcEdge()
     QVERIFY2(cw.ok, qPrintable(cw.error));
     QCOMPARE(cw.items().size(), 1);
     QVERIFY(near(scenePolygon(cw.items().first()).at(1), QPointF(100, 750)));
+}
+
+namespace {
+
+// A hatch with one boundary of the edges given.
+QByteArray hatchWithEdges(const QByteArray &edges, int count)
+{
+    Dxf d;
+    d.group(0, "HATCH").group(8, "0").point(10, 0, 0).group(2, "SOLID").group(70, "1").group(71, "0")
+        .group(91, "1").group(92, "1").group(93, QByteArray::number(count));
+    Dxf end;
+    end.group(97, "0").group(75, "0").group(76, "1").group(98, "0");
+    return entities(d.raw() + edges + end.raw());
+}
+
+} // namespace
+
+void TestDxfReader::hatchArcEdgeIncomplete_data()
+{
+    // What the file leaves out of an arc edge is zero, not what the library's memory held.
+    QTest::addColumn<QByteArray>("edge");
+    QTest::addColumn<QByteArray>("complete");
+    const QByteArray arc = "72\n2\n10\n1\n20\n4.5\n";
+    const QByteArray pointArc = arc + "40\n0\n50\n0\n51\n0\n73\n1\n";
+    QTest::newRow("arc of a centre only") << arc << pointArc;
+    QTest::newRow("arc of its kind only") << QByteArray("72\n2\n") << QByteArray("72\n2\n10\n0\n20\n0\n40\n0\n50\n0\n51\n0\n73\n1\n");
+    QTest::newRow("arc with an empty radius") << arc + "40\n\n50\n0\n51\n0\n" << pointArc;
+    QTest::newRow("arc with a blank radius") << arc + "40\n \t\v\n50\n0\n51\n0\n" << pointArc;
+    QTest::newRow("arc with a radius behind a zero byte") << arc + QByteArrayLiteral("40\n\0 5\n50\n0\n51\n0\n") << pointArc;
+    QTest::newRow("kind with a sign") << QByteArray("72\n+2\n10\n1\n20\n4.5\n") << pointArc;
+    QTest::newRow("elliptic arc of a centre only") << QByteArray("72\n3\n10\n1\n20\n4.5\n")
+        << QByteArray("72\n3\n10\n1\n20\n4.5\n11\n0\n21\n0\n40\n0\n50\n0\n51\n0\n73\n1\n");
+}
+
+void TestDxfReader::hatchArcEdgeIncomplete()
+{
+    QFETCH(QByteArray, edge);
+    QFETCH(QByteArray, complete);
+    // The arc's corner and two lines.
+    Dxf lines;
+    lines.group(72, "1").point(10, 1, 7.5).point(11, 1, 4.5);
+    lines.group(72, "1").point(10, 1, 4.5).point(11, 4, 4.5);
+    const Import in = import(hatchWithEdges(edge + lines.raw(), 3));
+    QVERIFY2(in.ok, qPrintable(in.error));
+    const Import expected = import(hatchWithEdges(complete + lines.raw(), 3));
+    QVERIFY2(expected.ok, qPrintable(expected.error));
+    QCOMPARE(in.items().size(), 1);
+    QCOMPARE(expected.items().size(), 1);
+    QCOMPARE(scenePolygon(in.items().first()), scenePolygon(expected.items().first()));
+}
+
+// A drawing smaller than any number can scale up to a page keeps the standard page and
+// scale: its items stood at infinite places, and the drawing saved from it did not load.
+void TestDxfReader::drawingTooSmallToScale()
+{
+    QByteArray data = hatchWithEdges("72\n2\n10\n0\n20\n0\n40\n1e-310\n50\n0\n51\n90\n73\n1\n", 1);
+    data.insert(data.indexOf("0\nENDSEC\n0\nEOF"), Dxf().group(0, "TEXT").point(10, 0, 0).group(40, 2.5).group(1, "A").raw());
+    const Import in = import(data);
+    QVERIFY2(in.ok, qPrintable(in.error));
+    QVERIFY(!in.items().isEmpty());
+    for (const VeItem *item : in.items()) {
+        const QRectF r = item->sceneBoundingRect();
+        QVERIFY2(std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.right()) && std::isfinite(r.bottom()),
+                 qPrintable(QStringLiteral("%1 %2").arg(r.left()).arg(r.top())));
+    }
+    QBuffer saved;
+    QVERIFY(in.document->save(&saved));
+    saved.seek(0);
+    VeDocument again(nullptr);
+    QVERIFY2(again.load(&saved), qPrintable(again.m_ErrorText));
 }
 
 void TestDxfReader::traceOutline_data()

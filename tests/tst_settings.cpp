@@ -1,10 +1,17 @@
 #include "DamagedSettings.h"
 #include "TestEnvironment.h"
 #include "app/VeSettings.h"
+#include "app/VeSettingsFileCheck.h"
 #include "app/VeSettingsVariables.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUuid>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -95,6 +102,15 @@ const QVariantMap defaults = {
     {"exportPdfDpi", 96.0},
     {"exportDxfWhiteOrBlack", false},
 };
+
+// A stored list of two strings claiming 0x7fffffff, a count the toolkit reserves as it is.
+const QByteArray hugeList = QByteArrayLiteral("@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff\\0\\0\\0\\n\\0\\0\\0\\x2\\0\\x61)");
+
+QByteArray fileText(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 void compareMaps(const QVariantMap &actual, const QVariantMap &expected)
 {
@@ -294,6 +310,123 @@ private slots:
         QVERIFY(!settings.contains(QStringLiteral("Colour")));
         QCOMPARE(settings.value(QStringLiteral("Good")).value<QColor>(), QColor(10, 100, 200));
         settings.clear();
+    }
+
+    // The toolkit reads every stored variant with the first key and reserves what a list
+    // claims. A line whose variant does not fit in its bytes is removed from the file first;
+    // the file's other lines stay as they are, and sound variants around it read back.
+    void damagedVariantsDropped_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("list of 0x7fffffff") << "Broken=" + hugeList;
+        QTest::newRow("list of 0xffffffff")
+            << QByteArray("Broken=@Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xff\\0\\0\\0\\n\\0\\0\\0\\x2\\0\\x61)");
+        QTest::newRow("string list of 0x20000000")
+            << QByteArray("Broken=@Variant(\\0\\0\\0\\v\\x20\\0\\0\\0\\0\\0\\0\\x2\\0\\x61)");
+        QTest::newRow("map holding a list of 0x7fffffff")
+            << QByteArray("Broken=@Variant(\\0\\0\\0\\b\\0\\0\\0\\x1\\0\\0\\0\\x2\\0k\\0\\0\\0\\t\\x7f\\xff\\xff\\xff\\0\\0\\0\\x2)");
+        QTest::newRow("byte array of 0xffffff00") << QByteArray("Broken=@Variant(\\0\\0\\0\\f\\xff\\xff\\xff\\0xy)");
+        QTest::newRow("date with a zone name longer than the data")
+            << QByteArray("Broken=@DateTime(\\0\\0\\0\\x10\\0\\0\\0\\0\\0\\0%\\x8dr\\0\\x38\\xc3@\\x3\\x7f\\xff\\xff\\xfe\\0X)");
+        QTest::newRow("kind of a program's own") << QByteArray("Broken=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5Zeug\\0)");
+        // The toolkit's reader recurses once per level.
+        QTest::newRow("lists nested 100000 deep")
+            << "Broken=@Variant(" + QByteArray("\\0\\0\\0\\t\\0\\0\\0\\x1").repeated(100000) + "\\0\\0\\0\\x2\\0\\0\\0\\x1)";
+        // The escapes as the toolkit decodes them.
+        QTest::newRow("one of a list of values") << "Broken=x, " + hugeList + ", y";
+        QTest::newRow("between spaces") << "Broken=  " + hugeList + " \t ";
+        QTest::newRow("quoted") << "Broken= \"" + hugeList + "\" ";
+        QTest::newRow("octal escapes")
+            << QByteArray("Broken=@Variant(\\0\\0\\0\\t\\177\\377\\377\\377\\0\\0\\0\\n\\0\\0\\0\\x2\\0\\x61)");
+        QTest::newRow("continued on the next line")
+            << QByteArray("Broken=@Variant(\\0\\0\\0\\t\\x7f\\xff\\\n\\xff\\xff\\0\\0\\0\\n\\0\\0\\0\\x2\\0\\x61)");
+    }
+
+    void damagedVariantsDropped()
+    {
+        QFETCH(QByteArray, line);
+        const QVariantMap kept = {
+            {QStringLiteral("Options/Update/LastCheck"), QDateTime(QDate(2026, 1, 1), QTime(1, 2))},
+            {QStringLiteral("Options/User/Name"), QStringLiteral("Anna")},
+            {QStringLiteral("Export/BmpBackground"), QColor(10, 100, 200)},
+            {QStringLiteral("Export/Pair"), QVariantMap{{QStringLiteral("Liste"), QVariantList{QStringLiteral("a"), QStringLiteral("b")}}}},
+            {QStringLiteral("Export/Steps"), QVariantList{1.5}},
+            // Stored by its name, as the stream of the store had no number for it.
+            {QStringLiteral("Export/Id"), QUuid(0x67c8770b, 0x44f1, 0x410a, 0xab, 0x9a, 0xf9, 0xb5, 0x44, 0x6f, 0x13, 0xee)},
+        };
+        const QString fileName = VeSettings().fileName();
+        {
+            VeSettings settings;
+            settings.clear();
+            for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+                settings.setValue(it.key(), it.value());
+        }
+        const QByteArray written = fileText(fileName);
+        QByteArray damaged = written;
+        damaged.insert(damaged.indexOf("[Options]\n") + 10, line + "\n");
+        QVERIFY(DamagedSettings::writeStoreFile(fileName, damaged));
+
+        VeSettings::checkStoreFiles();
+        QCOMPARE(fileText(fileName), written);
+        VeSettings settings;
+        settings.dropDamagedValues();
+        QVERIFY(!settings.contains(QStringLiteral("Options/Broken")));
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+            QCOMPARE(settings.value(it.key()), it.value());
+        settings.clear();
+    }
+
+    // The store reads its organisation's file and the system's files as well, all of them
+    // with the first list of its keys.
+    void damagedVariantsDroppedFromEveryFile_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("scope");
+        QTest::addColumn<QString>("application");
+        const QString own = QStringLiteral("VE-LIN");
+        QTest::newRow("user store") << 0 << int(QSettings::UserScope) << own;
+        QTest::newRow("organisation's file") << 0 << int(QSettings::UserScope) << QString();
+        QTest::newRow("system file of the user store") << 0 << int(QSettings::SystemScope) << own;
+        QTest::newRow("system store") << 1 << int(QSettings::SystemScope) << QStringLiteral("VE-LIN-Mirvoscan");
+    }
+
+    void damagedVariantsDroppedFromEveryFile()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, scope);
+        QFETCH(QString, application);
+        Ve::deploymentMode = mode;
+        const QString organization = mode == 1 ? QStringLiteral("Tarvo") : QStringLiteral("Tarvo Brek");
+        const QString fileName = QSettings(QSettings::Scope(scope), organization, application).fileName();
+        QVERIFY(DamagedSettings::writeStoreFile(fileName, "[General]\nKeep=1\nBroken=" + hugeList + "\n"));
+        VeSettings::checkStoreFiles();
+        QCOMPARE(fileText(fileName), QByteArray("[General]\nKeep=1\n"));
+        {
+            VeSettings settings;
+            QCOMPARE(settings.allKeys(), QStringList{QStringLiteral("Keep")});
+        }
+        QVERIFY(QFile::remove(fileName));
+    }
+
+    // A store that cannot be written keeps its lines; the check says so and goes on.
+    void unwritableStoreKept()
+    {
+        if (geteuid() == 0)
+            QSKIP("every file is writable for the superuser");
+        const QString fileName = VeSettings().fileName();
+        const QByteArray damaged = "[General]\nKeep=1\nBroken=" + hugeList + "\n";
+        QVERIFY(DamagedSettings::writeStoreFile(fileName, damaged));
+        const QString folder = QFileInfo(fileName).absolutePath();
+        const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+        QVERIFY(QFile::setPermissions(fileName, QFileDevice::ReadOwner));
+        QVERIFY(QFile::setPermissions(folder, readable));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written")));
+        const bool dropped = VeSettingsFileCheck::dropDamagedLines(fileName);
+        QVERIFY(QFile::setPermissions(folder, readable | QFileDevice::WriteOwner));
+        QVERIFY(QFile::setPermissions(fileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(!dropped);
+        QCOMPARE(fileText(fileName), damaged);
+        QVERIFY(QFile::remove(fileName));
     }
 
     // Numbers that reach a timer, a size or a resolution keep the range of their dialog.

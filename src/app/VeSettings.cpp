@@ -1,5 +1,6 @@
 #include "app/VeSettings.h"
 
+#include "app/VeSettingsFileCheck.h"
 #include "app/VeSettingsVariables.h"
 
 #include <QColor>
@@ -52,6 +53,11 @@ QString storeApplication()
 VeSettings::VeSettings()
     : QSettings(storeScope(), storeOrganization(), storeApplication())
 {
+}
+
+void VeSettings::checkStoreFiles()
+{
+    VeSettingsFileCheck::checkStore(storeScope(), storeOrganization(), storeApplication());
 }
 
 void VeSettings::dropDamagedValues()

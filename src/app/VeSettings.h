@@ -12,6 +12,10 @@ public:
     // application names. Mirvoscan mode: the system store "Tarvo" / "VE-LIN-Mirvoscan".
     VeSettings();
 
+    // Removes from the store's files the values that the toolkit itself could not read (a
+    // stored list claiming more elements than it holds). Called before any object of the
+    // store reads them: the toolkit takes them apart while reading the keys next to them.
+    static void checkStoreFiles();
     // Removes every value that did not decode to a valid value of its type. The store writes
     // all of its values back with the first change, and the toolkit cannot write some damaged
     // ones (a date whose time zone did not decode) without crashing.

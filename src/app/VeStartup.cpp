@@ -1,6 +1,7 @@
 #include "app/VeStartup.h"
 
 #include "app/VeSettings.h"
+#include "app/VeSettingsFileCheck.h"
 #include "app/VeSettingsVariables.h"
 #include "core/FileUtility.h"
 
@@ -84,11 +85,15 @@ bool loadTranslation(QTranslator &translator, const QString &folder)
 
 void move_settings()
 {
-    QSettings previous(QSettings::UserScope, QStringLiteral("Tarvo Brek"), QStringLiteral("VE-LIN 2.1"));
+    const QString previousOrganization = QStringLiteral("Tarvo Brek");
+    const QString previousApplication = QStringLiteral("VE-LIN 2.1");
+    VeSettingsFileCheck::checkStore(QSettings::UserScope, previousOrganization, previousApplication);
+    QSettings previous(QSettings::UserScope, previousOrganization, previousApplication);
     if (previous.value(QStringLiteral("Version")).toString().isEmpty())
         return;
     QString application = QCoreApplication::applicationName();
     application.remove(QStringLiteral(" (beta)"));
+    VeSettingsFileCheck::checkStore(QSettings::UserScope, QCoreApplication::organizationName(), application);
     QSettings current(QSettings::UserScope, QCoreApplication::organizationName(), application);
     // The copy writes the new store as a whole, its own damaged values as well.
     for (const QString &key : current.allKeys()) {

@@ -47,6 +47,7 @@ QRect boundedGeometry(const QPoint &pos, const QSize &size)
 
 void VeMainWindow::readSettings()
 {
+    VeSettings::checkStoreFiles();
     VeSettings settings;
     // Before the first change: the store writes every value back with it.
     settings.dropDamagedValues();

@@ -65,6 +65,7 @@ int VeProgram::run(VeApplication &app)
     const QtMessageHandler previousHandler = qInstallMessageHandler(FileLogger::messageHandler);
 
     move_settings();
+    VeSettings::checkStoreFiles();
     VeSettings settings;
     Ve::initLanguage(settings);
     // arguments() decodes from the local 8-bit encoding, after the toolkit took its options.

@@ -247,8 +247,13 @@ void VeDxfFilter::updatePage()
     QSizeF mm = Ve::paperDimensions[paper];
     if (orientation == QPrinter::Landscape)
         mm.transpose();
-    m_PageRect = QRectF(QPointF(0, 0), mm * Ve::PIXEL_MM);
-    m_Scale = std::min(m_PageRect.width() / m_Extents.width(), m_PageRect.height() / m_Extents.height());
+    const QRectF pageRect(QPointF(0, 0), mm * Ve::PIXEL_MM);
+    const double scale = std::min(pageRect.width() / m_Extents.width(), pageRect.height() / m_Extents.height());
+    // Extents so small that no number scales them up to the page keep it as well.
+    if (!std::isfinite(scale))
+        return;
+    m_PageRect = pageRect;
+    m_Scale = scale;
 }
 
 QString VeDxfFilter::decode(const std::string &bytes) const

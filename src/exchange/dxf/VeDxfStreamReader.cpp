@@ -9,10 +9,13 @@
 #include <QFile>
 #include <QtDebug>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
+#include <initializer_list>
 #include <istream>
 #include <streambuf>
 #include <string>
@@ -152,12 +155,19 @@ bool isPlainReal(std::string_view value)
     return c == end;
 }
 
-// Infinite, undefined and absurdly large numbers become the largest sane one: true when the
-// value had to change.
+// Infinite, undefined and absurdly large numbers become the largest sane one, empty ones 0:
+// true when the value had to change.
 bool checkReal(std::string_view value, std::string &fixed)
 {
     if (isPlainReal(value))
         return false;
+    // A number with nothing in it the library reads as whatever its variable held before:
+    // only blanks, or nothing before a zero byte, where its reading of the line ends.
+    const std::string_view read = value.substr(0, value.find('\0'));
+    if (std::all_of(read.begin(), read.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); })) {
+        fixed = "0";
+        return true;
+    }
     const char *begin = value.data();
     const char *end = begin + value.size();
     while (begin < end && isSpace(*begin))
@@ -390,10 +400,20 @@ bool VeDxfStreamReader::read(const QByteArray &data)
                 feeder.feed(*m_Dxf, m_Filter.get(), group.lines);
             if (entity == Entity::Hatch && code == 92)
                 boundaryFlags = toInt(value);
-            // The library leaves an arc edge's direction unset when the file gives none: it
-            // runs counter-clockwise, as the file's own group will say if it differs.
-            if (entity == Entity::Hatch && code == 72 && !(boundaryFlags & 2) && (value == "2" || value == "3"))
-                feeder.feed(*m_Dxf, m_Filter.get(), 73, "1");
+            // The library leaves unset what the file does not give of an arc or elliptic arc
+            // edge, and takes the edge as complete with its direction: it starts from a centre,
+            // axis, radius and angles of zero and runs counter-clockwise, as the file's own
+            // groups that follow will say where they differ. The kind as the library reads it.
+            if (entity == Entity::Hatch && code == 72 && !(boundaryFlags & 2)) {
+                const int kind = int(std::strtol(std::string(value).c_str(), nullptr, 10));
+                const std::initializer_list<int> arc = {10, 20, 40, 50, 51};
+                const std::initializer_list<int> ellipse = {10, 20, 11, 21, 40, 50, 51};
+                if (kind == 2 || kind == 3) {
+                    for (const int unset : kind == 2 ? arc : ellipse)
+                        feeder.feed(*m_Dxf, m_Filter.get(), unset, "0");
+                    feeder.feed(*m_Dxf, m_Filter.get(), 73, "1");
+                }
+            }
             if (ended)
                 break;
         }
