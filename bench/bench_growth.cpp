@@ -4,8 +4,8 @@
 // with everything selected, select all + move + undo + redo in the main window, save and close.
 // Every figure is the median of rounds in which ours and the baseline take turns; the paints
 // are compared with a toolkit view of a toolkit scene holding the same shapes, the save with
-// the document's own save. The last column is the growth from 10 000 to 100 000 items (10 is
-// linear).
+// the document's own save; the preview the save leaves to idle time is timed after it. The
+// last column is the growth from 10 000 to 100 000 items (10 is linear).
 //
 // "bench_growth 10000 [rounds [group]]" runs one size only.
 
@@ -16,6 +16,7 @@
 #include "core/VeBrush.h"
 #include "core/VePen.h"
 #include "core/VeUnits.h"
+#include "files/VeDocumentPreviewJob.h"
 #include "items/VeItemEllipse.h"
 #include "items/VeItemPolygon.h"
 #include "items/VeItemRoundRect.h"
@@ -324,6 +325,22 @@ void windowSteps(VeMainWindow &window, const QString &fileName, int n)
     const auto [a, b] = inTurns(ROUNDS, [&] { window.saveFile(fileName, true); },
                                 [&] { window.document()->save(fileName, true, view); });
     record("save", n, a, a / b);
+
+    // The recent-files preview of the saved drawing, painted in steps while the program is
+    // idle: all of its steps and the longest one, which is how long the window may not answer.
+    std::vector<double> total;
+    std::vector<double> longest;
+    for (int i = 0; i < ROUNDS; ++i) {
+        window.saveFile(fileName, true);
+        double most = 0;
+        total.push_back(msOnce([&] {
+            while (VeDocumentPreviewJob::isPending())
+                most = std::max(most, msOnce([] { QCoreApplication::processEvents(); }));
+        }));
+        longest.push_back(most);
+    }
+    record("preview after save, all steps", n, medianOf(total));
+    record("preview after save, longest step", n, medianOf(longest));
 }
 
 void printSummary(const std::vector<int> &sizes)

@@ -3,10 +3,12 @@
 #include "TestEnvironment.h"
 #include "app/VeApplication.h"
 #include "app/VeFolders.h"
+#include "app/VeSettings.h"
 #include "app/VeSettingsVariables.h"
 #include "controls/VeAction.h"
 #include "core/VeUnits.h"
 #include "files/VeDocumentPreviewCache.h"
+#include "files/VeDocumentPreviewJob.h"
 #include "items/VeItemRoundRect.h"
 #include "mainwindow/VeMainWindow.h"
 #include "mainwindow/VeProgram.h"
@@ -564,8 +566,9 @@ private slots:
         for (const QColor &color : {QColor(Qt::blue), QColor(Qt::red)}) {
             coverPage(window->document()->at(0), color);
             QVERIFY(window->saveFile(file, true));
+            // Painted while the program is idle.
+            QTRY_COMPARE(previewFile(file, 0).size(), QSize(Ve::FILE_PREVIEW_SIZE, Ve::FILE_PREVIEW_SIZE));
             const QImage menuPreview = previewFile(file, 0);
-            QCOMPARE(menuPreview.size(), QSize(Ve::FILE_PREVIEW_SIZE, Ve::FILE_PREVIEW_SIZE));
             QCOMPARE(centre(menuPreview), color);
             QCOMPARE(previewFile(file, 1).convertToFormat(menuPreview.format()), menuPreview);
             const QList<QMenu *> menus = menusEndingWith(*window, QStringLiteral("&Liste löschen"));
@@ -575,6 +578,61 @@ private slots:
             const QImage icon = recent->icon().pixmap(Ve::MENU_PREVIEW_SIZE).toImage();
             QCOMPARE(centre(icon), color);
         }
+    }
+
+    // The save does not wait for the preview: it is painted from the drawing while the program
+    // is idle and is then the picture the drawing itself gives, pixel for pixel.
+    void previewPaintedWhileIdle()
+    {
+        auto window = makeWindow();
+        const QString file = path(QStringLiteral("leerlauf.vln"));
+        coverPage(window->document()->at(0), Qt::blue);
+        QVERIFY(window->saveFile(file, true));
+        QVERIFY(previewFile(file, 0).isNull());
+        QVERIFY(VeDocumentPreviewJob::isPending());
+        QTRY_VERIFY(!VeDocumentPreviewJob::isPending());
+        const QImage expected = window->document()->at(0)->pixmapOfPage(Ve::FILE_PREVIEW_SIZE).toImage();
+        for (int page : {0, 1})
+            QCOMPARE(previewFile(file, page).convertToFormat(expected.format()), expected);
+    }
+
+    // Who asks for the preview before it is painted gets it at once; a drawing changed before
+    // its preview was painted shows its file, not the change; closing the window finishes it.
+    void previewAskedForOrDroppedBeforeItIsPainted()
+    {
+        auto window = makeWindow();
+        const QString file = path(QStringLiteral("zwischen.vln"));
+        coverPage(window->document()->at(0), Qt::blue);
+        QVERIFY(window->saveFile(file, true));
+        QVERIFY(VeDocumentPreviewJob::isPending());
+        // The recent-files menu drawn with the drawing's icon.
+        const QList<QMenu *> menus = menusEndingWith(*window, QStringLiteral("&Liste löschen"));
+        QVERIFY(!menus.isEmpty());
+        menus.first()->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menus.first()));
+        const QImage shown = menus.first()->grab().toImage();
+        menus.first()->hide();
+        QVERIFY(!shown.isNull());
+        QVERIFY(!VeDocumentPreviewJob::isPending());
+        QCOMPARE(centre(VeDocumentPreviewCache::pixmap(file, 0, false).toImage()), QColor(Qt::blue));
+
+        coverPage(window->document()->at(0), Qt::red);
+        QVERIFY(window->saveFile(file, true));
+        coverPage(window->document()->at(0), Qt::green);
+        window->document()->at(0)->setModified();
+        QTRY_VERIFY(!VeDocumentPreviewJob::isPending());
+        QVERIFY(previewFile(file, 0).isNull());
+        QCOMPARE(centre(VeDocumentPreviewCache::pixmap(file, 0, false).toImage()), QColor(Qt::red));
+
+        window->document()->m_Modified = false;
+        coverPage(window->document()->at(0), Qt::yellow);
+        QVERIFY(window->saveFile(file, true));
+        QVERIFY(VeDocumentPreviewJob::isPending());
+        QVERIFY(window->close());
+        QVERIFY(!VeDocumentPreviewJob::isPending());
+        QCOMPARE(centre(previewFile(file, 0)), QColor(Qt::yellow));
+        // The closed window stored its settings: the next windows start from none.
+        QFile::remove(VeSettings().fileName());
     }
 
     void templateMenuFollowsItsFolder()

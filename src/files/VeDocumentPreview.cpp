@@ -2,7 +2,7 @@
 
 #include "app/VeSettingsVariables.h"
 #include "core/VeUnits.h"
-#include "files/VeDocumentPreviewCache.h"
+#include "files/VeDocumentPreviewIconEngine.h"
 
 #include <QFileInfo>
 
@@ -35,9 +35,7 @@ QString VeDocumentPreview::displayName() const
 
 QIcon VeDocumentPreview::icon() const
 {
-    const QPixmap preview = VeDocumentPreviewCache::pixmap(m_FileName, m_Page, false);
-    QIcon icon;
-    if (!preview.isNull())
-        icon.addPixmap(preview.scaledToWidth(Ve::MENU_PREVIEW_SIZE, Qt::SmoothTransformation), QIcon::Normal);
-    return icon;
+    if (!QFileInfo::exists(m_FileName))
+        return QIcon();
+    return QIcon(new VeDocumentPreviewIconEngine(m_FileName, m_Page));
 }

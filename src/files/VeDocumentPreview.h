@@ -19,7 +19,8 @@ public:
     int page() const { return m_Page; }
     // German for the language "de", English for every other.
     QString displayName() const;
-    // The cached page preview scaled to the width of a menu entry; empty without preview.
+    // The page preview scaled to the width of a menu entry, read when the icon is first drawn;
+    // empty without the file.
     QIcon icon() const;
 
 private:

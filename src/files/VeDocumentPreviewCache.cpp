@@ -3,6 +3,7 @@
 #include "app/VeApplication.h"
 #include "app/VeFolders.h"
 #include "core/VeUnits.h"
+#include "files/VeDocumentPreviewJob.h"
 #include "model/VeDocument.h"
 #include "model/VePage.h"
 
@@ -55,6 +56,9 @@ QPixmap VeDocumentPreviewCache::pixmap(const QString &fileName, int page, bool w
     const QFileInfo info(fileName);
     if (fileName.isEmpty() || !info.exists())
         return QPixmap();
+    // The first page of a drawing just saved or opened may still be being painted.
+    if (page <= 1)
+        VeDocumentPreviewJob::finish(fileName);
     const QString cacheFile = VeDocumentPreviewCache::fileName(createHash(info, page));
     QImage stored;
     if (stored.load(cacheFile, "PNG"))
@@ -81,11 +85,16 @@ void VeDocumentPreviewCache::insert(VeDocument *document)
     if (!document || document->m_FileName.isEmpty())
         return;
     const QFileInfo info(document->m_FileName);
-    if (!info.exists())
-        return;
+    if (info.exists())
+        store(info, document->at(0)->pixmapOfPage(Ve::FILE_PREVIEW_SIZE));
+}
+
+void VeDocumentPreviewCache::store(const QFileInfo &info, const QPixmap &preview)
+{
+    createDir();
     // Page 1 for the file dialog, page 0 for the document menus: a key they ask for and do
     // not find would load the whole file again for the same picture.
-    const QByteArray png = encoded(document->at(0)->pixmapOfPage(Ve::FILE_PREVIEW_SIZE));
+    const QByteArray png = encoded(preview);
     for (int page : {1, 0}) {
         QFile file(fileName(createHash(info, page)));
         if (png.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(png) != png.size()) {

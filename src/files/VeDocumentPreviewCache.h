@@ -22,6 +22,8 @@ public:
     // Stores the first page of a document that has a file, as it is in memory, under the keys
     // of page 1 and page 0.
     static void insert(VeDocument *document);
+    // Stores the preview of the file's first page under the keys of page 1 and page 0.
+    static void store(const QFileInfo &info, const QPixmap &preview);
     static quint32 createHash(const QFileInfo &info, int page);
     // The text the key is the hash of: path, size, modification second, preview size, page.
     static QString keyText(const QFileInfo &info, int page);

@@ -1,6 +1,7 @@
 // Closing the window: the last question, then the copy goes and the settings are written.
 #include "mainwindow/VeMainWindow.h"
 
+#include "files/VeDocumentPreviewJob.h"
 #include "model/VeDocument.h"
 #include "views/VeViewEdit.h"
 
@@ -12,6 +13,8 @@ void VeMainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // The recent-files menu of the next start shows the drawing's preview without reading it.
+    VeDocumentPreviewJob::finishPending();
     m_ViewEdit->reset();
     m_ViewEdit->lockSelection(true);
     m_Document->removeBackup();

@@ -6,7 +6,7 @@
 #include "controls/VeToolBar.h"
 #include "core/VeFileFilters.h"
 #include "core/VeFont.h"
-#include "files/VeDocumentPreviewCache.h"
+#include "files/VeDocumentPreviewJob.h"
 #include "files/VeFileDialog.h"
 #include "model/VeDocument.h"
 #include "views/VeViewEdit.h"
@@ -81,13 +81,15 @@ bool VeMainWindow::loadFile(const QString &fileName, bool asTemplate)
 void VeMainWindow::setDocument(VeDocument *document)
 {
     m_ViewEdit->setPage(nullptr);
+    // The preview of the drawing going is finished while it is still there.
+    VeDocumentPreviewJob::finishPending();
     delete m_Document;
     m_Document = document;
     m_BackupChangeCount = m_Document->m_ModifyId;
     holdDrawingLock(m_Document->m_FileName, nullptr);
     connect(m_Document, &VeDocument::undoRedoChanged, m_ViewEdit, &VeViewEdit::undoRedoChanged);
     resetUi();
-    VeDocumentPreviewCache::insert(m_Document);
+    VeDocumentPreviewJob::start(m_Document);
     setCurrentFile(m_Document->m_FileName);
     m_ViewEdit->setPage(m_Document->at(0));
 }

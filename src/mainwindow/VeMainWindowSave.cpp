@@ -3,7 +3,7 @@
 #include "app/VeFolders.h"
 #include "core/VeFileFilters.h"
 #include "core/VeFont.h"
-#include "files/VeDocumentPreviewCache.h"
+#include "files/VeDocumentPreviewJob.h"
 #include "files/VeFileDialog.h"
 #include "model/VeDocument.h"
 #include "views/VeViewEdit.h"
@@ -129,10 +129,11 @@ bool VeMainWindow::saveFile(QString fileName, bool setCurrent)
     setWindowModified(m_Document->m_Modified);
     reloadLibraryAfterSave(fileName);
     if (setCurrent) {
-        // The save gave the file a new key: its preview is stored from the drawing in memory
-        // before the recent-files menu asks for it, which would load the file again.
+        // The save gave the file a new key: its preview is painted from the drawing in memory
+        // while the program is idle, before the recent-files menu asks for it, which would
+        // load the file again.
         m_Document->m_FileName = fileName;
-        VeDocumentPreviewCache::insert(m_Document);
+        VeDocumentPreviewJob::start(m_Document);
         holdDrawingLock(fileName, std::move(lock));
         setCurrentFile(fileName);
     }

@@ -155,6 +155,10 @@ public:
     // A square preview of size x size pixels; the protection picture for a drawing that may
     // not be displayed.
     QPixmap pixmapOfPage(int size);
+    // The preview in steps: the sheet alone, then the items of some of its rows at a time.
+    // Rows painted one after the other give the picture of pixmapOfPage.
+    QPixmap previewSheet(int size) const;
+    void paintPreview(QPixmap &preview, int top, int rows);
     // A 32 x 32 icon of one item; an empty icon for null.
     QIcon iconOfItem(VeItem *item);
     // The icon of the item that stands for the page in the library menus.
@@ -205,6 +209,8 @@ signals:
 private:
     // Lengths of a standard paper from the table; an unknown size id counts as A4.
     void derivePaperLengths();
+    // The square of the scene a preview shows, and where the sheet lies in the picture.
+    void previewSquare(int size, QRectF *source, QRectF *sheet) const;
 
     VeGuideLines *m_GuideLines = nullptr;
     VeLayers *m_Layers = nullptr;

@@ -105,10 +105,10 @@ void beginPreview(QPainter &painter, double scaleFactor)
     VeItem::sm_PaintMode = VeItem::PaintScreen;
 }
 
-// Draws the scene's source square into the painter's square of the given size. A view of
-// that size paints it: the scene's own render saves and restores the painter and builds a
-// style option for every item, which takes longer than painting a large drawing itself.
-void renderInView(QGraphicsScene *scene, QPainter &painter, const QRectF &source, int size)
+// Draws the rows of the scene's source square into the painter's square of the given size.
+// A view of that size paints it: the scene's own render saves and restores the painter and
+// builds a style option for every item, which takes longer than painting a large drawing.
+void renderInView(QGraphicsScene *scene, QPainter &painter, const QRectF &source, int size, const QRect &rows)
 {
     QGraphicsView view(scene);
     view.setFrameShape(QFrame::NoFrame);
@@ -125,49 +125,70 @@ void renderInView(QGraphicsScene *scene, QPainter &painter, const QRectF &source
     const double scale = size / qMax(source.width(), source.height());
     view.setTransform(QTransform().scale(scale, scale).translate(-source.left(), -source.top()));
     view.resize(size, size);
-    view.viewport()->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    view.viewport()->render(&painter, rows.topLeft(), rows, QWidget::DrawChildren);
 }
 
 } // namespace
 
+void VePage::previewSquare(int size, QRectF *source, QRectF *sheet) const
+{
+    // A square around the paper, the sheet centred in the picture.
+    const double w = m_Props.paperWidth;
+    const double h = m_Props.paperHeight;
+    if (h > w) {
+        const double d = h - w;
+        const double s = size / h * d;
+        *source = QRectF(-d / 2, 0, w + d, h);
+        *sheet = QRectF(s / 2 + 2, 4, size - s - 4, size - 4);
+    } else {
+        const double d = w - h;
+        const double s = size / w * d;
+        *source = QRectF(0, -d / 2, w, h + d);
+        *sheet = QRectF(4, s / 2 + 2, size - 4, size - s - 4);
+    }
+}
+
 QPixmap VePage::pixmapOfPage(int size)
+{
+    QPixmap pixmap = previewSheet(size);
+    paintPreview(pixmap, 0, size);
+    return pixmap;
+}
+
+QPixmap VePage::previewSheet(int size) const
 {
     const VeDocument *doc = document();
     if (doc && !doc->canBeDisplayed())
         return Ve::loadIconPixmap(QStringLiteral("fileEncrypt256"));
-
-    const QSignalBlocker blocker(this);
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-
-    // A square around the paper, the sheet centred in the picture.
-    const double w = m_Props.paperWidth;
-    const double h = m_Props.paperHeight;
     QRectF source;
     QRectF sheet;
-    if (h > w) {
-        const double d = h - w;
-        const double s = size / h * d;
-        source = QRectF(-d / 2, 0, w + d, h);
-        sheet = QRectF(s / 2 + 2, 4, size - s - 4, size - 4);
-    } else {
-        const double d = w - h;
-        const double s = size / w * d;
-        source = QRectF(0, -d / 2, w, h + d);
-        sheet = QRectF(4, s / 2 + 2, size - 4, size - s - 4);
-    }
-
-    VeBrush::resetCache();
+    previewSquare(size, &source, &sheet);
+    QPainter painter(&pixmap);
     painter.setBrush(Qt::white);
     painter.setPen(Qt::darkGray);
     painter.drawRect(sheet);
-    beginPreview(painter, size / w);
-    renderInView(m_Scene, painter, source, size);
+    return pixmap;
+}
+
+void VePage::paintPreview(QPixmap &preview, int top, int rows)
+{
+    const VeDocument *doc = document();
+    if (doc && !doc->canBeDisplayed())
+        return;
+    const QSignalBlocker blocker(this);
+    const int size = preview.width();
+    QRectF source;
+    QRectF sheet;
+    previewSquare(size, &source, &sheet);
+    QPainter painter(&preview);
+    VeBrush::resetCache();
+    beginPreview(painter, size / m_Props.paperWidth);
+    renderInView(m_Scene, painter, source, size, QRect(0, top, size, rows));
     VeItem::sm_DrawSelectedOnly = false;
     painter.end();
     VeBrush::resetCache();
-    return pixmap;
 }
 
 QIcon VePage::iconOfItem(VeItem *item)
