@@ -28,7 +28,7 @@ QString storeOrganization()
 bool hasKnownKind(const QColor &colour)
 {
     static_assert(std::is_standard_layout<QColor>::value, "the kind must be the colour's first member");
-    std::underlying_type_t<QColor::Spec> kind;
+    std::underlying_type_t<decltype(QColor::Invalid)> kind;
     std::memcpy(&kind, &colour, sizeof kind);
     switch (kind) {
     case QColor::Invalid:
