@@ -1,6 +1,6 @@
 #include "ExportFixtures.h"
 #include "MainWindowFixture.h"
-#include "TestEnvironment.h"
+#include "WindowFixture.h"
 #include "app/VeApplication.h"
 #include "app/VeFolders.h"
 #include "app/VeSettingsVariables.h"
@@ -27,7 +27,6 @@
 #include "export/VeExportDialog.h"
 #include "items/VeItem.h"
 #include "mainwindow/VeMainWindow.h"
-#include "mainwindow/VeProgram.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
@@ -236,11 +235,8 @@ private:
 private slots:
     void initTestCase()
     {
-        TestEnvironment::init();
-        VeProgram::setIdentity(*veApp);
         QVERIFY(m_Dir.isValid());
-        Ve::customTemplateDir = m_Dir.filePath(QStringLiteral("templates"));
-        Ve::customWorkspaceDir = m_Dir.path();
+        WindowFixture::init(m_Dir);
         m_Window = MainWindowFixture::startedWindow();
         QVERIFY(veApp->isStarted());
         ExportFixtures::fillPage(m_Window->document()->at(0));

@@ -966,11 +966,8 @@ void TestDocFiles::staleCopy()
         VeDocument document(nullptr);
         QVERIFY(document.load(drawing, true, nullptr));
         document.at(0)->insertItem(new ModelFixtures::TestItem, nullptr, 0, 0.0, QPointF(), true, false);
-        QVERIFY(document.saveBackup());
-        copy = document.backupFileName();
-        // The crash: the copy stays behind.
-        delete document.m_BackupFile;
-        document.m_BackupFile = nullptr;
+        copy = ModelFixtures::crashedCopy(document);
+        QVERIFY(!copy.isEmpty());
     }
     if (drawingExists)
         setFileTime(drawing, saved.addSecs(seconds));
@@ -1032,10 +1029,8 @@ void TestDocFiles::damagedCopy()
     {
         VeDocument document(nullptr);
         QVERIFY(document.load(drawing, true, nullptr));
-        QVERIFY(document.saveBackup());
-        copy = document.backupFileName();
-        delete document.m_BackupFile;
-        document.m_BackupFile = nullptr;
+        copy = ModelFixtures::crashedCopy(document);
+        QVERIFY(!copy.isEmpty());
     }
     QByteArray data = readFile(copy);
     const int recovery = data.indexOf("<recovery");

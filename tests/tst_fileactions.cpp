@@ -1,5 +1,6 @@
 #include "FileDialogResponder.h"
 #include "MessageBoxResponder.h"
+#include "ModelFixtures.h"
 #include "TestEnvironment.h"
 #include "app/VeApplication.h"
 #include "app/VeFolders.h"
@@ -163,11 +164,11 @@ private:
         if (!writeDrawing(drawing))
             return QString();
         VeDocument document(nullptr);
-        if (!document.load(drawing, true, nullptr) || !document.saveBackup())
+        if (!document.load(drawing, true, nullptr))
             return QString();
-        const QString copy = document.backupFileName();
-        delete document.m_BackupFile;
-        document.m_BackupFile = nullptr;
+        const QString copy = ModelFixtures::crashedCopy(document);
+        if (copy.isEmpty())
+            return QString();
         QFile file(copy);
         if (!file.open(QIODevice::ReadWrite))
             return QString();
@@ -1016,10 +1017,8 @@ private slots:
         {
             VeDocument document(nullptr);
             QVERIFY(document.load(drawing, true, nullptr));
-            QVERIFY(document.saveBackup());
-            copy = document.backupFileName();
-            delete document.m_BackupFile;
-            document.m_BackupFile = nullptr;
+            copy = ModelFixtures::crashedCopy(document);
+            QVERIFY(!copy.isEmpty());
         }
         QVERIFY(QFile::remove(drawing));
         MessageBoxResponder boxes;

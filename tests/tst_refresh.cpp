@@ -1,6 +1,6 @@
 #include "LocalFileTrap.h"
 #include "ModelFixtures.h"
-#include "TestEnvironment.h"
+#include "WindowFixture.h"
 #include "app/VeApplication.h"
 #include "app/VeSettingsVariables.h"
 #include "controls/VeAction.h"
@@ -9,7 +9,6 @@
 #include "format/VeEncryptProperties.h"
 #include "items/VeItemPolygon.h"
 #include "mainwindow/VeMainWindow.h"
-#include "mainwindow/VeProgram.h"
 #include "model/VeDocument.h"
 #include "model/VeGuideLines.h"
 #include "model/VeGraphicsScene.h"
@@ -22,7 +21,6 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QDialog>
 #include <QLineEdit>
@@ -129,12 +127,8 @@ private:
 private slots:
     void initTestCase()
     {
-        TestEnvironment::init();
-        VeProgram::setIdentity(*veApp);
         QVERIFY(m_Dir.isValid());
-        Ve::customTemplateDir = m_Dir.filePath(QStringLiteral("templates"));
-        QDir().mkpath(Ve::customTemplateDir);
-        Ve::customWorkspaceDir = m_Dir.path();
+        WindowFixture::init(m_Dir);
         Ve::hasSplashScreen = false;
         m_Window = std::make_unique<VeMainWindow>();
         // The deferred start runs from the event loop and sets the started flag.

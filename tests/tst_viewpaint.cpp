@@ -52,6 +52,7 @@ private slots:
 
 private:
     void showView();
+    void showView(VePage *page);
     void showSceneOrigin() const;
     // A viewport-sized image painted with the view's scene transform.
     template<typename Paint>
@@ -105,12 +106,17 @@ void TestViewPaint::cleanup()
 
 void TestViewPaint::showView()
 {
+    showView(m_Doc->at(0));
+}
+
+void TestViewPaint::showView(VePage *page)
+{
     m_View.reset(new VeViewEdit(nullptr));
     m_View->resize(800, 600);
     m_View->show();
     if (!QTest::qWaitForWindowExposed(m_View.get()))
         qWarning("view not exposed");
-    m_View->setPage(m_Doc->at(0));
+    m_View->setPage(page);
     m_View->zoomDpi(Ve::DPI_100);
     showSceneOrigin();
     m_View->m_Editable = true;
@@ -500,16 +506,9 @@ void TestViewPaint::hiddenNotice()
 void TestViewPaint::fullPaintOfSelection()
 {
     ModelFixtures::Drawing drawing;
-    m_View.reset(new VeViewEdit(nullptr));
-    m_View->resize(800, 600);
-    m_View->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_View.get()));
-    m_View->setPage(drawing.page);
-    m_View->zoomDpi(Ve::DPI_100);
-    m_View->centerOn(QPointF(300, 200));
+    showView(drawing.page);
     drawing.page->m_Props.grid.gridLayer = 0;
     VeItem *item = drawing.add(QRectF(0, 0, 100, 60), QPointF(200, 150));
-    m_View->m_Editable = true;
     QVERIFY(m_View->setSelection(item));
     const QList<QPolygonF> marks = m_View->getScaleRects(Ve::SIZE_SCALERECT, Ve::DELTA_SCALERECT);
     QCOMPARE(marks.size(), 8);
@@ -549,14 +548,7 @@ void TestViewPaint::itemFrameOfSelection()
     QFETCH(bool, framed);
 
     ModelFixtures::Drawing drawing;
-    m_View.reset(new VeViewEdit(nullptr));
-    m_View->resize(800, 600);
-    m_View->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_View.get()));
-    m_View->setPage(drawing.page);
-    m_View->zoomDpi(Ve::DPI_100);
-    m_View->centerOn(QPointF(300, 200));
-    m_View->m_Editable = true;
+    showView(drawing.page);
     QList<VeItem *> items;
     for (int i = 0; i < 4; ++i)
         items.append(drawing.add(QRectF(0, 0, 60, 40), QPointF(100 + 90 * i, 150)));
@@ -594,14 +586,9 @@ void TestViewPaint::marksOfManySelected()
     QFETCH(qreal, ratio);
     Ve::hintingMode = hinting;
     ModelFixtures::Drawing drawing;
-    m_View.reset(new VeViewEdit(nullptr));
-    m_View->resize(800, 600);
-    m_View->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_View.get()));
-    m_View->setPage(drawing.page);
+    showView(drawing.page);
     m_View->zoomDpi(Ve::DPI_100 * 0.73);
-    m_View->centerOn(QPointF(300, 200));
-    m_View->m_Editable = true;
+    showSceneOrigin();
     QList<VeItem *> items;
     for (int i = 0; i < 6; ++i)
         items.append(drawing.add(QRectF(0, 0, 33.3, 21.7), QPointF(100.37 + 61.1 * i, 150.81 + 1.3 * i)));

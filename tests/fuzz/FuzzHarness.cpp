@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -146,6 +147,25 @@ QByteArray saved(VeDocument &document)
     QBuffer buffer;
     check(document.save(&buffer), "a loaded drawing does not save");
     return buffer.data();
+}
+
+void checkSavedRoundTrip(VeDocument &document)
+{
+    QByteArray first = saved(document);
+    QBuffer buffer(&first);
+    VeDocument again(nullptr);
+    check(again.load(&buffer), "a saved drawing does not load");
+    check(saved(again) == first, "save, load and save differ");
+}
+
+QImage seedPicture()
+{
+    QImage image(24, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setPen(Qt::blue);
+    painter.drawEllipse(2, 2, 20, 12);
+    return image;
 }
 
 bool loadFile(const QByteArray &data, const QString &suffix, VeDocument &document)

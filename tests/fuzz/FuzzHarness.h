@@ -2,6 +2,7 @@
 #define FUZZHARNESS_H
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QStringList>
 
@@ -44,6 +45,11 @@ QString scratchDir();
 QByteArray savedDrawing(VeDocument &document);
 // The document saved into memory; a drawing that does not save is a finding.
 QByteArray saved(VeDocument &document);
+// Once written by the program, a drawing reads back to the same bytes: saves the document,
+// loads what was saved and saves that again.
+void checkSavedRoundTrip(VeDocument &document);
+// A small picture with transparency for the seeds of the picture readers: an outlined ellipse.
+QImage seedPicture();
 // Loads the data as a drawing file with the suffix, as the document opens files, and checks
 // what a failed load must leave: a message and one empty page. Returns whether it loaded.
 bool loadFile(const QByteArray &data, const QString &suffix, VeDocument &document);

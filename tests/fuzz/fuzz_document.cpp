@@ -10,7 +10,6 @@
 #include "model/VeLayers.h"
 #include "model/VePage.h"
 
-#include <QBuffer>
 #include <QFile>
 
 namespace VeFuzz {
@@ -20,12 +19,7 @@ void runInput(const QByteArray &data)
     VeDocument document(nullptr);
     if (!loadFile(data, QStringLiteral("vln"), document))
         return;
-    // Once written by the program, a drawing reads back to the same bytes.
-    QByteArray first = saved(document);
-    QBuffer buffer(&first);
-    VeDocument again(nullptr);
-    check(again.load(&buffer), "a saved drawing does not load");
-    check(saved(again) == first, "save, load and save differ");
+    checkSavedRoundTrip(document);
 }
 
 QList<QByteArray> seeds()

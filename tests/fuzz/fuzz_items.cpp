@@ -11,7 +11,6 @@
 #include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -48,11 +47,7 @@ void runInput(const QByteArray &data)
         return;
     for (int i = 0; i < document.count(); ++i)
         paint(document.at(i));
-    QByteArray first = saved(document);
-    QBuffer buffer(&first);
-    VeDocument again(nullptr);
-    check(again.load(&buffer), "a saved drawing does not load");
-    check(saved(again) == first, "save, load and save differ");
+    checkSavedRoundTrip(document);
 }
 
 QList<QByteArray> seeds()

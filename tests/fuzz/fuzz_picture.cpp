@@ -30,12 +30,7 @@ void runInput(const QByteArray &data)
 
 QList<QByteArray> seeds()
 {
-    QImage image(24, 16, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setPen(Qt::blue);
-    painter.drawEllipse(2, 2, 20, 12);
-    painter.end();
+    const QImage image = seedPicture();
     QList<QByteArray> list;
     for (const QByteArray &format : QImageWriter::supportedImageFormats()) {
         QByteArray bytes;

@@ -6,7 +6,6 @@
 #include "format/VeXmlStreamWriter.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
 
 namespace VeFuzz {
@@ -28,12 +27,7 @@ void runInput(const QByteArray &data)
 
 QList<QByteArray> seeds()
 {
-    QImage image(24, 16, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setPen(Qt::blue);
-    painter.drawEllipse(2, 2, 20, 12);
-    painter.end();
+    const QImage image = seedPicture();
     QImage mono = QImage(64, 8, QImage::Format_Mono);
     mono.fill(1);
     return {document([&](VeXmlStreamWriter &w) {

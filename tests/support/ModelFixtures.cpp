@@ -9,6 +9,7 @@
 #include "items/VeItemFactory.h"
 #include "model/VePage.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QXmlStreamReader>
@@ -31,6 +32,16 @@ QString written(const std::function<void(VeXmlStreamWriter &)> &write)
     if (text.startsWith(QLatin1String("<r>")) && text.endsWith(QLatin1String("</r>")))
         return text.mid(3, text.size() - 7);
     return text == QLatin1String("<r/>") ? QString() : text;
+}
+
+QString crashedCopy(VeDocument &document)
+{
+    if (!document.saveBackup())
+        return QString();
+    const QString copy = document.backupFileName();
+    delete document.m_BackupFile;
+    document.m_BackupFile = nullptr;
+    return copy;
 }
 
 QByteArray encoded(const QImage &image, const char *format)

@@ -33,6 +33,10 @@ QStringList rootChildren(const QByteArray &xml);
 // The picture's bytes in the given format (empty when the format cannot be written).
 QByteArray encoded(const QImage &image, const char *format);
 
+// Saves the document's recovery copy and leaves it behind, as a crash would: the document no
+// longer holds it and does not remove it. The copy's path; empty when it was not saved.
+QString crashedCopy(VeDocument &document);
+
 // A reader over the given children of a native-format root, standing on the first child
 // (no child: at the end of the root). Keeps the bytes alive as long as it lives.
 class FragmentReader
