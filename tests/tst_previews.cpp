@@ -9,6 +9,7 @@
 #include "core/VeUnits.h"
 #include "exchange/kds/KdsStreamReader.h"
 #include "files/VeDocumentPreviewCache.h"
+#include "files/VeDocumentPreviewJob.h"
 #include "files/VeDocumentPreviewList.h"
 #include "files/VeFileDialog.h"
 #include "files/VeFilePreview.h"
@@ -119,7 +120,7 @@ private slots:
     void pageBeyondTheLast();
     void noPreviewWithoutDrawing();
     void olderFormatDrawing();
-    void insertStoresTheDocumentInMemory();
+    void previewStoredFromTheDocumentInMemory();
     void previewAsTheSceneRendersIt();
     void protectedDrawingShowsTheLock();
     void cleanUpByCountAndAge_data();
@@ -290,11 +291,12 @@ void TestPreviews::olderFormatDrawing()
     QCOMPARE(centre(VeDocumentPreviewCache::pixmap(file, 1, false)), QColor(Qt::blue));
 }
 
-void TestPreviews::insertStoresTheDocumentInMemory()
+void TestPreviews::previewStoredFromTheDocumentInMemory()
 {
     clearCache();
     VeDocument unnamed(nullptr);
-    VeDocumentPreviewCache::insert(&unnamed);
+    VeDocumentPreviewJob::start(&unnamed);
+    QVERIFY(!VeDocumentPreviewJob::isPending());
     QVERIFY(cacheFiles().isEmpty());
 
     const QString file = path(QStringLiteral("offen.vln"));
@@ -303,7 +305,8 @@ void TestPreviews::insertStoresTheDocumentInMemory()
     QVERIFY(document.load(file, false, nullptr));
     // Changed in memory only: the stored preview shows what the window holds.
     addRectangle(document.at(0), Qt::blue);
-    VeDocumentPreviewCache::insert(&document);
+    VeDocumentPreviewJob::start(&document);
+    QVERIFY(VeDocumentPreviewJob::finish(file));
     // Under the keys of the file dialog (page 1) and of the document menus (page 0).
     QStringList stored{QFileInfo(cacheFile(file, 1)).fileName(), QFileInfo(cacheFile(file, 0)).fileName()};
     stored.sort();

@@ -79,16 +79,6 @@ QPixmap VeDocumentPreviewCache::pixmap(const QString &fileName, int page, bool w
     return preview;
 }
 
-void VeDocumentPreviewCache::insert(VeDocument *document)
-{
-    createDir();
-    if (!document || document->m_FileName.isEmpty())
-        return;
-    const QFileInfo info(document->m_FileName);
-    if (info.exists())
-        store(info, document->at(0)->pixmapOfPage(Ve::FILE_PREVIEW_SIZE));
-}
-
 void VeDocumentPreviewCache::store(const QFileInfo &info, const QPixmap &preview)
 {
     createDir();

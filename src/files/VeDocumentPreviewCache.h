@@ -5,7 +5,6 @@
 #include <QString>
 
 class QFileInfo;
-class VeDocument;
 
 // Square page previews of drawing files, kept as PNG files in the application data, so that
 // the file dialog and the document menus show a page without loading the drawing again. A
@@ -19,9 +18,6 @@ public:
     // The preview of the page (1-based; 0 shows the first page under a key of its own);
     // rendered and stored on the first request. Null when the file is missing or does not load.
     static QPixmap pixmap(const QString &fileName, int page, bool waitCursor);
-    // Stores the first page of a document that has a file, as it is in memory, under the keys
-    // of page 1 and page 0.
-    static void insert(VeDocument *document);
     // Stores the preview of the file's first page under the keys of page 1 and page 0.
     static void store(const QFileInfo &info, const QPixmap &preview);
     static quint32 createHash(const QFileInfo &info, int page);
