@@ -7,7 +7,8 @@
 // the document's own save; the preview the save leaves to idle time is timed after it. The
 // last column is the growth from 10 000 to 100 000 items (10 is linear).
 //
-// "bench_growth 10000 [rounds [group]]" runs one size only.
+// "bench_growth 10000 [rounds [group [passes]]]" runs one size only, "bench_growth all …" every
+// size.
 
 #include "BenchTiming.h"
 
@@ -55,6 +56,9 @@
 namespace {
 
 int ROUNDS = 5;
+// The sizes run one after the other this many times: a slow spell of a shared machine then
+// falls on every size alike, and the growth compares like with like.
+int PASSES = 3;
 // With a third argument only the steps of that group run (for profiling): "load", "paint"
 // or "window".
 QByteArray ONLY;
@@ -71,7 +75,17 @@ double heapMB()
     return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
-// The peak resident size of the process so far.
+// Starts the peak resident size over from the present size, after the allocator has handed
+// back what it keeps from earlier sizes.
+void resetPeakRss()
+{
+    malloc_trim(0);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// The peak resident size of the process since resetPeakRss.
 double peakRssMB()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -187,10 +201,11 @@ void bareRead(const QString &fileName)
         std::printf("?");
 }
 
+// Every pass adds its figure; the summary shows the median of the passes.
 struct Row
 {
-    std::map<int, double> ours;
-    std::map<int, double> ratio;
+    std::map<int, std::vector<double>> ours;
+    std::map<int, std::vector<double>> ratio;
 };
 std::vector<std::pair<std::string, Row>> rows;
 
@@ -207,9 +222,9 @@ Row &row(const std::string &name)
 void record(const std::string &name, int n, double ours, double ratio = 0)
 {
     Row &r = row(name);
-    r.ours[n] = ours;
+    r.ours[n].push_back(ours);
     if (ratio > 0)
-        r.ratio[n] = ratio;
+        r.ratio[n].push_back(ratio);
     if (ratio > 0)
         std::printf("  %-34s %10.2f ms  (ratio %.2f)\n", name.c_str(), ours, ratio);
     else
@@ -256,6 +271,7 @@ void loadAndClose(const QString &fileName, int n)
 // and after the first paint.
 void paints(const QString &fileName, int n)
 {
+    resetPeakRss();
     QImage image(WINDOW, QImage::Format_ARGB32_Premultiplied);
     const double before = heapMB();
     VeDocument document(nullptr);
@@ -341,32 +357,38 @@ void windowSteps(VeMainWindow &window, const QString &fileName, int n)
     }
     record("preview after save, all steps", n, medianOf(total));
     record("preview after save, longest step", n, medianOf(longest));
+    // The next size starts without this drawing in the heap.
+    window.fileNew();
+    QCoreApplication::processEvents();
 }
 
-void printSummary(const std::vector<int> &sizes)
+double medianAt(const std::map<int, std::vector<double>> &figures, int n)
 {
-    std::printf("\n%-34s", "step");
+    const auto it = figures.find(n);
+    return it == figures.end() ? 0.0 : medianOf(it->second);
+}
+
+void printSummary(const std::vector<int> &sizes, int passes)
+{
+    std::printf("\n%-34s", passes > 1 ? "step (median of the passes)" : "step");
     for (int n : sizes)
         std::printf(" %12d", n);
     std::printf("   ratio to the baseline          growth\n");
     for (const auto &[name, r] : rows) {
         std::printf("%-34s", name.c_str());
-        for (int n : sizes) {
-            const auto it = r.ours.find(n);
-            std::printf(" %12.2f", it == r.ours.end() ? 0.0 : it->second);
-        }
+        for (int n : sizes)
+            std::printf(" %12.2f", medianAt(r.ours, n));
         std::printf("   ");
         for (int n : sizes) {
-            const auto it = r.ratio.find(n);
-            if (it == r.ratio.end())
-                std::printf("      ");
+            if (r.ratio.count(n))
+                std::printf(" %5.2f", medianAt(r.ratio, n));
             else
-                std::printf(" %5.2f", it->second);
+                std::printf("      ");
         }
-        const auto a = r.ours.find(10000);
-        const auto b = r.ours.find(100000);
-        if (a != r.ours.end() && b != r.ours.end() && a->second > 0)
-            std::printf("   %6.1f", b->second / a->second);
+        const double a = medianAt(r.ours, 10000);
+        const double b = medianAt(r.ours, 100000);
+        if (a > 0 && b > 0)
+            std::printf("   %6.1f", b / a);
         std::printf("\n");
     }
 }
@@ -391,26 +413,31 @@ int main(int argc, char **argv)
     Ve::autoBackup = false;
 
     std::vector<int> sizes = {1000, 10000, 100000};
-    if (argc > 1)
+    if (argc > 1 && QByteArray(argv[1]) != "all")
         sizes = {QByteArray(argv[1]).toInt()};
     if (argc > 2)
         ROUNDS = qMax(1, QByteArray(argv[2]).toInt());
     if (argc > 3)
         ONLY = argv[3];
+    if (argc > 4)
+        PASSES = qMax(1, QByteArray(argv[4]).toInt());
 
+    const auto fileName = [&](int n) { return dir.filePath(QStringLiteral("growth%1.vln").arg(n)); };
+    for (int n : sizes)
+        writeDrawing(fileName(n), n);
     VeMainWindow window;
     QCoreApplication::processEvents();
-    for (int n : sizes) {
-        std::printf("%d items\n", n);
-        const QString fileName = dir.filePath(QStringLiteral("growth%1.vln").arg(n));
-        writeDrawing(fileName, n);
-        if (ONLY.isEmpty() || ONLY == "load")
-            loadAndClose(fileName, n);
-        if (ONLY.isEmpty() || ONLY == "paint")
-            paints(fileName, n);
-        if (ONLY.isEmpty() || ONLY == "window")
-            windowSteps(window, fileName, n);
+    for (int pass = 1; pass <= PASSES; ++pass) {
+        for (int n : sizes) {
+            std::printf("%d items, pass %d of %d\n", n, pass, PASSES);
+            if (ONLY.isEmpty() || ONLY == "load")
+                loadAndClose(fileName(n), n);
+            if (ONLY.isEmpty() || ONLY == "paint")
+                paints(fileName(n), n);
+            if (ONLY.isEmpty() || ONLY == "window")
+                windowSteps(window, fileName(n), n);
+        }
     }
-    printSummary(sizes);
+    printSummary(sizes, PASSES);
     return 0;
 }

@@ -361,7 +361,7 @@ void TestViewSelection::frameGivesOneStep()
     QCOMPARE(m_Doc->undoText(), QStringLiteral("Elemente löschen"));
     m_View->undoCommand();
     QCOMPARE(m_Page->itemCount(), 2);
-    QVERIFY(VeItem::sm_Items.value(idA) && VeItem::sm_Items.value(idB));
+    QVERIFY(VeItem::fromId(idA) && VeItem::fromId(idB));
     QVERIFY(!m_Doc->canUndo());
 }
 

@@ -1,5 +1,6 @@
 #include "items/VeItem.h"
 
+#include "core/VeIdTable.h"
 #include "items/VeItemGroup.h"
 #include "items/VeItemPolygon.h"
 #include "items/commands/BrushCommand.h"
@@ -18,7 +19,6 @@
 #include <QtMath>
 
 int VeItem::sm_Id = 0;
-QHash<int, VeItem *> VeItem::sm_Items;
 VeView *VeItem::sm_View = nullptr;
 VeViewEdit *VeItem::sm_ViewEdit = nullptr;
 VeItem::PaintMode VeItem::sm_PaintMode = VeItem::PaintScreen;
@@ -31,10 +31,30 @@ bool VeItem::sm_LayerGray = false;
 bool VeItem::sm_OpacityChanged = false;
 VeItem *(*VeItem::sm_NewPathItem)(const QPainterPath &, bool) = &VeItemPolygon::newPathItem;
 
+namespace {
+
+VeIdTable<VeItem> &itemsById()
+{
+    static VeIdTable<VeItem> items;
+    return items;
+}
+
+} // namespace
+
+VeItem *VeItem::fromId(int id)
+{
+    return itemsById().value(id);
+}
+
+int VeItem::liveCount()
+{
+    return int(itemsById().size());
+}
+
 VeItem::VeItem(int id)
     : m_Id(id != 0 ? id : ++sm_Id)
 {
-    sm_Items.insert(m_Id, this);
+    itemsById().insert(m_Id, this);
     setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
 }
 
@@ -42,10 +62,7 @@ VeItem::~VeItem()
 {
     if (VePage *p = page())
         p->unRegisterItem(m_Kind);
-    // A later item may have taken the id over; its entry stays.
-    auto it = sm_Items.find(m_Id);
-    if (it != sm_Items.end() && it.value() == this)
-        sm_Items.erase(it);
+    itemsById().remove(m_Id, this);
     delete m_Save;
 }
 

@@ -339,8 +339,12 @@ public:
 
     VeItemProps m_Props;
 
+    // The live item under an id, or null.
+    static VeItem *fromId(int id);
+    // How many items live now.
+    static int liveCount();
+
     static int sm_Id;
-    static QHash<int, VeItem *> sm_Items;
     static VeView *sm_View;
     static VeViewEdit *sm_ViewEdit;
     static PaintMode sm_PaintMode;

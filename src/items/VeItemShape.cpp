@@ -118,7 +118,7 @@ void VeItemShape::setPen(const VePen &pen)
         }
         // An open outline without line would be invisible.
         if (!m_Pen)
-            m_Pen = std::make_unique<VePen>();
+            m_Pen.emplace();
         if (m_Pen->style() == VePen::NoLine)
             m_Pen->setStyle(VePen::SolidLine);
         m_Pen->validate();
@@ -131,7 +131,7 @@ void VeItemShape::setPen(const VePen &pen)
     // A mixed selection's change of colour or width gives no outline to an item without one.
     if (pen.style() == VePen::StyleUndef && page())
         return;
-    m_Pen = std::make_unique<VePen>(pen);
+    m_Pen = pen;
     m_Pen->validate();
 }
 
@@ -152,7 +152,7 @@ void VeItemShape::setBrush(const VeBrush &brush)
     }
     if (brush.style() == VeBrush::StyleUndef && page())
         return;
-    m_Brush = std::make_unique<VeBrush>(brush);
+    m_Brush = brush;
     m_Brush->validate();
 }
 
@@ -165,8 +165,8 @@ void VeItemShape::replaceStyle(const VePen *pen, const VeBrush *brush)
 {
     if (scene())
         prepareGeometryChange();
-    m_Pen.reset(pen ? new VePen(*pen) : nullptr);
-    m_Brush.reset(brush ? new VeBrush(*brush) : nullptr);
+    m_Pen = pen ? std::optional<VePen>(*pen) : std::nullopt;
+    m_Brush = brush ? std::optional<VeBrush>(*brush) : std::nullopt;
 }
 
 void VeItemShape::initClone(const VeItem *source, VeItemGroup *group)
@@ -190,9 +190,8 @@ void VeItemShape::newInit(const QPointF &pos)
             setBrush(editViewBrush());
             // An item that would be invisible gets the thinnest standard line.
             if (!m_Pen && !m_Brush) {
-                m_Pen = std::make_unique<VePen>(VePen::SolidLine, Ve::PIXEL_MM * 0.25, QColor(Qt::black),
-                                                Ve::COLOR_TRANSPARENT, VePen::RoundCap, VePen::RoundJoin,
-                                                VePen::AntialiasingAlways);
+                m_Pen.emplace(VePen::SolidLine, Ve::PIXEL_MM * 0.25, QColor(Qt::black), Ve::COLOR_TRANSPARENT,
+                              VePen::RoundCap, VePen::RoundJoin, VePen::AntialiasingAlways);
             }
         }
     }
@@ -565,11 +564,11 @@ bool VeItemShape::loadProps(VeXmlStreamReader &reader)
 {
     switch (reader.token()) {
     case VeXmlTokens::Pen:
-        m_Pen = std::make_unique<VePen>(reader.readPen());
+        m_Pen = reader.readPen();
         return true;
     case VeXmlTokens::Brush:
         // Kept also on an open outline, which never paints it.
-        m_Brush = std::make_unique<VeBrush>(reader.readBrush());
+        m_Brush = reader.readBrush();
         return true;
     default:
         return VeItem::loadProps(reader);

@@ -6,6 +6,7 @@
 #include "items/VeDrawnPieces.h"
 
 #include <memory>
+#include <optional>
 
 class QBrush;
 class QPen;
@@ -31,11 +32,11 @@ public:
 
     VePen pen() const override;
     void setPen(const VePen &pen) override;
-    bool hasPen() const override { return m_Pen != nullptr; }
+    bool hasPen() const override { return m_Pen.has_value(); }
     bool canHavePen() const override { return true; }
     VeBrush brush() const override;
     void setBrush(const VeBrush &brush) override;
-    bool hasBrush() const override { return m_Brush != nullptr; }
+    bool hasBrush() const override { return m_Brush.has_value(); }
     bool canHaveBrush() const override { return isPolygon(); }
     bool isFilled(bool outline) const override;
 
@@ -59,8 +60,9 @@ public:
     void drawPath(QPainter *painter, const QPainterPath &path, bool withPen, bool withBrush) const;
 
 protected:
-    std::unique_ptr<VePen> m_Pen;
-    std::unique_ptr<VeBrush> m_Brush;
+    // Held in the item, not each in a heap block of its own: a large drawing closes faster.
+    std::optional<VePen> m_Pen;
+    std::optional<VeBrush> m_Brush;
 
 private:
     bool inActiveGroup() const;

@@ -16,6 +16,8 @@
 #include <QPainterPath>
 #include <QVector>
 
+#include <QtWidgets/private/qgraphicsscene_p.h>
+
 #include <cmath>
 
 QPixmap *VeGraphicsScene::sm_TarvoLogo = nullptr;
@@ -73,6 +75,14 @@ bool onlyOtherView()
 VeGraphicsScene::VeGraphicsScene(QObject *parent)
     : QGraphicsScene(parent)
 {
+}
+
+VeGraphicsScene::~VeGraphicsScene()
+{
+    // A scene that has not yet seen the event loop still lists its new items as waiting for
+    // their polish, and every deleted item would search that list. The polish is of no use to
+    // items about to go, so the list goes first, in one step.
+    static_cast<QGraphicsScenePrivate *>(d_ptr.data())->unpolishedItems.clear();
 }
 
 VePage *VeGraphicsScene::page() const

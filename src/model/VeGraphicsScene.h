@@ -18,6 +18,7 @@ class VeGraphicsScene : public QGraphicsScene
 
 public:
     explicit VeGraphicsScene(QObject *parent);
+    ~VeGraphicsScene() override;
 
     VePage *page() const;
     VeDocument *document() const;

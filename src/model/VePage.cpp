@@ -66,12 +66,6 @@ VePage::VePage(VeDocument *document, int id)
 
 VePage::~VePage()
 {
-    // A scene that has not yet seen the event loop still lists its new items as waiting for
-    // their polish, and every deleted item would search that list: polished first, the list
-    // is empty and the deletion linear. The polish alone is the scene's own queued call; the
-    // index it would also build is of no use any more.
-    if (!QMetaObject::invokeMethod(m_Scene, "_q_polishItems", Qt::DirectConnection))
-        QCoreApplication::sendPostedEvents(m_Scene, QEvent::MetaCall);
     // The items unregister from a page that is still whole.
     delete m_Scene;
     m_Scene = nullptr;
