@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 // The edit view's selection model, page and layer operations, command frame, undo routing,
@@ -33,6 +34,8 @@ private slots:
 
     void originOfEmptyAndClearedSelection();
     void selectionInZOrder();
+    void selectionOfAnyShareInZOrder_data();
+    void selectionOfAnyShareInZOrder();
     void singleSelection();
     void reselectingKeepsMergeSequence();
     void nestedLocksRebuildOnce();
@@ -145,6 +148,36 @@ void TestViewSelection::selectionInZOrder()
     m_View->m_PressItem = top;
     m_View->updateSelection(Ve::SelectionGeometry, true);
     QCOMPARE(m_View->m_Origin, top->sceneOrigin());
+}
+
+void TestViewSelection::selectionOfAnyShareInZOrder_data()
+{
+    QTest::addColumn<int>("step");
+    // A few of the page's items are taken from the scene's selected items, most of them by a
+    // walk over the page: both give the same, also after a deselection the scene has not yet
+    // forgotten.
+    QTest::newRow("a few") << 10;
+    QTest::newRow("half") << 2;
+    QTest::newRow("all") << 1;
+}
+
+void TestViewSelection::selectionOfAnyShareInZOrder()
+{
+    QFETCH(int, step);
+    const int count = 40;
+    QList<VeItem *> items;
+    for (int i = 0; i < count; ++i)
+        items.append(addItem());
+    // Stacked against the order of their making.
+    for (int i = 0; i < count; ++i)
+        static_cast<ViewTestItem *>(items[i])->setLayerZValue(count - i);
+    QList<VeItem *> chosen;
+    for (int i = 0; i < count; i += step)
+        chosen.append(items[i]);
+    select(chosen);
+    chosen.takeFirst()->setSelected(false);
+    std::reverse(chosen.begin(), chosen.end());
+    QCOMPARE(m_View->m_Selection, chosen);
 }
 
 void TestViewSelection::singleSelection()

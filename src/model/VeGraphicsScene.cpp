@@ -85,6 +85,16 @@ VeGraphicsScene::~VeGraphicsScene()
     static_cast<QGraphicsScenePrivate *>(d_ptr.data())->unpolishedItems.clear();
 }
 
+QList<QGraphicsItem *> VeGraphicsScene::topLevelItemsUnsorted() const
+{
+    return static_cast<const QGraphicsScenePrivate *>(d_ptr.data())->topLevelItems;
+}
+
+int VeGraphicsScene::selectedCountAtMost() const
+{
+    return static_cast<const QGraphicsScenePrivate *>(d_ptr.data())->selectedItems.size();
+}
+
 VePage *VeGraphicsScene::page() const
 {
     return qobject_cast<VePage *>(parent());

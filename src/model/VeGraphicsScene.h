@@ -23,6 +23,13 @@ public:
     VePage *page() const;
     VeDocument *document() const;
 
+    // The items without a parent in the scene's own order, not sorted by stacking order: no
+    // sort of a large drawing where the order does not matter.
+    QList<QGraphicsItem *> topLevelItemsUnsorted() const;
+    // How many items the scene keeps as selected. It forgets deselected ones only when asked
+    // for the selected items, so this may count some that are no longer.
+    int selectedCountAtMost() const;
+
     // The record's font as the sheet draws it: pixel sized, without hinting.
     static QFont createFont(const QString &family, double points);
 

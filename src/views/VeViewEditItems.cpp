@@ -197,7 +197,7 @@ void VeViewEdit::selectAll()
         for (QGraphicsItem *child : static_cast<QGraphicsItem *>(m_CurGroup)->childItems())
             child->setSelected(true);
     } else {
-        for (QGraphicsItem *item : m_Page->topLevelGraphicsItems(Qt::AscendingOrder))
+        for (QGraphicsItem *item : m_Page->scene()->topLevelItemsUnsorted())
             item->setSelected(true);
     }
     unlockSelection(true, true);

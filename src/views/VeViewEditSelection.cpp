@@ -16,6 +16,44 @@ bool zValueLessThan(VeItem *a, VeItem *b)
     return a->zValue() < b->zValue();
 }
 
+namespace {
+
+// The selected items among the level's own, with their z values. Where much of the page is
+// selected, the page's items are walked in their own order: the scene's selected items come
+// from a hash in no order of memory, rebuilt by every call, which at 100 000 items costs more
+// than the walk.
+std::vector<std::pair<double, VeItem *>> selectedOfLevel(VeGraphicsScene *scene, QGraphicsItem *level)
+{
+    std::vector<std::pair<double, VeItem *>> selected;
+    const auto take = [&selected](QGraphicsItem *graphicsItem) {
+        if (VeItem *item = dynamic_cast<VeItem *>(graphicsItem))
+            selected.emplace_back(item->zValue(), item);
+    };
+    if (level) {
+        for (QGraphicsItem *child : level->childItems()) {
+            if (child->isSelected())
+                take(child);
+        }
+        return selected;
+    }
+    const QList<QGraphicsItem *> topLevel = scene->topLevelItemsUnsorted();
+    if (8 * scene->selectedCountAtMost() >= topLevel.size()) {
+        selected.reserve(topLevel.size());
+        for (QGraphicsItem *item : topLevel) {
+            if (item->isSelected())
+                take(item);
+        }
+    } else {
+        for (QGraphicsItem *item : scene->selectedItems()) {
+            if (!item->parentItem())
+                take(item);
+        }
+    }
+    return selected;
+}
+
+} // namespace
+
 void VeViewEdit::lockSelection(bool finish)
 {
     // Left open here; unlockSelection closes it.
@@ -115,18 +153,9 @@ void VeViewEdit::updateSelection(VeSelectionChangeFlags flags, bool emitStyle)
 
     const bool membership = flags.testFlag(Ve::SelectionMembership);
     if (membership) {
-        const QGraphicsItem *level = m_CurGroup;
-        const QList<QGraphicsItem *> selected = m_Page->scene()->selectedItems();
-        // Ascending z; a stable sort keeps the scene's order among equal z values, as an
+        std::vector<std::pair<double, VeItem *>> ordered = selectedOfLevel(m_Page->scene(), m_CurGroup);
+        // Ascending z; a stable sort keeps the level's order among equal z values, as an
         // insertion after every lower or equal item would, without its quadratic cost.
-        std::vector<std::pair<double, VeItem *>> ordered;
-        ordered.reserve(selected.size());
-        for (QGraphicsItem *graphicsItem : selected) {
-            if (graphicsItem->parentItem() != level)
-                continue;
-            if (VeItem *item = dynamic_cast<VeItem *>(graphicsItem))
-                ordered.emplace_back(item->zValue(), item);
-        }
         std::stable_sort(ordered.begin(), ordered.end(),
                          [](const std::pair<double, VeItem *> &a, const std::pair<double, VeItem *> &b) {
                              return a.first < b.first;
