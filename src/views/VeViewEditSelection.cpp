@@ -154,7 +154,7 @@ void VeViewEdit::updateSelection(VeSelectionChangeFlags flags, bool emitStyle)
     const bool membership = flags.testFlag(Ve::SelectionMembership);
     if (membership) {
         std::vector<std::pair<double, VeItem *>> ordered = selectedOfLevel(m_Page->scene(), m_CurGroup);
-        // Ascending z; a stable sort keeps the level's order among equal z values, as an
+        // Ascending z; a stable sort keeps the order found among equal z values, as an
         // insertion after every lower or equal item would, without its quadratic cost.
         std::stable_sort(ordered.begin(), ordered.end(),
                          [](const std::pair<double, VeItem *> &a, const std::pair<double, VeItem *> &b) {
