@@ -69,7 +69,7 @@ int main(int argc, char **argv)
     const double ungroupUndo = msOnce([&]() { d.document->undoCommand(); });
     const double groupRedo = msOnce([&]() { d.document->redoCommand(); });
 
-    made = dynamic_cast<VeItemGroup *>(VeItem::fromId(id));
+    made = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
     const QRectF outline = made->sceneShapeRect(false);
     const double remove = msOnce([&]() {
         ++VeCommand::sm_CmdId;
@@ -78,12 +78,12 @@ int main(int argc, char **argv)
         d.view->endMacro();
     });
     const double removeUndo = msOnce([&]() { d.document->undoCommand(); });
-    made = dynamic_cast<VeItemGroup *>(VeItem::fromId(id));
+    made = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
     const bool same = made && made->groupItems().size() == MEMBERS && made->sceneShapeRect(false) == outline;
     const double removeRedo = msOnce([&]() { d.document->redoCommand(); });
     const double removeUndoAgain = msOnce([&]() { d.document->undoCommand(); });
 
-    made = dynamic_cast<VeItemGroup *>(VeItem::fromId(id));
+    made = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
     const double dissolve = msOnce([&]() { d.page->destroyGroup(made); });
     const double dissolveUndo = msOnce([&]() { d.document->undoCommand(); });
 

@@ -533,12 +533,12 @@ void TestClipboard::hostileDocumentRefused()
     putExchange(data);
     const QList<VeItem *> before = topLevel();
     const int stepsBefore = steps();
-    const int registered = VeItem::liveCount();
+    const int registered = VeItem::sm_Items.size();
     MessageBoxResponder responder;
     m_View->paste(QPointF(300, 300));
     QCOMPARE(topLevel(), before);
     QCOMPARE(m_Page->itemCount(), before.size());
-    QCOMPARE(VeItem::liveCount(), registered);
+    QCOMPARE(VeItem::sm_Items.size(), registered);
     QCOMPARE(steps(), stepsBefore);
     QCOMPARE(responder.boxes().size(), reported ? 1 : 0);
     QVERIFY(m_View->m_Selection.isEmpty());

@@ -601,12 +601,12 @@ void TestEditOps::joinTwoPathsRefuseThree()
     QCOMPARE(d.steps(), 1);
     QCOMPARE(undoText(d), QStringLiteral("Endknoten verbinden"));
     // The front path hangs on the back one, and is gone itself.
-    QVERIFY(!VeItem::fromId(idB));
+    QVERIFY(!VeItem::sm_Items.contains(idB));
     // Without a line the two end nodes become one.
     QCOMPARE(a->nodeCount(), 3);
     QCOMPARE(a->nodePos(2), QPointF(240, 100));
     QVERIFY(d.document->undoCommand());
-    QVERIFY(VeItem::fromId(idB) != nullptr);
+    QVERIFY(VeItem::sm_Items.contains(idB));
     QCOMPARE(a->nodeCount(), 2);
 }
 

@@ -113,7 +113,7 @@ VeItemPolygon *path(bool closed)
 // The group registered under the id, null when there is none.
 VeItemGroup *groupWithId(int id)
 {
-    return dynamic_cast<VeItemGroup *>(VeItem::fromId(id));
+    return dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id));
 }
 
 // A page group of the given members, built as the page builds it from a selection.
@@ -526,7 +526,7 @@ void TestGroups::groupUndoRedo()
     QCOMPARE(group->pos(), QPointF(0, 0));
 
     QVERIFY(d.document->undoCommand());
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     for (VeItem *item : {a, b, c}) {
         QVERIFY(!item->parentItem());
         QVERIFY(!item->isSelected());
@@ -559,7 +559,7 @@ void TestGroups::ungroupUndoKeepsId()
 
     d.page->destroyGroup(group);
     QCOMPARE(d.document->undoText(), QStringLiteral("Gruppe auflösen"));
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     QCOMPARE(a->layer(), d.page->layers()->at(1));
     QVERIFY(!a->isSelected());
     d.page->destroyGroup(nullptr);
@@ -575,7 +575,7 @@ void TestGroups::ungroupUndoKeepsId()
     QCOMPARE(a->scenePos(), QPointF(10, 10));
 
     QVERIFY(d.document->redoCommand());
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     QCOMPARE(b->scenePos(), QPointF(100, 30));
 }
 
@@ -614,8 +614,8 @@ void TestGroups::deleteGroupUndo()
     d.view->beginMacro(QStringLiteral("Elemente löschen"), false);
     group->deleteCommand();
     d.view->endMacro();
-    QVERIFY(!VeItem::fromId(id));
-    QVERIFY(!VeItem::fromId(memberIds.first()));
+    QVERIFY(!VeItem::sm_Items.contains(id));
+    QVERIFY(!VeItem::sm_Items.contains(memberIds.first()));
     QCOMPARE(d.page->itemCount(), 0);
 
     QVERIFY(d.document->undoCommand());
@@ -666,7 +666,7 @@ void TestGroups::deleteAllMembersOfOpenGroup()
     QCOMPARE(empty, group);
     d.view->m_CurGroup = empty->parentGroup();
     empty->deleteCommand();
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     QCOMPARE(d.page->itemCount(), 0);
     QVERIFY(!d.view->m_CurGroup);
 
@@ -755,10 +755,10 @@ void TestGroups::drawnIntoOpenGroup()
     group->updateShape();
     QVERIFY(group->sceneShapeRect(false).contains(QPointF(305, 305)));
     QVERIFY(d.document->undoCommand());
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     QVERIFY(!group->sceneShapeRect(false).contains(QPointF(305, 305)));
     QVERIFY(d.document->redoCommand());
-    QCOMPARE(VeItem::fromId(id)->parentGroup(), group);
+    QCOMPARE(VeItem::sm_Items.value(id)->parentGroup(), group);
     QVERIFY(group->sceneShapeRect(false).contains(QPointF(305, 305)));
     d.view->m_CurGroup = group->closeGroup();
 }

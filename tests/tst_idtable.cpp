@@ -61,7 +61,7 @@ void TestIdTable::matchesAMap()
             table.insert(id, object);
             reference[id] = object;
         }
-        QCOMPARE(table.size(), reference.size());
+        QCOMPARE(table.size(), int(reference.size()));
         if (step % 97 == 0) {
             for (int k = 1; k <= idRange; ++k) {
                 const auto it = reference.find(k * stride);
@@ -72,7 +72,7 @@ void TestIdTable::matchesAMap()
     // Emptied, the table takes new entries again.
     for (const auto &[id, owner] : std::map<int, Object *>(reference))
         table.remove(id, owner);
-    QCOMPARE(table.size(), size_t(0));
+    QCOMPARE(table.size(), 0);
     QCOMPARE(table.value(stride), nullptr);
     table.insert(stride, &objects[0]);
     QCOMPARE(table.value(stride), &objects[0]);
@@ -87,7 +87,7 @@ void TestIdTable::removeKeepsALaterOwner()
     table.insert(5, &later);
     table.remove(5, &first);
     QCOMPARE(table.value(5), &later);
-    QCOMPARE(table.size(), size_t(1));
+    QCOMPARE(table.size(), 1);
     table.remove(6, &later);
     QCOMPARE(table.value(5), &later);
 }

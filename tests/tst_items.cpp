@@ -566,14 +566,14 @@ void TestItems::createCommandRebuildsItem()
 
     // Made interactively: the push finds the item and changes nothing.
     d.push(new TestItemCreateCommand(false, item));
-    QCOMPARE(VeItem::fromId(id), item);
+    QCOMPARE(VeItem::sm_Items.value(id), item);
     QCOMPARE(d.document->undoText(), QStringLiteral("Testelement erzeugen"));
     QVERIFY(d.document->undoCommand());
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     QCOMPARE(d.page->itemCount(), 0);
 
     QVERIFY(d.document->redoCommand());
-    auto *rebuilt = dynamic_cast<TestItem *>(VeItem::fromId(id));
+    auto *rebuilt = dynamic_cast<TestItem *>(VeItem::sm_Items.value(id));
     QVERIFY(rebuilt);
     QCOMPARE(rebuilt->page(), d.page);
     QCOMPARE(rebuilt->layer(), d.page->layers()->at(2));
@@ -594,14 +594,14 @@ void TestItems::deleteCommandUndoOnPage()
     const int id = item->id();
     d.push(new TestItemCreateCommand(true, item));
     QCOMPARE(d.document->undoText(), QStringLiteral("Testelement löschen"));
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     QVERIFY(d.document->undoCommand());
-    VeItem *back = VeItem::fromId(id);
+    VeItem *back = VeItem::sm_Items.value(id);
     QVERIFY(back);
     QCOMPARE(back->page(), d.page);
     QVERIFY(!back->isSelected());
     QVERIFY(d.document->redoCommand());
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
 }
 
 void TestItems::deleteMemberOfGroup()
@@ -617,10 +617,10 @@ void TestItems::deleteMemberOfGroup()
     const int id = member->id();
 
     d.push(new TestItemCreateCommand(true, member));
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     QCOMPARE(group->m_ShapeUpdates, 1);
     QVERIFY(d.document->undoCommand());
-    VeItem *back = VeItem::fromId(id);
+    VeItem *back = VeItem::sm_Items.value(id);
     QVERIFY(back);
     QCOMPARE(back->parentGroup(), group);
     QCOMPARE(back->pos(), QPointF(3, 4));
@@ -631,7 +631,7 @@ void TestItems::deleteMemberOfGroup()
     QVERIFY(d.document->redoCommand());
     delete group;
     QVERIFY(d.document->undoCommand());
-    back = VeItem::fromId(id);
+    back = VeItem::sm_Items.value(id);
     QVERIFY(back);
     QVERIFY(!back->parentItem());
     QCOMPARE(back->page(), d.page);
@@ -703,9 +703,9 @@ void TestItems::editCreateRebuildsSelection()
     const double z = item->zValue();
 
     QVERIFY(d.document->undoCommand());
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     QVERIFY(d.document->redoCommand());
-    VeItem *rebuilt = VeItem::fromId(id);
+    VeItem *rebuilt = VeItem::sm_Items.value(id);
     QVERIFY(rebuilt);
     QVERIFY(rebuilt->isSelected());
     QCOMPARE(rebuilt->layer(), d.page->layers()->at(1));
@@ -722,7 +722,7 @@ void TestItems::editInvalidNewItemLeavesNoTrace()
     const int id = item->id();
     item->newInit(QPointF(5, 5));
     QVERIFY(!item->newDone());
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     QCOMPARE(d.steps(), 0);
     QCOMPARE(d.page->itemCount(), 0);
 
@@ -733,10 +733,10 @@ void TestItems::editInvalidNewItemLeavesNoTrace()
     QVERIFY(!VeItem::sm_Inserted);
     existing->m_Valid = false;
     QVERIFY(!existing->newDone());
-    QVERIFY(!VeItem::fromId(existingId));
+    QVERIFY(!VeItem::sm_Items.contains(existingId));
     QCOMPARE(d.steps(), 1);
     QVERIFY(d.document->undoCommand());
-    QVERIFY(VeItem::fromId(existingId) != nullptr);
+    QVERIFY(VeItem::sm_Items.contains(existingId));
 }
 
 void TestItems::editSnapOriginRecords()
@@ -772,7 +772,7 @@ void TestItems::editConvertWithoutPathKind()
     VeItem::sm_NewPathItem = hook;
     QVERIFY(!converted);
     QCOMPARE(d.steps(), 0);
-    QCOMPARE(VeItem::fromId(item->id()), item);
+    QCOMPARE(VeItem::sm_Items.value(item->id()), item);
 }
 
 void TestItems::editConvertKeepsLayerAndZ()
@@ -791,7 +791,7 @@ void TestItems::editConvertKeepsLayerAndZ()
     QVERIFY(item->convertToPath());
     VeItem::sm_NewPathItem = hook;
 
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     const QList<VeItem *> items = d.page->topLevelItems(Qt::AscendingOrder);
     QCOMPARE(items.size(), 1);
     VeItem *path = items.first();
@@ -803,7 +803,7 @@ void TestItems::editConvertKeepsLayerAndZ()
     QCOMPARE(d.steps(), 2);
     QVERIFY(d.document->undoCommand());
     QVERIFY(d.document->undoCommand());
-    QVERIFY(VeItem::fromId(id) != nullptr);
+    QVERIFY(VeItem::sm_Items.contains(id));
     QCOMPARE(d.page->topLevelItems(Qt::AscendingOrder).size(), 1);
 }
 

@@ -520,13 +520,13 @@ void TestPage::deletePageWithItems()
     // Deleted before the event loop polished its items: the scene's queued polish must not
     // reach it afterwards.
     delete second;
-    QVERIFY(!VeItem::fromId(groupId));
-    QVERIFY(!VeItem::fromId(memberId));
+    QVERIFY(!VeItem::sm_Items.contains(groupId));
+    QVERIFY(!VeItem::sm_Items.contains(memberId));
     QCoreApplication::processEvents();
     auto *kept = new TestItem;
     document->at(0)->scene()->addItem(kept);
     QCoreApplication::processEvents();
-    QCOMPARE(VeItem::fromId(kept->id()), kept);
+    QCOMPARE(VeItem::sm_Items.value(kept->id()), kept);
     delete document;
     QCoreApplication::processEvents();
 }
@@ -590,10 +590,10 @@ void TestPage::itemIds()
     auto *a = new TestItem;
     auto *b = new TestItem;
     QCOMPARE(b->id(), a->id() + 1);
-    QCOMPARE(VeItem::fromId(a->id()), a);
+    QCOMPARE(VeItem::sm_Items.value(a->id()), a);
     auto *given = new TestItem(VeItem::TypeRect, 7);
     QCOMPARE(given->id(), 7);
-    QCOMPARE(VeItem::fromId(7), given);
+    QCOMPARE(VeItem::sm_Items.value(7), given);
     auto *c = new TestItem;
     QCOMPARE(c->id(), b->id() + 1);
     QCOMPARE(c->type(), int(VeItem::TypeRect));
@@ -603,15 +603,15 @@ void TestPage::itemIds()
     // A stale item with a taken-over id leaves the newer entry alone.
     auto *again = new TestItem(VeItem::TypeRect, 7);
     delete given;
-    QCOMPARE(VeItem::fromId(7), again);
+    QCOMPARE(VeItem::sm_Items.value(7), again);
 
     const int id = a->id();
     delete a;
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     delete b;
     delete c;
     delete again;
-    QVERIFY(!VeItem::fromId(7));
+    QVERIFY(!VeItem::sm_Items.contains(7));
 
     TestItem plain;
     QCOMPARE(plain.sceneBoundPos(QPointF(1.5, -2), true), QPointF(1.5, -2));

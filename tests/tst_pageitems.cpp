@@ -290,12 +290,12 @@ void TestPageItems::deletePageWithGroup()
     ++VeCommand::sm_CmdId;
     d.document->pushCommand(page->deleteCommand(), false);
     QCOMPARE(d.document->count(), 2);
-    QVERIFY(!VeItem::fromId(groupId));
+    QVERIFY(!VeItem::sm_Items.contains(groupId));
 
     QVERIFY(d.document->undoCommand());
     page = d.document->at(1);
     QCOMPARE(page->id(), pageId);
-    auto *back = dynamic_cast<VeItemGroup *>(VeItem::fromId(groupId));
+    auto *back = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(groupId));
     QVERIFY(back);
     QCOMPARE(back->page(), page);
     QCOMPARE(back->groupItems().size(), 2);

@@ -293,7 +293,7 @@ void TestPaths::convertRectangleIntoPolygon()
     rect->setBrush(VeBrush(QColor(Qt::green)));
     const int id = rect->id();
     QVERIFY(rect->convertToPath());
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     QCOMPARE(pathItems(d).size(), 1);
     VeItemPolygon *path = pathItems(d).first();
     QVERIFY(path->isPolygon());
@@ -362,9 +362,9 @@ void TestPaths::threeClicksAndDoubleClickCloseWithBrush()
     QCOMPARE(image.pixelColor(20, 40), QColor(Qt::white)); // below its diagonal
 
     QVERIFY(d.document->undoCommand());
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     QVERIFY(d.document->redoCommand());
-    auto *rebuilt = dynamic_cast<VeItemPolygon *>(VeItem::fromId(id));
+    auto *rebuilt = dynamic_cast<VeItemPolygon *>(VeItem::sm_Items.value(id));
     QVERIFY(rebuilt);
     QVERIFY(rebuilt->isPolygon());
     QCOMPARE(rebuilt->nodePos(1), QPointF(160, 100));
@@ -615,10 +615,10 @@ void TestPaths::deleteAllButOneNodeDeletesItem()
     d.view->beginMacro(QStringLiteral("Knoten löschen"), false);
     QVERIFY(item->deleteNodes());
     d.view->endMacro();
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     QCOMPARE(d.steps(), 1);
     QVERIFY(d.document->undoCommand());
-    auto *back = dynamic_cast<VeItemPolygon *>(VeItem::fromId(id));
+    auto *back = dynamic_cast<VeItemPolygon *>(VeItem::sm_Items.value(id));
     QVERIFY(back);
     QCOMPARE(back->nodeCount(), 3);
     QCOMPARE(back->nodePos(2), QPointF(140, 120));
@@ -645,8 +645,8 @@ void TestPaths::mergeThenResolve()
     QVERIFY(a->mergeNodes(b));
     QVERIFY(a->mergeNodes(c));
     d.view->endMacro();
-    QVERIFY(!VeItem::fromId(idB));
-    QVERIFY(!VeItem::fromId(idC));
+    QVERIFY(!VeItem::sm_Items.contains(idB));
+    QVERIFY(!VeItem::sm_Items.contains(idC));
     QCOMPARE(a->path().resolve().size(), 3);
     QCOMPARE(a->nodePos(6), QPointF(220, 120));
 
@@ -666,7 +666,7 @@ void TestPaths::mergeThenResolve()
     QCOMPARE(d.steps(), 2);
     QVERIFY(d.document->undoCommand());
     QVERIFY(d.document->undoCommand());
-    QVERIFY(VeItem::fromId(idB) != nullptr);
+    QVERIFY(VeItem::sm_Items.contains(idB));
     QCOMPARE(a->path().resolve().size(), 1);
 }
 
@@ -677,7 +677,7 @@ void TestPaths::mergeNeedsClosedPaths()
     auto *open = placePath(d, {QPointF(0, 0), QPointF(20, 0), QPointF(20, 20)}, false, QPointF(200, 100));
     QVERIFY(!a->mergeNodes(open));
     QVERIFY(!open->resolveNodes());
-    QVERIFY(VeItem::fromId(open->id()) != nullptr);
+    QVERIFY(VeItem::sm_Items.contains(open->id()));
     QCOMPARE(d.steps(), 0);
 }
 
@@ -690,12 +690,12 @@ void TestPaths::breakClosedPathAtOneNode()
     d.view->beginMacro(QStringLiteral("An Knoten trennen"), false);
     QVERIFY(item->breakAtNodes(false));
     d.view->endMacro();
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     const QList<VeItemPolygon *> pieces = pathItems(d);
     QCOMPARE(pieces.size(), 1);
     QVERIFY(!pieces.first()->isPolygon());
     QVERIFY(d.document->undoCommand());
-    QVERIFY(VeItem::fromId(id) != nullptr);
+    QVERIFY(VeItem::sm_Items.contains(id));
 }
 
 void TestPaths::joinEndsCloses()
@@ -720,14 +720,14 @@ void TestPaths::deleteNodeOpensSmallClosedPath()
     QVERIFY(item->deleteNodes());
     d.view->endMacro();
     // What is left is an open line: a new item, and the polygon is gone.
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     const QList<VeItemPolygon *> paths = pathItems(d);
     QCOMPARE(paths.size(), 1);
     QVERIFY(!paths.first()->isPolygon());
     QCOMPARE(paths.first()->nodePos(0), QPointF(100, 100));
     QCOMPARE(d.steps(), 1);
     QVERIFY(d.document->undoCommand());
-    auto *back = dynamic_cast<VeItemPolygon *>(VeItem::fromId(id));
+    auto *back = dynamic_cast<VeItemPolygon *>(VeItem::sm_Items.value(id));
     QVERIFY(back);
     QVERIFY(back->isPolygon());
     QCOMPARE(back->nodeCount(), 4);
@@ -862,9 +862,9 @@ void TestPaths::createCommandRebuildsEllipse()
     const int id = item->id();
     item->deleteCommand();
     QCOMPARE(d.document->undoText(), QStringLiteral("Ellipse löschen"));
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     QVERIFY(d.document->undoCommand());
-    auto *back = dynamic_cast<VeItemEllipse *>(VeItem::fromId(id));
+    auto *back = dynamic_cast<VeItemEllipse *>(VeItem::sm_Items.value(id));
     QVERIFY(back);
     QCOMPARE(back->startAngle(), 30.0);
     QCOMPARE(back->stopAngle(), 120.0);

@@ -213,7 +213,7 @@ void TestPictures::badFileShowsMessage()
     QCOMPARE(boxes.boxes().at(0).icon, QMessageBox::Critical);
     QVERIFY(item->pixmap().isNull());
     QVERIFY(!item->newDone());
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     QCOMPARE(d.steps(), 0);
 }
 
@@ -227,7 +227,7 @@ void TestPictures::cancelledDialogRemovesItem()
     item->newInit(QPointF(10, 10));
     QVERIFY(boxes.boxes().isEmpty());
     QVERIFY(!item->newDone());
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     QCOMPARE(d.steps(), 0);
 }
 
@@ -455,10 +455,10 @@ void TestPictures::createCommandRebuildsPicture()
     item->setPen(solidPen(1.0));
     const int id = item->id();
     item->deleteCommand();
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     QCOMPARE(d.document->undoText(), QStringLiteral("Bitmap löschen"));
     QVERIFY(d.document->undoCommand());
-    auto *rebuilt = dynamic_cast<VeItemPixmap *>(VeItem::fromId(id));
+    auto *rebuilt = dynamic_cast<VeItemPixmap *>(VeItem::sm_Items.value(id));
     QVERIFY(rebuilt);
     QCOMPARE(rebuilt->type(), 65542);
     QCOMPARE(rebuilt->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), picture);
@@ -493,7 +493,7 @@ void TestPictures::convertKeepsFrameAboveBarePicture()
     QVERIFY(!item->convertToPath());
     item->setPen(solidPen(1.0));
     QVERIFY(item->convertToPath());
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     VeItem *frame = nullptr;
     VeItemPixmap *bare = nullptr;
     for (QGraphicsItem *i : d.page->scene()->items()) {

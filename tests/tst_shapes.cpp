@@ -526,10 +526,10 @@ void TestShapes::drawRectangleInEditView()
     checkImage(true);
 
     QVERIFY(d.document->undoCommand());
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     checkImage(false);
     QVERIFY(d.document->redoCommand());
-    auto *rebuilt = dynamic_cast<VeItemRoundRect *>(VeItem::fromId(id));
+    auto *rebuilt = dynamic_cast<VeItemRoundRect *>(VeItem::sm_Items.value(id));
     QVERIFY(rebuilt);
     QCOMPARE(geometry(rebuilt), QRectF(100, 100, 60, 20));
     QCOMPARE(rebuilt->pen(), solidPen(1.0));
@@ -567,7 +567,7 @@ void TestShapes::creationDrag()
     item->newMoveNode(release);
     const bool kept = item->newDone();
     QCOMPARE(kept, !size.isEmpty());
-    QCOMPARE(VeItem::fromId(id) != nullptr, kept);
+    QCOMPARE(VeItem::sm_Items.contains(id), kept);
     QCOMPARE(d.steps(), kept ? 1 : 0);
     if (!kept)
         return;
@@ -970,10 +970,10 @@ void TestShapes::createCommandRebuildsRoundRect()
     item->setTransform(QTransform().rotate(30));
     const int id = item->id();
     item->deleteCommand();
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     QCOMPARE(d.document->undoText(), QStringLiteral("Rechteck löschen"));
     QVERIFY(d.document->undoCommand());
-    auto *rebuilt = dynamic_cast<VeItemRoundRect *>(VeItem::fromId(id));
+    auto *rebuilt = dynamic_cast<VeItemRoundRect *>(VeItem::sm_Items.value(id));
     QVERIFY(rebuilt);
     QCOMPARE(rebuilt->type(), 65539);
     QCOMPARE(geometry(rebuilt), QRectF(30, 40, 100, 40));
@@ -987,7 +987,7 @@ void TestShapes::createCommandRebuildsRoundRect()
     rebuilt->setPen(VePen());
     rebuilt->deleteCommand();
     QVERIFY(d.document->undoCommand());
-    rebuilt = dynamic_cast<VeItemRoundRect *>(VeItem::fromId(id));
+    rebuilt = dynamic_cast<VeItemRoundRect *>(VeItem::sm_Items.value(id));
     QVERIFY(rebuilt);
     QVERIFY(!rebuilt->hasPen());
     QVERIFY(rebuilt->hasBrush());

@@ -911,7 +911,7 @@ void TestTexts::typedCharacterPushesTextChange()
     QCOMPARE(d.steps(), 1);
     QCOMPARE(d.document->undoText(), QStringLiteral("Text ändern"));
     QVERIFY(d.document->undoCommand());
-    auto *text = dynamic_cast<VeItemText *>(VeItem::fromId(id));
+    auto *text = dynamic_cast<VeItemText *>(VeItem::sm_Items.value(id));
     QVERIFY(text);
     QCOMPARE(plainText(text), QStringLiteral("Tank"));
     QVERIFY(d.document->redoCommand());
@@ -1019,10 +1019,10 @@ void TestTexts::createCommandRebuildsText()
     item->setSize(QSizeF(80, 30));
     const int id = item->id();
     item->deleteCommand();
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     QCOMPARE(d.document->undoText(), QStringLiteral("Text löschen"));
     QVERIFY(d.document->undoCommand());
-    auto *rebuilt = dynamic_cast<VeItemText *>(VeItem::fromId(id));
+    auto *rebuilt = dynamic_cast<VeItemText *>(VeItem::sm_Items.value(id));
     QVERIFY(rebuilt);
     QCOMPARE(rebuilt->type(), 65541);
     QCOMPARE(plainText(rebuilt), QStringLiteral("Rührwerk"));
@@ -1065,12 +1065,12 @@ void TestTexts::emptiedTextDeletedUndoably()
     typeKey(item, Qt::Key_Delete, QString());
     QVERIFY(item->isEmpty());
     QVERIFY(!item->newDone());
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     QCOMPARE(d.steps(), 2);
     QCOMPARE(d.document->undoText(), QStringLiteral("Text löschen"));
     QVERIFY(d.document->undoCommand());
     QVERIFY(d.document->undoCommand());
-    auto *back = dynamic_cast<VeItemText *>(VeItem::fromId(id));
+    auto *back = dynamic_cast<VeItemText *>(VeItem::sm_Items.value(id));
     QVERIFY(back);
     QCOMPARE(plainText(back), QStringLiteral("ab"));
 }
@@ -1082,15 +1082,15 @@ void TestTexts::convertToGlyphPaths()
     auto *item = d.place(new VeItemText(QStringLiteral("A B"), nullptr), QPointF(20, 20));
     item->initPage();
     const int id = item->id();
-    const int before = VeItem::liveCount();
+    const int before = VeItem::sm_Items.size();
     QVERIFY(item->convertToPath());
-    QVERIFY(!VeItem::fromId(id));
+    QVERIFY(!VeItem::sm_Items.contains(id));
     QList<VeItem *> glyphs;
     for (QGraphicsItem *i : d.page->scene()->items(Qt::AscendingOrder))
         if (auto *v = dynamic_cast<VeItem *>(i); v && v->type() == VeItem::TypePolygon)
             glyphs << v;
     QCOMPARE(glyphs.size(), 2);
-    QCOMPARE(VeItem::liveCount(), before + 1);
+    QCOMPARE(VeItem::sm_Items.size(), before + 1);
     QVERIFY(qAbs(glyphs.at(1)->zValue() - glyphs.at(0)->zValue() - 0.002) < 1e-6);
     QVERIFY(glyphs.at(0)->sceneBoundingRect().right() < glyphs.at(1)->sceneBoundingRect().left());
 }

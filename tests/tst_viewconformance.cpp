@@ -142,7 +142,7 @@ void TestViewConformance::drawnItemJoinsOpenGroup()
     d.view->undoCommand();
     QCOMPARE(group->groupItems().size(), 2);
     d.view->redoCommand();
-    VeItem *back = VeItem::fromId(id);
+    VeItem *back = VeItem::sm_Items.value(id, nullptr);
     QVERIFY(back);
     QCOMPARE(back->parentGroup(), group);
     QCOMPARE(back->scenePos(), QPointF(300, 200));
@@ -178,7 +178,7 @@ void TestViewConformance::deletingAllMembersDeletesGroup()
 
     d.view->deleteSelection();
     // The group itself went, and the level around it is the open one now.
-    QVERIFY(!VeItem::fromId(innerId));
+    QVERIFY(!VeItem::sm_Items.contains(innerId));
     QCOMPARE(d.view->m_CurGroup, outer);
     QVERIFY(d.view->m_Selection.isEmpty());
     QVERIFY(d.steps() > steps);
@@ -188,7 +188,7 @@ void TestViewConformance::deletingAllMembersDeletesGroup()
 
     // One undo brings the group back with its members.
     d.view->undoCommand();
-    VeItem *back = VeItem::fromId(innerId);
+    VeItem *back = VeItem::sm_Items.value(innerId, nullptr);
     QVERIFY(back);
     QCOMPARE(back->childItems().size(), 2);
     QCOMPARE(back->parentGroup(), outer);

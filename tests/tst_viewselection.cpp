@@ -394,7 +394,7 @@ void TestViewSelection::frameGivesOneStep()
     QCOMPARE(m_Doc->undoText(), QStringLiteral("Elemente löschen"));
     m_View->undoCommand();
     QCOMPARE(m_Page->itemCount(), 2);
-    QVERIFY(VeItem::fromId(idA) && VeItem::fromId(idB));
+    QVERIFY(VeItem::sm_Items.value(idA) && VeItem::sm_Items.value(idB));
     QVERIFY(!m_Doc->canUndo());
 }
 

@@ -13,11 +13,13 @@ template <class T>
 class VeIdTable
 {
 public:
-    T *value(int id) const
+    T *value(int id, T *absent = nullptr) const
     {
         const size_t i = find(id);
-        return i == NONE ? nullptr : m_Slots[i].object;
+        return i == NONE ? absent : m_Slots[i].object;
     }
+
+    bool contains(int id) const { return find(id) != NONE; }
 
     // Replaces the object an id had.
     void insert(int id, T *object)
@@ -62,7 +64,7 @@ public:
             std::vector<Slot>().swap(m_Slots);
     }
 
-    size_t size() const { return m_Size; }
+    int size() const { return int(m_Size); }
 
 private:
     struct Slot

@@ -1,6 +1,5 @@
 #include "items/VeItem.h"
 
-#include "core/VeIdTable.h"
 #include "items/VeItemGroup.h"
 #include "items/VeItemPolygon.h"
 #include "items/commands/BrushCommand.h"
@@ -19,6 +18,7 @@
 #include <QtMath>
 
 int VeItem::sm_Id = 0;
+VeIdTable<VeItem> VeItem::sm_Items;
 VeView *VeItem::sm_View = nullptr;
 VeViewEdit *VeItem::sm_ViewEdit = nullptr;
 VeItem::PaintMode VeItem::sm_PaintMode = VeItem::PaintScreen;
@@ -31,30 +31,10 @@ bool VeItem::sm_LayerGray = false;
 bool VeItem::sm_OpacityChanged = false;
 VeItem *(*VeItem::sm_NewPathItem)(const QPainterPath &, bool) = &VeItemPolygon::newPathItem;
 
-namespace {
-
-VeIdTable<VeItem> &itemsById()
-{
-    static VeIdTable<VeItem> items;
-    return items;
-}
-
-} // namespace
-
-VeItem *VeItem::fromId(int id)
-{
-    return itemsById().value(id);
-}
-
-int VeItem::liveCount()
-{
-    return int(itemsById().size());
-}
-
 VeItem::VeItem(int id)
     : m_Id(id != 0 ? id : ++sm_Id)
 {
-    itemsById().insert(m_Id, this);
+    sm_Items.insert(m_Id, this);
     setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
 }
 
@@ -62,7 +42,8 @@ VeItem::~VeItem()
 {
     if (VePage *p = page())
         p->unRegisterItem(m_Kind);
-    itemsById().remove(m_Id, this);
+    // A later item may have taken the id over; its entry stays.
+    sm_Items.remove(m_Id, this);
     delete m_Save;
 }
 

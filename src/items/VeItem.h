@@ -4,6 +4,7 @@
 #include "core/VeBrush.h"
 #include "core/VeFont.h"
 #include "core/VePainterPath.h"
+#include "core/VeIdTable.h"
 #include "core/VePen.h"
 #include "core/VeTypes.h"
 #include "items/VeItemProps.h"
@@ -339,12 +340,8 @@ public:
 
     VeItemProps m_Props;
 
-    // The live item under an id, or null.
-    static VeItem *fromId(int id);
-    // How many items live now.
-    static int liveCount();
-
     static int sm_Id;
+    static VeIdTable<VeItem> sm_Items;
     static VeView *sm_View;
     static VeViewEdit *sm_ViewEdit;
     static PaintMode sm_PaintMode;

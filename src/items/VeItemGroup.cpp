@@ -558,7 +558,7 @@ void VeItemGroup::updatePendingShapes()
     // Inner groups first: an outer hull is made of the inner ones.
     std::vector<std::pair<int, VeItemGroup *>> groups;
     for (int id : qAsConst(ids)) {
-        if (auto *group = dynamic_cast<VeItemGroup *>(fromId(id)))
+        if (auto *group = dynamic_cast<VeItemGroup *>(sm_Items.value(id, nullptr)))
             groups.emplace_back(depthOf(group), group);
     }
     ids.clear();

@@ -111,7 +111,7 @@ void VeViewEdit::groupClose()
     lockSelection(true);
     const int id = m_CurGroup->id();
     m_CurGroup = m_CurGroup->closeGroup();
-    if (VeItem *closed = VeItem::fromId(id))
+    if (VeItem *closed = VeItem::sm_Items.value(id))
         closed->setSelected(true);
     unlockSelection(true, true);
 }

@@ -27,14 +27,14 @@ namespace {
 void readInto(VePage *page, const QByteArray &data, const QPointF *target)
 {
     const int before = page->itemCount();
-    const int registered = VeItem::liveCount();
+    const int registered = VeItem::sm_Items.size();
     VeSelectionExchange exchange;
     const bool ok = exchange.read(data, page, nullptr, 0.0, target);
     if (!ok) {
         check(exchange.items().isEmpty(), "failed read reports items");
         check(!exchange.errorString().isEmpty(), "failed read without a message");
         check(page->itemCount() == before, "failed read left items on the page");
-        check(VeItem::liveCount() == registered, "failed read left items registered");
+        check(VeItem::sm_Items.size() == registered, "failed read left items registered");
         return;
     }
     check(page->topLevelItems(Qt::AscendingOrder).size() == before + exchange.items().size(),

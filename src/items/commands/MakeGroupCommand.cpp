@@ -57,14 +57,14 @@ void MakeGroupCommand::makeGroup()
         return;
     QList<VeItem *> members;
     for (int id : qAsConst(m_MemberIds)) {
-        if (VeItem *item = VeItem::fromId(id))
+        if (VeItem *item = VeItem::sm_Items.value(id, nullptr))
             members.append(item);
     }
     if (members.isEmpty())
         return;
     VeItemGroup *parent = nullptr;
     if (m_ParentId != 0) {
-        parent = dynamic_cast<VeItemGroup *>(VeItem::fromId(m_ParentId));
+        parent = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(m_ParentId, nullptr));
         if (!parent)
             return;
     }

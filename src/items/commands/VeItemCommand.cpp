@@ -34,7 +34,7 @@ void VeItemCommand::swap()
 
 VeItem *VeItemCommand::fromItemId() const
 {
-    return VeItem::fromId(m_ItemId);
+    return VeItem::sm_Items.value(m_ItemId, nullptr);
 }
 
 int VeItemCommand::resolvedLayerIndex(const VeItem *item)

@@ -49,7 +49,7 @@ VeItem *VeItemCreateCommand::createItem(VeItem *item) const
     VePage *p = page();
     if (!p)
         return item;
-    VeItemGroup *group = m_ParentId != 0 ? dynamic_cast<VeItemGroup *>(VeItem::fromId(m_ParentId))
+    VeItemGroup *group = m_ParentId != 0 ? dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(m_ParentId, nullptr))
                                           : nullptr;
     item->setTransform(m_Transform);
     item->initPage();
