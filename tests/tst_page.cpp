@@ -71,6 +71,7 @@ private slots:
     void cmdPage();
     void counters();
     void deletePageWithItems();
+    void closeBeforeTheEventLoopIsLinear();
     void statistic();
     void printerPaperSize();
     void modifiedForwardsToDocument();
@@ -529,6 +530,31 @@ void TestPage::deletePageWithItems()
     QCOMPARE(VeItem::sm_Items.value(kept->id()), kept);
     delete document;
     QCoreApplication::processEvents();
+}
+
+// A document read and closed without the event loop, as export and preview code do: its
+// scene still lists every item as waiting for its polish, and a search of that list per
+// deleted item made the close quadratic. Ten times the items may take about ten times as long,
+// far from the hundred times of a quadratic close.
+void TestPage::closeBeforeTheEventLoopIsLinear()
+{
+    const auto closeMs = [](int n) {
+        double best = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            auto *document = new VeDocument(nullptr);
+            QGraphicsScene *scene = document->at(0)->scene();
+            for (int i = 0; i < n; ++i)
+                scene->addItem(new TestItem);
+            QElapsedTimer timer;
+            timer.start();
+            delete document;
+            best = qMin(best, timer.nsecsElapsed() / 1e6);
+        }
+        return best;
+    };
+    const double small = closeMs(4000);
+    const double large = closeMs(40000);
+    QVERIFY2(large < 35 * qMax(small, 0.5), qPrintable(QStringLiteral("%1 ms, %2 ms").arg(small).arg(large)));
 }
 
 void TestPage::statistic()
