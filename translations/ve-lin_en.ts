@@ -1323,6 +1323,16 @@ Line %2, column %3</translation>
         <source>Der Kennwortschutz der Zeichnung ist beschädigt.</source>
         <translation>The password protection of the drawing is damaged.</translation>
     </message>
+    <message>
+        <location filename="../src/items/commands/LinkCommand.cpp"/>
+        <source>Verbindungen ändern</source>
+        <translation>Change connections</translation>
+    </message>
+    <message>
+        <location filename="../src/model/VePagePersistence.cpp"/>
+        <source>Ungültige Verbindungen von Leitungen mit Anschlüssen wurden entfernt: %1. Die Leitungen bleiben, wo sie sind.</source>
+        <translation>Invalid connections of lines to connection points were removed: %1. The lines stay where they are.</translation>
+    </message>
 </context>
 <context>
     <name>TaUpdateDialog</name>
@@ -6937,6 +6947,16 @@ Do you want to enable the automatic search?</translation>
         <location line="+11"/>
         <source>Das Einrasten muss bei mehrseitigen Dokumenten für jede Seite konfiguriert werden.</source>
         <translation>In documents with several pages snapping must be set up for each page.</translation>
+    </message>
+    <message>
+        <location filename="../forms/VeSnapToDialog.ui"/>
+        <source>An &amp;Anschlüssen einrasten</source>
+        <translation>Snap to &amp;connection points</translation>
+    </message>
+    <message>
+        <location filename="../forms/VeSnapToDialog.ui"/>
+        <source>Linienenden beim Zeichnen an Anschlüssen von Symbolen einrasten und mit ihnen verbinden</source>
+        <translation>Snap line ends to the connection points of symbols while drawing, and connect them</translation>
     </message>
 </context>
 <context>

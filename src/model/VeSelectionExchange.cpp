@@ -3,6 +3,7 @@
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlStreamWriter.h"
 #include "items/VeItem.h"
+#include "items/VeLinks.h"
 #include "model/VePage.h"
 
 #include "core/VeUnits.h"
@@ -55,6 +56,8 @@ bool VeSelectionExchange::read(QIODevice *device, VePage *page, VeItemGroup *gro
             if (reader.readStartToken(VeXmlTokens::Items))
                 page->loadItems(reader, group, z, target ? &offset : nullptr, &m_Items);
         }
+        // Links to items that were not copied are dropped without a word.
+        VeLinks::resolveRead();
     } catch (const std::exception &) {
         reader.raiseError(QStringLiteral("Exception"));
     }
