@@ -4,6 +4,8 @@
 #include "items/VeItemPolygon.h"
 #include "items/VeItemRoundRect.h"
 #include "items/VeLinks.h"
+#include "export/DxfExporter.h"
+#include "model/VeSelectionExchange.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
@@ -11,8 +13,12 @@
 #include "views/VeViewEdit.h"
 
 #include "EditViewFixture.h"
+#include "ExportFixtures.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QMimeData>
+#include <QTemporaryDir>
 #include <QLineF>
 #include <QUndoStack>
 #include <QtTest>
@@ -40,6 +46,10 @@ private slots:
     void deletedSymbolKeepsTheLine();
     void copyAndPasteRepointLinks();
     void ungroupAndUndoKeepPoints();
+    void starterLibraryStubsArePoints();
+    void droppedSymbolGluesLines();
+    void groupMadeOfStubsHasPoints();
+    void dxfShowsEndsOnPoints();
 
 private:
     // A 60 x 20 body at the point with a process connection in the middle of each short side,
@@ -463,6 +473,144 @@ void TestConnectors::ungroupAndUndoKeepPoints()
     QVERIFY(QLineF(rebuilt->connectorScenePos(1), point).length() < 1e-6);
     QVERIFY(line->isEndLinked(VeLineLink::Start));
     verifyGlued(line);
+}
+
+namespace {
+
+// The free end of a member line named "Anschluss", in the scene.
+QList<QPointF> stubEnds(const VeItemGroup *group)
+{
+    QList<QPointF> ends;
+    for (const VeItem *member : group->groupItems()) {
+        const auto *stub = dynamic_cast<const VeItemPolygon *>(member);
+        if (stub && stub->m_Props.name == VeConnector::stubName())
+            ends << stub->mapToScene(stub->path().positionAt(stub->path().elementCount() - 1));
+    }
+    return ends;
+}
+
+} // namespace
+
+void TestConnectors::starterLibraryStubsArePoints()
+{
+    VeDocument library(nullptr);
+    QVERIFY(library.load(QStringLiteral(VELIN_SOURCE_DIR "/library/Fliessbild-Symbole.vln"), false, nullptr));
+    int symbols = 0;
+    for (int i = 0; i < library.count(); ++i) {
+        for (VeItem *item : library.at(i)->topLevelItems(Qt::AscendingOrder)) {
+            const auto *group = dynamic_cast<const VeItemGroup *>(item);
+            if (!group)
+                continue;
+            const QList<QPointF> ends = stubEnds(group);
+            QCOMPARE(group->connectors().size(), ends.size());
+            for (int c = 0; c < ends.size(); ++c)
+                QVERIFY(QLineF(group->connectorScenePos(c), ends.at(c)).length() < 1e-9);
+            symbols += ends.isEmpty() ? 0 : 1;
+        }
+    }
+    QVERIFY(symbols > 10);
+}
+
+void TestConnectors::droppedSymbolGluesLines()
+{
+    // A library symbol dragged in keeps its points: a line drawn onto them is glued.
+    VeDocument library(nullptr);
+    QVERIFY(library.load(QStringLiteral(VELIN_SOURCE_DIR "/library/Fliessbild-Symbole.vln"), false, nullptr));
+    VeItemGroup *valve = nullptr;
+    for (VeItem *item : library.at(0)->topLevelItems(Qt::AscendingOrder)) {
+        auto *group = dynamic_cast<VeItemGroup *>(item);
+        if (group && group->connectors().size() == 2 && !valve)
+            valve = group;
+    }
+    QVERIFY(valve);
+    QMimeData data;
+    data.setData(VeSelectionExchange::mimeType(),
+                 VeSelectionExchange::write(valve->sceneCenter(), {valve}, nullptr));
+    const QPoint target = m_Fixture->at(QPointF(200, 200));
+    QWidget *viewport = m_View->viewport();
+    QDragEnterEvent enter(target, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDropEvent drop(target, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    auto *dropped = dynamic_cast<VeItemGroup *>(m_View->m_Selection.value(0));
+    QVERIFY(dropped);
+    QCOMPARE(dropped->connectors(), valve->connectors());
+    VeItemPolygon *line = drawLine({m_Fixture->at(dropped->connectorScenePos(1)), m_Fixture->at(QPointF(400, 400))});
+    QVERIFY(line);
+    QVERIFY(line->isEndLinked(VeLineLink::Start));
+    selectOnly({dropped});
+    m_View->angleRotate90Left();
+    verifyGlued(line);
+}
+
+void TestConnectors::groupMadeOfStubsHasPoints()
+{
+    VeItemRoundRect *body = m_Fixture->addRect(QRectF(100, 100, 40, 20));
+    VePainterPath path;
+    path.moveTo(QPointF(0, 0));
+    path.lineTo(QPointF(-10, 0));
+    auto *stub = new VeItemPolygon(path);
+    stub->m_Props.name = VeConnector::stubName();
+    double z = 100;
+    m_Page->insertItem(stub, nullptr, 0, z, QPointF(100, 110), true, false);
+    selectOnly({body, stub});
+    m_View->groupCreate();
+    auto *group = dynamic_cast<VeItemGroup *>(stub->parentGroup());
+    QVERIFY(group);
+    QCOMPARE(group->connectors().size(), 1);
+    QCOMPARE(group->connectorScenePos(0), QPointF(90, 110));
+    QCOMPARE(group->connectors().first().angle(), 180.0);
+    // Undone and redone, the group comes back with its point.
+    m_View->undoCommand();
+    m_View->redoCommand();
+    group = dynamic_cast<VeItemGroup *>(stub->parentGroup());
+    QVERIFY(group);
+    QCOMPARE(group->connectorScenePos(0), QPointF(90, 110));
+}
+
+void TestConnectors::dxfShowsEndsOnPoints()
+{
+    VeDocument library(nullptr);
+    QVERIFY(library.load(QStringLiteral(VELIN_SOURCE_DIR "/library/Fliessbild-Symbole.vln"), false, nullptr));
+    VeItemGroup *pump = addSymbol(QPointF(100, 100));
+    VeItemGroup *vessel = addSymbol(QPointF(300, 200));
+    VeItemPolygon *line = drawLine({m_Fixture->at(pump->connectorScenePos(1)), m_Fixture->at(QPointF(240, 110)),
+                                    m_Fixture->at(QPointF(240, 210)), m_Fixture->at(vessel->connectorScenePos(0))});
+    QVERIFY(line);
+    selectOnly({vessel});
+    m_View->rotateAngle(45);
+    m_View->sizeSetXPos(500);
+    verifyGlued(line);
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("glued"));
+    DxfExporter exporter(true);
+    QVERIFY(exporter.execute(name, m_Fixture->m_Doc.get()));
+    // The reader's view: the polyline's last vertex against the vessel's point, in mm with y up.
+    const QString script = QStringLiteral(
+        "import sys, ezdxf\n"
+        "doc = ezdxf.readfile(sys.argv[1])\n"
+        "for e in doc.modelspace():\n"
+        "    if e.dxftype() == 'LWPOLYLINE' and not e.closed:\n"
+        "        p = list(e.get_points('xy'))\n"
+        "        print('%.6f %.6f %.6f %.6f' % (p[0][0], p[0][1], p[-1][0], p[-1][1]))\n"
+        "    elif e.dxftype() == 'LINE':\n"
+        "        print('%.6f %.6f %.6f %.6f' % (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y))\n");
+    bool ok = false;
+    const QByteArray out = ExportFixtures::run(QStringLiteral("/usr/bin/python3"),
+                                               {QStringLiteral("-c"), script, name + QStringLiteral(".dxf")}, &ok);
+    if (!ok && out.contains("No module named"))
+        QSKIP("/usr/bin/python3 lacks ezdxf");
+    QVERIFY2(ok, out.constData());
+    const QList<QByteArray> rows = out.trimmed().split('\n');
+    QCOMPARE(rows.size(), 1);
+    const QList<QByteArray> v = rows.first().split(' ');
+    QCOMPARE(v.size(), 4);
+    // The scene's first point to its last, through the page's mapping: compare the spans.
+    const QPointF a = pump->connectorScenePos(1);
+    const QPointF b = vessel->connectorScenePos(0);
+    const QPointF span = (b - a) / Ve::PIXEL_MM;
+    QVERIFY(qAbs(v.at(2).toDouble() - v.at(0).toDouble() - span.x()) < 0.001);
+    QVERIFY(qAbs(v.at(3).toDouble() - v.at(1).toDouble() + span.y()) < 0.001);
 }
 
 QTEST_MAIN(TestConnectors)
