@@ -297,7 +297,14 @@ void TestConnectors::gluedEndsFollowTheSymbol()
     selectOnly({pump});
     if (operation == QLatin1String("drag")) {
         const QPoint grab = m_Fixture->at(QPointF(130, 80));
-        m_Fixture->drag({grab, grab + QPoint(10, 10), grab + QPoint(40, 40)});
+        m_Fixture->move(grab);
+        m_Fixture->press(grab);
+        m_Fixture->move(grab + QPoint(10, 10), Qt::LeftButton);
+        m_Fixture->move(grab + QPoint(40, 40), Qt::LeftButton);
+        // The line follows while the drag runs.
+        QVERIFY(pump->connectorScenePos(1) != pumpBefore);
+        verifyGlued(line);
+        m_Fixture->release(grab + QPoint(40, 40));
     } else if (operation == QLatin1String("turn")) {
         m_View->angleRotate90Right();
     } else if (operation == QLatin1String("turn 30")) {

@@ -185,6 +185,56 @@ QVector<VeLinks::Hit> VeLinks::within(const QGraphicsScene *scene, const QRectF 
 
 // ---- gestures ----
 
+namespace {
+
+// The paths of the lines that follow a drag, as they were before it.
+QHash<int, VePainterPath> &followed()
+{
+    static QHash<int, VePainterPath> paths;
+    return paths;
+}
+
+} // namespace
+
+void VeLinks::follow(const QList<VeItem *> &moving)
+{
+    QSet<int> ids;
+    for (const VeItem *item : moving)
+        ids.insert(item->id());
+    QHash<int, VePainterPath> &paths = followed();
+    if (paths.isEmpty()) {
+        QVector<VeItemPolygon *> lines;
+        QSet<int> seen;
+        for (const VeItem *item : moving)
+            collectLines(item, lines, seen, false);
+        for (VeItemPolygon *line : qAsConst(lines)) {
+            if (!movedWith(line, ids))
+                paths.insert(line->id(), line->path());
+        }
+        if (paths.isEmpty())
+            return;
+    }
+    for (auto it = paths.cbegin(); it != paths.cend(); ++it) {
+        auto *line = dynamic_cast<VeItemPolygon *>(VeItem::sm_Items.value(it.key(), nullptr));
+        if (!line)
+            continue;
+        line->setPath(it.value());
+        VePainterPath path;
+        VeLineLinks links;
+        if (settleLine(line, ids, path, links))
+            line->setPath(path);
+    }
+}
+
+void VeLinks::endFollow()
+{
+    const QHash<int, VePainterPath> paths = std::exchange(followed(), QHash<int, VePainterPath>());
+    for (auto it = paths.cbegin(); it != paths.cend(); ++it) {
+        if (auto *line = dynamic_cast<VeItemPolygon *>(VeItem::sm_Items.value(it.key(), nullptr)))
+            line->setPath(it.value());
+    }
+}
+
 QSet<int> &VeLinks::pending()
 {
     static QSet<int> ids;
@@ -298,6 +348,7 @@ bool VeLinks::settleLine(VeItemPolygon *line, const QSet<int> &moved, VePainterP
 
 void VeLinks::settle()
 {
+    endFollow();
     if (sm_Settling || pending().isEmpty())
         return;
     const QSet<int> moved = std::exchange(pending(), QSet<int>());

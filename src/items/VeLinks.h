@@ -6,6 +6,7 @@
 #include "items/VeLineLink.h"
 
 #include <QHash>
+#include <QList>
 #include <QPointF>
 #include <QSet>
 #include <QVector>
@@ -57,6 +58,10 @@ public:
     static bool hasPending() { return !pending().isEmpty(); }
     // Glues what the noted changes moved; pushes one command through the edit view.
     static void settle();
+    // While a drag moves the items, the lines glued to them follow on screen, without a
+    // command; settle() and endFollow() put their paths back first.
+    static void follow(const QList<VeItem *> &moving);
+    static void endFollow();
     // Links the ends of a line being created that lie on connection points; no command, the
     // create command keeps the links.
     static void linkEnds(VeItemPolygon *line);
