@@ -50,6 +50,7 @@ private slots:
     void droppedSymbolGluesLines();
     void groupMadeOfStubsHasPoints();
     void dxfShowsEndsOnPoints();
+    void openEndsNearSymbolsAreSelected();
 
 private:
     // A 60 x 20 body at the point with a process connection in the middle of each short side,
@@ -167,7 +168,8 @@ void TestConnectors::connectorsAndLinksSurviveSaveAndLoad()
 
     const QByteArray xml = saved();
     QVERIFY(xml.contains("<connectors key="));
-    QVERIFY(xml.contains("<link end=\"1\""));
+    QVERIFY(xml.contains("<links start=\""));
+    QVERIFY(xml.contains(" end=\""));
 
     VeDocument copy(nullptr);
     QBuffer buffer;
@@ -195,12 +197,11 @@ void TestConnectors::damagedLinksAreDropped_data()
 {
     QTest::addColumn<QByteArray>("links");
     QTest::addColumn<int>("kept");
-    QTest::newRow("missing symbol") << QByteArray("<link end=\"0\" key=\"999999\" connector=\"1\"/>") << 0;
-    QTest::newRow("missing point") << QByteArray("<link end=\"0\" key=\"KEY\" connector=\"5\"/>") << 0;
-    QTest::newRow("no such end") << QByteArray("<link end=\"2\" key=\"KEY\" connector=\"1\"/>") << 0;
-    QTest::newRow("one end twice") << QByteArray("<link end=\"0\" key=\"KEY\" connector=\"1\"/>"
-                                                 "<link end=\"0\" key=\"KEY\" connector=\"0\"/>")
-                                   << 1;
+    QTest::newRow("missing symbol") << QByteArray("<links start=\"999999 1\"/>") << 0;
+    QTest::newRow("missing point") << QByteArray("<links start=\"KEY 5\"/>") << 0;
+    QTest::newRow("no point named") << QByteArray("<links start=\"KEY\"/>") << 0;
+    QTest::newRow("not a number") << QByteArray("<links start=\"KEY x\"/>") << 0;
+    QTest::newRow("one end of two") << QByteArray("<links start=\"KEY 1\" end=\"999999 0\"/>") << 1;
 }
 
 void TestConnectors::damagedLinksAreDropped()
@@ -213,7 +214,7 @@ void TestConnectors::damagedLinksAreDropped()
     const VePainterPath path = line->path();
     const QPointF pos = line->scenePos();
     QByteArray xml = saved();
-    const int from = xml.indexOf("<link ");
+    const int from = xml.indexOf("<links ");
     const int to = xml.indexOf("/>", from) + 2;
     QVERIFY(from > 0 && to > from);
     xml.replace(from, to - from, QByteArray(links).replace("KEY", QByteArray::number(pump->id())));
@@ -423,7 +424,7 @@ void TestConnectors::deletedSymbolKeepsTheLine()
     QCOMPARE(VeItem::sm_Items.value(lineId, nullptr), static_cast<VeItem *>(line));
     QVERIFY(!line->isEndLinked(VeLineLink::Finish));
     QVERIFY(line->isEndLinked(VeLineLink::Start));
-    QVERIFY(!saved().contains("<link end=\"1\""));
+    QVERIFY(!saved().contains(" end=\""));
     m_View->undoCommand();
     QVERIFY(line->isEndLinked(VeLineLink::Finish));
     verifyGlued(line);
@@ -618,6 +619,27 @@ void TestConnectors::dxfShowsEndsOnPoints()
     const QPointF span = (b - a) / Ve::PIXEL_MM;
     QVERIFY(qAbs(v.at(2).toDouble() - v.at(0).toDouble() - span.x()) < 0.001);
     QVERIFY(qAbs(v.at(3).toDouble() - v.at(1).toDouble() + span.y()) < 0.001);
+}
+
+void TestConnectors::openEndsNearSymbolsAreSelected()
+{
+    VeItemGroup *a = addSymbol(QPointF(100, 100));
+    VeItemGroup *b = addSymbol(QPointF(300, 100));
+    VeItemPolygon *glued = drawLine({m_Fixture->at(a->connectorScenePos(1)), m_Fixture->at(b->connectorScenePos(0))});
+    QVERIFY(glued);
+    // A line ending 4 units short of a's left point, and one far from every symbol.
+    VePainterPath path;
+    path.moveTo(QPointF(0, 0));
+    path.lineTo(QPointF(-60, 0));
+    auto *gap = new VeItemPolygon(path);
+    auto *far = new VeItemPolygon(path);
+    double z = 50;
+    m_Page->insertItem(gap, nullptr, 0, z, a->connectorScenePos(0) - QPointF(4, 0), true, false);
+    m_Page->insertItem(far, nullptr, 0, z, QPointF(600, 600), true, false);
+    QCOMPARE(m_View->selectOpenLineEnds(), 1);
+    QCOMPARE(m_View->m_Selection, QList<VeItem *>{gap});
+    QVERIFY(gap->path().nodeFlags(0) & VePainterPath::NodeSelected);
+    QVERIFY(!(gap->path().nodeFlags(1) & VePainterPath::NodeSelected));
 }
 
 QTEST_MAIN(TestConnectors)

@@ -30,7 +30,7 @@ const char *const TOKEN_NAMES[] = {
     "frameWidth", "sectorSize", "sectorLines", "lineColor", "lineWidth", "backgroundColor", "logoPos",
     "header", "footer", "entireLeft",
     "left", "center", "right", "entireRight", "fontName", "fontSize", "fontColor",
-    "connectors", "connector", "direction", "links", "link", "key", "end",
+    "connectors", "connector", "direction", "links", "key", "start", "end",
 };
 
 static_assert(sizeof(TOKEN_NAMES) / sizeof(TOKEN_NAMES[0]) == VeXmlTokens::TokenCount,

@@ -38,7 +38,7 @@ public:
         FrameWidth = 140, SectorSize, SectorLines, LineColor, LineWidth, BackgroundColor, LogoPos,
         Header, Footer, EntireLeft,
         Left = 150, Center, Right, EntireRight, FontName, FontSize, FontColor,
-        Connectors = 157, Connector, Direction, Links, Link, Key, End
+        Connectors = 157, Connector, Direction, Links, Key, Start, End
     };
     static constexpr int TokenCount = End + 1;
 

@@ -384,6 +384,9 @@ public slots:
     void nodeResolve();
 
     void groupCreate();
+    // Selects the lines of the page with an end near a symbol's connection point but not
+    // glued to it, their open ends as selected nodes; returns the number of such ends.
+    int selectOpenLineEnds();
     void groupDestroy();
     void groupOpen(VeItemGroup *curGroup);
     void arrangeToFront();

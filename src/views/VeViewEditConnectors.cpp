@@ -17,6 +17,8 @@ namespace {
 constexpr int SHOW_RADIUS = 40;
 // The mark's radius in view pixels.
 constexpr int MARK_RADIUS = 4;
+// An end this near a connection point, and not glued to it, is a gap: 2.5 mm.
+constexpr double GAP_REACH = 2.5 * Ve::PIXEL_MM;
 
 } // namespace
 
@@ -110,4 +112,40 @@ void VeViewEdit::drawLinkMarks(QPainter *painter) const
     }
     if (started)
         painter->restore();
+}
+
+int VeViewEdit::selectOpenLineEnds()
+{
+    if (!m_Page)
+        return 0;
+    // A command of the user, once: walking the page's top level is fine here.
+    QList<VeItemPolygon *> lines;
+    int ends = 0;
+    for (VeItem *item : m_Page->topLevelItems(Qt::AscendingOrder)) {
+        auto *line = item->type() == VeItem::TypePolygon ? static_cast<VeItemPolygon *>(item) : nullptr;
+        if (!line || line->path().isClosed() || line->path().elementCount() < 2 || !item->isVisible())
+            continue;
+        VePainterPath path = line->path();
+        bool open = false;
+        for (int end = VeLineLink::Start; end <= VeLineLink::Finish; ++end) {
+            const int index = end == VeLineLink::Start ? 0 : path.elementCount() - 1;
+            if (line->isEndLinked(end)
+                || !VeLinks::nearest(m_Page->scene(), line->mapToScene(path.positionAt(index)), GAP_REACH, line).isValid())
+                continue;
+            path.setNodeFlags(index, VePainterPath::NodeSelected);
+            open = true;
+            ++ends;
+        }
+        if (open) {
+            line->setPath(path);
+            lines << line;
+        }
+    }
+    lockSelection(true);
+    clearSelection(false);
+    for (VeItemPolygon *line : qAsConst(lines))
+        line->setSelected(true);
+    unlockSelection(true, true);
+    viewport()->update();
+    return ends;
 }
