@@ -125,33 +125,37 @@ double oneSymbol(bool linked)
     return ms;
 }
 
+// Symbols in rows, each joined to the next (the last to the first) by a line from its right
+// point to the other's left one.
+QList<VeItem *> chain(VePage *page, int count, int columns, bool linked)
+{
+    QList<VeItem *> symbols;
+    for (int i = 0; i < count; ++i)
+        symbols << addSymbol(page, QPointF((i % columns) * 60, (i / columns) * 40), 0);
+    for (int i = 0; i < count; ++i) {
+        auto *from = static_cast<VeItemGroup *>(symbols.at(i));
+        auto *to = static_cast<VeItemGroup *>(symbols.at((i + 1) % count));
+        addLine(page, from, 1, to, 0, linked);
+    }
+    return symbols;
+}
+
 // 1 000 selected symbols in a chain, each neighbour pair joined by a line linked at both ends.
 double manySymbols(bool linked)
 {
     VeDocument document(nullptr);
     VePage *page = document.at(0);
-    QList<VeItem *> symbols;
-    for (int i = 0; i < 1000; ++i)
-        symbols << addSymbol(page, QPointF((i % 40) * 60, (i / 40) * 40), 0);
-    for (int i = 0; i < 1000; ++i) {
-        auto *from = static_cast<VeItemGroup *>(symbols.at(i));
-        auto *to = static_cast<VeItemGroup *>(symbols.at((i + 1) % 1000));
-        addLine(page, from, 1, to, 0, linked);
-    }
+    const QList<VeItem *> symbols = chain(page, 1000, 40, linked);
     View v(page);
     v.select(symbols);
     return medianMs(ROUNDS, [&] { v.step(); });
 }
 
+// 5 000 symbols and 5 000 lines: 10 000 links when linked.
 QByteArray drawing(bool linked)
 {
     VeDocument document(nullptr);
-    VePage *page = document.at(0);
-    QList<VeItemGroup *> symbols;
-    for (int i = 0; i < 5000; ++i)
-        symbols << addSymbol(page, QPointF((i % 100) * 60, (i / 100) * 40), 0);
-    for (int i = 0; i < 5000; ++i)
-        addLine(page, symbols.at(i), 1, symbols.at((i + 1) % 5000), 0, linked);
+    chain(document.at(0), 5000, 100, linked);
     QBuffer buffer;
     document.save(&buffer);
     return buffer.data();

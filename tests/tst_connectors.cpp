@@ -56,6 +56,13 @@ private:
     // A 60 x 20 body at the point with a process connection in the middle of each short side,
     // index 0 pointing left, 1 right.
     VeItemGroup *addSymbol(const QPointF &topLeft);
+    // Two symbols side by side, a's right point joined to b's left one by a drawn line.
+    struct Pair {
+        VeItemGroup *a;
+        VeItemGroup *b;
+        VeItemPolygon *line;
+    };
+    Pair addPair();
     // The line drawn with the line tool through the view pixels, ended with the right button.
     VeItemPolygon *drawLine(const QList<QPoint> &clicks);
     // Every linked end of the line lies on its connection point.
@@ -108,6 +115,15 @@ VeItemGroup *TestConnectors::addSymbol(const QPointF &topLeft)
     m_Page->scene()->clearSelection();
     m_View->updateSelection(VeSelectionChangeFlags(Ve::SelectionMembership) | Ve::SelectionGeometry, false);
     return group;
+}
+
+TestConnectors::Pair TestConnectors::addPair()
+{
+    VeItemGroup *a = addSymbol(QPointF(100, 100));
+    VeItemGroup *b = addSymbol(QPointF(300, 100));
+    if (!a || !b)
+        return {a, b, nullptr};
+    return {a, b, drawLine({m_Fixture->at(a->connectorScenePos(1)), m_Fixture->at(b->connectorScenePos(0))})};
 }
 
 VeItemPolygon *TestConnectors::drawLine(const QList<QPoint> &clicks)
@@ -379,9 +395,7 @@ void TestConnectors::symbolsMovedTogetherMoveTheLineWhole()
 
 void TestConnectors::endDraggedAwayUnlinks()
 {
-    VeItemGroup *a = addSymbol(QPointF(100, 100));
-    VeItemGroup *b = addSymbol(QPointF(300, 100));
-    VeItemPolygon *line = drawLine({m_Fixture->at(a->connectorScenePos(1)), m_Fixture->at(b->connectorScenePos(0))});
+    auto [a, b, line] = addPair();
     QVERIFY(line);
     clearUndo();
     // The node tool drags the end away from b.
@@ -413,9 +427,7 @@ void TestConnectors::endDraggedAwayUnlinks()
 
 void TestConnectors::deletedSymbolKeepsTheLine()
 {
-    VeItemGroup *a = addSymbol(QPointF(100, 100));
-    VeItemGroup *b = addSymbol(QPointF(300, 100));
-    VeItemPolygon *line = drawLine({m_Fixture->at(a->connectorScenePos(1)), m_Fixture->at(b->connectorScenePos(0))});
+    auto [a, b, line] = addPair();
     QVERIFY(line);
     const int lineId = line->id();
     clearUndo();
@@ -432,9 +444,7 @@ void TestConnectors::deletedSymbolKeepsTheLine()
 
 void TestConnectors::copyAndPasteRepointLinks()
 {
-    VeItemGroup *a = addSymbol(QPointF(100, 100));
-    VeItemGroup *b = addSymbol(QPointF(300, 100));
-    VeItemPolygon *line = drawLine({m_Fixture->at(a->connectorScenePos(1)), m_Fixture->at(b->connectorScenePos(0))});
+    auto [a, b, line] = addPair();
     QVERIFY(line);
     // The line and a only: the copy keeps its link to the copy of a and drops the one to b.
     selectOnly({line, a});
@@ -461,9 +471,7 @@ void TestConnectors::copyAndPasteRepointLinks()
 
 void TestConnectors::ungroupAndUndoKeepPoints()
 {
-    VeItemGroup *a = addSymbol(QPointF(100, 100));
-    VeItemGroup *b = addSymbol(QPointF(300, 100));
-    VeItemPolygon *line = drawLine({m_Fixture->at(a->connectorScenePos(1)), m_Fixture->at(b->connectorScenePos(0))});
+    auto [a, b, line] = addPair();
     QVERIFY(line);
     selectOnly({a});
     m_View->rotateAngle(90);

@@ -56,11 +56,12 @@ bool VeSelectionExchange::read(QIODevice *device, VePage *page, VeItemGroup *gro
             if (reader.readStartToken(VeXmlTokens::Items))
                 page->loadItems(reader, group, z, target ? &offset : nullptr, &m_Items);
         }
-        // Links to items that were not copied are dropped without a word.
-        VeLinks::resolveRead();
     } catch (const std::exception &) {
         reader.raiseError(QStringLiteral("Exception"));
     }
+    // Also after an error, so that no key of this read is left for the next. Links to items
+    // that were not copied are dropped without a word.
+    VeLinks::resolveRead();
     if (!reader.hasError() && !insideDrawingArea())
         reader.raiseError(QCoreApplication::translate("VeSelectionExchange",
                                                       "Die Elemente liegen außerhalb des zulässigen Bereiches!"));
