@@ -1323,6 +1323,16 @@ Line %2, column %3</translation>
         <source>Der Kennwortschutz der Zeichnung ist beschädigt.</source>
         <translation>The password protection of the drawing is damaged.</translation>
     </message>
+    <message>
+        <location filename="../src/items/commands/LinkCommand.cpp"/>
+        <source>Verbindungen ändern</source>
+        <translation>Change connections</translation>
+    </message>
+    <message>
+        <location filename="../src/model/VePagePersistence.cpp"/>
+        <source>Ungültige Verbindungen von Leitungen mit Anschlüssen wurden entfernt: %1. Die Leitungen bleiben, wo sie sind.</source>
+        <translation>Invalid connections of lines to connection points were removed: %1. The lines stay where they are.</translation>
+    </message>
 </context>
 <context>
     <name>TaUpdateDialog</name>
@@ -6080,6 +6090,26 @@ Do you want to enable the automatic search?</translation>
         <source>&lt;p&gt;Die Datei&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;wurde seit dem Öffnen von einem anderen Programm geändert.&lt;br/&gt;&lt;br/&gt;Wollen Sie sie trotzdem überschreiben? Die Änderungen des anderen Programms gehen dann verloren.&lt;br/&gt;Mit „Nein“ speichern Sie die Zeichnung unter einem anderen Namen.&lt;/p&gt;</source>
         <translation>&lt;p&gt;The file&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;was changed by another program since it was opened.&lt;br/&gt;&lt;br/&gt;Do you want to overwrite it anyway? The other program&apos;s changes are then lost.&lt;br/&gt;With “No” you save the drawing under another name.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowActions.cpp"/>
+        <source>&amp;Offene Leitungsenden auswählen</source>
+        <translation>Select &amp;open line ends</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowActions.cpp"/>
+        <source>Leitungen auswählen, die nahe an einem Anschluss enden, ohne mit ihm verbunden zu sein</source>
+        <translation>Select the lines that end near a connection point without being connected to it</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowEditCommands.cpp"/>
+        <source>Alle Leitungsenden an Symbolen sind verbunden.</source>
+        <translation>Every line end at a symbol is connected.</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowEditCommands.cpp"/>
+        <source>Offene Leitungsenden: %1</source>
+        <translation>Open line ends: %1</translation>
+    </message>
 </context>
 <context>
     <name>VeObjectsTable</name>
@@ -6937,6 +6967,16 @@ Do you want to enable the automatic search?</translation>
         <location line="+11"/>
         <source>Das Einrasten muss bei mehrseitigen Dokumenten für jede Seite konfiguriert werden.</source>
         <translation>In documents with several pages snapping must be set up for each page.</translation>
+    </message>
+    <message>
+        <location filename="../forms/VeSnapToDialog.ui"/>
+        <source>An &amp;Anschlüssen einrasten</source>
+        <translation>Snap to &amp;connection points</translation>
+    </message>
+    <message>
+        <location filename="../forms/VeSnapToDialog.ui"/>
+        <source>Linienenden beim Zeichnen an Anschlüssen von Symbolen einrasten und mit ihnen verbinden</source>
+        <translation>Snap line ends to the connection points of symbols while drawing, and connect them</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,7 @@ void Symbol::addConnection(const QPointF &outline, const QPointF &connection, Li
 {
     addLine({outline, connection}, line);
     m_Parts.last().name = CONNECTION_NAME;
+    m_Connections.append({connection, connection - outline, line == Thin ? VeConnector::Signal : VeConnector::Process});
 }
 
 void Symbol::addLetters(const QString &letters, const QPointF &centre)
@@ -159,6 +160,9 @@ VeItemGroup *Symbol::place(VePage *page, const QPointF &reference, double &z) co
         memberZ += 1;
     }
     group->updateGeometry();
+    // The group's own coordinates are the symbol's: its origin is the reference point.
+    for (const Connection &c : m_Connections)
+        group->addConnector(c.point, c.direction, VeConnector::Kind(c.kind));
     group->m_Props.flags = VeItemProps::LibraryItem;
     group->m_Props.info = m_Name;
     return group;

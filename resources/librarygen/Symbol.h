@@ -18,7 +18,7 @@ class VePage;
 // One symbol of the starter library, drawn in its own scene units (a quarter millimetre,
 // y down) around its reference point, which the sheet puts on a grid node. Every pipe or
 // signal connection is a short stub named "Anschluss" whose free end lies on the 2.5 mm
-// grid, so a line snapped to the grid or to the stub's node meets it.
+// grid and is the symbol's connection point, where lines drawn onto it stay glued.
 class Symbol
 {
 public:
@@ -41,7 +41,8 @@ public:
     void addDome(const QPointF &centre, double diameter, Fill fill = White, Line line = Thick);
     // An open line inside the symbol.
     void addLine(const QList<QPointF> &points, Line line = Thick);
-    // A connection stub from the outline to the connection point.
+    // A connection stub from the outline to the connection point, which points away from the
+    // outline; a thin stub is a signal connection, any other a process connection.
     void addConnection(const QPointF &outline, const QPointF &connection, Line line = Thick);
     // Letters centred on a point, as in the circle of a measuring point.
     void addLetters(const QString &letters, const QPointF &centre);
@@ -68,6 +69,12 @@ private:
         QString name;
     };
 
+    struct Connection {
+        QPointF point;
+        QPointF direction;
+        int kind = 0; // VeConnector::Kind
+    };
+
     VeItem *makeItem(const Part &part, QPointF &pos) const;
     static VePen pen(Line line);
     static double penWidth(Line line);
@@ -75,6 +82,7 @@ private:
     QString m_Name;
     QString m_Caption;
     QList<Part> m_Parts;
+    QList<Connection> m_Connections;
 };
 
 #endif

@@ -87,7 +87,10 @@ enum SnapPoint : int {
     SnapBoundingNodes = 16,
     SnapBoundingEdges = 32,
     SnapGuideLines = 64,
-    SnapGrid = 128
+    SnapGrid = 128,
+    // Stored inverted, so that every drawing, also one written before, snaps to connection
+    // points unless the user switched it off.
+    SnapConnectorsOff = 256
 };
 
 // Marks of the selection that are shown, as bits of the setting Ve::transformStates.

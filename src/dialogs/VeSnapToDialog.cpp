@@ -36,6 +36,7 @@ void VeSnapToDialog::setPage(VePage *page)
     snapGroupBox->setChecked(snap.snapEnabled);
     for (int i = 0; i < SNAP_KINDS; ++i)
         snapCheck(*this, i)->setChecked(snap.snapPoints & (1 << i));
+    snapToConnectorCheck->setChecked(!(snap.snapPoints & Ve::SnapConnectorsOff));
     const VeDocument *document = m_Page->document();
     infoGroup->setVisible(document && document->count() > 1);
     setAcceptableSize();
@@ -47,6 +48,7 @@ void VeSnapToDialog::accept()
         m_Page->m_Props.snap.snapEnabled = snapGroupBox->isChecked();
         for (int i = 0; i < SNAP_KINDS; ++i)
             m_Page->setSnapPoint(static_cast<Ve::SnapPoint>(1 << i), snapCheck(*this, i)->isChecked());
+        m_Page->setSnapPoint(Ve::SnapConnectorsOff, !snapToConnectorCheck->isChecked());
     }
     VeDialog::accept();
 }

@@ -37,9 +37,10 @@ public:
         BorderRight, BorderBottom,
         FrameWidth = 140, SectorSize, SectorLines, LineColor, LineWidth, BackgroundColor, LogoPos,
         Header, Footer, EntireLeft,
-        Left = 150, Center, Right, EntireRight, FontName, FontSize, FontColor
+        Left = 150, Center, Right, EntireRight, FontName, FontSize, FontColor,
+        Connectors = 157, Connector, Direction, Links, Key, Start, End
     };
-    static constexpr int TokenCount = FontColor + 1;
+    static constexpr int TokenCount = End + 1;
 
     VeXmlTokens();
     ~VeXmlTokens();

@@ -263,6 +263,7 @@ VeItem *VeItemGroup::clone(VeItemGroup *group) const
         member->clone(copy);
     copy->m_BoundingRect = m_BoundingRect;
     copy->m_Shape = m_Shape;
+    copy->m_Connectors = m_Connectors;
     return copy;
 }
 
@@ -273,10 +274,15 @@ void VeItemGroup::saveProps(VeXmlStreamWriter &writer) const
     for (const VeItem *member : groupItems())
         member->save(writer);
     writer.writeEndToken();
+    saveConnectors(writer);
 }
 
 bool VeItemGroup::loadProps(VeXmlStreamReader &reader)
 {
+    if (reader.token() == VeXmlTokens::Connectors) {
+        loadConnectors(reader);
+        return true;
+    }
     if (reader.token() != VeXmlTokens::Childs)
         return VeItem::loadProps(reader);
     VePage::loadItems(reader, nullptr, this, 0.0, nullptr, nullptr);

@@ -1,6 +1,7 @@
 #ifndef VEITEMGROUP_H
 #define VEITEMGROUP_H
 
+#include "items/VeConnector.h"
 #include "items/VeItem.h"
 
 #include <QList>
@@ -42,6 +43,21 @@ public:
 
     void makeGroupCommand();
     void releaseGroupCommand();
+
+    // ---- connection points, in the group's own coordinates ----
+    const VeConnectors &connectors() const { return m_Connectors; }
+    void setConnectors(const VeConnectors &connectors);
+    // Appends a point with its outward direction; returns its index.
+    int addConnector(const QPointF &point, const QPointF &direction, VeConnector::Kind kind);
+    // The point of the connector in the scene; the null point for an index out of range.
+    QPointF connectorScenePos(int index) const;
+    // In scene coordinates, and set from them: a group rebuilt under another transform.
+    VeConnectors sceneConnectors() const;
+    void setSceneConnectors(const VeConnectors &connectors);
+    // Adds a point at the free end of every member line named "Anschluss": the end farther
+    // from the frame's centre, pointing away from the line; a pen under 0.5 mm makes it a
+    // signal connection.
+    void addStubConnectors();
 
     // ---- item interface ----
     VeItem *clone(VeItemGroup *group) const override;
@@ -97,8 +113,12 @@ private:
     // Every scene item whose parent is the given item (the top level for null).
     void setSiblingsSelectable(const QGraphicsItem *parent, bool selectable) const;
 
+    void saveConnectors(VeXmlStreamWriter &writer) const;
+    void loadConnectors(VeXmlStreamReader &reader);
+
     QRectF m_BoundingRect;
     QPainterPath m_Shape;
+    VeConnectors m_Connectors;
 };
 
 #endif

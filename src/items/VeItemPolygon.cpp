@@ -106,10 +106,15 @@ void VeItemPolygon::saveProps(VeXmlStreamWriter &writer) const
 {
     VeItemShape::saveProps(writer);
     writer.writePath(m_Path);
+    saveLinks(writer);
 }
 
 bool VeItemPolygon::loadProps(VeXmlStreamReader &reader)
 {
+    if (reader.token() == VeXmlTokens::Links) {
+        loadLinks(reader);
+        return true;
+    }
     if (reader.token() != VeXmlTokens::Points)
         return VeItemShape::loadProps(reader);
     // The assignment closes the last subpath of a closed path.

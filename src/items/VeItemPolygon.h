@@ -2,6 +2,7 @@
 #define VEITEMPOLYGON_H
 
 #include "items/VeItemShape.h"
+#include "items/VeLineLink.h"
 
 #include <functional>
 
@@ -38,6 +39,12 @@ public:
     // Exchanges the path with the given one (undo of node edits).
     void swapPath(VePainterPath &path);
     void swapGeometry(QPointF &pos, QTransform &transform, VePainterPath &path);
+
+    // ---- links of the ends to connection points of symbols ----
+    const VeLineLinks &links() const { return m_Links; }
+    void setLinks(const VeLineLinks &links);
+    // True when the end (VeLineLink::End) is glued to a symbol on the same page.
+    bool isEndLinked(int end) const;
 
     // ---- item interface ----
     VeItem *clone(VeItemGroup *group) const override;
@@ -152,7 +159,11 @@ private:
     // Makes the new items and deletes this one unless it keeps a path.
     void finishSplit(const QList<QPointF> &positions, const QList<VePainterPath> &paths, bool keep);
 
+    void saveLinks(VeXmlStreamWriter &writer) const;
+    void loadLinks(VeXmlStreamReader &reader);
+
     VePainterPath m_Path;
+    VeLineLinks m_Links;
 };
 
 #endif

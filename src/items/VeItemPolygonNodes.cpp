@@ -2,6 +2,7 @@
 #include "items/VeItemPolygon.h"
 
 #include "core/VeUnits.h"
+#include "items/VeLinks.h"
 
 namespace {
 
@@ -101,6 +102,9 @@ bool VeItemPolygon::newDone()
     setEditViewHitNodeIdx(0);
     setEditViewRefNode(this, 1);
     setEditViewNodeItem(this);
+    // Ends drawn onto connection points are glued; the create command keeps the links.
+    if (isValid())
+        VeLinks::linkEnds(this);
     return VeItem::newDone();
 }
 

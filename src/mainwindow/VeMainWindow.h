@@ -298,6 +298,7 @@ public slots:
     void editClearSelect();
     void editDuplicate();
     void editItemProperties();
+    void itemSelectOpenEnds();
     void textCharMap();
     void setPage(int index);
     void prevPage();
@@ -482,6 +483,7 @@ private:
     VeAction *m_ActEditClearSelect = nullptr;
     VeAction *m_ActEditDuplicate = nullptr;
     VeAction *m_ActEditItemProperties = nullptr;
+    VeAction *m_ActItemSelectOpenEnds = nullptr;
     VeAction *m_ActGroupCreate = nullptr;
     VeAction *m_ActGroupDestroy = nullptr;
     VeAction *m_ActGroupOpen = nullptr;

@@ -102,6 +102,9 @@ void VeMainWindow::createItemActions()
 {
     m_ActEditItemProperties = makeAction(this, tr("&Eigenschaften von Element..."), "itemProperties",
                                          tr("Eigenschaften von ausgewähltem Element bearbeiten"));
+    m_ActItemSelectOpenEnds = makeAction(this, tr("&Offene Leitungsenden auswählen"), nullptr,
+                                         tr("Leitungen auswählen, die nahe an einem Anschluss enden, ohne mit "
+                                            "ihm verbunden zu sein"));
 
     static const ActionEntry entries[] = {
         {&VeMainWindow::m_ActGroupCreate, QT_TRANSLATE_NOOP("VeMainWindow", "&Gruppe erzeugen"), "groupCreate",

@@ -8,6 +8,7 @@
 #include "model/VeDocument.h"
 #include "model/commands/VeCommand.h"
 #include "views/VeViewEdit.h"
+#include "widgets/TaStatusBar.h"
 
 void VeMainWindow::connectEditCommands()
 {
@@ -22,6 +23,17 @@ void VeMainWindow::connectEditCommands()
     connect(m_ActEditDuplicate, &QAction::triggered, this, &VeMainWindow::editDuplicate);
     connect(m_ActEditItemProperties, &QAction::triggered, this, &VeMainWindow::editItemProperties,
             Qt::QueuedConnection);
+    connect(m_ActItemSelectOpenEnds, &QAction::triggered, this, &VeMainWindow::itemSelectOpenEnds);
+}
+
+void VeMainWindow::itemSelectOpenEnds()
+{
+    if (!showsPage())
+        return;
+    const int ends = m_ViewEdit->selectOpenLineEnds();
+    m_StatusBar->showMessage(ends == 0 ? tr("Alle Leitungsenden an Symbolen sind verbunden.")
+                                       : tr("Offene Leitungsenden: %1").arg(ends),
+                             5000);
 }
 
 bool VeMainWindow::showsPage() const

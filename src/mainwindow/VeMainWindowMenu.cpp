@@ -216,6 +216,8 @@ void VeMainWindow::createItemMenu()
     m_ItemMenu->addSeparator();
     m_ItemMenu->addAction(m_ActTransformReset);
     m_ItemMenu->addSeparator();
+    m_ItemMenu->addAction(m_ActItemSelectOpenEnds);
+    m_ItemMenu->addSeparator();
     m_ItemMenu->addAction(m_ActEditItemProperties);
 }
 

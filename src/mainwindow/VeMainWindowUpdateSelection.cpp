@@ -55,6 +55,7 @@ void VeMainWindow::updateItemSelectionActions(bool editable, bool sel, bool mult
     m_ActEditClearSelect->setEnabled(sel);
     m_ActEditDuplicate->setEnabled(sel);
     m_ActEditItemProperties->setEnabled(sel && !multi);
+    m_ActItemSelectOpenEnds->setEnabled(editable);
 }
 
 void VeMainWindow::updateSelectionActions(bool editable)

@@ -64,6 +64,8 @@ void VePage::createGroup(VeItem *parent)
     if (!parent)
         group->setLayer(m_Layers->currentIndex());
     group->addToGroup(selected);
+    // A symbol of the user's own gets a connection point at each stub named for one.
+    group->addStubConnectors();
     group->makeGroupCommand();
 }
 

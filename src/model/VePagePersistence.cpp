@@ -7,6 +7,7 @@
 #include "items/VeItem.h"
 #include "items/VeItemFactory.h"
 #include "items/VeItemGroup.h"
+#include "items/VeLinks.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VeGuideLines.h"
@@ -30,6 +31,29 @@ void VePage::save(VeXmlStreamWriter &writer) const
     writer.writeEndPage();
 }
 
+namespace {
+
+// The links read with the page's items become links between them; those that name a missing
+// symbol, point or line end are dropped, and the drawing says so when it opens.
+void resolveLinks(VeDocument *document)
+{
+    const int dropped = VeLinks::resolveRead();
+    if (dropped == 0)
+        return;
+    const QString text = QCoreApplication::translate("QObject", "Ungültige Verbindungen von Leitungen mit "
+                                                                "Anschlüssen wurden entfernt: %1. Die Leitungen "
+                                                                "bleiben, wo sie sind.")
+                             .arg(dropped);
+    qWarning("%s", qPrintable(text));
+    if (!document)
+        return;
+    if (!document->m_WarningText.isEmpty())
+        document->m_WarningText += QLatin1Char('\n');
+    document->m_WarningText += text;
+}
+
+} // namespace
+
 void VePage::load(VeXmlStreamReader &reader)
 {
     m_Scene->clear();
@@ -38,6 +62,7 @@ void VePage::load(VeXmlStreamReader &reader)
         switch (reader.token()) {
         case VeXmlTokens::Items:
             loadItems(reader, nullptr, 0.0, nullptr, nullptr);
+            resolveLinks(document());
             break;
         case VeXmlTokens::GuideLines:
             m_GuideLines->load(reader);

@@ -3,6 +3,7 @@
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlStreamWriter.h"
 #include "items/VeItem.h"
+#include "items/VeLinks.h"
 #include "model/VePage.h"
 
 #include "core/VeUnits.h"
@@ -58,6 +59,9 @@ bool VeSelectionExchange::read(QIODevice *device, VePage *page, VeItemGroup *gro
     } catch (const std::exception &) {
         reader.raiseError(QStringLiteral("Exception"));
     }
+    // Also after an error, so that no key of this read is left for the next. Links to items
+    // that were not copied are dropped without a word.
+    VeLinks::resolveRead();
     if (!reader.hasError() && !insideDrawingArea())
         reader.raiseError(QCoreApplication::translate("VeSelectionExchange",
                                                       "Die Elemente liegen außerhalb des zulässigen Bereiches!"));

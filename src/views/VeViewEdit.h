@@ -21,6 +21,7 @@
 #include <QRectF>
 #include <QSet>
 #include <QTransform>
+#include <QVector>
 
 #include <functional>
 
@@ -282,6 +283,13 @@ private:
     bool snapToItems(const QPointF &p, int targets, double radius, QPointF &result);
     bool snapToGuideLines(const QPointF &p, int targets, double radius, QPointF &result) const;
     QPointF roundToViewPixels(const QPointF &p) const;
+    // Connection points of symbols: caught and shown while a line end is placed.
+    bool placesLineEnd() const;
+    bool snapToConnectors(const QPointF &p, double radius, QPointF &result) const;
+    void updateShownConnectors();
+    void drawConnectors(QPainter *painter) const;
+    // The glued ends of the selected lines.
+    void drawLinkMarks(QPainter *painter) const;
     // The press per tool.
     void pressSelect(QMouseEvent *event);
     void pressNodes(QMouseEvent *event);
@@ -376,6 +384,9 @@ public slots:
     void nodeResolve();
 
     void groupCreate();
+    // Selects the lines of the page with an end near a symbol's connection point but not
+    // glued to it, their open ends as selected nodes; returns the number of such ends.
+    int selectOpenLineEnds();
     void groupDestroy();
     void groupOpen(VeItemGroup *curGroup);
     void arrangeToFront();
@@ -526,6 +537,8 @@ public:
     QPointF m_Origin;
     int m_OriginState = Ve::OriginFree;
     QPolygonF m_OriginSnapPoints;
+    // The connection points shown near the pointer, scene points.
+    QVector<QPointF> m_ShownConnectors;
     QPointF m_RotateHandle;
     QPointF m_RotateDragPos;
     double m_RotateAngle = 0.0;

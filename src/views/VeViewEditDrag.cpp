@@ -4,6 +4,7 @@
 #include "views/VeViewEdit.h"
 
 #include "items/VeItem.h"
+#include "items/VeLinks.h"
 #include "model/VeLayer.h"
 #include "model/VeLayers.h"
 #include "model/VePage.h"
@@ -31,6 +32,7 @@ void VeViewEdit::dragSelection(const MoveStep &step)
             item->moveItem(step.snapped, true);
         m_Flags |= Ve::FlagDrawDragged;
     }
+    VeLinks::follow(items);
     updateSelection(Ve::SelectionGeometry, true);
 }
 

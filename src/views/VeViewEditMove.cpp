@@ -52,6 +52,7 @@ void VeViewEdit::mouseMoveEvent(QMouseEvent *event)
         step.snapped = snapPoint(m_MoveStart + step.raw) - m_MoveStart;
     }
 
+    updateShownConnectors();
     switch (m_ToolState) {
     case Ve::ToolSelect:
         moveSelectTool(step);

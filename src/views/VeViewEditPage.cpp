@@ -1,6 +1,7 @@
 #include "views/VeViewEdit.h"
 
 #include "items/VeItem.h"
+#include "items/VeLinks.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VeLayer.h"
@@ -53,6 +54,12 @@ void VeViewEdit::endMacro(bool)
     if (!m_Page || m_MacroDepth <= 0)
         return;
     if (VeDocument *doc = m_Page->document()) {
+        if (m_MacroDepth == 1 && VeLinks::hasPending()) {
+            // Lines glued to what the gesture moved follow it in the same step.
+            setView();
+            VeLinks::settle();
+            clearView();
+        }
         --m_MacroDepth;
         doc->endMacro();
     }

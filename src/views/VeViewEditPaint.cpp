@@ -137,9 +137,11 @@ void VeViewEdit::drawForeground(QPainter *painter, const QRectF &exposed)
     if (m_Page->m_Props.grid.gridLayer == 2)
         drawGrid(painter, exposed);
     drawGuideLines(painter, true);
+    drawConnectors(painter);
     if (!m_Editable || m_Selection.isEmpty())
         return;
     drawItemsSelectionRect(painter, Qt::black);
+    drawLinkMarks(painter);
     switch (m_ToolState) {
     case Ve::ToolNode:
     case Ve::ToolEditText:

@@ -7,6 +7,7 @@
 #include "items/VeItem.h"
 #include "items/VeItemPolygon.h"
 #include "items/VeItemText.h"
+#include "items/VeLinks.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VeGuideLine.h"
 #include "model/VePage.h"
@@ -366,6 +367,8 @@ void VeViewEdit::releaseEnding()
 {
     if (m_MacroDepth > 0)
         endMacro();
+    // A drag that made no step leaves the lines that followed it as they were.
+    VeLinks::endFollow();
     m_DragStarted = false;
     m_HoverItem = m_PressItem;
     m_PressItem = nullptr;

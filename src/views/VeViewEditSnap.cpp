@@ -61,6 +61,8 @@ QPointF VeViewEdit::snapPoint(const QPointF &p)
     const int targets = snap.snapPoints;
     const double radius = Ve::RADIUS_SNAP / m_Scale;
     QPointF result;
+    if (!(targets & Ve::SnapConnectorsOff) && placesLineEnd() && snapToConnectors(p, radius, result))
+        return result;
     if (targets & ITEM_TARGETS) {
         // The items answer through the current view: it must be this one.
         setView();

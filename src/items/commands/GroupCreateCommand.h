@@ -1,6 +1,7 @@
 #ifndef GROUPCREATECOMMAND_H
 #define GROUPCREATECOMMAND_H
 
+#include "items/VeConnector.h"
 #include "items/commands/VeItemCreateCommand.h"
 
 class VeItemGroup;
@@ -14,6 +15,9 @@ public:
 
     // Null builds an empty group under the recorded id.
     VeItem *createItem(VeItem *item) const override;
+
+private:
+    VeConnectors m_Connectors;
 };
 
 #endif

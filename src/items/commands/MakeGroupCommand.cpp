@@ -13,6 +13,7 @@ MakeGroupCommand::MakeGroupCommand(bool release, const VeItemGroup *group)
     , m_Pos(group->pos())
     , m_Z(group->zValue())
     , m_Layer(resolvedLayerIndex(group))
+    , m_Connectors(group->sceneConnectors())
 {
     for (const VeItem *member : group->groupItems())
         m_MemberIds.append(member->id());
@@ -77,4 +78,5 @@ void MakeGroupCommand::makeGroup()
     group->setZValue(m_Z);
     group->setLayer(m_Layer);
     group->addToGroup(members);
+    group->setSceneConnectors(m_Connectors);
 }

@@ -1,6 +1,7 @@
 #ifndef MAKEGROUPCOMMAND_H
 #define MAKEGROUPCOMMAND_H
 
+#include "items/VeConnector.h"
 #include "items/commands/VeItemCommand.h"
 
 #include <QList>
@@ -31,6 +32,8 @@ private:
     double m_Z;
     int m_Layer;
     QList<int> m_MemberIds;
+    // In the scene: the rebuilt group has another transform.
+    VeConnectors m_Connectors;
 };
 
 #endif

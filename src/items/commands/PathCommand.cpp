@@ -1,6 +1,7 @@
 #include "items/commands/PathCommand.h"
 
 #include "items/VeItemPolygon.h"
+#include "items/VeLinks.h"
 
 #include <QCoreApplication>
 
@@ -11,6 +12,7 @@ PathCommand::PathCommand(VeItemPolygon *item, const VePainterPath &path)
     if (!parentMacro())
         setText(QCoreApplication::translate("QObject", "Knoten verschieben"));
     item->setPath(path);
+    VeLinks::noteChanged(item->id());
 }
 
 void PathCommand::swap()

@@ -7,6 +7,7 @@
 PolygonCreateCommand::PolygonCreateCommand(bool deleteCommand, const VeItemPolygon *item)
     : VeShapeCreateCommand(deleteCommand, item)
     , m_Path(item->path())
+    , m_Links(item->links())
 {
     // A path is drawn, not made.
     if (!parentMacro() && !deleteCommand)
@@ -17,7 +18,9 @@ VeItem *PolygonCreateCommand::createItem(VeItem *item) const
 {
     if (!item)
         item = new VeItemPolygon(m_ItemId);
-    if (auto *polygon = dynamic_cast<VeItemPolygon *>(item))
+    if (auto *polygon = dynamic_cast<VeItemPolygon *>(item)) {
         polygon->setPath(m_Path);
+        polygon->setLinks(m_Links);
+    }
     return VeShapeCreateCommand::createItem(item);
 }

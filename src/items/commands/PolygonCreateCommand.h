@@ -2,6 +2,7 @@
 #define POLYGONCREATECOMMAND_H
 
 #include "core/VePainterPath.h"
+#include "items/VeLineLink.h"
 #include "items/commands/VeShapeCreateCommand.h"
 
 class VeItemPolygon;
@@ -16,6 +17,7 @@ public:
 
 private:
     VePainterPath m_Path;
+    VeLineLinks m_Links;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "items/commands/PolygonNodeCommand.h"
 
 #include "items/VeItemPolygon.h"
+#include "items/VeLinks.h"
 
 #include <QCoreApplication>
 
@@ -22,6 +23,7 @@ PolygonNodeCommand::PolygonNodeCommand(const VeItemPolygon *item)
 {
     if (!parentMacro())
         setText(QCoreApplication::translate("QObject", "Knoten verschieben"));
+    VeLinks::noteChanged(item->id());
 }
 
 void PolygonNodeCommand::swap()

@@ -1,6 +1,7 @@
 #include "items/commands/PosCommand.h"
 
 #include "items/VeItem.h"
+#include "items/VeLinks.h"
 
 #include <QCoreApplication>
 
@@ -10,6 +11,7 @@ PosCommand::PosCommand(const VeItem *item)
 {
     if (!parentMacro())
         setText(QCoreApplication::translate("QObject", "Position ändern"));
+    VeLinks::noteChanged(item->id());
 }
 
 void PosCommand::swap()

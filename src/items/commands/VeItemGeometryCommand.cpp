@@ -1,6 +1,7 @@
 #include "items/commands/VeItemGeometryCommand.h"
 
 #include "items/VeItem.h"
+#include "items/VeLinks.h"
 
 VeItemGeometryCommand::VeItemGeometryCommand(const VeItem *item, const QString &text)
     : VeItemDelayedCommand(item)
@@ -9,6 +10,7 @@ VeItemGeometryCommand::VeItemGeometryCommand(const VeItem *item, const QString &
 {
     if (!parentMacro())
         setText(text);
+    VeLinks::noteChanged(item->id());
 }
 
 void VeItemGeometryCommand::swap()

@@ -43,7 +43,8 @@ public:
         CmdGuideLineMove = 27,
         CmdGuideLinesVisible = 28,
         CmdGuideLineProperties = 29,
-        CmdDocumentProperties = 30
+        CmdDocumentProperties = 30,
+        CmdLink = 31
     };
 
     // page is a VePage or null (a command without page).
