@@ -22,7 +22,8 @@ constexpr double COLUMN_GAP = 20.0;
 constexpr double MARGIN = 40.0;
 constexpr double CAPTION_GAP = 10.0;
 constexpr double ROW_GAP = 30.0;
-constexpr double CAPTION_SIZE = 11.0;
+// Captions at 3.25 mm read as the interface font when the dock shows the page 1:1.
+constexpr double CAPTION_SIZE = 13.0;
 
 double gridUp(double value)
 {
