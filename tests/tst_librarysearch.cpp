@@ -123,6 +123,20 @@ private slots:
             QVERIFY2(names.contains(name), qPrintable(names.join(QLatin1Char('|'))));
     }
 
+    // Many matches answer at once; their previews follow while the event loop is idle.
+    void previewsFollow()
+    {
+        type(m_Field, QStringLiteral("e"));
+        QVERIFY(m_List->count() > 150);
+        QTRY_VERIFY([this] {
+            for (int i = 0; i < m_List->count(); ++i) {
+                if (m_List->item(i)->icon().isNull())
+                    return false;
+            }
+            return true;
+        }());
+    }
+
     // Esc in the field or in the list ends the search and brings the page back.
     void escapeClears_data()
     {

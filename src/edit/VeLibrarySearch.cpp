@@ -9,13 +9,25 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+// Previews drawn per turn of the event loop: about a list's height of them.
+constexpr int ICONS_PER_TURN = 12;
+
+} // namespace
 
 VeLibrarySearch::VeLibrarySearch(VeViewLibrary *view, QWidget *parent)
     : QWidget(parent)
     , m_Field(new QLineEdit(this))
     , m_List(new VeLibraryMatchList(view, this))
+    , m_IconTimer(new QTimer(this))
 {
+    m_IconTimer->setSingleShot(true);
+    m_IconTimer->setInterval(0);
+    connect(m_IconTimer, &QTimer::timeout, this, &VeLibrarySearch::drawIcons);
     m_Field->setPlaceholderText(tr("Symbol suchen"));
     m_Field->setToolTip(tr("Symbole aller Seiten nach ihrem Namen suchen"));
     m_List->hide();
@@ -54,6 +66,7 @@ QString VeLibrarySearch::folded(const QString &text, bool expand)
 void VeLibrarySearch::setDocument(VeDocument *document)
 {
     m_List->clear();
+    m_Shown.clear();
     m_Entries.clear();
     m_Document = document;
     if (document) {
@@ -103,22 +116,44 @@ void VeLibrarySearch::search(const QString &text)
 {
     const QString query = text.simplified();
     m_List->clear();
+    m_Shown.clear();
     if (!query.isEmpty()) {
-        // A library that may not be shown gives away no picture of its symbols.
-        const bool pictures = m_Document && m_Document->canBeDisplayed();
-        for (const Entry &entry : qAsConst(m_Entries)) {
+        for (int i = 0; i < m_Entries.size(); ++i) {
+            const Entry &entry = m_Entries.at(i);
             if (!matches(entry, query))
                 continue;
-            VePage *page = m_Document->at(entry.page);
-            m_List->addMatch(pictures ? page->iconOfItem(entry.item) : QIcon(), entry.name,
-                             VeViewLibrary::toolTipOf(entry.item), entry.page, entry.item);
+            m_List->addMatch(entry.icon, entry.name, VeViewLibrary::toolTipOf(entry.item), entry.page, entry.item);
+            m_Shown.append(i);
         }
+        drawIcons();
     }
     const bool active = !query.isEmpty();
     m_List->setVisible(active);
     if (active != m_Active) {
         m_Active = active;
         emit activeChanged(active);
+    }
+}
+
+void VeLibrarySearch::drawIcons()
+{
+    // A library that may not be shown gives away no picture of its symbols.
+    if (!m_Document || !m_Document->canBeDisplayed())
+        return;
+    int drawn = 0;
+    for (int row = 0; row < m_Shown.size(); ++row) {
+        Entry &entry = m_Entries[m_Shown.at(row)];
+        if (!entry.hasIcon) {
+            if (drawn == ICONS_PER_TURN) {
+                m_IconTimer->start();
+                return;
+            }
+            entry.icon = m_Document->at(entry.page)->iconOfItem(entry.item);
+            entry.hasIcon = true;
+            ++drawn;
+        }
+        if (m_List->item(row)->icon().isNull())
+            m_List->item(row)->setIcon(entry.icon);
     }
 }
 

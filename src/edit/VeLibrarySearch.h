@@ -1,12 +1,14 @@
 #ifndef VELIBRARYSEARCH_H
 #define VELIBRARYSEARCH_H
 
+#include <QIcon>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 class QLineEdit;
+class QTimer;
 class VeDocument;
 class VeItem;
 class VeLibraryMatchList;
@@ -52,16 +54,25 @@ private:
         QString tag;
         // Folded names (German, and English where the library has it) to match against.
         QStringList keys;
+        // The preview, drawn the first time the symbol is a match.
+        QIcon icon;
+        bool hasIcon = false;
     };
 
     void search(const QString &text);
     bool matches(const Entry &entry, const QString &query) const;
     void pick();
+    // Draws a batch of the previews that the shown matches still lack; the rest follow when
+    // the event loop is idle again, so that each key answers at once.
+    void drawIcons();
 
     QLineEdit *m_Field;
     VeLibraryMatchList *m_List;
     VeDocument *m_Document = nullptr;
     QList<Entry> m_Entries;
+    // The entry of each row of the list.
+    QList<int> m_Shown;
+    QTimer *m_IconTimer;
     bool m_Active = false;
 };
 
