@@ -120,7 +120,7 @@ bool pointsOutwards(VeItemGroup *group, const QPointF &end, const QPointF &unit)
     for (VeItem *member : group->groupItems()) {
         if (member->m_Props.name == Symbol::CONNECTION_NAME)
             continue;
-        if (member->mapToScene(member->shape()).intersects(ray))
+        if (member->scenePath().painterPath().intersects(ray))
             return false;
     }
     return true;
