@@ -336,7 +336,7 @@ private slots:
         circuit.pipe({QPointF(400, y), QPointF(440, y)});
         circuit.pipe({QPointF(500, y), QPointF(530, y), QPointF(530, 300), QPointF(570, 300)});
         circuit.pipe({QPointF(630, 300), QPointF(670, 300)});
-        circuit.pipe({QPointF(730, 300), QPointF(780, 300), QPointF(780, 220), QPointF(250, 220), QPointF(250, 330)});
+        circuit.pipe({QPointF(730, 300), QPointF(780, 300), QPointF(780, 220), QPointF(230, 220), QPointF(230, 320)});
         circuit.pipe({QPointF(700, 270), QPointF(700, 240)});
         circuit.pipe({QPointF(700, 330), QPointF(700, 370)});
         circuit.pipe({QPointF(500, 180), QPointF(500, 220)}, 1.0);
