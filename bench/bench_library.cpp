@@ -26,18 +26,28 @@ namespace {
 
 const int ROUNDS = 7;
 
+// A shown window with the library dock on its right, the library loaded.
+struct DockWindow {
+    explicit DockWindow(const QString &path)
+        : dock(new VeLibrary(&window))
+    {
+        window.setCentralWidget(new QWidget);
+        window.addDockWidget(Qt::RightDockWidgetArea, dock);
+        window.resize(1000, 700);
+        window.show();
+        if (!dock->loadFile(path))
+            std::fprintf(stderr, "cannot load %s\n", qPrintable(path));
+    }
+
+    QMainWindow window;
+    VeLibrary *dock;
+};
+
 // Opened in a shown dock, and the first page painted.
 void openAndShow(const QString &path)
 {
-    QMainWindow window;
-    window.setCentralWidget(new QWidget);
-    auto *dock = new VeLibrary(&window);
-    window.addDockWidget(Qt::RightDockWidgetArea, dock);
-    window.resize(1000, 700);
-    window.show();
-    if (!dock->loadFile(path))
-        std::fprintf(stderr, "cannot load %s\n", qPrintable(path));
-    dock->view()->viewport()->grab();
+    DockWindow shown(path);
+    shown.dock->view()->viewport()->grab();
 }
 
 void readXml(const QString &path)
@@ -82,13 +92,8 @@ int main(int argc, char **argv)
     std::printf("open library and show its first page: %.1f ms (limit 300), bare XML pass %.2f ms, ratio %.1f\n",
                 open, xml, xml > 0 ? open / xml : 0.0);
 
-    QMainWindow window;
-    window.setCentralWidget(new QWidget);
-    auto *dock = new VeLibrary(&window);
-    window.addDockWidget(Qt::RightDockWidgetArea, dock);
-    window.resize(1000, 700);
-    window.show();
-    dock->loadFile(path);
+    DockWindow shown(path);
+    VeLibrary *dock = shown.dock;
     double worst = 0;
     for (const char *query : {"e", "warmeubertrager", "ventil", "kreiselpumpe", "xyz"}) {
         int matches = 0;
