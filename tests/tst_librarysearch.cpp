@@ -1,3 +1,4 @@
+#include "LibraryFixture.h"
 #include "TestEnvironment.h"
 
 #include "app/VeApplication.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
 
@@ -186,6 +188,23 @@ private slots:
         QCOMPARE(exchange.items().first()->m_Props.info, QStringLiteral("Zahnradpumpe"));
         QCOMPARE(exchange.items().first()->m_Props.name, QStringLiteral("P"));
         QVERIFY(exchange.items().first()->sceneBoundingRect().contains(target));
+    }
+
+    // A library protected against display finds nothing: its symbols are not to be had.
+    void hiddenLibraryFindsNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("verborgen.vln"));
+        QVERIFY(LibraryFixture::writeLibrary(path, 2, true));
+        QVERIFY(m_Dock->loadFile(path));
+        type(m_Field, QStringLiteral("symbol"));
+        QCOMPARE(m_List->count(), 0);
+        // The same library open to view lends them.
+        const QString shown = dir.filePath(QStringLiteral("sichtbar.vln"));
+        QVERIFY(LibraryFixture::writeLibrary(shown, 2, false));
+        QVERIFY(m_Dock->loadFile(shown));
+        QCOMPARE(m_List->count(), 2);
+        QVERIFY(m_Dock->loadFile(libraryPath()));
     }
 
     // On the page and in the list: the full name and the tag prefix.

@@ -69,7 +69,8 @@ void VeLibrarySearch::setDocument(VeDocument *document)
     m_Shown.clear();
     m_Entries.clear();
     m_Document = document;
-    if (document) {
+    // A library that may not be shown lends none of its symbols, neither on its pages nor here.
+    if (document && document->canBeDisplayed()) {
         for (int i = 0; i < document->count(); ++i) {
             for (VeItem *item : document->at(i)->topLevelItems(Qt::AscendingOrder)) {
                 if (!(item->m_Props.flags & VeItemProps::LibraryItem))
@@ -137,9 +138,6 @@ void VeLibrarySearch::search(const QString &text)
 
 void VeLibrarySearch::drawIcons()
 {
-    // A library that may not be shown gives away no picture of its symbols.
-    if (!m_Document || !m_Document->canBeDisplayed())
-        return;
     int drawn = 0;
     for (int row = 0; row < m_Shown.size(); ++row) {
         Entry &entry = m_Entries[m_Shown.at(row)];
