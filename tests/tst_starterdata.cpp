@@ -206,7 +206,7 @@ private slots:
     }
 
     // One page per group; every symbol a library item with a description, a preview that
-    // shows something, and connections whose ends lie on the grid.
+    // shows something, and connections, where it has any, whose ends lie on the grid.
     void librarySymbols()
     {
         std::unique_ptr<VeDocument> library = loadDefault(Ve::libraryDir(false));
@@ -232,7 +232,6 @@ private slots:
 
                 auto *group = dynamic_cast<VeItemGroup *>(item);
                 QVERIFY2(group, qPrintable(name));
-                int connections = 0;
                 for (VeItem *member : group->groupItems()) {
                     if (member->m_Props.name != QLatin1String("Anschluss"))
                         continue;
@@ -242,18 +241,17 @@ private slots:
                     const QPointF end = path.elementAt(path.elementCount() - 1);
                     QVERIFY2(onGrid(page, end),
                              qPrintable(QStringLiteral("%1: %2, %3").arg(name).arg(end.x()).arg(end.y())));
-                    ++connections;
                 }
-                QVERIFY2(connections > 0, qPrintable(name));
             }
             QVERIFY2(pageIcons == 1, qPrintable(page->name()));
         }
-        QCOMPARE(pages, (QStringList{QStringLiteral("Armaturen"), QStringLiteral("Pumpen"), QStringLiteral("Behälter"),
-                                     QStringLiteral("Wärmeübertrager"), QStringLiteral("Filter"),
-                                     QStringLiteral("Mess- und Regelstellen")}));
+        QCOMPARE(pages.size(), 16);
+        QCOMPARE(pages.first(), QStringLiteral("Armaturen"));
+        QCOMPARE(symbols.size(), 193);
         for (const char *needed :
-             {"Absperrschieber", "Absperrventil", "Kugelhahn", "Absperrklappe", "Rückschlagventil", "Stellventil",
-              "Kreiselpumpe", "Verdrängerpumpe", "Behälter", "Tank", "Kolonne", "Wärmeübertrager", "Filter",
+             {"Absperrschieber", "Absperrventil", "Kugelhahn", "Absperrklappe", "Rückschlagarmatur",
+              "Stellventil mit Membranantrieb", "Kreiselpumpe (Pumpe allgemein)", "Zahnradpumpe", "Behälter, stehend",
+              "Tank mit Kegeldach", "Kolonne allgemein", "Wärmeübertrager allgemein", "Filter allgemein",
               "PLT-Stelle örtlich", "PLT-Stelle in der Messwarte"})
             QVERIFY2(symbols.contains(QString::fromUtf8(needed)), needed);
     }
@@ -328,17 +326,17 @@ private slots:
         VePage *page = window.document()->at(0);
         Circuit circuit(library->document(), page);
         const double y = 400;
-        QVERIFY(circuit.place(QStringLiteral("Tank"), 2, QPointF(300, y)));
+        QVERIFY(circuit.place(QStringLiteral("Tank mit Kegeldach"), 2, QPointF(300, y)));
         QVERIFY(circuit.place(QStringLiteral("Absperrschieber"), 0, QPointF(340, y)));
-        QVERIFY(circuit.place(QStringLiteral("Kreiselpumpe"), 0, QPointF(440, y)));
-        QVERIFY(circuit.place(QStringLiteral("Stellventil"), 0, QPointF(570, 300)));
-        QVERIFY(circuit.place(QStringLiteral("Wärmeübertrager"), 0, QPointF(670, 300)));
+        QVERIFY(circuit.place(QStringLiteral("Kreiselpumpe (Pumpe allgemein)"), 0, QPointF(440, y)));
+        QVERIFY(circuit.place(QStringLiteral("Stellventil mit Membranantrieb"), 0, QPointF(570, 300)));
+        QVERIFY(circuit.place(QStringLiteral("Wärmeübertrager allgemein"), 0, QPointF(670, 300)));
         QVERIFY(circuit.place(QStringLiteral("Temperaturanzeige örtlich"), 0, QPointF(500, 180)));
         circuit.pipe({QPointF(300, y), QPointF(340, y)});
         circuit.pipe({QPointF(400, y), QPointF(440, y)});
-        circuit.pipe({QPointF(500, 380), QPointF(530, 380), QPointF(530, 300), QPointF(570, 300)});
+        circuit.pipe({QPointF(500, y), QPointF(530, y), QPointF(530, 300), QPointF(570, 300)});
         circuit.pipe({QPointF(630, 300), QPointF(670, 300)});
-        circuit.pipe({QPointF(730, 300), QPointF(780, 300), QPointF(780, 220), QPointF(250, 220), QPointF(250, 330)});
+        circuit.pipe({QPointF(730, 300), QPointF(780, 300), QPointF(780, 220), QPointF(230, 220), QPointF(230, 320)});
         circuit.pipe({QPointF(700, 270), QPointF(700, 240)});
         circuit.pipe({QPointF(700, 330), QPointF(700, 370)});
         circuit.pipe({QPointF(500, 180), QPointF(500, 220)}, 1.0);

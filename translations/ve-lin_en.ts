@@ -2590,6 +2590,19 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>VeLibrarySearch</name>
+    <message>
+        <location filename="../src/edit/VeLibrarySearch.cpp" line="+19"/>
+        <source>Symbol suchen</source>
+        <translation>Search symbols</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Symbole aller Seiten nach ihrem Namen suchen</source>
+        <translation>Search the symbols of every page by name</translation>
+    </message>
+</context>
+<context>
     <name>VeMainWindow</name>
     <message>
         <location filename="../src/mainwindow/VeMainWindowSetup.cpp" line="+27"/>
@@ -7699,6 +7712,13 @@ Do you want to enable the automatic search?</translation>
         <translation>Error accessing the library:
 
 %1</translation>
+    </message>
+    <message>
+        <location filename="../src/views/VeViewLibrary.cpp" line="+121"/>
+        <source>%1
+Kennzeichen: %2</source>
+        <translation>%1
+Tag: %2</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,8 @@
 #include "Symbol.h"
 
+#include "core/VeUnits.h"
+
+#include "items/VeConnector.h"
 #include "items/VeItemEllipse.h"
 #include "items/VeItemGroup.h"
 #include "items/VeItemPolygon.h"
@@ -7,12 +10,41 @@
 #include "items/VeItemText.h"
 #include "model/VePage.h"
 
+#include <QTransform>
+
 const QString Symbol::CONNECTION_NAME = QStringLiteral("Anschluss");
 
 namespace {
 
-// 3.5 mm letters in a 10 mm circle.
+constexpr double MM = Ve::PIXEL_MM;
+// 3.25 mm letters in a 10 mm circle.
 constexpr double LETTER_SIZE = 13.0;
+
+QPointF scene(const QPointF &mm)
+{
+    return mm * MM;
+}
+
+QPointF outward(Symbol::Direction direction)
+{
+    switch (direction) {
+    case Symbol::Left:
+        return QPointF(-1, 0);
+    case Symbol::Right:
+        return QPointF(1, 0);
+    case Symbol::Up:
+        return QPointF(0, -1);
+    case Symbol::Down:
+        break;
+    }
+    return QPointF(0, 1);
+}
+
+QRectF circleRect(const QPointF &centre, double diameter)
+{
+    const double d = diameter * MM;
+    return QRectF(centre.x() * MM - d / 2, centre.y() * MM - d / 2, d, d);
+}
 
 QPainterPath polyline(const QList<QPointF> &points, bool closed)
 {
@@ -27,16 +59,17 @@ QPainterPath polyline(const QList<QPointF> &points, bool closed)
 
 } // namespace
 
-Symbol::Symbol(const QString &name, const QString &caption)
-    : m_Name(name)
-    , m_Caption(caption)
+Symbol::Symbol(const QString &german, const QString &english, const QString &tag)
+    : m_Name(german)
+    , m_EnglishName(english)
+    , m_Tag(tag)
 {
 }
 
 void Symbol::addBody(const QPainterPath &path, Fill fill, Line line)
 {
     Part part;
-    part.path = path;
+    part.path = QTransform::fromScale(MM, MM).map(path);
     part.closed = true;
     part.fill = fill;
     part.line = line;
@@ -52,7 +85,7 @@ void Symbol::addCircle(const QPointF &centre, double diameter, Fill fill, Line l
 {
     Part part;
     part.kind = Part::Ellipse;
-    part.rect = QRectF(centre.x() - diameter / 2, centre.y() - diameter / 2, diameter, diameter);
+    part.rect = circleRect(centre, diameter);
     part.closed = true;
     part.fill = fill;
     part.line = line;
@@ -61,15 +94,35 @@ void Symbol::addCircle(const QPointF &centre, double diameter, Fill fill, Line l
 
 void Symbol::addDome(const QPointF &centre, double diameter, Fill fill, Line line)
 {
+    addHalfDisc(centre, diameter, 0.0, fill, line);
+}
+
+void Symbol::addLowerDome(const QPointF &centre, double diameter, Fill fill, Line line)
+{
+    addHalfDisc(centre, diameter, 180.0, fill, line);
+}
+
+void Symbol::addHalfDisc(const QPointF &centre, double diameter, double startAngle, Fill fill, Line line)
+{
     addCircle(centre, diameter, fill, line);
-    m_Parts.last().startAngle = 0.0;
-    m_Parts.last().stopAngle = 180.0;
+    m_Parts.last().startAngle = startAngle;
+    m_Parts.last().stopAngle = startAngle + 180.0;
+}
+
+void Symbol::addArc(const QPointF &centre, double diameter, double startAngle, double sweep, Line line)
+{
+    const QRectF rect = circleRect(centre, diameter);
+    Part part;
+    part.path.arcMoveTo(rect, startAngle);
+    part.path.arcTo(rect, startAngle, sweep);
+    part.line = line;
+    m_Parts.append(part);
 }
 
 void Symbol::addLine(const QList<QPointF> &points, Line line)
 {
     Part part;
-    part.path = polyline(points, false);
+    part.path = QTransform::fromScale(MM, MM).map(polyline(points, false));
     part.line = line;
     m_Parts.append(part);
 }
@@ -78,7 +131,15 @@ void Symbol::addConnection(const QPointF &outline, const QPointF &connection, Li
 {
     addLine({outline, connection}, line);
     m_Parts.last().name = CONNECTION_NAME;
-    m_Connections.append({connection, connection - outline, line == Thin ? VeConnector::Signal : VeConnector::Process});
+    const QPointF along = connection - outline;
+    Connection record;
+    record.point = connection;
+    if (qFuzzyIsNull(along.y()))
+        record.direction = along.x() < 0 ? Left : Right;
+    else
+        record.direction = along.y() < 0 ? Up : Down;
+    record.kind = line == Thick ? Process : Signal;
+    m_Connections.append(record);
 }
 
 void Symbol::addLetters(const QString &letters, const QPointF &centre)
@@ -86,7 +147,7 @@ void Symbol::addLetters(const QString &letters, const QPointF &centre)
     Part part;
     part.kind = Part::Text;
     part.text = letters;
-    part.rect = QRectF(centre, QSizeF());
+    part.rect = QRectF(scene(centre), QSizeF());
     m_Parts.append(part);
 }
 
@@ -100,7 +161,7 @@ VePen Symbol::pen(Line line)
     VePen pen;
     pen.setDefaults();
     pen.setWidth(penWidth(line));
-    pen.setStyle(line == Dashed ? VePen::DashLine : VePen::SolidLine);
+    pen.setStyle(line == Dashed ? VePen::DashLine : line == DashDot ? VePen::DashDotLine : VePen::SolidLine);
     pen.setCapStyle(VePen::FlatCap);
     pen.setJoinStyle(VePen::MiterJoin);
     return pen;
@@ -162,8 +223,11 @@ VeItemGroup *Symbol::place(VePage *page, const QPointF &reference, double &z) co
     group->updateGeometry();
     // The group's own coordinates are the symbol's: its origin is the reference point.
     for (const Connection &c : m_Connections)
-        group->addConnector(c.point, c.direction, VeConnector::Kind(c.kind));
+        group->addConnector(scene(c.point), outward(c.direction),
+                            c.kind == Signal ? VeConnector::Signal : VeConnector::Process);
     group->m_Props.flags = VeItemProps::LibraryItem;
     group->m_Props.info = m_Name;
+    // The prefix a numbered tag starts with ("P" of "P 101"), kept as the symbol's name.
+    group->m_Props.name = m_Tag;
     return group;
 }

@@ -1,11 +1,14 @@
-// Writes the starter symbol library and the default template, with their folder
-// configurations, below the given source tree:
+// Writes the symbol library and the default template, with their folder configurations,
+// below the given source tree:
 //   velin_librarygen <source tree>
-// writes <source tree>/library and <source tree>/templates.
+// writes <source tree>/library and <source tree>/templates;
+//   velin_librarygen --contact-sheet <file.pdf>
+// prints every library page at 1:1 into one PDF for review, and writes nothing else.
+#include "FlowSheetLibrary.h"
 #include "FolderConfig.h"
-#include "StarterLibrary.h"
 #include "StarterTemplate.h"
 
+#include "export/PdfExporter.h"
 #include "model/VeDocument.h"
 
 #include <QApplication>
@@ -33,6 +36,23 @@ bool writeDrawing(const QString &folder, const QString &fileName, const std::fun
     return true;
 }
 
+bool writeContactSheet(const QString &path)
+{
+    VeDocument document(nullptr);
+    FlowSheetLibrary::build(&document);
+    // The exporter adds the suffix itself.
+    QString target = QDir(QDir::currentPath()).absoluteFilePath(path);
+    if (target.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        target.chop(4);
+    PdfExporter exporter(1200);
+    if (!exporter.execute(target, &document)) {
+        std::fprintf(stderr, "%s.pdf: %s\n", qPrintable(target), qPrintable(exporter.getErrorMessage()));
+        return false;
+    }
+    std::printf("%s.pdf\n", qPrintable(target));
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -41,15 +61,18 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--contact-sheet") == 0)
+        return writeContactSheet(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     if (argc != 2) {
-        std::fprintf(stderr, "usage: velin_librarygen <source tree>\n");
+        std::fprintf(stderr, "usage: velin_librarygen <source tree>\n"
+                             "       velin_librarygen --contact-sheet <file.pdf>\n");
         return 2;
     }
     const QString root = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     const QString library = root + QStringLiteral("/library");
     const QString templates = root + QStringLiteral("/templates");
-    const bool ok = writeDrawing(library, StarterLibrary::FILE_NAME, StarterLibrary::build)
-                    && FolderConfig::write(library, StarterLibrary::FILE_NAME, QStringLiteral("Fließbild-Symbole"),
+    const bool ok = writeDrawing(library, FlowSheetLibrary::FILE_NAME, FlowSheetLibrary::build)
+                    && FolderConfig::write(library, FlowSheetLibrary::FILE_NAME, QStringLiteral("Fließbild-Symbole"),
                                            QStringLiteral("Flow diagram symbols"))
                     && writeDrawing(templates, StarterTemplate::FILE_NAME, StarterTemplate::build)
                     && FolderConfig::write(templates, StarterTemplate::FILE_NAME, QStringLiteral("Fließbild A3 quer"),

@@ -5,6 +5,7 @@
 #include "controls/VeComboBox.h"
 #include "core/VeToolTips.h"
 #include "core/VeFileFilters.h"
+#include "edit/VeLibrarySearch.h"
 #include "edit/VeLibraryWidget.h"
 #include "files/VeFileDialog.h"
 #include "files/VeIconMenuStyle.h"
@@ -76,10 +77,15 @@ VeLibrary::VeLibrary(QWidget *parent)
 
     fillFileList();
 
+    m_Search = new VeLibrarySearch(m_View, m_Widget);
+    connect(m_Search, &VeLibrarySearch::activeChanged, this, &VeLibrary::showSearch);
+    connect(m_Search, &VeLibrarySearch::pagePicked, m_PageChooser, &QComboBox::setCurrentIndex);
+
     auto *layout = new QVBoxLayout(m_Widget);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_ToolBar);
+    layout->addWidget(m_Search);
     layout->addWidget(m_View);
     setWidget(m_Widget);
     updateUI();
@@ -166,6 +172,8 @@ bool VeLibrary::loadFile(const QString &path)
         return false;
     }
     m_View->setPage(nullptr);
+    // The search holds the old library's items until it has the new ones.
+    m_Search->setDocument(document);
     delete m_Document;
     m_Document = document;
     m_View->setViewVisible(m_Document->canBeDisplayed());
@@ -173,6 +181,12 @@ bool VeLibrary::loadFile(const QString &path)
     fillPageChooser();
     setWindowTitle(tr("Bibliothek: %1").arg(QFileInfo(path).baseName()));
     return true;
+}
+
+void VeLibrary::showSearch(bool active)
+{
+    // The matches take the page view's place while the search is on.
+    m_View->setVisible(!active);
 }
 
 void VeLibrary::fillPageChooser()

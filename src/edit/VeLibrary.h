@@ -12,6 +12,7 @@ class QMenu;
 class QToolBar;
 class VeComboBox;
 class VeDocument;
+class VeLibrarySearch;
 class VeLibraryWidget;
 class VeViewLibrary;
 
@@ -45,6 +46,7 @@ public:
     VeViewLibrary *view() const { return m_View; }
     VeDocument *document() const { return m_Document; }
     VeComboBox *pageChooser() const { return m_PageChooser; }
+    VeLibrarySearch *search() const { return m_Search; }
     QToolBar *toolBar() const { return m_ToolBar; }
     QAction *zoomPageAction() const { return m_ZoomPageAction; }
     QAction *zoom1_1Action() const { return m_Zoom1_1Action; }
@@ -64,6 +66,7 @@ private:
     QAction *addZoomAction(const QString &icon, const QString &text, void (VeViewLibrary::*zoom)());
     void fillPageChooser();
     void fillFileList();
+    void showSearch(bool active);
 
     VeDocumentPreviewList m_Files;
     VeDocument *m_Document = nullptr;
@@ -74,6 +77,7 @@ private:
     QAction *m_Zoom1_1Action = nullptr;
     QAction *m_OpenAction = nullptr;
     VeComboBox *m_PageChooser = nullptr;
+    VeLibrarySearch *m_Search = nullptr;
     int m_PageIndex = 0;
 };
 

@@ -114,6 +114,13 @@ void VeViewLibrary::resizeEvent(QResizeEvent *event)
         zoomPage();
 }
 
+QString VeViewLibrary::toolTipOf(const VeItem *item)
+{
+    if (item->m_Props.name.isEmpty())
+        return Ve::plainToolTip(item->m_Props.info);
+    return Ve::plainToolTip(tr("%1\nKennzeichen: %2").arg(item->m_Props.info, item->m_Props.name));
+}
+
 VeItem *VeViewLibrary::libraryItemAt(const QPoint &viewPos) const
 {
     auto *item = dynamic_cast<VeItem *>(itemAt(viewPos, true));
@@ -123,12 +130,16 @@ VeItem *VeViewLibrary::libraryItemAt(const QPoint &viewPos) const
 QMimeData *VeViewLibrary::dragData(const QPoint &pressPos)
 {
     setView();
-    QMimeData *data = nullptr;
-    if (VeItem *item = libraryItemAt(pressPos)) {
-        data = new QMimeData;
-        data->setData(VeSelectionExchange::mimeType(),
-                      VeSelectionExchange::write(mapToScene(pressPos), QList<VeItem *>{item}, nullptr));
-    }
+    VeItem *item = libraryItemAt(pressPos);
+    clearView();
+    return item ? dragDataOf(item, mapToScene(pressPos)) : nullptr;
+}
+
+QMimeData *VeViewLibrary::dragDataOf(VeItem *item, const QPointF &scenePos)
+{
+    setView();
+    auto *data = new QMimeData;
+    data->setData(VeSelectionExchange::mimeType(), VeSelectionExchange::write(scenePos, QList<VeItem *>{item}, nullptr));
     clearView();
     return data;
 }
@@ -169,7 +180,7 @@ bool VeViewLibrary::viewportEvent(QEvent *event)
     setView();
     auto *item = dynamic_cast<VeItem *>(itemAt(help->pos(), true));
     if (item && !(item->m_Props.flags & VeItemProps::LibraryDescription)) {
-        QToolTip::showText(help->globalPos(), Ve::plainToolTip(item->m_Props.info), viewport());
+        QToolTip::showText(help->globalPos(), toolTipOf(item), viewport());
     } else {
         QToolTip::hideText();
         event->ignore();

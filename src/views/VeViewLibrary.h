@@ -36,6 +36,11 @@ public:
     // exchange document whose placement point is the scene point pressed. Null when no
     // symbol that may be dragged lies there.
     QMimeData *dragData(const QPoint &pressPos);
+    // The drag data of a library item held at the scene point, wherever it is found.
+    QMimeData *dragDataOf(VeItem *item, const QPointF &scenePos);
+    // The tool tip of a library item: its description and, where it has one, the prefix of
+    // its tag.
+    static QString toolTipOf(const VeItem *item);
     // The library item under a viewport point, or null; the caller has made the view current.
     VeItem *libraryItemAt(const QPoint &viewPos) const;
 
