@@ -88,11 +88,14 @@ bool VeDxfStreamWriter::save(const VeDocument *document)
 
 bool VeDxfStreamWriter::save(const VePage *page)
 {
+    // The page's file is the one the whole document's export gives it, never a sibling's.
     const VeDocument *document = page->document();
-    if (!document || document->count() < 2)
-        return save(page, m_FileName + QStringLiteral(".dxf"));
-    return save(page, m_FileName + QLatin1Char('.') + FileUtility::makeValidFileName(page->name())
-                          + QStringLiteral(".dxf"));
+    const QStringList targets = Ve::pageFileNames(m_FileName, document, QStringLiteral("."), QStringLiteral(".dxf"));
+    for (int i = 0; i < targets.size(); ++i) {
+        if (document->at(i) == page)
+            return save(page, targets.at(i));
+    }
+    return save(page, m_FileName + QStringLiteral(".dxf"));
 }
 
 bool VeDxfStreamWriter::save(const VePage *page, const QString &target)
