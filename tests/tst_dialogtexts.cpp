@@ -1,5 +1,4 @@
 #include "ExportFixtures.h"
-#include "MainWindowFixture.h"
 #include "WindowFixture.h"
 #include "app/VeApplication.h"
 #include "app/VeFolders.h"
@@ -237,7 +236,7 @@ private slots:
     {
         QVERIFY(m_Dir.isValid());
         WindowFixture::init(m_Dir);
-        m_Window = MainWindowFixture::startedWindow();
+        m_Window = WindowFixture::makeWindow();
         QVERIFY(veApp->isStarted());
         ExportFixtures::fillPage(m_Window->document()->at(0));
         QVERIFY(firstItem(m_Window->document()->at(0)));
