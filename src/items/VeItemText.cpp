@@ -12,7 +12,6 @@
 #include "items/commands/TextCreateCommand.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
-#include "views/VeViewEdit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -215,7 +214,7 @@ void VeItemText::deleteCtrl()
     if (m_Ctrl->document()->isEmpty()) {
         html = toHtml();
         if (sm_ViewEdit)
-            m_Font.modify(sm_ViewEdit->curFont());
+            m_Font.modify(editViewFont());
     } else {
         if (m_TextChanged)
             m_Font = documentFont(true);
@@ -535,7 +534,7 @@ void VeItemText::updateSize(const QSizeF &size)
     else
         fitFrame(size, followsText);
     if (sm_ViewEdit)
-        sm_ViewEdit->updateSelection(Ve::SelectionSize, true);
+        editViewSelectionResized();
 }
 
 void VeItemText::fitFrame(const QSizeF &laidOut, bool followsText)
@@ -627,7 +626,7 @@ void VeItemText::setFixedSize(int mode)
     const double old = m_Ctrl->textWidth();
     sm_UpdateSize = false;
     setCtrlTextWidth(-1);
-    const VePage *shown = sm_ViewEdit ? sm_ViewEdit->page() : nullptr;
+    const VePage *shown = editViewPage();
     if (shown && layoutSize().width() > shown->pageSize(Ve::UnitPixel, 1.0).width())
         setCtrlTextWidth(old); // a line wider than the paper keeps its box
     else
@@ -678,7 +677,7 @@ void VeItemText::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     painter->translate(QPointF(TEXT_MARGIN, m_YOffset) + mapToPixel(QPointF(0, 0), true));
     QAbstractTextDocumentLayout::PaintContext context = m_Ctrl->getPaintContext(nullptr);
     QAbstractTextDocumentLayout *layout = m_Ctrl->document()->documentLayout();
-    const bool edited = sm_ViewEdit && sm_ViewEdit->m_CurItem == this;
+    const bool edited = editViewCurItem() == this;
     if (edited || (sm_ChildOfGroup && !sm_Outline && !sm_LayerGray)) {
         // Without cursor and selection a text drawn once draws nothing but its glyphs.
         const bool plain = !edited && context.cursorPosition < 0 && context.selections.isEmpty();
@@ -736,7 +735,7 @@ void VeItemText::ensureVisibleRect(const QRectF &rect)
 
 VeFont VeItemText::font() const
 {
-    return documentFont(!(sm_ViewEdit && sm_ViewEdit->m_CurItem == this));
+    return documentFont(!(editViewCurItem() == this));
 }
 
 VeFont VeItemText::characterFont(int index) const
@@ -822,7 +821,7 @@ void VeItemText::setFont(const VeFont &font)
     QTextDocument *doc = m_Ctrl->document();
     if (doc->isEmpty()) {
         if (sm_ViewEdit) {
-            m_Font.modify(sm_ViewEdit->curFont());
+            m_Font.modify(editViewFont());
             setDefaultFont(m_Font.font());
             setFixedSize(m_Font.fixedSize());
         }
@@ -837,7 +836,7 @@ void VeItemText::mergeFont(const VeFont &font)
 {
     QTextDocument *doc = m_Ctrl->document();
     QTextCursor cursor = m_Ctrl->textCursor();
-    if (!(sm_ViewEdit && sm_ViewEdit->m_CurItem == this)) {
+    if (!(editViewCurItem() == this)) {
         cursor = QTextCursor(doc);
         cursor.select(QTextCursor::Document);
     } else if (!cursor.hasSelection()) {
@@ -903,7 +902,7 @@ void VeItemText::pushAlone(VeCommand *command) const
 
 void VeItemText::fontCommand(const VeFont &font)
 {
-    if (sm_ViewEdit && sm_ViewEdit->m_CurItem == this) {
+    if (editViewCurItem() == this) {
         setFont(font);
         return;
     }
@@ -1038,7 +1037,7 @@ bool VeItemText::convertToPath()
         outline->createCommand();
     }
     if (sm_ViewEdit)
-        sm_ViewEdit->setModified();
+        setEditViewModified();
     return true;
 }
 
@@ -1046,7 +1045,7 @@ bool VeItemText::convertToPath()
 
 bool VeItemText::inEditMode() const
 {
-    return sm_ViewEdit && sm_ViewEdit->m_CurItem == this;
+    return editViewCurItem() == this;
 }
 
 void VeItemText::clearUndoRedo()
@@ -1059,27 +1058,13 @@ void VeItemText::clearUndoRedo()
 
 void VeItemText::connectEditView(bool on)
 {
-    if (!m_Ctrl || !sm_ViewEdit)
-        return;
-    VeViewEdit *view = sm_ViewEdit;
-    if (on) {
-        connect(m_Ctrl, &QWidgetTextControl::modificationChanged, view, &VeViewEdit::modified);
-        connect(m_Ctrl, &QWidgetTextControl::undoAvailable, view, &VeViewEdit::undoRedoChanged);
-        connect(m_Ctrl, &QWidgetTextControl::redoAvailable, view, &VeViewEdit::undoRedoChanged);
-        connect(m_Ctrl, &QWidgetTextControl::selectionChanged, view, &VeViewEdit::selectionChanged);
-    } else {
-        disconnect(m_Ctrl, &QWidgetTextControl::modificationChanged, view, &VeViewEdit::modified);
-        disconnect(m_Ctrl, &QWidgetTextControl::undoAvailable, view, &VeViewEdit::undoRedoChanged);
-        disconnect(m_Ctrl, &QWidgetTextControl::redoAvailable, view, &VeViewEdit::undoRedoChanged);
-        disconnect(m_Ctrl, &QWidgetTextControl::selectionChanged, view, &VeViewEdit::selectionChanged);
-    }
+    VeItem::connectEditView(m_Ctrl, on);
 }
 
 void VeItemText::newInit(const QPointF &pos)
 {
     if (!sm_ViewEdit)
         return;
-    VeViewEdit *view = sm_ViewEdit;
     const bool existing = page() != nullptr;
     if (existing) {
         VeItemRect::newInit(pos);
@@ -1102,19 +1087,19 @@ void VeItemText::newInit(const QPointF &pos)
             }
         }
     } else {
-        m_Font.modify(view->curFont());
+        m_Font.modify(editViewFont());
         VeItemRect::newInit(pos);
         createCtrl();
         updateSize(layoutSize());
-        view->curFont().setFixedSize(0);
-        m_Font.modify(view->curFont());
+        setEditViewFontFixedSize(0);
+        m_Font.modify(editViewFont());
         setDefaultFont(m_Font.font());
     }
     clearUndoRedo();
     m_Ctrl->document()->setModified(false);
     setFlag(QGraphicsItem::ItemIsFocusable, true);
     connectEditView(true);
-    view->setEditMode(this);
+    setEditViewEditMode(this);
     setFocus();
     if (existing) {
         QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
@@ -1122,7 +1107,7 @@ void VeItemText::newInit(const QPointF &pos)
         press.setButtons(Qt::LeftButton);
         press.setPos(mapFromScene(pos));
         press.setScenePos(pos);
-        press.setScreenPos(view->mapToGlobal(view->mapFromScene(pos)));
+        press.setScreenPos(editViewScreenPos(pos));
         mousePressEvent(&press);
     }
 }
@@ -1131,7 +1116,7 @@ bool VeItemText::newDone()
 {
     if (!sm_ViewEdit)
         return false;
-    sm_ViewEdit->setEditMode(nullptr);
+    setEditViewEditMode(nullptr);
     connectEditView(false);
     clearFocus();
     if (m_Ctrl) {
@@ -1296,10 +1281,10 @@ void VeItemText::currentFormatChanged()
     if (!sm_ViewEdit || !m_Ctrl)
         return;
     if (sm_UpdateFormat) {
-        setFont(sm_ViewEdit->curFont());
+        setFont(editViewFont());
         sm_UpdateFormat = false;
     }
-    sm_ViewEdit->updateStyle(false);
+    editViewUpdateStyle(false);
 }
 
 // ---- events ----
@@ -1310,12 +1295,12 @@ void VeItemText::keyPressEvent(QKeyEvent *event)
         return;
     sm_TestFixed = true;
     sm_UpdateFormat = m_Ctrl->document()->isEmpty();
-    const VeFont current = sm_ViewEdit->curFont();
-    m_Ctrl->processEvent(event, QPointF(-TEXT_MARGIN, -m_YOffset), sm_ViewEdit);
+    const VeFont current = editViewFont();
+    m_Ctrl->processEvent(event, QPointF(-TEXT_MARGIN, -m_YOffset), editViewWidget());
     if (m_Ctrl->document()->isEmpty()) {
         m_Font = current;
         setDefaultFont(current.font());
-        sm_ViewEdit->updateStyle(false);
+        editViewUpdateStyle(false);
     }
     setModified();
     sm_TestFixed = false;
@@ -1324,7 +1309,7 @@ void VeItemText::keyPressEvent(QKeyEvent *event)
 void VeItemText::forwardMouse(QGraphicsSceneMouseEvent *event)
 {
     if (m_Ctrl)
-        m_Ctrl->processEvent(event, QPointF(-TEXT_MARGIN, -m_YOffset), sm_ViewEdit);
+        m_Ctrl->processEvent(event, QPointF(-TEXT_MARGIN, -m_YOffset), editViewWidget());
 }
 
 void VeItemText::mousePressEvent(QGraphicsSceneMouseEvent *event)
@@ -1351,8 +1336,8 @@ void VeItemText::focusInEvent(QFocusEvent *event)
 {
     if (!sm_ViewEdit || !m_Ctrl)
         return;
-    m_Ctrl->processEvent(event, QPointF(), sm_ViewEdit);
-    sm_ViewEdit->m_CurItem = this;
+    m_Ctrl->processEvent(event, QPointF(), editViewWidget());
+    setEditViewCurItem(this);
     update();
 }
 
@@ -1360,6 +1345,6 @@ void VeItemText::focusOutEvent(QFocusEvent *event)
 {
     if (!m_Ctrl)
         return;
-    m_Ctrl->processEvent(event, QPointF(), sm_ViewEdit);
+    m_Ctrl->processEvent(event, QPointF(), editViewWidget());
     update();
 }
