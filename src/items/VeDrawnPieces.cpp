@@ -9,8 +9,8 @@
 
 static_assert(QT_VERSION >= QT_VERSION_CHECK(5, 15, 0) && QT_VERSION < QT_VERSION_CHECK(5, 16, 0),
               "VeDrawnPieces hands QVectorPath to the raster engine (QPainterPrivate::extended), "
-              "takes path hints from qtVectorPathForPath, drops QPainterPathData::pathConverter and "
-              "takes a QPainterPath for one pointer to its data: re-check these in this Qt, or "
+              "takes path hints from qtVectorPathForPath and takes a QPainterPath for one pointer to "
+              "its data: re-check these in this Qt, or "
               "configure with -DVELIN_PUBLIC_QT=ON");
 #endif
 
@@ -146,32 +146,6 @@ void VeDrawnPieces::drawPiece(QPainter *painter, const Piece &piece) const
     painter->drawPath(pathOf(piece));
 }
 
-#ifndef VELIN_PUBLIC_QT
-
-namespace {
-
-// The shared data of a path; every path with elements holds it in this form.
-QPainterPathData *dataOf(const QPainterPath &path)
-{
-    static_assert(sizeof(QPainterPath) == sizeof(void *), "a path is a pointer to its shared data");
-    QPainterPathPrivate *shared = nullptr;
-    std::memcpy(&shared, &path, sizeof(shared));
-    return static_cast<QPainterPathData *>(shared);
-}
-
-} // namespace
-
-void VeDrawnPieces::drawOutline(QPainter *painter, const QPainterPath &outline)
-{
-    QPainterPathData *data = dataOf(outline);
-    const bool converted = data && data->pathConverter;
-    painter->drawPath(outline);
-    if (data && !converted)
-        data->pathConverter.reset();
-}
-
-#else
-
 // The engine keeps its converted copy of a path on the path's data: drawn from a copy with data
 // of its own, that copy goes with it.
 void VeDrawnPieces::drawOutline(QPainter *painter, const QPainterPath &outline)
@@ -183,8 +157,6 @@ void VeDrawnPieces::drawOutline(QPainter *painter, const QPainterPath &outline)
     }
     painter->drawPath(own);
 }
-
-#endif
 
 QPainterPath VeDrawnPieces::pathOf(const Piece &piece) const
 {
