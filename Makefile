@@ -1,14 +1,17 @@
 # Thin shell over CMake: `make run` builds and starts the editor, `make test` runs all tests,
-# `make fuzz` fuzzes every reader for FUZZ_SECONDS each.
+# `make test-public` runs them again built on the public toolkit interface only (no sanitizers,
+# no optimisation or debug information: it only has to build fast and pass), `make fuzz`
+# fuzzes every reader for FUZZ_SECONDS each.
 JOBS   := $(shell nproc 2>/dev/null || echo 4)
 BUILD  ?= build
 TBUILD ?= build-test
+PBUILD ?= build-public
 FBUILD ?= build-fuzz
 FUZZ_CXX     ?= clang++-14
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS    ?= $(JOBS)
 
-.PHONY: run test build deps clean fuzz
+.PHONY: run test test-public build deps clean fuzz
 
 deps:
 	@bash scripts/install-deps.sh
@@ -28,6 +31,12 @@ test: deps
 	      LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	      ctest --parallel $(JOBS) --output-on-failure
 
+test-public: deps
+	cmake -S . -B $(PBUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0" -DVELIN_PUBLIC_QT=ON \
+	      -DVELIN_BUILD_BENCH=OFF
+	cmake --build $(PBUILD) --parallel $(JOBS)
+	cd $(PBUILD) && QT_QPA_PLATFORM=offscreen ctest --parallel $(JOBS) --output-on-failure
+
 fuzz: deps
 	cmake -S . -B $(FBUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) \
 	      -DVELIN_FUZZ=ON -DVELIN_BUILD_TESTS=OFF -DVELIN_BUILD_BENCH=OFF
@@ -35,4 +44,4 @@ fuzz: deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) cmake --build $(FBUILD) --target fuzz
 
 clean:
-	rm -rf $(BUILD) $(TBUILD) $(FBUILD)
+	rm -rf $(BUILD) $(TBUILD) $(PBUILD) $(FBUILD)

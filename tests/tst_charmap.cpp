@@ -1,9 +1,9 @@
 #include "TestEnvironment.h"
 #include "controls/CharScrollArea.h"
-#include "controls/VeCharDialog.h"
 #include "controls/VeCharScripts.h"
 #include "controls/VeCharWidget.h"
 #include "core/VeFont.h"
+#include "dialogs/VeCharDialog.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>

@@ -1,14 +1,13 @@
 #include "ExportFixtures.h"
-#include "MainWindowFixture.h"
 #include "WindowFixture.h"
 #include "app/VeApplication.h"
 #include "app/VeFolders.h"
 #include "app/VeSettingsVariables.h"
 #include "app/VeStartup.h"
-#include "controls/VeCharDialog.h"
 #include "controls/VeComboBox.h"
 #include "dialogs/PathInformationDialog.h"
 #include "dialogs/VeBkImageDialog.h"
+#include "dialogs/VeCharDialog.h"
 #include "dialogs/VeDecryptDialog.h"
 #include "dialogs/VeEncryptDialog.h"
 #include "dialogs/VeGridDialog.h"
@@ -237,7 +236,7 @@ private slots:
     {
         QVERIFY(m_Dir.isValid());
         WindowFixture::init(m_Dir);
-        m_Window = MainWindowFixture::startedWindow();
+        m_Window = WindowFixture::makeWindow();
         QVERIFY(veApp->isStarted());
         ExportFixtures::fillPage(m_Window->document()->at(0));
         QVERIFY(firstItem(m_Window->document()->at(0)));

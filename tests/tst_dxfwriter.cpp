@@ -126,6 +126,7 @@ private slots:
     void lineWidths();
     void lineTypes();
     void targetNames();
+    void pageTargetNames();
     void unwritableTarget();
     void failingDevice();
     void layoutLimits();
@@ -515,6 +516,21 @@ void TestDxfWriter::targetNames()
     QVERIFY(VeDxfStreamWriter(name, false).save(d.document.get()));
     for (const char *page : {"Seite 1", "R&I_2", "R&I_2 (2)", "Überblick"})
         QVERIFY2(QFile::exists(name + "." + QString::fromUtf8(page) + ".dxf"), page);
+}
+
+// One page alone goes to the file the document's export gives it, not to a sibling's.
+void TestDxfWriter::pageTargetNames()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("plan"));
+    Drawing d;
+    d.page->setName(QStringLiteral("R&I/2"));
+    QVERIFY(VeDxfStreamWriter(name, false).save(d.page));
+    QVERIFY(QFile::exists(name + ".dxf"));
+    VePage *second = ExportFixtures::addPage(d.document.get(), QStringLiteral("R&I_2"));
+    QVERIFY(VeDxfStreamWriter(name, false).save(second));
+    QVERIFY(QFile::exists(name + ".R&I_2 (2).dxf"));
+    QVERIFY(!QFile::exists(name + ".R&I_2.dxf"));
 }
 
 void TestDxfWriter::unwritableTarget()

@@ -1,7 +1,7 @@
 #include "LoopbackHttpServer.h"
-#include "MainWindowFixture.h"
 #include "MessageBoxResponder.h"
 #include "TestEnvironment.h"
+#include "WindowFixture.h"
 #include "app/VeApplication.h"
 #include "app/VeFolders.h"
 #include "app/VeSettings.h"
@@ -165,7 +165,7 @@ private slots:
         writeStandIn();
         const QString cache = Ve::dataDir() + QStringLiteral("/.VE-LIN");
         QVERIFY(QDir().mkpath(cache + QStringLiteral("/old")));
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
 
         window->helpContext();
         QTRY_COMPARE(viewerLogs().size(), 1);
@@ -200,7 +200,7 @@ private slots:
     void closingTheWindowEndsTheViewer()
     {
         writeStandIn();
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
         const int logs = viewerLogs().size();
         window->helpContext();
         const QList<QProcess *> started = window->findChildren<QProcess *>();
@@ -221,7 +221,7 @@ private slots:
     void missingViewerIsReported()
     {
         QFile::remove(standIn());
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
         MessageBoxResponder boxes;
         window->helpContext();
 
@@ -271,7 +271,7 @@ private slots:
         QFETCH(QString, heading);
         Ve::deploymentMode = mode;
         veApp->setApplicationVersionHint(QStringLiteral("-beta"));
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
 
         QString title, text, informative;
         Qt::WindowModality modality = Qt::NonModal;
@@ -325,7 +325,7 @@ private slots:
         QFETCH(int, stored);
         Ve::updateAutoCheck = -1;
         serveVersion("2.2.0");
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
 
         MessageBoxResponder boxes({answer});
         window->autoCheckUpdate();
@@ -364,7 +364,7 @@ private slots:
         if (daysAgo >= 0)
             Ve::updateLastCheck = QDateTime::currentDateTimeUtc().addDays(-daysAgo);
         serveVersion("2.2.0");
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
 
         MessageBoxResponder boxes;
         window->autoCheckUpdate();
@@ -382,7 +382,7 @@ private slots:
     {
         // The hidden check's answer trickles in, so it is still running below.
         serveVersion("2.2.0", 300);
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
         window->autoCheckUpdate();
         QCOMPARE(updateDialogs(*window).size(), 1);
         TaUpdateDialog *hidden = updateDialogs(*window).at(0);
@@ -404,7 +404,7 @@ private slots:
     {
         Ve::updateAutoCheck = -1;
         serveVersion("2.2.0");
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
 
         QString title;
         inNextModal([&title](QWidget *modal) {
@@ -433,7 +433,7 @@ private slots:
     {
         QFETCH(QMessageBox::StandardButton, answer);
         serveVersion("2.3.0");
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
 
         bool dialogShown = false;
         MessageBoxResponder boxes({answer});
@@ -466,7 +466,7 @@ private slots:
     void failedAutomaticCheckLeavesTheWayFree()
     {
         writeInstallation(QStringLiteral("/missing.php"));
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
         MessageBoxResponder boxes;
         window->autoCheckUpdate();
         QTRY_VERIFY(updateDialogs(*window).isEmpty());
@@ -484,7 +484,7 @@ private slots:
 
     void acceptedOptionsSetTheRecoveryTimer()
     {
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
         const auto backupTimers = [&window]() {
             QList<int> intervals;
             for (const auto &timer : QAbstractEventDispatcher::instance()->registeredTimers(window.get())) {

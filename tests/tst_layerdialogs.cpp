@@ -1,3 +1,4 @@
+#include "EditViewFixture.h"
 #include "MessageBoxResponder.h"
 #include "ModelFixtures.h"
 #include "TestEnvironment.h"
@@ -35,48 +36,13 @@ using ModelFixtures::TestItem;
 
 namespace {
 
-// A shown, editable view on the first page of a new document; the items' commands reach
-// the document through it.
-struct EditPage
+// A test item on the layer.
+TestItem *addItem(EditViewFixture &edit, int layer)
 {
-    EditPage()
-        : document(new VeDocument(nullptr))
-        , page(document->at(0))
-        , view(new VeViewEdit(nullptr))
-    {
-        view->resize(400, 300);
-        view->show();
-        view->setPage(page);
-        view->setView();
-    }
-    ~EditPage()
-    {
-        view->clearView();
-        view->setPage(nullptr);
-    }
-
-    VeLayer *addLayer(const QString &name = QString())
-    {
-        VeLayer *layer = page->layers()->add(0);
-        if (!name.isEmpty())
-            layer->setName(name);
-        return layer;
-    }
-
-    TestItem *addItem(int layer)
-    {
-        auto *item = new TestItem;
-        page->scene()->addItem(item);
-        item->setLayer(layer);
-        return item;
-    }
-
-    int steps() { return document->createUndoStack()->createUndoStack()->count(); }
-
-    std::unique_ptr<VeDocument> document;
-    VePage *page;
-    std::unique_ptr<VeViewEdit> view;
-};
+    TestItem *item = edit.addItem(QRectF(0, 0, 10, 10));
+    item->setLayer(layer);
+    return item;
+}
 
 QStringList layerNames(const VeLayers *layers)
 {
@@ -110,7 +76,7 @@ T *child(QObject &parent, const char *name)
 
 // The layer-properties command as the main window runs it: taken before the dialog, pushed
 // only after an accepted run that changed something.
-bool runLayerProperties(EditPage &edit, VeLayer *layer, const std::function<void(VeLayerPropertiesDialog &)> &user)
+bool runLayerProperties(EditViewFixture &edit, VeLayer *layer, const std::function<void(VeLayerPropertiesDialog &)> &user)
 {
     VeLayerPropertiesCommand *command = layer->propertiesCommand();
     VeLayerPropertiesDialog dialog(nullptr);
@@ -119,7 +85,7 @@ bool runLayerProperties(EditPage &edit, VeLayer *layer, const std::function<void
     user(dialog);
     if (dialog.result() == QDialog::Accepted && !dialog.isVisible() && command->changed()) {
         ++VeCommand::sm_CmdId;
-        edit.view->setLayerProperties(command);
+        edit.m_View->setLayerProperties(command);
         return true;
     }
     delete command;
@@ -188,11 +154,11 @@ void TestLayerDialogs::layerName()
     QFETCH(bool, accepted);
     QFETCH(QString, name);
 
-    EditPage edit;
+    EditViewFixture edit;
     edit.addLayer(QStringLiteral("Ebene 3"));
     VeLayer *layer = edit.addLayer(QStringLiteral("Armaturen"));
     layer->setDescription(QStringLiteral("alt"));
-    VePage *second = static_cast<VePage *>(edit.document->add(0));
+    VePage *second = static_cast<VePage *>(edit.m_Doc->add(0));
     second->layers()->at(0)->setName(QStringLiteral("Zweite Seite"));
 
     MessageBoxResponder responder;
@@ -214,7 +180,7 @@ void TestLayerDialogs::layerName()
         QCOMPARE(box.text, QStringLiteral("Eine Ebene mit dem Namen 'Ebene 1' existiert bereits!"));
         // The user's text stays for correcting.
         QCOMPARE(child<QLineEdit>(dialog, "nameEdit")->text(), typed);
-        QCOMPARE(layerNames(edit.page->layers()),
+        QCOMPARE(layerNames(edit.m_Page->layers()),
                  QStringList({QStringLiteral("Ebene 1"), QStringLiteral("Ebene 3"), QStringLiteral("Armaturen")}));
     }
 }
@@ -256,9 +222,9 @@ void TestLayerDialogs::storedSwitchesShown()
     QFETCH(bool, autoGray);
     QFETCH(QStringList, texts);
 
-    EditPage edit;
+    EditViewFixture edit;
     VeLayer *layer = edit.addLayer();
-    edit.page->setLayer(0);
+    edit.m_Page->setLayer(0);
     layer->m_Props.visible = visible;
     layer->m_Props.locked = locked;
     layer->m_Props.printable = printable;
@@ -285,10 +251,10 @@ void TestLayerDialogs::storedSwitchesShown()
 
 void TestLayerDialogs::layerWrittenAndUndone()
 {
-    EditPage edit;
-    VeLayer *layer = edit.page->layers()->at(0);
-    TestItem *item = edit.addItem(0);
-    const int before = edit.steps();
+    EditViewFixture edit;
+    VeLayer *layer = edit.m_Page->layers()->at(0);
+    TestItem *item = addItem(edit, 0);
+    const int before = edit.undoCount();
 
     const bool pushed = runLayerProperties(edit, layer, [](VeLayerPropertiesDialog &dialog) {
         child<QLineEdit>(dialog, "nameEdit")->setText(QStringLiteral("Rohre"));
@@ -299,7 +265,7 @@ void TestLayerDialogs::layerWrittenAndUndone()
         QTest::mouseClick(button(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
     });
     QVERIFY(pushed);
-    QCOMPARE(edit.steps(), before + 1);
+    QCOMPARE(edit.undoCount(), before + 1);
     QCOMPARE(layer->name(), QStringLiteral("Rohre"));
     QCOMPARE(layer->m_Props.description, QStringLiteral("<b>DN 50</b>"));
     QVERIFY(!layer->m_Props.visible);
@@ -309,10 +275,10 @@ void TestLayerDialogs::layerWrittenAndUndone()
     QVERIFY(!layer->isAutoLocked());
     // The view re-applied the layer to its items.
     QVERIFY(!item->isVisible());
-    QVERIFY(edit.page->isModified());
-    QCOMPARE(edit.document->undoText(), QStringLiteral("Eigenschaften von 'Ebene 1'"));
+    QVERIFY(edit.m_Page->isModified());
+    QCOMPARE(edit.m_Doc->undoText(), QStringLiteral("Eigenschaften von 'Ebene 1'"));
 
-    edit.view->undoCommand();
+    edit.m_View->undoCommand();
     QCOMPARE(layer->name(), QStringLiteral("Ebene 1"));
     QVERIFY(layer->m_Props.visible);
     QVERIFY(layer->m_Props.description.isEmpty());
@@ -322,25 +288,25 @@ void TestLayerDialogs::layerWrittenAndUndone()
 
 void TestLayerDialogs::unchangedLayerPushesNothing()
 {
-    EditPage edit;
+    EditViewFixture edit;
     VeLayer *layer = edit.addLayer(QStringLiteral("Rohre"));
     layer->setAutoLocked(true);
-    const int before = edit.steps();
+    const int before = edit.undoCount();
     const bool pushed = runLayerProperties(edit, layer, [](VeLayerPropertiesDialog &dialog) {
         QTest::mouseClick(button(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     });
     QVERIFY(!pushed);
-    QCOMPARE(edit.steps(), before);
+    QCOMPARE(edit.undoCount(), before);
     QCOMPARE(layer->name(), QStringLiteral("Rohre"));
     QVERIFY(layer->isAutoLocked());
 }
 
 void TestLayerDialogs::cancelLeavesLayer()
 {
-    EditPage edit;
-    VeLayer *layer = edit.page->layers()->at(0);
-    const int before = edit.steps();
+    EditViewFixture edit;
+    VeLayer *layer = edit.m_Page->layers()->at(0);
+    const int before = edit.undoCount();
     const bool pushed = runLayerProperties(edit, layer, [](VeLayerPropertiesDialog &dialog) {
         child<QLineEdit>(dialog, "nameEdit")->setText(QStringLiteral("Rohre"));
         QTest::mouseClick(child<VeOnOffToolButton>(dialog, "lockedCheck"), Qt::LeftButton);
@@ -348,7 +314,7 @@ void TestLayerDialogs::cancelLeavesLayer()
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     });
     QVERIFY(!pushed);
-    QCOMPARE(edit.steps(), before);
+    QCOMPARE(edit.undoCount(), before);
     QCOMPARE(layer->name(), QStringLiteral("Ebene 1"));
     QVERIFY(!layer->m_Props.locked);
 }
@@ -384,11 +350,11 @@ void TestLayerDialogs::layerLimit()
 
 void TestLayerDialogs::tableRows()
 {
-    EditPage edit;
+    EditViewFixture edit;
     edit.addLayer(QStringLiteral("Rohre"));
     VeLayersOrderDialog dialog(nullptr);
     dialog.clear();
-    dialog.setLayers(edit.page->layers()->children());
+    dialog.setLayers(edit.m_Page->layers()->children());
     QTableWidget *table = child<QTableWidget>(dialog, "layersTable");
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->columnCount(), 1);
@@ -428,11 +394,11 @@ void TestLayerDialogs::orderButtons()
     QFETCH(bool, up);
     QFETCH(bool, down);
 
-    EditPage edit;
-    while (edit.page->layers()->count() < rows)
+    EditViewFixture edit;
+    while (edit.m_Page->layers()->count() < rows)
         edit.addLayer();
     VeLayersOrderDialog dialog(nullptr);
-    dialog.setLayers(edit.page->layers()->children());
+    dialog.setLayers(edit.m_Page->layers()->children());
     dialog.setCurrentLayer(current);
     dialog.show();
     QCOMPARE(child<QPushButton>(dialog, "upButton")->isEnabled(), up);
@@ -441,12 +407,12 @@ void TestLayerDialogs::orderButtons()
 
 void TestLayerDialogs::moveRows()
 {
-    EditPage edit;
+    EditViewFixture edit;
     edit.addLayer(QStringLiteral("B"));
     edit.addLayer(QStringLiteral("C"));
-    edit.page->layers()->at(0)->setName(QStringLiteral("A"));
+    edit.m_Page->layers()->at(0)->setName(QStringLiteral("A"));
     VeLayersOrderDialog dialog(nullptr);
-    dialog.setLayers(edit.page->layers()->children());
+    dialog.setLayers(edit.m_Page->layers()->children());
     dialog.setCurrentLayer(2);
     dialog.show();
     QPushButton *up = child<QPushButton>(dialog, "upButton");
@@ -465,17 +431,17 @@ void TestLayerDialogs::moveRows()
     // The list keeps the keyboard after a button.
     QTRY_VERIFY(table->hasFocus());
     // The dialog itself changes nothing.
-    QCOMPARE(layerNames(edit.page->layers()), QStringList({"A", "B", "C"}));
+    QCOMPARE(layerNames(edit.m_Page->layers()), QStringList({"A", "B", "C"}));
 }
 
 void TestLayerDialogs::holdUpButton()
 {
-    EditPage edit;
+    EditViewFixture edit;
     for (int i = 0; i < 3; ++i)
         edit.addLayer();
-    VeLayer *last = edit.page->layers()->at(3);
+    VeLayer *last = edit.m_Page->layers()->at(3);
     VeLayersOrderDialog dialog(nullptr);
-    dialog.setLayers(edit.page->layers()->children());
+    dialog.setLayers(edit.m_Page->layers()->children());
     dialog.setCurrentLayer(3);
     dialog.show();
     QPushButton *up = child<QPushButton>(dialog, "upButton");
@@ -505,18 +471,18 @@ void TestLayerDialogs::layerOrderPushed()
     QFETCH(int, layers);
     QFETCH(bool, move);
 
-    EditPage edit;
-    while (edit.page->layers()->count() < layers)
+    EditViewFixture edit;
+    while (edit.m_Page->layers()->count() < layers)
         edit.addLayer();
-    TestItem *item = edit.addItem(0);
-    const QStringList before = layerNames(edit.page->layers());
-    const int steps = edit.steps();
+    TestItem *item = addItem(edit, 0);
+    const QStringList before = layerNames(edit.m_Page->layers());
+    const int steps = edit.undoCount();
 
     VeLayersOrderDialog dialog(nullptr);
     dialog.clear();
-    dialog.setLayers(edit.page->layers()->children());
+    dialog.setLayers(edit.m_Page->layers()->children());
     dialog.setCurrentLayer(0);
-    VeLayersOrderCommand *command = edit.page->layers()->orderCommand();
+    VeLayersOrderCommand *command = edit.m_Page->layers()->orderCommand();
     dialog.show();
     if (move)
         QTest::mouseClick(child<QPushButton>(dialog, "downButton"), Qt::LeftButton);
@@ -524,17 +490,17 @@ void TestLayerDialogs::layerOrderPushed()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     ++VeCommand::sm_CmdId;
     command->init(dialog.layers());
-    edit.view->setLayersOrder(command);
+    edit.m_View->setLayersOrder(command);
 
-    QCOMPARE(edit.steps(), steps + 1);
-    QCOMPARE(edit.document->undoText(), QStringLiteral("Ebenenreihenfolge ändern"));
-    QCOMPARE(objectNames(dialog.layers()), layerNames(edit.page->layers()));
+    QCOMPARE(edit.undoCount(), steps + 1);
+    QCOMPARE(edit.m_Doc->undoText(), QStringLiteral("Ebenenreihenfolge ändern"));
+    QCOMPARE(objectNames(dialog.layers()), layerNames(edit.m_Page->layers()));
     if (move) {
         // The items follow their layer.
-        QCOMPARE(item->layer(), edit.page->layers()->at(1));
-        edit.view->undoCommand();
-        QCOMPARE(layerNames(edit.page->layers()), before);
-        QCOMPARE(item->layer(), edit.page->layers()->at(0));
+        QCOMPARE(item->layer(), edit.m_Page->layers()->at(1));
+        edit.m_View->undoCommand();
+        QCOMPARE(layerNames(edit.m_Page->layers()), before);
+        QCOMPARE(item->layer(), edit.m_Page->layers()->at(0));
     }
 }
 
@@ -552,58 +518,58 @@ void TestLayerDialogs::pageOrder()
     QFETCH(int, pages);
     QFETCH(bool, pushed);
 
-    EditPage edit;
-    while (edit.document->count() < pages)
-        edit.document->add(0);
+    EditViewFixture edit;
+    while (edit.m_Doc->count() < pages)
+        edit.m_Doc->add(0);
     QStringList names;
     for (int i = 0; i < pages; ++i)
-        names << edit.document->at(i)->name();
-    const int steps = edit.steps();
+        names << edit.m_Doc->at(i)->name();
+    const int steps = edit.undoCount();
 
     VePagesOrderDialog dialog(nullptr);
     dialog.clear();
-    dialog.setPages(edit.document->children());
-    dialog.setCurPage(edit.page->index());
+    dialog.setPages(edit.m_Doc->children());
+    dialog.setCurPage(edit.m_Page->index());
     QCOMPARE(child<QTableWidget>(dialog, "pagesTable")->rowCount(), pages);
     QCOMPARE(objectNames(dialog.pages()), names);
-    VePagesOrderCommand *command = edit.document->orderCommand();
+    VePagesOrderCommand *command = edit.m_Doc->orderCommand();
     dialog.show();
     QTest::mouseClick(child<QPushButton>(dialog, "downButton"), Qt::LeftButton);
     QTest::mouseClick(button(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
     ++VeCommand::sm_CmdId;
     command->init(dialog.pages());
-    edit.view->setPagesOrder(command);
+    edit.m_View->setPagesOrder(command);
 
-    QCOMPARE(edit.steps(), steps + (pushed ? 1 : 0));
+    QCOMPARE(edit.undoCount(), steps + (pushed ? 1 : 0));
     if (!pushed) {
         delete command;
-        QCOMPARE(edit.document->at(0), edit.page);
+        QCOMPARE(edit.m_Doc->at(0), edit.m_Page);
         return;
     }
-    QCOMPARE(edit.document->undoText(), QStringLiteral("Seitenreihenfolge ändern"));
-    QCOMPARE(edit.document->at(1), edit.page);
-    edit.view->undoCommand();
-    QCOMPARE(edit.document->at(0), edit.page);
+    QCOMPARE(edit.m_Doc->undoText(), QStringLiteral("Seitenreihenfolge ändern"));
+    QCOMPARE(edit.m_Doc->at(1), edit.m_Page);
+    edit.m_View->undoCommand();
+    QCOMPARE(edit.m_Doc->at(0), edit.m_Page);
 }
 
 void TestLayerDialogs::moveSelection()
 {
-    EditPage edit;
+    EditViewFixture edit;
     edit.addLayer(QStringLiteral("Rohre"));
     edit.addLayer(QStringLiteral("Armaturen"));
-    TestItem *a = edit.addItem(0);
-    TestItem *b = edit.addItem(1);
+    TestItem *a = addItem(edit, 0);
+    TestItem *b = addItem(edit, 1);
     a->setSelected(true);
     b->setSelected(true);
-    edit.view->updateSelection(Ve::SelectionGeometry, true);
-    QCOMPARE(edit.view->selectionLayer(), -1);
+    edit.m_View->updateSelection(Ve::SelectionGeometry, true);
+    QCOMPARE(edit.m_View->selectionLayer(), -1);
 
     VeLayerMoveSelectionDialog dialog(nullptr);
     QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("upButton")));
     QVERIFY(!(dialog.windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
     dialog.clear();
-    dialog.setLayers(edit.page->layers()->children());
-    dialog.setCurrentLayer(edit.view->selectionLayer());
+    dialog.setLayers(edit.m_Page->layers()->children());
+    dialog.setCurrentLayer(edit.m_View->selectionLayer());
     dialog.show();
     QTableWidget *table = child<QTableWidget>(dialog, "layersTable");
     QCOMPARE(table->rowCount(), 3);
@@ -612,24 +578,24 @@ void TestLayerDialogs::moveSelection()
     table->setCurrentCell(2, 0);
     QTest::mouseClick(button(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    const int steps = edit.steps();
-    edit.view->setSelectionLayer(dialog.currentLayer());
-    edit.view->setLayer(dialog.currentLayer());
+    const int steps = edit.undoCount();
+    edit.m_View->setSelectionLayer(dialog.currentLayer());
+    edit.m_View->setLayer(dialog.currentLayer());
     QCOMPARE(a->layerIndex(), 2);
     QCOMPARE(b->layerIndex(), 2);
-    QCOMPARE(edit.page->layers()->currentIndex(), 2);
-    QCOMPARE(edit.steps(), steps + 1);
-    QCOMPARE(edit.document->undoText(), QStringLiteral("Auswahl auf andere Ebene verschieben"));
+    QCOMPARE(edit.m_Page->layers()->currentIndex(), 2);
+    QCOMPARE(edit.undoCount(), steps + 1);
+    QCOMPARE(edit.m_Doc->undoText(), QStringLiteral("Auswahl auf andere Ebene verschieben"));
 }
 
 // A selection spread over several layers gives no current row; Ok then waits for a pick, so
 // that no item is handed a layer that does not exist. Cancel leaves everything.
 void TestLayerDialogs::moveWithoutCurrentRow()
 {
-    EditPage edit;
+    EditViewFixture edit;
     edit.addLayer();
     VeLayerMoveSelectionDialog dialog(nullptr);
-    dialog.setLayers(edit.page->layers()->children());
+    dialog.setLayers(edit.m_Page->layers()->children());
     dialog.setCurrentLayer(-1);
     dialog.show();
     QAbstractButton *ok = button(dialog, QDialogButtonBox::Ok);
@@ -647,10 +613,10 @@ void TestLayerDialogs::moveWithoutCurrentRow()
     QCOMPARE(dialog.currentLayer(), 1);
     QVERIFY(ok->isEnabled());
 
-    const int steps = edit.steps();
+    const int steps = edit.undoCount();
     QTest::mouseClick(button(dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QCOMPARE(edit.steps(), steps);
+    QCOMPARE(edit.undoCount(), steps);
 }
 
 QTEST_MAIN(TestLayerDialogs)

@@ -538,6 +538,9 @@ void TestPage::deletePageWithItems()
 // far from the hundred times of a quadratic close.
 void TestPage::closeBeforeTheEventLoopIsLinear()
 {
+#ifdef VELIN_PUBLIC_QT
+    QSKIP("Built on the public toolkit interface only: the scene keeps its polish list to the end");
+#endif
     const auto closeMs = [](int n) {
         double best = 1e9;
         for (int round = 0; round < 3; ++round) {

@@ -1,9 +1,9 @@
 #include "ExportFixtures.h"
 #include "LocalFileTrap.h"
-#include "MainWindowFixture.h"
 #include "MessageBoxResponder.h"
 #include "PrintDialogResponder.h"
 #include "TestEnvironment.h"
+#include "WindowFixture.h"
 #include "app/VeApplication.h"
 #include "app/VeSettingsVariables.h"
 #include "exchange/dxf/VeDxfStreamReader.h"
@@ -41,7 +41,7 @@ const QString PASSWORD = QStringLiteral("geheim12");
 // A window whose drawing has the given number of pages, the first one filled.
 std::unique_ptr<VeMainWindow> makeWindow(int pages)
 {
-    auto window = MainWindowFixture::startedWindow();
+    auto window = WindowFixture::makeWindow();
     VeDocument *document = window->document();
     ExportFixtures::fillPage(document->at(0));
     for (int i = 2; i <= pages; ++i)
@@ -436,7 +436,7 @@ private slots:
 
     void pngExportWritesOneFilePerPage()
     {
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
         VeDocument *document = window->document();
         document->at(0)->setName(QStringLiteral("Fließbild"));
         ExportFixtures::fillPage(document->at(0));
@@ -481,7 +481,7 @@ private slots:
     {
         QFETCH(QString, format);
         QFETCH(QStringList, files);
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
         VeDocument *document = window->document();
         document->at(0)->setName(QStringLiteral("Fließbild"));
         ExportFixtures::fillPage(document->at(0));
@@ -675,7 +675,7 @@ private slots:
 
     void propertiesShowTheStatisticsOfEveryPage()
     {
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
         VeDocument *document = window->document();
         VePage *first = document->at(0);
         VePage *second = ExportFixtures::addPage(document, QStringLiteral("Legende"));
@@ -741,7 +741,7 @@ private slots:
         LocalFileTrap trap;
         QVERIFY(trap.isValid());
         const QString name = QStringLiteral("<img src=\"%1\">Plan").arg(fifo ? trap.fifoPath() : trap.picturePath());
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
         VeDocument *document = window->document();
         document->at(0)->setName(name);
         ExportFixtures::addPage(document, QStringLiteral("Legende"));

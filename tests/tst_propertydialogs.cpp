@@ -1,3 +1,4 @@
+#include "EditViewFixture.h"
 #include "ModelFixtures.h"
 #include "TestEnvironment.h"
 
@@ -41,40 +42,14 @@ using ModelFixtures::TestItem;
 
 namespace {
 
-// A shown, editable view on the first page of a new document.
-struct EditPage
+// A test item on layer 0 with the property flags.
+TestItem *addItem(EditViewFixture &edit, int flags)
 {
-    EditPage()
-        : document(new VeDocument(nullptr))
-        , page(document->at(0))
-        , view(new VeViewEdit(nullptr))
-    {
-        view->resize(400, 300);
-        view->show();
-        view->setPage(page);
-        view->setView();
-    }
-    ~EditPage()
-    {
-        view->clearView();
-        view->setPage(nullptr);
-    }
-
-    TestItem *addItem(int flags)
-    {
-        auto *item = new TestItem;
-        page->scene()->addItem(item);
-        item->setLayer(0);
-        item->m_Props.flags = flags;
-        return item;
-    }
-
-    int steps() { return document->createUndoStack()->createUndoStack()->count(); }
-
-    std::unique_ptr<VeDocument> document;
-    VePage *page;
-    std::unique_ptr<VeViewEdit> view;
-};
+    TestItem *item = edit.addItem(QRectF(0, 0, 10, 10));
+    item->setLayer(0);
+    item->m_Props.flags = flags;
+    return item;
+}
 
 QAbstractButton *button(QDialog &dialog, QDialogButtonBox::StandardButton which)
 {
@@ -104,15 +79,15 @@ void typeInto(QAbstractSpinBox *box, const QString &text)
 
 // The item properties command as the main window runs it: pushed after an accepted run
 // that changed something.
-bool runItemProperties(EditPage &edit, VeItem *item, const std::function<void(VeItemPropertiesDialog &)> &user)
+bool runItemProperties(EditViewFixture &edit, VeItem *item, const std::function<void(VeItemPropertiesDialog &)> &user)
 {
     VeItemPropertiesDialog dialog(nullptr, item);
     VeItemPropertiesCommand *command = item->propertiesCommand();
     dialog.show();
     user(dialog);
     if (dialog.result() == QDialog::Accepted && command->changed()) {
-        edit.view->pushCommand(command, false);
-        edit.view->setModified();
+        edit.m_View->pushCommand(command, false);
+        edit.m_View->setModified();
         return true;
     }
     delete command;
@@ -184,8 +159,8 @@ void TestPropertyDialogs::initTestCase()
 
 void TestPropertyDialogs::itemDialogRemembersLastUse()
 {
-    EditPage edit;
-    TestItem *item = edit.addItem(0);
+    EditViewFixture edit;
+    TestItem *item = addItem(edit, 0);
     QSize larger;
     {
         VeItemPropertiesDialog dialog(nullptr, item);
@@ -212,8 +187,8 @@ void TestPropertyDialogs::itemDialogRemembersLastUse()
 
 void TestPropertyDialogs::itemWithoutFlags()
 {
-    EditPage edit;
-    TestItem *item = edit.addItem(0);
+    EditViewFixture edit;
+    TestItem *item = addItem(edit, 0);
     item->m_Props.name = QStringLiteral("Pumpe");
     item->m_Props.info = QStringLiteral("Kreiselpumpe");
     VeItemPropertiesDialog dialog(nullptr, item);
@@ -229,8 +204,8 @@ void TestPropertyDialogs::itemWithoutFlags()
 
 void TestPropertyDialogs::libraryCheckRules()
 {
-    EditPage edit;
-    TestItem *item = edit.addItem(VeItemProps::LibraryItem | VeItemProps::LibraryDescription | VeItemProps::PageIcon);
+    EditViewFixture edit;
+    TestItem *item = addItem(edit, VeItemProps::LibraryItem | VeItemProps::LibraryDescription | VeItemProps::PageIcon);
     VeItemPropertiesDialog dialog(nullptr, item);
     dialog.show();
     child<QTabWidget>(dialog, "tabWidget")->setCurrentIndex(1);
@@ -257,11 +232,11 @@ void TestPropertyDialogs::libraryCheckRules()
 // loses the bit outside the undo step.
 void TestPropertyDialogs::iconItemMovesToEditedItem()
 {
-    EditPage edit;
+    EditViewFixture edit;
     const int otherBit = 0x100;
-    TestItem *first = edit.addItem(VeItemProps::LibraryItem | VeItemProps::PageIcon);
-    TestItem *second = edit.addItem(VeItemProps::LibraryItem | otherBit);
-    const int steps = edit.steps();
+    TestItem *first = addItem(edit, VeItemProps::LibraryItem | VeItemProps::PageIcon);
+    TestItem *second = addItem(edit, VeItemProps::LibraryItem | otherBit);
+    const int steps = edit.undoCount();
 
     const bool pushed = runItemProperties(edit, second, [](VeItemPropertiesDialog &dialog) {
         LibraryControls controls(dialog);
@@ -273,25 +248,25 @@ void TestPropertyDialogs::iconItemMovesToEditedItem()
         clickOk(dialog);
     });
     QVERIFY(pushed);
-    QCOMPARE(edit.steps(), steps + 1);
-    QCOMPARE(edit.document->undoText(), QStringLiteral("Eigenschaften von Element ändern"));
+    QCOMPARE(edit.undoCount(), steps + 1);
+    QCOMPARE(edit.m_Doc->undoText(), QStringLiteral("Eigenschaften von Element ändern"));
     QCOMPARE(first->m_Props.flags, int(VeItemProps::LibraryItem));
     QCOMPARE(second->m_Props.flags,
              int(VeItemProps::LibraryItem | VeItemProps::LibraryDescription | VeItemProps::PageIcon) | otherBit);
-    QVERIFY(edit.page->isModified());
+    QVERIFY(edit.m_Page->isModified());
 
-    edit.view->undoCommand();
+    edit.m_View->undoCommand();
     QCOMPARE(second->m_Props.flags, int(VeItemProps::LibraryItem) | otherBit);
     QCOMPARE(first->m_Props.flags, int(VeItemProps::LibraryItem));
-    edit.view->redoCommand();
+    edit.m_View->redoCommand();
     QCOMPARE(second->m_Props.flags,
              int(VeItemProps::LibraryItem | VeItemProps::LibraryDescription | VeItemProps::PageIcon) | otherBit);
 }
 
 void TestPropertyDialogs::iconBitWithoutLibraryBit()
 {
-    EditPage edit;
-    TestItem *item = edit.addItem(VeItemProps::PageIcon);
+    EditViewFixture edit;
+    TestItem *item = addItem(edit, VeItemProps::PageIcon);
     const bool pushed = runItemProperties(edit, item, [](VeItemPropertiesDialog &dialog) {
         LibraryControls controls(dialog);
         QVERIFY(!controls.dependentsShown());
@@ -306,11 +281,11 @@ void TestPropertyDialogs::iconBitWithoutLibraryBit()
 // change leaves nothing to undo.
 void TestPropertyDialogs::unchangedItemPushesNothing()
 {
-    EditPage edit;
-    TestItem *item = edit.addItem(VeItemProps::LibraryItem | VeItemProps::LibraryDescription);
+    EditViewFixture edit;
+    TestItem *item = addItem(edit, VeItemProps::LibraryItem | VeItemProps::LibraryDescription);
     item->m_Props.name = QStringLiteral(" Ventil ");
     item->m_Props.info = QStringLiteral("Absperr<b>ventil</b> & Co");
-    const int steps = edit.steps();
+    const int steps = edit.undoCount();
     const bool pushed = runItemProperties(edit, item, [](VeItemPropertiesDialog &dialog) {
         QCOMPARE(child<QTextEdit>(dialog, "descriptionEdit")->toPlainText(),
                  QStringLiteral("Absperr<b>ventil</b> & Co"));
@@ -318,15 +293,15 @@ void TestPropertyDialogs::unchangedItemPushesNothing()
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     });
     QVERIFY(!pushed);
-    QCOMPARE(edit.steps(), steps);
+    QCOMPARE(edit.undoCount(), steps);
     QCOMPARE(item->m_Props.info, QStringLiteral("Absperr<b>ventil</b> & Co"));
     QCOMPARE(item->m_Props.name, QStringLiteral(" Ventil "));
 }
 
 void TestPropertyDialogs::cancelLeavesItem()
 {
-    EditPage edit;
-    TestItem *item = edit.addItem(0);
+    EditViewFixture edit;
+    TestItem *item = addItem(edit, 0);
     const bool pushed = runItemProperties(edit, item, [](VeItemPropertiesDialog &dialog) {
         child<QLineEdit>(dialog, "nameEdit")->setText(QStringLiteral("Neu"));
         QTest::mouseClick(child<QCheckBox>(dialog, "isLibraryItemCheck"), Qt::LeftButton);
@@ -441,11 +416,11 @@ void TestPropertyDialogs::guideLineAngle()
 // after every accepted run, changed or not.
 void TestPropertyDialogs::guideLineWrittenAndUndone()
 {
-    EditPage edit;
-    VeGuideLine *line = edit.page->guideLines()->add(0);
+    EditViewFixture edit;
+    VeGuideLine *line = edit.m_Page->guideLines()->add(0);
     line->setPosition(100, 100);
     for (const bool change : {false, true}) {
-        const int steps = edit.steps();
+        const int steps = edit.undoCount();
         VeGuideLineDialog dialog(nullptr);
         dialog.setGuideLine(line);
         VeCommand *command = line->propertiesCommand();
@@ -457,16 +432,16 @@ void TestPropertyDialogs::guideLineWrittenAndUndone()
         }
         clickOk(dialog);
         ++VeCommand::sm_CmdId;
-        edit.view->pushCommand(command, false);
-        edit.view->setModified();
-        QCOMPARE(edit.steps(), steps + 1);
-        QCOMPARE(edit.document->undoText(), QStringLiteral("Eigenschaften von Hilfslinie"));
-        QVERIFY(edit.page->isModified());
+        edit.m_View->pushCommand(command, false);
+        edit.m_View->setModified();
+        QCOMPARE(edit.undoCount(), steps + 1);
+        QCOMPARE(edit.m_Doc->undoText(), QStringLiteral("Eigenschaften von Hilfslinie"));
+        QVERIFY(edit.m_Page->isModified());
     }
     QCOMPARE(line->position(), QPointF(200, 100));
     QVERIFY(line->m_Props.fixed);
     QVERIFY(line->m_Props.onTop);
-    edit.view->undoCommand();
+    edit.m_View->undoCommand();
     QCOMPARE(line->position(), QPointF(100, 100));
     QVERIFY(!line->m_Props.fixed);
     QVERIFY(!line->m_Props.onTop);

@@ -1819,7 +1819,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>VeCharDialog</name>
     <message>
-        <location filename="../src/controls/VeCharDialog.cpp" line="+13"/>
+        <location filename="../src/dialogs/VeCharDialog.cpp" line="+13"/>
         <source>Nur Zeichen aus aktueller Schrift darstellen</source>
         <translation>Show only characters of the current font</translation>
     </message>

@@ -27,9 +27,17 @@ QString storeOrganization()
 // member, read here as plain bytes, since loading it as the enum is undefined already.
 bool hasKnownKind(const QColor &colour)
 {
+#ifndef VELIN_PUBLIC_QT
+    static_assert(QT_VERSION >= QT_VERSION_CHECK(5, 15, 0) && QT_VERSION < QT_VERSION_CHECK(5, 16, 0),
+                  "hasKnownKind reads QColor's kind as its first member: re-check QColor's members in "
+                  "this Qt, or configure with -DVELIN_PUBLIC_QT=ON");
     static_assert(std::is_standard_layout<QColor>::value, "the kind must be the colour's first member");
     std::underlying_type_t<decltype(QColor::Invalid)> kind;
     std::memcpy(&kind, &colour, sizeof kind);
+#else
+    // The kind as the toolkit hands it out; what compilers load for a kind outside the enum.
+    const int kind = int(colour.spec());
+#endif
     switch (kind) {
     case QColor::Invalid:
     case QColor::Rgb:

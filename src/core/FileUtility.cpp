@@ -85,3 +85,14 @@ QString FileUtility::writeFailureReason(const QString &path, const QString &syst
         return QCoreApplication::translate("FileUtility", "In diesem Verzeichnis dürfen Sie keine Dateien anlegen.");
     return QCoreApplication::translate("FileUtility", "Das System meldet: %1").arg(systemText.toHtmlEscaped());
 }
+
+QString FileUtility::notSavedMessage(const QString &fileName)
+{
+    return QCoreApplication::translate("QObject", "Datei %1 konnte nicht gespeichert werden!").arg(fileName);
+}
+
+QString FileUtility::notWrittenMessage(const QString &fileName, const QString &systemText)
+{
+    return QCoreApplication::translate("QObject", "<p>Die Datei<br/><b>%1</b><br/>konnte nicht geschrieben werden.</p><p>%2</p>")
+        .arg(QDir::toNativeSeparators(fileName).toHtmlEscaped(), writeFailureReason(fileName, systemText));
+}

@@ -26,6 +26,10 @@ public:
     // Why the file could not be written, in the user's words: a missing folder, a folder in
     // the way, missing rights; else the system's text.
     static QString writeFailureReason(const QString &path, const QString &systemText);
+    // "The file could not be saved", for every writer of files.
+    static QString notSavedMessage(const QString &fileName);
+    // "The file could not be written", with the file's full name and the reason.
+    static QString notWrittenMessage(const QString &fileName, const QString &systemText);
 };
 
 #endif

@@ -2,8 +2,6 @@
 
 #include "core/FileUtility.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QSaveFile>
 
 void AbstractDocumentExporter::setErrorMessage(const QString &message)
@@ -24,11 +22,10 @@ bool AbstractDocumentExporter::commitFile(QSaveFile &file)
 
 QString AbstractDocumentExporter::notSavedMessage(const QString &fileName)
 {
-    return QCoreApplication::translate("QObject", "Datei %1 konnte nicht gespeichert werden!").arg(fileName);
+    return FileUtility::notSavedMessage(fileName);
 }
 
 QString AbstractDocumentExporter::notWrittenMessage(const QString &fileName, const QString &systemText)
 {
-    return QCoreApplication::translate("QObject", "<p>Die Datei<br/><b>%1</b><br/>konnte nicht geschrieben werden.</p><p>%2</p>")
-        .arg(QDir::toNativeSeparators(fileName).toHtmlEscaped(), FileUtility::writeFailureReason(fileName, systemText));
+    return FileUtility::notWrittenMessage(fileName, systemText);
 }

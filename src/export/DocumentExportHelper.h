@@ -16,9 +16,7 @@ public:
     // Runs the exporter, destroys it and returns its error text (empty on success).
     static QString executeExport(QString &fileName, VeDocument *document, IDocumentExporter *exporter);
 
-    // The target of every page: one page gives name + suffix; several pages give name +
-    // separator + the page name made valid + suffix. Pages whose names come out alike get
-    // " (2)", " (3)" ... so that no file of the export overwrites another.
+    // Ve::pageFileNames, under the name the exporters know.
     static QStringList pageFileNames(const QString &name, const VeDocument *document, const QString &separator,
                                      const QString &suffix);
 };

@@ -1,15 +1,29 @@
 #include "items/VeDrawnPieces.h"
 
 #include <QPainter>
+#ifndef VELIN_PUBLIC_QT
 #include <private/qpaintengineex_p.h>
 #include <private/qpainter_p.h>
 #include <private/qpainterpath_p.h>
 #include <private/qvectorpath_p.h>
 
+static_assert(QT_VERSION >= QT_VERSION_CHECK(5, 15, 0) && QT_VERSION < QT_VERSION_CHECK(5, 16, 0),
+              "VeDrawnPieces hands QVectorPath to the raster engine (QPainterPrivate::extended), "
+              "takes path hints from qtVectorPathForPath and takes a QPainterPath for one pointer to "
+              "its data: re-check these in this Qt, or "
+              "configure with -DVELIN_PUBLIC_QT=ON");
+#endif
+
 #include <algorithm>
 #include <cstring>
 
 namespace {
+
+#ifndef VELIN_PUBLIC_QT
+constexpr uint WINDING_FILL = QVectorPath::WindingFill;
+#else
+constexpr uint WINDING_FILL = 1;
+#endif
 
 // The pixel grids in use. A full table starts again: the pieces built on the grids it forgets
 // no longer match and are built anew.
@@ -60,11 +74,15 @@ VeDrawnPieces::Piece VeDrawnPieces::keep(const QPainterPath &path, bool smooth, 
     Piece piece;
     piece.first = int(m_Elements.size());
     piece.count = path.elementCount();
+#ifndef VELIN_PUBLIC_QT
     // Only the shape and fill hints: the others record what an engine did with a path.
     const uint kept = QVectorPath::ShapeMask | QVectorPath::OddEvenFill | QVectorPath::WindingFill
         | QVectorPath::ImplicitClose | QVectorPath::ExplicitOpen;
     // An empty path may have no data to ask; it is never handed to the engine.
     piece.hints = path.isEmpty() ? 0 : qtVectorPathForPath(path).hints() & kept;
+#else
+    piece.hints = path.fillRule() == Qt::WindingFill ? WINDING_FILL : 0;
+#endif
     piece.smooth = smooth;
     piece.joint = joint;
     // Kept for as long as the item is shown: the first piece takes no room to spare.
@@ -111,6 +129,7 @@ QPointF VeDrawnPieces::end(const Piece &piece) const
 
 void VeDrawnPieces::drawPiece(QPainter *painter, const Piece &piece) const
 {
+#ifndef VELIN_PUBLIC_QT
     // The engine drawPath hands a path to: the raster engine, or the engine in front of it that
     // draws an opaque background or a gradient of the item's bounds.
     QPaintEngineEx *engine = QPainterPrivate::get(painter)->extended;
@@ -123,35 +142,26 @@ void VeDrawnPieces::drawPiece(QPainter *painter, const Piece &piece) const
         engine->draw(vector);
         return;
     }
+#endif
     painter->drawPath(pathOf(piece));
 }
 
-namespace {
-
-// The shared data of a path; every path with elements holds it in this form.
-QPainterPathData *dataOf(const QPainterPath &path)
-{
-    static_assert(sizeof(QPainterPath) == sizeof(void *), "a path is a pointer to its shared data");
-    QPainterPathPrivate *shared = nullptr;
-    std::memcpy(&shared, &path, sizeof(shared));
-    return static_cast<QPainterPathData *>(shared);
-}
-
-} // namespace
-
+// The engine keeps its converted copy of a path on the path's data: drawn from a copy with data
+// of its own, that copy goes with it.
 void VeDrawnPieces::drawOutline(QPainter *painter, const QPainterPath &outline)
 {
-    QPainterPathData *data = dataOf(outline);
-    const bool converted = data && data->pathConverter;
-    painter->drawPath(outline);
-    if (data && !converted)
-        data->pathConverter.reset();
+    QPainterPath own = outline;
+    if (own.elementCount() > 0) {
+        const QPainterPath::Element first = own.elementAt(0);
+        own.setElementPositionAt(0, first.x, first.y);
+    }
+    painter->drawPath(own);
 }
 
 QPainterPath VeDrawnPieces::pathOf(const Piece &piece) const
 {
     QPainterPath path;
-    path.setFillRule(piece.hints & QVectorPath::WindingFill ? Qt::WindingFill : Qt::OddEvenFill);
+    path.setFillRule(piece.hints & WINDING_FILL ? Qt::WindingFill : Qt::OddEvenFill);
     const qreal *points = pointsOf(piece);
     const QPainterPath::ElementType *types = typesOf(piece);
     for (int i = 0; i < piece.count; ++i) {
@@ -181,8 +191,15 @@ QPainterPath VeDrawnPieces::pathOf(const Piece &piece) const
 // changes: then the elements need no comparing, and their memory is not touched.
 bool VeDrawnPieces::sharesData(const QPainterPath &a, const QPainterPath &b)
 {
+#ifndef VELIN_PUBLIC_QT
     static_assert(sizeof(QPainterPath) == sizeof(void *), "a path is a pointer to its shared data");
     return std::memcmp(&a, &b, sizeof(QPainterPath)) == 0;
+#else
+    // Without the shared data to compare, the elements are compared.
+    Q_UNUSED(a)
+    Q_UNUSED(b)
+    return false;
+#endif
 }
 
 bool VeDrawnPieces::matches(const QPainterPath &outline, const QTransform &toScene, const Grid &grid) const

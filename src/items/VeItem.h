@@ -20,6 +20,8 @@
 #include <array>
 
 class QPainter;
+class QWidget;
+class QWidgetTextControl;
 class VeItemGroup;
 class VeItemPropertiesCommand;
 class VeLayer;
@@ -398,6 +400,25 @@ protected:
     // viewport point.
     static QPoint editViewPixel(const QPointF &scenePoint);
     static QPoint editViewPixel(const QPoint &viewPoint);
+    // A scene point of the edit view on the screen.
+    static QPoint editViewScreenPos(const QPointF &scenePoint);
+    // The widget that hands input to an item's editor.
+    static QWidget *editViewWidget();
+    static const VePage *editViewPage();
+    // The view's current font, and the fixed-width mode of it that the next text takes.
+    static VeFont editViewFont();
+    static void setEditViewFontFixedSize(int mode);
+    // The item being edited in place (a text), or null.
+    static VeItem *editViewCurItem();
+    static void setEditViewCurItem(VeItem *item);
+    static void setEditViewEditMode(VeItem *item);
+    // What the edit view shows anew when an item changed outside a command.
+    static void editViewSelectionResized();
+    static void editViewUpdateStyle(bool switchTab);
+    static void editViewUpdateSceneRect();
+    static void setEditViewModified();
+    // A text editor's modification, undo, redo and selection reach the edit view's signals.
+    static void connectEditView(QWidgetTextControl *control, bool on);
 
     int m_Kind = 0;
     ItemSave *m_Save = nullptr;

@@ -4,6 +4,7 @@
 
 #include "core/VeFont.h"
 #include "items/VeItemGroup.h"
+#include "items/VeTextControl.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VeLayer.h"
 #include "model/VePage.h"
@@ -151,6 +152,91 @@ QPoint VeItem::editViewPixel(const QPointF &scenePoint)
 QPoint VeItem::editViewPixel(const QPoint &viewPoint)
 {
     return sm_ViewEdit ? sm_ViewEdit->snapToViewPixel(viewPoint, false) : QPoint();
+}
+
+QPoint VeItem::editViewScreenPos(const QPointF &scenePoint)
+{
+    return sm_ViewEdit ? sm_ViewEdit->mapToGlobal(sm_ViewEdit->mapFromScene(scenePoint)) : QPoint();
+}
+
+QWidget *VeItem::editViewWidget()
+{
+    return sm_ViewEdit;
+}
+
+const VePage *VeItem::editViewPage()
+{
+    return sm_ViewEdit ? sm_ViewEdit->page() : nullptr;
+}
+
+VeFont VeItem::editViewFont()
+{
+    return sm_ViewEdit ? sm_ViewEdit->curFont() : VeFont();
+}
+
+void VeItem::setEditViewFontFixedSize(int mode)
+{
+    if (sm_ViewEdit)
+        sm_ViewEdit->curFont().setFixedSize(mode);
+}
+
+VeItem *VeItem::editViewCurItem()
+{
+    return sm_ViewEdit ? sm_ViewEdit->m_CurItem : nullptr;
+}
+
+void VeItem::setEditViewCurItem(VeItem *item)
+{
+    if (sm_ViewEdit)
+        sm_ViewEdit->m_CurItem = item;
+}
+
+void VeItem::setEditViewEditMode(VeItem *item)
+{
+    if (sm_ViewEdit)
+        sm_ViewEdit->setEditMode(item);
+}
+
+void VeItem::editViewSelectionResized()
+{
+    if (sm_ViewEdit)
+        sm_ViewEdit->updateSelection(Ve::SelectionSize, true);
+}
+
+void VeItem::editViewUpdateStyle(bool switchTab)
+{
+    if (sm_ViewEdit)
+        sm_ViewEdit->updateStyle(switchTab);
+}
+
+void VeItem::editViewUpdateSceneRect()
+{
+    if (sm_ViewEdit)
+        sm_ViewEdit->updateSceneRect(true);
+}
+
+void VeItem::setEditViewModified()
+{
+    if (sm_ViewEdit)
+        sm_ViewEdit->setModified();
+}
+
+void VeItem::connectEditView(QWidgetTextControl *control, bool on)
+{
+    VeViewEdit *view = sm_ViewEdit;
+    if (!control || !view)
+        return;
+    if (on) {
+        QObject::connect(control, &QWidgetTextControl::modificationChanged, view, &VeViewEdit::modified);
+        QObject::connect(control, &QWidgetTextControl::undoAvailable, view, &VeViewEdit::undoRedoChanged);
+        QObject::connect(control, &QWidgetTextControl::redoAvailable, view, &VeViewEdit::undoRedoChanged);
+        QObject::connect(control, &QWidgetTextControl::selectionChanged, view, &VeViewEdit::selectionChanged);
+    } else {
+        QObject::disconnect(control, &QWidgetTextControl::modificationChanged, view, &VeViewEdit::modified);
+        QObject::disconnect(control, &QWidgetTextControl::undoAvailable, view, &VeViewEdit::undoRedoChanged);
+        QObject::disconnect(control, &QWidgetTextControl::redoAvailable, view, &VeViewEdit::undoRedoChanged);
+        QObject::disconnect(control, &QWidgetTextControl::selectionChanged, view, &VeViewEdit::selectionChanged);
+    }
 }
 
 QPointF VeItem::editViewSnap(const QPointF &scenePoint)

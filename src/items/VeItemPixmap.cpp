@@ -7,7 +7,6 @@
 #include "items/commands/PixmapCreateCommand.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
-#include "views/VeViewEdit.h"
 #include "widgets/TaWidgets.h"
 
 #include <QBuffer>
@@ -215,7 +214,7 @@ void VeItemPixmap::newInit(const QPointF &pos)
     VeItemRect::newInit(pos);
     const QString filter = QCoreApplication::translate("VeItemPixmap", "Bild Dateien")
                            + QStringLiteral("  (*.png *.jpg *.jpeg *.bmp *.gif *.xpm *.xbm *.pbm *.pgm)");
-    const QString fileName = openFileDialog()(sm_ViewEdit, QCoreApplication::translate("VeItemPixmap", "Bild öffnen"),
+    const QString fileName = openFileDialog()(editViewWidget(), QCoreApplication::translate("VeItemPixmap", "Bild öffnen"),
                                               dir, filter);
     if (!fileName.isEmpty()) {
         dir = QFileInfo(fileName).absolutePath();
@@ -230,7 +229,7 @@ void VeItemPixmap::newInit(const QPointF &pos)
             m_Pixmap = picture;
             setPictureSize();
         } else {
-            Ta::Widgets::critical(sm_ViewEdit, QCoreApplication::translate("VeItemPixmap", "Fehler"),
+            Ta::Widgets::critical(editViewWidget(), QCoreApplication::translate("VeItemPixmap", "Fehler"),
                                   QCoreApplication::translate("VeItemPixmap", "Ungültiges Bild Format!\n'%1'")
                                       .arg(fileName));
         }
@@ -242,9 +241,8 @@ bool VeItemPixmap::newDone()
 {
     if (insideInit || !sm_ViewEdit)
         return true;
-    VeViewEdit *view = sm_ViewEdit;
     const bool kept = VeItem::newDone();
-    view->updateSceneRect(true);
+    editViewUpdateSceneRect();
     return kept;
 }
 

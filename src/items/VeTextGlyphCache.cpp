@@ -10,8 +10,15 @@
 #include <QTextFragment>
 #include <QTextFrame>
 #include <QTextLayout>
+#ifndef VELIN_PUBLIC_QT
 #include <QtGui/private/qbezier_p.h>
 #include <QtGui/private/qstroker_p.h>
+
+static_assert(QT_VERSION >= QT_VERSION_CHECK(5, 15, 0) && QT_VERSION < QT_VERSION_CHECK(5, 16, 0),
+              "VeTextGlyphCache flattens outlines as the raster engine does (QBezier::addToPolygon, "
+              "qt_scaleForTransform, a flatness of 0.25 device pixels): re-check both and that "
+              "flatness in this Qt, or configure with -DVELIN_PUBLIC_QT=ON");
+#endif
 
 #include <cmath>
 
@@ -71,6 +78,7 @@ bool baselineShift(const QTextCharFormat &format, const QString &text, double &s
     return true;
 }
 
+#ifndef VELIN_PUBLIC_QT
 // The raster engine flattens the curves of a path before it fills it, every time, to a
 // tolerance set by the transform's scale. The same flattening done once leaves it straight
 // lines to fill, the very lines it would have made.
@@ -97,6 +105,28 @@ QPainterPath flattened(const QPainterPath &path, double threshold)
     }
     return lines;
 }
+
+// The device pixels per scene unit, with which the raster engine sets its flatness.
+double flatnessFor(const QTransform &transform)
+{
+    double lengthScale = 0;
+    qt_scaleForTransform(transform, &lengthScale);
+    return lengthScale == 0 ? 0.25 : 0.25 / lengthScale;
+}
+#else
+// Without the engine's own flattening the engine gets the curves, as it would from a paint
+// without this cache.
+QPainterPath flattened(const QPainterPath &path, double)
+{
+    return path;
+}
+
+// One flatness for every zoom: the outline is flattened (kept whole) only once.
+double flatnessFor(const QTransform &)
+{
+    return 0;
+}
+#endif
 
 bool plainCharacters(const QTextCharFormat &format)
 {
@@ -203,9 +233,7 @@ void VeTextGlyphCache::draw(QPainter *painter, const QColor &text) const
     // Turned or scaled only, glyphs beyond the size limit are filled as outlines.
     const bool outlines = transform.type() <= QTransform::TxRotate && !glyphSizeLimitMoved();
     const double scale = std::abs(transform.determinant());
-    double lengthScale = 0;
-    qt_scaleForTransform(transform, &lengthScale);
-    const double flatness = lengthScale == 0 ? 0.25 : 0.25 / lengthScale;
+    const double flatness = flatnessFor(transform);
     const QPen old = painter->pen();
     const QPen textPen(text.isValid() ? text : QColor(Qt::black));
     for (const Run &run : m_Runs) {

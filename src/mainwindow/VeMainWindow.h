@@ -118,7 +118,6 @@ public:
 
     const VeDocumentPreviewList &recentList() const { return m_RecentList; }
     VeDocumentPreviewList &recentList() { return m_RecentList; }
-    const VeDocumentPreviewList &templateList() const { return m_TemplateList; }
 
     // Writes the current drawing's recovery copy when it changed since the last one.
     void saveBackup(bool showStatus);

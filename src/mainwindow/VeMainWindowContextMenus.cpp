@@ -69,12 +69,9 @@ void VeMainWindow::showContextMenu(QMenu &menu, QPoint pos)
 {
     m_ViewEdit->setDefaultCursor();
     // The selection's label would stand beside the entries' tips.
-    m_StatusBarWidgetsVisible = false;
-    m_InfoLabel->hide();
-    m_InfoSeparator->hide();
+    hideStatusBarWidgets();
     menu.exec(pos);
-    m_StatusBarWidgetsVisible = true;
-    updateStatusBar();
+    showStatusBarWidgets();
     m_ViewEdit->updateCursor();
 }
 

@@ -1,7 +1,7 @@
 #include "mainwindow/VeMainWindow.h"
 
 #include "controls/VeAction.h"
-#include "controls/VeCharDialog.h"
+#include "dialogs/VeCharDialog.h"
 #include "dialogs/VeItemPropertiesDialog.h"
 #include "items/VeItem.h"
 #include "items/commands/VeItemPropertiesCommand.h"

@@ -16,7 +16,15 @@
 #include <QPainterPath>
 #include <QVector>
 
+#ifndef VELIN_PUBLIC_QT
 #include <QtWidgets/private/qgraphicsscene_p.h>
+
+// The lists read below are members of QGraphicsScenePrivate as Qt 5.15 lays them out.
+static_assert(QT_VERSION >= QT_VERSION_CHECK(5, 15, 0) && QT_VERSION < QT_VERSION_CHECK(5, 16, 0),
+              "VeGraphicsScene reads unpolishedItems, topLevelItems and selectedItems of "
+              "QGraphicsScenePrivate: re-check their names, types and meaning in this Qt, or "
+              "configure with -DVELIN_PUBLIC_QT=ON");
+#endif
 
 #include <cmath>
 
@@ -77,6 +85,8 @@ VeGraphicsScene::VeGraphicsScene(QObject *parent)
 {
 }
 
+#ifndef VELIN_PUBLIC_QT
+
 VeGraphicsScene::~VeGraphicsScene()
 {
     // A scene that has not yet seen the event loop still lists its new items as waiting for
@@ -94,6 +104,29 @@ int VeGraphicsScene::selectedCountAtMost() const
 {
     return static_cast<const QGraphicsScenePrivate *>(d_ptr.data())->selectedItems.size();
 }
+
+#else
+
+// Without the scene's own lists a close before the event loop searches the polish list once
+// per item, and the top-level items come from the index.
+VeGraphicsScene::~VeGraphicsScene() = default;
+
+QList<QGraphicsItem *> VeGraphicsScene::topLevelItemsUnsorted() const
+{
+    QList<QGraphicsItem *> topLevel;
+    for (QGraphicsItem *item : items(Qt::AscendingOrder)) {
+        if (!item->parentItem())
+            topLevel.append(item);
+    }
+    return topLevel;
+}
+
+int VeGraphicsScene::selectedCountAtMost() const
+{
+    return selectedItems().size();
+}
+
+#endif
 
 VePage *VeGraphicsScene::page() const
 {

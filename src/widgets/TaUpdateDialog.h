@@ -13,6 +13,7 @@
 #include <memory>
 
 class QNetworkReply;
+class QNetworkRequest;
 class QTemporaryFile;
 class Ui_TaUpdateDialog;
 
@@ -96,6 +97,15 @@ private slots:
     void updateDownloadSpeed();
 
 private:
+    // How often the download speed is shown anew, in ms.
+    static constexpr int SPEED_INTERVAL = 1000;
+
+    // A plain GET whose server must prove itself: certificate errors end the request. The body
+    // comes as it is: the size limits count the bytes that arrive, and a small compressed reply
+    // could otherwise inflate to gigabytes before any of them applies.
+    static QNetworkRequest checkedRequest(const QUrl &url);
+    // Redirects are not followed: the address the server named instead, or an empty one.
+    static QUrl redirectTarget(const QNetworkReply *reply);
     void startRequest(const QUrl &url);
     // Watches the current reply: the stall timer restarts with every data that arrives.
     void watchReply(bool isCheck);

@@ -5,6 +5,8 @@
 #include "items/VeItemRoundRect.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
+#include "model/VeLayer.h"
+#include "model/VeLayers.h"
 #include "model/VePage.h"
 #include "model/VeUndoStack.h"
 #include "views/VeViewEdit.h"
@@ -62,6 +64,14 @@ VeItemRoundRect *EditViewFixture::addRect(const QRectF &rect, double angle, bool
     item->setLayer(0);
     item->setLayerZValue(m_Page->scene()->items().size());
     return item;
+}
+
+VeLayer *EditViewFixture::addLayer(const QString &name)
+{
+    VeLayer *layer = m_Page->layers()->add(0);
+    if (!name.isEmpty())
+        layer->setName(name);
+    return layer;
 }
 
 void EditViewFixture::select(VeItem *item)

@@ -12,6 +12,7 @@
 class VeDocument;
 class VeItem;
 class VeItemRoundRect;
+class VeLayer;
 class VePage;
 class VeViewEdit;
 
@@ -38,6 +39,8 @@ public:
     // A rectangle on layer 0, on top of the others, turned about its top-left corner; filled,
     // the pointer finds it anywhere inside.
     VeItemRoundRect *addRect(const QRectF &rect, double angle = 0.0, bool filled = true);
+    // A new layer above layer 0, named when a name is given.
+    VeLayer *addLayer(const QString &name = QString());
     // Adds the item to the view's selection.
     void select(VeItem *item);
     // The steps on the document's undo stack, undone ones included.

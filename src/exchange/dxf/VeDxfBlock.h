@@ -35,7 +35,6 @@ public:
 
     VeDxfFilter *filter() const { return m_Filter; }
     VeDxfBlock *parent() const { return m_Parent; }
-    VeDxfBlock *insertionContext() const { return m_InsertionContext; }
     VePage *page() const { return m_Page; }
     VeItemGroup *group() const { return m_Group; }
     double &zCounter() { return m_Z; }

@@ -84,7 +84,6 @@ public:
     QRectF extents() const { return m_Extents; }
     QRectF limits() const { return m_Limits; }
     double scale() const { return m_Scale; }
-    VeDxfBlock *modelSpace() const { return m_ModelSpace.get(); }
 
     // The insertion budget: false once it is spent, which makes the import incomplete.
     bool takeInsertedRecords(int count);

@@ -4,13 +4,12 @@
 #include "core/VeUnits.h"
 #include "exchange/dxf/VeDxfDeviceWriter.h"
 #include "exchange/dxf/VeDxfTables.h"
-#include "export/AbstractDocumentExporter.h"
-#include "export/DocumentExportHelper.h"
 #include "items/VeItem.h"
 #include "items/VeItemEllipse.h"
 #include "items/VeItemText.h"
 #include "model/VeDocument.h"
 #include "model/VePage.h"
+#include "model/VePageFileNames.h"
 
 #include <dxflib/dl_codes.h>
 #include <dxflib/dl_dxf.h>
@@ -79,7 +78,7 @@ VeDxfStreamWriter::VeDxfStreamWriter(const QString &fileName, bool whiteOrBlack)
 bool VeDxfStreamWriter::save(const VeDocument *document)
 {
     const QStringList targets =
-        DocumentExportHelper::pageFileNames(m_FileName, document, QStringLiteral("."), QStringLiteral(".dxf"));
+        Ve::pageFileNames(m_FileName, document, QStringLiteral("."), QStringLiteral(".dxf"));
     for (int i = 0; i < targets.size(); ++i) {
         if (!save(document->at(i), targets.at(i)))
             return false;
@@ -89,11 +88,14 @@ bool VeDxfStreamWriter::save(const VeDocument *document)
 
 bool VeDxfStreamWriter::save(const VePage *page)
 {
+    // The page's file is the one the whole document's export gives it, never a sibling's.
     const VeDocument *document = page->document();
-    if (!document || document->count() < 2)
-        return save(page, m_FileName + QStringLiteral(".dxf"));
-    return save(page, m_FileName + QLatin1Char('.') + FileUtility::makeValidFileName(page->name())
-                          + QStringLiteral(".dxf"));
+    const QStringList targets = Ve::pageFileNames(m_FileName, document, QStringLiteral("."), QStringLiteral(".dxf"));
+    for (int i = 0; i < targets.size(); ++i) {
+        if (document->at(i) == page)
+            return save(page, targets.at(i));
+    }
+    return save(page, m_FileName + QStringLiteral(".dxf"));
 }
 
 bool VeDxfStreamWriter::save(const VePage *page, const QString &target)
@@ -102,13 +104,13 @@ bool VeDxfStreamWriter::save(const VePage *page, const QString &target)
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
         m_Error = OpenError;
-        m_ErrorString = AbstractDocumentExporter::notWrittenMessage(target, file.errorString());
+        m_ErrorString = FileUtility::notWrittenMessage(target, file.errorString());
         return false;
     }
     if (!write(page, &file) || !file.commit()) {
         m_Error = WriteError;
         m_ErrorString =
-            AbstractDocumentExporter::notSavedMessage(target);
+            FileUtility::notSavedMessage(target);
         return false;
     }
     return true;

@@ -107,8 +107,6 @@ public:
     static VePainterPath convertToPath(const KdsPoint *points, int count, const char *flags, int flagCount,
                                        bool closed, QPointF &pos);
 
-    const KdsFileRecCollection &recInfo() const { return *m_RecInfo; }
-
 private:
     bool atEnd() const { return m_Pos >= m_Data.size(); }
     qint64 bytesLeft() const { return m_Data.size() - m_Pos; }

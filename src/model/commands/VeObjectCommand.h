@@ -16,7 +16,6 @@ public:
     bool mergeWith(const QUndoCommand *other) override;
 
     VeObject *fromObjectId() const;
-    int objectId() const { return m_ObjectId; }
 
 protected:
     int m_ObjectId;

@@ -20,7 +20,6 @@ public:
     virtual VeObjects *swap();
 
     VeObjects *fromObjectId() const;
-    int objectsId() const { return m_ObjectsId; }
 
 protected:
     bool m_FirstRedoDone = false;

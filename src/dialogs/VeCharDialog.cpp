@@ -1,4 +1,4 @@
-#include "controls/VeCharDialog.h"
+#include "dialogs/VeCharDialog.h"
 
 #include "app/VeIcons.h"
 #include "controls/CharScrollArea.h"
