@@ -24,6 +24,18 @@ QPixmap loadIconPixmap(const QString &name);
 QPixmap loadImagePixmap(const QString &name);
 QPixmap loadCursor(const QString &name);
 
+// Every compiled-in picture has a twin at twice the resolution, "name@2x.png" beside
+// "name.png" (device pixel ratio 2 when loaded). loadIcon adds the twins to the icon; the
+// loaders below return the twin for a screen whose pixel ratio is above 1, else the picture
+// itself. They serve what is painted on screen only: drawings, exports and prints keep the
+// plain pictures, so that they do not change with the screen.
+QString doubleDensityPath(const QString &path);
+QPixmap loadIconPixmap(const QString &name, qreal ratio);
+QPixmap loadImagePixmap(const QString &name, qreal ratio);
+QPixmap loadCursor(const QString &name, qreal ratio);
+// The size in which a pixmap is painted: its pixel size divided by its pixel ratio.
+QSize logicalSize(const QPixmap &pixmap);
+
 // The pixmap centred on a transparent pixmap of the given size when it is narrower or
 // lower than that; otherwise the pixmap itself.
 QPixmap pixmapExpander(const QPixmap &pixmap, int width, int height);
