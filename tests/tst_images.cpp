@@ -228,6 +228,24 @@ QPixmap loadChecked(const QString &path, const QSize &size, QString *error)
     return QPixmap();
 }
 
+// The picture at path and its "@2x" twin, which must have twice the size and its pixel ratio;
+// empty (with the reason in error) when either is missing or wrong.
+QList<QPixmap> loadPair(const QString &path, const QSize &size, QString *error)
+{
+    const QPixmap plain = loadChecked(path, size, error);
+    if (!error->isEmpty())
+        return {};
+    const QString twinPath = Ve::doubleDensityPath(path);
+    const QPixmap twin = loadChecked(twinPath, size * 2, error);
+    if (!error->isEmpty())
+        return {};
+    if (twin.devicePixelRatio() != 2.0) {
+        *error = twinPath + QStringLiteral(": pixel ratio %1").arg(twin.devicePixelRatio());
+        return {};
+    }
+    return { plain, twin };
+}
+
 } // namespace
 
 class TestImages : public QObject
@@ -274,13 +292,15 @@ void TestImages::pairs()
     for (int size : { 16, 24 }) {
         const QString path = pairPath(name, size);
         QString error;
-        const QPixmap pm = loadChecked(path, QSize(size, size), &error);
+        const QList<QPixmap> pms = loadPair(path, QSize(size, size), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         // Only the placeholder used for icon-less sub-menus may be blank.
         if (name != QLatin1String("empty"))
-            QVERIFY2(hasInk(pm.toImage()), qPrintable(path));
+            for (const QPixmap &pm : pms)
+                QVERIFY2(hasInk(pm.toImage()), qPrintable(path));
     }
-    QCOMPARE(iconSizes(Ve::loadIcon(name)), QList<int>({ 16, 20, 22, 24 }));
+    // The twins of 16 and 24 pixels come along; padded ones do not (see Ve::loadIcon).
+    QCOMPARE(iconSizes(Ve::loadIcon(name)), QList<int>({ 16, 20, 22, 24, 32, 48 }));
 }
 
 void TestImages::singles_data()
@@ -296,10 +316,15 @@ void TestImages::singles()
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QString error;
-    const QPixmap pm = loadChecked(path, size, &error);
+    const QList<QPixmap> pms = loadPair(path, size, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QVERIFY(hasInk(pm.toImage()));
-    QCOMPARE(Ve::loadIconPixmap(QFileInfo(path).completeBaseName()).size(), size);
+    for (const QPixmap &pm : pms)
+        QVERIFY(hasInk(pm.toImage()));
+    const QString name = QFileInfo(path).completeBaseName();
+    QCOMPARE(Ve::loadIconPixmap(name).size(), size);
+    QCOMPARE(Ve::logicalSize(Ve::loadIconPixmap(name, 1.0)), size);
+    QCOMPARE(Ve::logicalSize(Ve::loadIconPixmap(name, 1.5)), size);
+    QCOMPARE(Ve::loadIconPixmap(name, 2.0).size(), size * 2);
 }
 
 void TestImages::images_data()
@@ -315,9 +340,12 @@ void TestImages::images()
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QString error;
-    loadChecked(path, size, &error);
+    loadPair(path, size, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(Ve::loadImagePixmap(QFileInfo(path).completeBaseName()).size(), size);
+    const QString name = QFileInfo(path).completeBaseName();
+    QCOMPARE(Ve::loadImagePixmap(name).size(), size);
+    QCOMPARE(Ve::loadImagePixmap(name, 2.0).size(), size * 2);
+    QCOMPARE(Ve::logicalSize(Ve::loadImagePixmap(name, 2.0)), size);
 }
 
 void TestImages::paths_data()
@@ -333,7 +361,7 @@ void TestImages::paths()
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QString error;
-    loadChecked(path, size, &error);
+    loadPair(path, size, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
@@ -358,6 +386,16 @@ void TestImages::cursors()
     // The cursor must point where it clicks: the hot spot lies on the drawn shape.
     QVERIFY2(qAlpha(img.pixel(hotSpot)) > 0, qPrintable(QStringLiteral("%1: hot spot (%2, %3) is transparent")
                                                                 .arg(name).arg(hotSpot.x()).arg(hotSpot.y())));
+    // The twin keeps the hot spot in device-independent pixels: the 2 x 2 device pixels under
+    // it are drawn (a pointed tip may fill only some of them).
+    const QPixmap twin = Ve::loadCursor(name, 2.0);
+    QCOMPARE(twin.size(), QSize(64, 64));
+    QCOMPARE(twin.devicePixelRatio(), 2.0);
+    const QImage twinImage = twin.toImage().convertToFormat(QImage::Format_ARGB32);
+    int drawn = 0;
+    for (const QPoint &d : { QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1) })
+        drawn += qAlpha(twinImage.pixel(hotSpot * 2 + d)) > 0 ? 1 : 0;
+    QVERIFY2(drawn > 0, qPrintable(name + QStringLiteral("@2x: hot spot transparent")));
 }
 
 // The double-arrow size cursors and the shear cursors: the arrows lie along the direction that
@@ -427,16 +465,16 @@ void TestImages::loaders_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QList<int>>("sizes");
     // Only a 16 pixel picture: padded to 20 and 22 as well.
-    QTest::newRow("fileExit") << "fileExit" << QList<int>({ 16, 20, 22 });
-    QTest::newRow("locked") << "locked" << QList<int>({ 16, 20, 22 });
-    QTest::newRow("layerVisible") << "layerVisible" << QList<int>({ 16, 20, 22 });
-    // Names ending in a digit load that file alone.
-    QTest::newRow("VE-Editor16") << "VE-Editor16" << QList<int>({ 16 });
-    QTest::newRow("preview16") << "preview16" << QList<int>({ 16 });
-    QTest::newRow("rulerUnitMm16") << "rulerUnitMm16" << QList<int>({ 16 });
-    QTest::newRow("fileEncrypt24") << "fileEncrypt24" << QList<int>({ 24 });
-    QTest::newRow("VE-LIN64") << "VE-LIN64" << QList<int>({ 64 });
-    QTest::newRow("full path") << ":/icons/portrait.png" << QList<int>({ 32 });
+    QTest::newRow("fileExit") << "fileExit" << QList<int>({ 16, 20, 22, 32 });
+    QTest::newRow("locked") << "locked" << QList<int>({ 16, 20, 22, 32 });
+    QTest::newRow("layerVisible") << "layerVisible" << QList<int>({ 16, 20, 22, 32 });
+    // Names ending in a digit load that file alone, with its twin.
+    QTest::newRow("VE-Editor16") << "VE-Editor16" << QList<int>({ 16, 32 });
+    QTest::newRow("preview16") << "preview16" << QList<int>({ 16, 32 });
+    QTest::newRow("rulerUnitMm16") << "rulerUnitMm16" << QList<int>({ 16, 32 });
+    QTest::newRow("fileEncrypt24") << "fileEncrypt24" << QList<int>({ 24, 48 });
+    QTest::newRow("VE-LIN64") << "VE-LIN64" << QList<int>({ 64, 128 });
+    QTest::newRow("full path") << ":/icons/portrait.png" << QList<int>({ 32, 64 });
 }
 
 void TestImages::loaders()
@@ -449,11 +487,16 @@ void TestImages::loaders()
 void TestImages::counts()
 {
     // Nothing of the set lies outside the lists above (a stray file would be a misspelt name).
+    // Every picture has its "@2x" twin.
     int listed = int(std::size(PAIRS)) * 2 + int(std::size(SINGLES)) + 1; // + guideLine.png
-    QCOMPARE(QDir(":/icons").entryList(QDir::Files).size(), listed);
-    QCOMPARE(QDir(":/icons/resources").entryList(QDir::Files).size(), 2);
-    QCOMPARE(QDir(":/images").entryList(QDir::Files).size(), int(std::size(IMAGES)));
-    QCOMPARE(QDir(":/cursor").entryList(QDir::Files).size(), int(std::size(CURSORS)));
+    QCOMPARE(QDir(":/icons").entryList(QDir::Files).size(), listed * 2);
+    QCOMPARE(QDir(":/icons/resources").entryList(QDir::Files).size(), 2 * 2);
+    QCOMPARE(QDir(":/images").entryList(QDir::Files).size(), int(std::size(IMAGES)) * 2);
+    QCOMPARE(QDir(":/cursor").entryList(QDir::Files).size(), int(std::size(CURSORS)) * 2);
+    for (const char *prefix : { ":/icons", ":/icons/resources", ":/images", ":/cursor", ":/dp_images" })
+        for (const QString &file : QDir(prefix).entryList(QDir::Files))
+            if (!file.contains(QLatin1String("@2x")))
+                QVERIFY2(QResource(Ve::doubleDensityPath(QStringLiteral("%1/%2").arg(prefix, file))).isValid(), qPrintable(file));
     QCOMPARE(int(std::size(PAIRS)), 137);
     QCOMPARE(int(std::size(SINGLES)), 86);
     QCOMPARE(int(std::size(CURSORS)), 64);
@@ -476,10 +519,11 @@ void TestImages::drawnInside()
     QString error;
     const QImage image = ImageSet::render(entry, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(image.size(), QSize(entry.width, entry.height));
+    QCOMPARE(image.size(), QSize(entry.pixelWidth(), entry.pixelHeight()));
 }
 
-// Renders every icon (pairs at 16 and 24 px), picture and cursor with its name into one PNG.
+// Renders every icon (pairs at 16 and 24 px), picture and cursor, each beside its "@2x" twin
+// in the twin's own pixels, with its name into one PNG.
 // Written to $VELIN_CONTACT_SHEET, else to contact-sheet.png in the build folder.
 void TestImages::contactSheet()
 {
@@ -497,20 +541,22 @@ void TestImages::contactSheet()
         int maxPic = 56;
     };
     QList<Section> sections;
-    Section pairs { "icons: pairs 16 / 24 px", {} };
+    auto withTwin = [](const QString &path) { return QList<QPixmap>({ QPixmap(path), QPixmap(Ve::doubleDensityPath(path)) }); };
+    Section pairs { "icons: pairs 16 / 24 px, then their 2x twins", {}, 160 };
     for (const char *name : PAIRS)
-        pairs.cells.append({ name, { QPixmap(pairPath(name, 16)), QPixmap(pairPath(name, 24)) } });
-    Section singles { "icons: single", {} };
+        pairs.cells.append({ name, withTwin(pairPath(name, 16)) + withTwin(pairPath(name, 24)) });
+    std::for_each(pairs.cells.begin(), pairs.cells.end(), [](Cell &c) { c.pixmaps.swapItemsAt(1, 2); });
+    Section singles { "icons: single, 1x and 2x", {} };
     for (const Sized &s : SINGLES)
-        singles.cells.append({ s.name, { QPixmap(QStringLiteral(":/icons/%1.png").arg(s.name)) } });
+        singles.cells.append({ s.name, withTwin(QStringLiteral(":/icons/%1.png").arg(s.name)) });
     for (const Sized &s : PATHS)
-        singles.cells.append({ QString(s.name).section('/', 1), { QPixmap(s.name) } });
-    Section cursors { "cursors (red dot: hot spot)", {} };
+        singles.cells.append({ QString(s.name).section('/', 1), withTwin(s.name) });
+    Section cursors { "cursors, 1x and 2x (red dot: hot spot)", {}, 120, 64 };
     for (const Cursor &c : CURSORS)
-        cursors.cells.append({ c.name, { QPixmap(QStringLiteral(":/cursor/%1.png").arg(c.name)) }, QPoint(c.x, c.y) });
-    Section images { "images (larger than 220 px: scaled down)", {}, 240, 220 };
+        cursors.cells.append({ c.name, withTwin(QStringLiteral(":/cursor/%1.png").arg(c.name)), QPoint(c.x, c.y) });
+    Section images { "images, 1x and 2x (larger than 220 px: scaled down)", {}, 480, 220 };
     for (const Sized &s : IMAGES)
-        images.cells.append({ s.name, { QPixmap(QStringLiteral(":/images/%1.png").arg(s.name)) } });
+        images.cells.append({ s.name, withTwin(QStringLiteral(":/images/%1.png").arg(s.name)) });
     sections << pairs << singles << cursors << images;
 
     const int sheetW = 1440, titleH = 24, labelH = 28;
@@ -541,15 +587,18 @@ void TestImages::contactSheet()
             p.drawRect(cell.adjusted(0, 0, -1, -1));
             int x = cell.left() + 8;
             for (const QPixmap &pm : c.pixmaps) {
+                // Every pixel of a twin is shown: the sheet has a pixel ratio of 1.
                 QPixmap shown = pm;
+                shown.setDevicePixelRatio(1.0);
+                const int twin = int(pm.devicePixelRatio());
                 if (pm.width() > s.maxPic || pm.height() > s.maxPic)
-                    shown = pm.scaled(s.maxPic, s.maxPic, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                    shown = shown.scaled(s.maxPic, s.maxPic, Qt::KeepAspectRatio, Qt::SmoothTransformation);
                 const QPoint at(x, cell.top() + 6 + (s.maxPic - shown.height()) / 2);
                 if (c.hotSpot.x() >= 0)
                     p.fillRect(QRect(at, shown.size()), QColor(0xcc, 0xd6, 0xe0));
                 p.drawPixmap(at, shown);
                 if (c.hotSpot.x() >= 0)
-                    p.fillRect(QRect(at + c.hotSpot, QSize(1, 1)), Qt::red);
+                    p.fillRect(QRect(at + c.hotSpot * twin, QSize(twin, twin)), Qt::red);
                 x += shown.width() + 10;
             }
             const QRect label(cell.left() + 2, cell.bottom() - labelH, s.cellW - 4, labelH);

@@ -37,8 +37,9 @@ const QColor select(0xe0, 0x4f, 0xb0);
 class Canvas
 {
 public:
-    // `origin` is the device pixel where the drawing's (0, 0) lies.
-    Canvas(QImage &image, double unit, const QPoint &origin = QPoint());
+    // `origin` is the device pixel where the drawing's (0, 0) lies; `scale` enlarges the whole
+    // drawing (2 for the double-density twin), so that its pixel snapping stays exact.
+    Canvas(QImage &image, double unit, const QPoint &origin = QPoint(), double scale = 1);
     ~Canvas();
 
     QPainter p;
@@ -48,7 +49,7 @@ public:
     QPointF P(double x, double y) const { return QPointF(x * u, y * u); }
     QRect R(double x, double y, double w, double h) const;
 
-    // Pixel-snapped fills and frames; a frame's border is one device pixel.
+    // Pixel-snapped fills and frames; a frame's border is one pixel of the picture.
     void fill(double x, double y, double w, double h, const QColor &c);
     void frame(double x, double y, double w, double h, const QColor &border, const QColor &inside = Qt::transparent);
     void hbar(double x0, double x1, double y, const QColor &c, double w = 1);

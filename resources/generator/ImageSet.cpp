@@ -13,6 +13,20 @@ ImageSet::ImageSet()
     addIcons();
     addCursors();
     addPictures();
+    addDoubleDensity();
+}
+
+void ImageSet::addDoubleDensity()
+{
+    // The toolkit's icon and pixmap loading picks "name@2x.png" beside "name.png" by the
+    // screen's pixel ratio; 1.5 takes the 24 pixel pictures or the 2x ones scaled down.
+    const size_t count = m_Entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        Entry twin = m_Entries[i];
+        twin.path += QStringLiteral("@2x");
+        twin.scale = 2;
+        m_Entries.push_back(twin);
+    }
 }
 
 void ImageSet::pair(const QString &name, const DrawFn &draw)
@@ -50,12 +64,12 @@ QImage ImageSet::render(const Entry &entry, QString *error)
 {
     // Drawn with a margin as wide as the picture on every side, so that what falls outside the
     // picture is still there to be seen.
-    const int margin = std::max(entry.width, entry.height);
-    const QRect inside(margin, margin, entry.width, entry.height);
-    QImage img(entry.width + 2 * margin, entry.height + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    const int margin = std::max(entry.pixelWidth(), entry.pixelHeight());
+    const QRect inside(margin, margin, entry.pixelWidth(), entry.pixelHeight());
+    QImage img(inside.width() + 2 * margin, inside.height() + 2 * margin, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     {
-        Canvas c(img, entry.unit, inside.topLeft());
+        Canvas c(img, entry.unit, inside.topLeft(), entry.scale);
         entry.draw(c);
     }
     QRect outside;
@@ -70,8 +84,8 @@ QImage ImageSet::render(const Entry &entry, QString *error)
         outside.translate(-inside.topLeft());
         *error = QStringLiteral("%1: drawn outside its %2 x %3 pixels, from (%4, %5) to (%6, %7)")
                      .arg(entry.path)
-                     .arg(entry.width)
-                     .arg(entry.height)
+                     .arg(entry.pixelWidth())
+                     .arg(entry.pixelHeight())
                      .arg(outside.left())
                      .arg(outside.top())
                      .arg(outside.right())

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
 #include <vector>
 
 // The program's whole image set: every entry is one PNG below resources/, drawn by a function.
@@ -18,6 +19,12 @@ public:
         int height;
         double unit;
         DrawFn draw;
+        // Device pixels per picture pixel: 2 for the "@2x" twin of high-density screens, which
+        // repeats the same drawing at twice the resolution.
+        double scale = 1;
+
+        int pixelWidth() const { return int(std::lround(width * scale)); }
+        int pixelHeight() const { return int(std::lround(height * scale)); }
     };
 
     ImageSet();
@@ -45,6 +52,8 @@ private:
     void cursor(const QString &name, const DrawFn &draw);
     void picture(const QString &name, int width, int height, const DrawFn &draw);
     void image(const QString &path, int width, int height, double unit, const DrawFn &draw);
+    // Adds the "@2x" twin of every entry so far.
+    void addDoubleDensity();
 
     std::vector<Entry> m_Entries;
 };
