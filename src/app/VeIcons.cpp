@@ -3,6 +3,7 @@
 #include "app/VeFolders.h"
 #include "app/VeSettingsVariables.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QResource>
 #include <QTransform>
@@ -151,6 +152,13 @@ QSize logicalSize(const QPixmap &pixmap)
     return QSize(int(std::lround(pixmap.width() / ratio)), int(std::lround(pixmap.height() / ratio)));
 }
 
+qreal paintedPixelRatio(const QPainter *painter)
+{
+    const QPaintEngine *engine = painter->paintEngine();
+    const QPaintDevice *target = engine && engine->paintDevice() ? engine->paintDevice() : painter->device();
+    return target ? target->devicePixelRatioF() : 1.0;
+}
+
 QPixmap pixmapExpander(const QPixmap &pixmap, int width, int height)
 {
     if (pixmap.width() >= width && pixmap.height() >= height)
@@ -222,9 +230,10 @@ void drawTransformedPixmap(QPainter *painter, const QRectF &rect, const QPixmap 
     // The painter's transform includes a high-density device's pixel ratio, while drawing with
     // the world matrix off still scales by it: the picture, transformed for device pixels,
     // carries the ratio, and its place goes back to logical units.
-    const qreal ratio = painter->device()->devicePixelRatioF();
+    const qreal ratio = paintedPixelRatio(painter);
     // Only the linear part matters: moving or scrolling reuses the cached picture.
-    if (cachedPixmap.isNull() || t.m11() != cachedTransform.m11() || t.m12() != cachedTransform.m12()
+    if (cachedPixmap.isNull() || cachedPixmap.devicePixelRatioF() != ratio || t.m11() != cachedTransform.m11()
+        || t.m12() != cachedTransform.m12()
         || t.m21() != cachedTransform.m21() || t.m22() != cachedTransform.m22()) {
         cachedTransform = t;
         cachedPixmap = pixmap.transformed(t, Qt::SmoothTransformation);

@@ -35,6 +35,9 @@ QPixmap loadImagePixmap(const QString &name, qreal ratio);
 QPixmap loadCursor(const QString &name, qreal ratio);
 // The size in which a pixmap is painted: its pixel size divided by its pixel ratio.
 QSize logicalSize(const QPixmap &pixmap);
+// The pixel ratio of what the painter really paints on: a widget rendered into an image has
+// the image's, not its own.
+qreal paintedPixelRatio(const QPainter *painter);
 
 // The pixmap centred on a transparent pixmap of the given size when it is narrower or
 // lower than that; otherwise the pixmap itself.

@@ -1,0 +1,239 @@
+// The program at the screen scales of high-density desktops: ctest runs this program at 1x, 1.5x
+// and 2x (QT_SCALE_FACTOR). What is painted on screen uses the screen's pixels; drawings,
+// exports and prints do not change with it.
+#include "ExportFixtures.h"
+#include "TestEnvironment.h"
+
+#include "app/VeApplication.h"
+#include "app/VeIcons.h"
+#include "app/VeSettingsVariables.h"
+#include "core/VeUnits.h"
+#include "items/VeItemPixmap.h"
+#include "model/VeDocument.h"
+#include "model/VeGraphicsScene.h"
+#include "model/VePage.h"
+#include "splash/TaSplashScreen.h"
+#include "views/VeViewEdit.h"
+
+#include <QPainter>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// Cells of two picture pixels: blurred or misplaced, the picture shows at once.
+QImage checker(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, (x / 2 + y / 2) % 2 ? qRgb(20, 40, 160) : qRgb(250, 250, 240));
+    return image;
+}
+
+void fillDrawing(VePage *page)
+{
+    ExportFixtures::fillPage(page);
+    page->insertItem(new VeItemPixmap(checker(120, 80)), nullptr, 0, 0, QPointF(560, 120), true, false);
+    // No grid: its lines are one device pixel wide on purpose, at every scale.
+    page->m_Props.grid.gridLayer = 0;
+}
+
+// The share of pixels of a for which no pixel of b within one pixel lies within the tolerance
+// in every channel: antialiased edges that fall a pixel apart still match. At a fractional
+// ratio an edge may also fall into the middle of a pixel, which then only has to lie between
+// the darkest and the lightest of those neighbours.
+double mismatch(const QImage &a, const QImage &b, bool betweenNeighbours, int tolerance = 48)
+{
+    const auto near = [tolerance](int v, int o) { return qAbs(v - o) <= tolerance; };
+    int bad = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            bool found = false;
+            int lo[3] = { 255, 255, 255 };
+            int hi[3] = { 0, 0, 0 };
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx) {
+                    const QPoint q(x + dx, y + dy);
+                    if (!b.rect().contains(q))
+                        continue;
+                    const QRgb o = b.pixel(q);
+                    found = near(qRed(p), qRed(o)) && near(qGreen(p), qGreen(o)) && near(qBlue(p), qBlue(o));
+                    const int channels[3] = { qRed(o), qGreen(o), qBlue(o) };
+                    for (int i = 0; i < 3; ++i) {
+                        lo[i] = qMin(lo[i], channels[i]);
+                        hi[i] = qMax(hi[i], channels[i]);
+                    }
+                }
+            if (!found && betweenNeighbours) {
+                const int own[3] = { qRed(p), qGreen(p), qBlue(p) };
+                found = true;
+                for (int i = 0; i < 3; ++i)
+                    found = found && own[i] >= lo[i] - tolerance && own[i] <= hi[i] + tolerance;
+            }
+            bad += found ? 0 : 1;
+        }
+    return double(bad) / (a.width() * a.height());
+}
+
+} // namespace
+
+class TestDensity : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void editViewAtScreenPixels();
+    void iconsAtScreenPixels_data();
+    void iconsAtScreenPixels();
+    void splashAtScreenPixels();
+
+private:
+    // A view of the page at the zoom and of the size, centred on the scene point.
+    std::unique_ptr<VeViewEdit> showPage(VePage *page, const QSize &size, double zoom, const QPointF &centre);
+    qreal m_Ratio = 1.0;
+};
+
+void TestDensity::initTestCase()
+{
+    QWidget probe;
+    probe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&probe));
+    m_Ratio = probe.devicePixelRatioF();
+    qInfo("screen pixel ratio %g", m_Ratio);
+    QCOMPARE(m_Ratio, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
+}
+
+std::unique_ptr<VeViewEdit> TestDensity::showPage(VePage *page, const QSize &size, double zoom, const QPointF &centre)
+{
+    std::unique_ptr<VeViewEdit> view(new VeViewEdit(nullptr));
+    view->resize(size);
+    view->show();
+    if (!QTest::qWaitForWindowExposed(view.get()))
+        qWarning("view not exposed");
+    view->setPage(page);
+    view->zoomDpi(Ve::DPI_100 * zoom);
+    view->centerOn(centre);
+    return view;
+}
+
+// The edit view on this screen against the same drawing painted at 1x and the screen's zoom:
+// alike within antialiasing. A picture scaled up from logical pixels, or placed at twice its
+// place, differs at once.
+void TestDensity::editViewAtScreenPixels()
+{
+    VeDocument doc(nullptr);
+    VePage *page = doc.at(0);
+    fillDrawing(page);
+    const QRectF scene(80, 80, 900, 700);
+    const QSize logical(1100, 900);
+    // Hinting moves straight edges onto whole view pixels, which are twice as coarse at 1x and
+    // double zoom as at 2x: compared is the drawing itself.
+    Ve::hintingMode = false;
+
+    std::unique_ptr<VeViewEdit> view = showPage(page, logical, 1.0, scene.center());
+    const QPixmap grabbed = view->viewport()->grab();
+    QCOMPARE(grabbed.devicePixelRatioF(), m_Ratio);
+    // Where the scene's corner falls in device pixels, unrounded in between.
+    const QPointF onScreen = view->viewportTransform().map(scene.topLeft()) * m_Ratio;
+    const QImage screen = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect screenArea(QPoint(qRound(onScreen.x()), qRound(onScreen.y())),
+                           QSize(qRound(scene.width() * m_Ratio), qRound(scene.height() * m_Ratio)));
+    view->setPage(nullptr);
+    view.reset();
+
+    // The reference: a plain image, so that the view paints for pixel ratio 1.
+    std::unique_ptr<VeViewEdit> large = showPage(page, (QSizeF(logical) * m_Ratio).toSize(), m_Ratio, scene.center());
+    QImage reference(large->viewport()->size(), QImage::Format_RGB32);
+    reference.fill(Qt::black);
+    large->viewport()->render(&reference);
+    const QPointF atZoom = large->viewportTransform().map(scene.topLeft());
+    const QRect referenceArea(QPoint(qRound(atZoom.x()), qRound(atZoom.y())), screenArea.size());
+    large->setPage(nullptr);
+    large.reset();
+
+    QVERIFY2(screen.rect().contains(screenArea), "drawing outside the grabbed view");
+    QVERIFY2(reference.rect().contains(referenceArea), "drawing outside the reference");
+    const QImage a = screen.copy(screenArea);
+    const QImage b = reference.copy(referenceArea);
+    const double diff = mismatch(a, b, m_Ratio != std::floor(m_Ratio));
+    if (diff >= 0.002) {
+        a.save(QDir::temp().filePath(QStringLiteral("density-screen.png")));
+        b.save(QDir::temp().filePath(QStringLiteral("density-reference.png")));
+    }
+    QVERIFY2(diff < 0.002, qPrintable(QStringLiteral("%1 % of the pixels differ").arg(diff * 100)));
+}
+
+// An icon asked for in points comes in the screen's pixels: at 2x the twin, at 1.5x the 24
+// pixel picture of a pair for 16 points (the same drawing at 1.5), never a 1x picture enlarged.
+void TestDensity::iconsAtScreenPixels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("at1x");
+    QTest::addColumn<QString>("at15x");
+    QTest::addColumn<QString>("at2x");
+    QTest::newRow("pair at 16") << "fileOpen" << 16 << ":/icons/fileOpen16.png" << ":/icons/fileOpen24.png"
+                                << ":/icons/fileOpen16@2x.png";
+    QTest::newRow("pair at 24") << "fileOpen" << 24 << ":/icons/fileOpen24.png" << ":/icons/fileOpen24@2x.png"
+                                << ":/icons/fileOpen24@2x.png";
+    QTest::newRow("single") << "layerVisible" << 16 << ":/icons/layerVisible.png" << ":/icons/layerVisible@2x.png"
+                            << ":/icons/layerVisible@2x.png";
+}
+
+void TestDensity::iconsAtScreenPixels()
+{
+    QFETCH(QString, name);
+    QFETCH(int, points);
+    QFETCH(QString, at1x);
+    QFETCH(QString, at15x);
+    QFETCH(QString, at2x);
+    const QPixmap pixmap = Ve::loadIcon(name).pixmap(points, points);
+    const QSize device = (QSizeF(points, points) * m_Ratio).toSize();
+    QCOMPARE(pixmap.size(), device);
+    QCOMPARE(Ve::logicalSize(pixmap), QSize(points, points));
+    const QString source = m_Ratio == 1.0 ? at1x : (m_Ratio == 2.0 ? at2x : at15x);
+    QImage picture(source);
+    // Where no picture has the exact size, the next larger one is scaled down, never up.
+    if (picture.size() != device)
+        picture = picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage shown = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    picture = picture.convertToFormat(QImage::Format_ARGB32);
+    shown.setDevicePixelRatio(1.0);
+    picture.setDevicePixelRatio(1.0);
+    QCOMPARE(shown, picture);
+}
+
+// The splash screen shows its picture at its size in points, from the twin on a dense screen.
+void TestDensity::splashAtScreenPixels()
+{
+    const QPixmap picture = Ve::loadImagePixmap(QStringLiteral("splash-mac"), m_Ratio);
+    TaSplashScreen splash(picture, QRect(0, 0, 1000, 800), {});
+    splash.setSplashDuration(0);
+    QCOMPARE(splash.size(), QSize(480, 280));
+    QCOMPARE(splash.pos(), QPoint(260, 260));
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    const QImage shown = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), (QSizeF(480, 280) * m_Ratio).toSize());
+    if (m_Ratio == 2.0)
+        QCOMPARE(shown, QImage(QStringLiteral(":/images/splash-mac@2x.png")).convertToFormat(QImage::Format_RGB32));
+}
+
+int main(int argc, char **argv)
+{
+    TestEnvironment::init();
+    VeApplication::enableHighDensityScaling();
+    // The offscreen screen claims 100 dpi, which would add a factor of 1.04 of its own: the
+    // scale is the one QT_SCALE_FACTOR gives, as a desktop's setting would.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, false);
+    VeApplication app(argc, argv);
+    app.setStarted(true);
+    TestDensity test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_density.moc"
