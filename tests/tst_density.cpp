@@ -8,6 +8,11 @@
 #include "app/VeIcons.h"
 #include "app/VeSettingsVariables.h"
 #include "core/VeUnits.h"
+#include "export/BitmapExporter.h"
+#include "export/DocumentExportHelper.h"
+#include "export/PagePrinter.h"
+#include "export/PdfExporter.h"
+#include "export/SvgExporter.h"
 #include "items/VeItemPixmap.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
@@ -16,6 +21,8 @@
 #include "views/VeViewEdit.h"
 
 #include <QPainter>
+#include <QPrinter>
+#include <QProcess>
 #include <QtTest>
 
 #include <cmath>
@@ -79,6 +86,66 @@ double mismatch(const QImage &a, const QImage &b, bool betweenNeighbours, int to
     return double(bad) / (a.width() * a.height());
 }
 
+// The drawing exported as PDF, SVG and PNG the way the main window does it, with an edit view
+// showing the page on this screen, and printed to a PDF file: "plan.*" and "print.pdf" in dir.
+bool writeExports(const QString &dir)
+{
+    VeDocument doc(nullptr);
+    VePage *page = doc.at(0);
+    fillDrawing(page);
+    VeViewEdit view(nullptr);
+    view.resize(600, 400);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        return false;
+    view.setPage(page);
+    const QString base = QDir(dir).filePath(QStringLiteral("plan"));
+    struct Export {
+        VeItem::PaintMode mode;
+        double dpi;
+        IDocumentExporter *exporter;
+    };
+    QString png = QStringLiteral("png");
+    const Export exports[] = { { VeItem::PaintPrint, Ve::DPI_100, new PdfExporter(300) },
+                               { VeItem::PaintPrint, 96.0, new SvgExporter() },
+                               { VeItem::PaintScreen, 150.0, new BitmapExporter(png, 150.0, QColor(Qt::white)) } };
+    bool ok = true;
+    for (const Export &e : exports) {
+        QString name = base;
+        view.setExportMode(true, e.mode, e.dpi);
+        const QString error = DocumentExportHelper::executeExport(name, &doc, e.exporter);
+        if (!error.isEmpty())
+            qWarning("%s: %s", qPrintable(name), qPrintable(error));
+        ok = error.isEmpty() && ok;
+        view.setExportMode(false, VeItem::PaintScreen, 96.0);
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QDir(dir).filePath(QStringLiteral("print.pdf")));
+    printer.setFullPage(true);
+    QPainter painter;
+    ok = painter.begin(&printer) && ok;
+    if (painter.isActive()) {
+        PagePrinter::print(page, &painter, nullptr);
+        painter.end();
+    }
+    view.setPage(nullptr);
+    return ok;
+}
+
+// A file's bytes without what changes from run to run (the PDF's creation time).
+QByteArray comparable(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray data = file.readAll();
+    const int at = data.indexOf("/CreationDate");
+    if (at >= 0)
+        data.remove(at, data.indexOf(')', at) + 1 - at);
+    return data;
+}
+
 } // namespace
 
 class TestDensity : public QObject
@@ -91,6 +158,7 @@ private slots:
     void iconsAtScreenPixels_data();
     void iconsAtScreenPixels();
     void splashAtScreenPixels();
+    void exportsIndependentOfScale();
 
 private:
     // A view of the page at the zoom and of the size, centred on the scene point.
@@ -224,15 +292,46 @@ void TestDensity::splashAtScreenPixels()
         QCOMPARE(shown, QImage(QStringLiteral(":/images/splash-mac@2x.png")).convertToFormat(QImage::Format_RGB32));
 }
 
+// Exports and prints are files of the drawing, not of the screen: written here and by this
+// program at 1x, they are the same byte for byte.
+void TestDensity::exportsIndependentOfScale()
+{
+    QTemporaryDir here;
+    QTemporaryDir plain;
+    QVERIFY(writeExports(here.path()));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--write-exports"), plain.path() });
+    QVERIFY(child.waitForFinished(120000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QStringList files = QDir(plain.path()).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(files, QStringList({ "plan.pdf", "plan.png", "plan.svg", "print.pdf" }));
+    QCOMPARE(QDir(here.path()).entryList(QDir::Files, QDir::Name), files);
+    for (const QString &file : files) {
+        const QByteArray own = comparable(QDir(here.path()).filePath(file));
+        QVERIFY2(!own.isEmpty(), qPrintable(file));
+        QVERIFY2(own == comparable(QDir(plain.path()).filePath(file)), qPrintable(file + " differs"));
+    }
+}
+
 int main(int argc, char **argv)
 {
     TestEnvironment::init();
+    // The PDF writer orders its fonts by a hash: with the same seed in every process the files
+    // of two runs can be compared byte for byte.
+    qSetGlobalQHashSeed(0);
     VeApplication::enableHighDensityScaling();
     // The offscreen screen claims 100 dpi, which would add a factor of 1.04 of its own: the
     // scale is the one QT_SCALE_FACTOR gives, as a desktop's setting would.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, false);
     VeApplication app(argc, argv);
     app.setStarted(true);
+    if (argc == 3 && qstrcmp(argv[1], "--write-exports") == 0)
+        return writeExports(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     TestDensity test;
     return QTest::qExec(&test, argc, argv);
 }
