@@ -246,6 +246,13 @@ QList<QPixmap> loadPair(const QString &path, const QSize &size, QString *error)
     return { plain, twin };
 }
 
+// Built once: choosing the light twins renders the whole set.
+const ImageSet &imageSet()
+{
+    static const ImageSet set;
+    return set;
+}
+
 } // namespace
 
 class TestImages : public QObject
@@ -269,6 +276,9 @@ private slots:
     void loaders_data();
     void loaders();
     void counts();
+    void lightTwins_data();
+    void lightTwins();
+    void lightIconUnderDarkPalette();
     void drawnInside_data();
     void drawnInside();
     void contactSheet();
@@ -502,11 +512,66 @@ void TestImages::counts()
     QCOMPARE(int(std::size(CURSORS)), 64);
 }
 
+// The light twins of dark desktops: each beside a plain picture of its size, with its own
+// "@2x" twin, and far lighter, so that it stands out from a dark toolbar.
+void TestImages::lightTwins_data()
+{
+    QTest::addColumn<QString>("path");
+    int count = 0;
+    for (const char *folder : { ":/icons/light", ":/dp_images/light" })
+        for (const QString &file : QDir(folder).entryList(QDir::Files))
+            if (!file.contains(QLatin1String("@2x"))) {
+                QTest::newRow(qPrintable(file)) << QStringLiteral("%1/%2").arg(folder, file);
+                ++count;
+            }
+    // The ink-drawn icons: arrows, letters, bars and the like.
+    QVERIFY(count > 100);
+}
+
+void TestImages::lightTwins()
+{
+    QFETCH(QString, path);
+    QString plainPath = path;
+    plainPath.remove(QStringLiteral("light/"));
+    const QImage plain = QImage(plainPath).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!plain.isNull(), qPrintable(plainPath));
+    QString error;
+    const QList<QPixmap> pms = loadPair(path, plain.size(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const double lightShare = ImageSet::darkShare(pms.at(0).toImage().convertToFormat(QImage::Format_ARGB32));
+    QVERIFY2(lightShare < 0.5 && lightShare < ImageSet::darkShare(plain),
+             qPrintable(path + QStringLiteral(" is still dark")));
+}
+
+// Under a palette with a dark window colour the loaders take the light twins; under a light one
+// the plain pictures.
+void TestImages::lightIconUnderDarkPalette()
+{
+    const QPalette saved = QGuiApplication::palette();
+    const auto pictureOf = [](const QIcon &icon) { return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32); };
+    const QImage plain = QImage(pairPath("textBold", 16)).convertToFormat(QImage::Format_ARGB32);
+    const QImage light = QImage(":/icons/light/textBold16.png").convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!Ve::darkPalette());
+    QCOMPARE(pictureOf(Ve::loadIcon("textBold")), plain);
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    QGuiApplication::setPalette(dark);
+    QVERIFY(Ve::darkPalette());
+    QCOMPARE(pictureOf(Ve::loadIcon("textBold")), light);
+    QCOMPARE(pictureOf(Ve::loadIcon(":/icons/alignLeftGuideLine.png")),
+             QImage(":/icons/light/alignLeftGuideLine.png").convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(Ve::loadIconPixmap("arrowHeadDown5", 2.0).toImage().convertToFormat(QImage::Format_ARGB32),
+             QImage(":/icons/light/arrowHeadDown5@2x.png").convertToFormat(QImage::Format_ARGB32));
+    // An icon in colours of its own has no twin and stays as it is.
+    QCOMPARE(pictureOf(Ve::loadIcon("VE-LIN")), QImage(pairPath("VE-LIN", 16)).convertToFormat(QImage::Format_ARGB32));
+    QGuiApplication::setPalette(saved);
+}
+
 // Every drawing of the generator stays within its picture: what reaches beyond would be cut off.
 void TestImages::drawnInside_data()
 {
     QTest::addColumn<int>("index");
-    const ImageSet set;
+    const ImageSet &set = imageSet();
     for (size_t i = 0; i < set.entries().size(); ++i)
         QTest::newRow(qPrintable(set.entries()[i].path)) << int(i);
 }
@@ -514,7 +579,7 @@ void TestImages::drawnInside_data()
 void TestImages::drawnInside()
 {
     QFETCH(int, index);
-    const ImageSet set;
+    const ImageSet &set = imageSet();
     const ImageSet::Entry &entry = set.entries().at(size_t(index));
     QString error;
     const QImage image = ImageSet::render(entry, &error);
@@ -539,6 +604,7 @@ void TestImages::contactSheet()
         QList<Cell> cells;
         int cellW = 120;
         int maxPic = 56;
+        QColor ground = Qt::transparent;
     };
     QList<Section> sections;
     auto withTwin = [](const QString &path) { return QList<QPixmap>({ QPixmap(path), QPixmap(Ve::doubleDensityPath(path)) }); };
@@ -557,7 +623,12 @@ void TestImages::contactSheet()
     Section images { "images, 1x and 2x (larger than 220 px: scaled down)", {}, 480, 220 };
     for (const Sized &s : IMAGES)
         images.cells.append({ s.name, withTwin(QStringLiteral(":/images/%1.png").arg(s.name)) });
-    sections << pairs << singles << cursors << images;
+    Section light { "light twins for dark desktops, 1x and 2x, on a dark window", {}, 120, 56, QColor(0x35, 0x35, 0x35) };
+    for (const char *folder : { ":/icons/light", ":/dp_images/light" })
+        for (const QString &file : QDir(folder).entryList(QDir::Files))
+            if (!file.contains(QLatin1String("@2x")))
+                light.cells.append({ QFileInfo(file).completeBaseName(), withTwin(QStringLiteral("%1/%2").arg(folder, file)) });
+    sections << pairs << singles << cursors << images << light;
 
     const int sheetW = 1440, titleH = 24, labelH = 28;
     auto cellH = [&](const Section &s) { return 6 + s.maxPic + 4 + labelH; };
@@ -583,6 +654,8 @@ void TestImages::contactSheet()
         for (int i = 0; i < s.cells.size(); ++i) {
             const Cell &c = s.cells.at(i);
             const QRect cell((i % cols) * s.cellW, y + (i / cols) * cellH(s), s.cellW, cellH(s));
+            if (s.ground.alpha() != 0)
+                p.fillRect(cell, s.ground);
             p.setPen(QColor(0xee, 0xee, 0xee));
             p.drawRect(cell.adjusted(0, 0, -1, -1));
             int x = cell.left() + 8;
@@ -608,7 +681,7 @@ void TestImages::contactSheet()
             const QRect needed = p.fontMetrics().boundingRect(label, labelFlags, text);
             if (!label.contains(needed))
                 cutLabels.append(c.label);
-            p.setPen(Qt::black);
+            p.setPen(s.ground.alpha() != 0 ? Qt::white : Qt::black);
             p.drawText(label, labelFlags, text);
         }
         y += rows(s) * cellH(s);

@@ -21,6 +21,20 @@ QBrush makeBrush(const QColor &c)
 }
 }
 
+QColor Pal::ink(0x30, 0x3a, 0x46);
+
+LightInk::LightInk(bool on)
+    : m_Saved(Pal::ink)
+{
+    if (on)
+        Pal::ink = Pal::lightInk;
+}
+
+LightInk::~LightInk()
+{
+    Pal::ink = m_Saved;
+}
+
 Canvas::Canvas(QImage &image, double unit, const QPoint &origin, double scale)
     : u(unit)
 {

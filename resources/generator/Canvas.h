@@ -15,7 +15,9 @@
 
 // One palette for the whole set, so that icons drawn on different days still match.
 namespace Pal {
-const QColor ink(0x30, 0x3a, 0x46);
+// Lines and letters; the light twins of dark desktops draw them in `lightInk`, see LightInk.
+extern QColor ink;
+const QColor lightInk(0xe2, 0xe7, 0xed);
 const QColor paper(0xff, 0xff, 0xff);
 const QColor paperShade(0xe4, 0xea, 0xf2);
 const QColor blue(0x2f, 0x6f, 0xd0);
@@ -93,5 +95,18 @@ public:
 };
 
 using DrawFn = std::function<void(Canvas &)>;
+
+// While it lives, Pal::ink is the light ink of the twins for dark desktops.
+class LightInk
+{
+public:
+    explicit LightInk(bool on);
+    ~LightInk();
+    LightInk(const LightInk &) = delete;
+    LightInk &operator=(const LightInk &) = delete;
+
+private:
+    QColor m_Saved;
+};
 
 #endif

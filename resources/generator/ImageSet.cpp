@@ -4,16 +4,81 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
 #include <QTextStream>
 
 #include <algorithm>
+#include <cmath>
 
 ImageSet::ImageSet()
 {
     addIcons();
     addCursors();
     addPictures();
+    addLightTwins();
     addDoubleDensity();
+}
+
+namespace {
+double luminance(QRgb c)
+{
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+}
+
+double ImageSet::darkShare(const QImage &image)
+{
+    // The window colour of a typical dark desktop.
+    const double window = luminance(qRgb(0x35, 0x35, 0x35));
+    int opaque = 0;
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) < 128)
+                continue;
+            ++opaque;
+            const double l = luminance(p);
+            if ((std::max(l, window) + 0.05) / (std::min(l, window) + 0.05) < 2.0)
+                ++dark;
+        }
+    return opaque ? double(dark) / opaque : 0.0;
+}
+
+void ImageSet::addLightTwins()
+{
+    // Both pictures of a 16 / 24 pair follow the darker one, so that an icon does not change its
+    // look with its size.
+    const auto key = [](const QString &path) {
+        return path.endsWith(QLatin1String("16")) || path.endsWith(QLatin1String("24")) ? path.left(path.size() - 2) : path;
+    };
+    const size_t count = m_Entries.size();
+    QSet<QString> inked;
+    for (size_t i = 0; i < count; ++i) {
+        const Entry &e = m_Entries[i];
+        if (!e.path.startsWith(QLatin1String("icons/")) && !e.path.startsWith(QLatin1String("dp_images/")))
+            continue;
+        QString error;
+        if (darkShare(render(e, &error)) >= 0.5)
+            inked.insert(key(e.path));
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const Entry &e = m_Entries[i];
+        if (!inked.contains(key(e.path)))
+            continue;
+        Entry twin = e;
+        const int cut = twin.path.lastIndexOf(QLatin1Char('/')) + 1;
+        twin.path.insert(cut, QStringLiteral("light/"));
+        twin.light = true;
+        QString error;
+        // Dark in colours other than ink (a blue mark): the light ink changes nothing there.
+        if (render(twin, &error) != render(e, &error))
+            m_Entries.push_back(twin);
+    }
 }
 
 void ImageSet::addDoubleDensity()
@@ -69,6 +134,7 @@ QImage ImageSet::render(const Entry &entry, QString *error)
     QImage img(inside.width() + 2 * margin, inside.height() + 2 * margin, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     {
+        const LightInk ink(entry.light);
         Canvas c(img, entry.unit, inside.topLeft(), entry.scale);
         entry.draw(c);
     }

@@ -3,7 +3,9 @@
 #include "app/VeFolders.h"
 #include "app/VeSettingsVariables.h"
 
+#include <QGuiApplication>
 #include <QPaintEngine>
+#include <QPalette>
 #include <QPainter>
 #include <QResource>
 #include <QTransform>
@@ -27,10 +29,19 @@ QPixmap loadPixmap(const QString &path)
     return pixmap;
 }
 
+// The light twin of the picture under a dark palette, where there is one.
+QString forPalette(const QString &path)
+{
+    if (!Ve::darkPalette())
+        return path;
+    const QString light = Ve::lightTwinPath(path);
+    return QResource(light).isValid() ? light : path;
+}
+
 // Loads one variant from the resource (padded to size when one is given) into the icon.
 void addOnePixmap(QIcon &icon, const QString &path, int padding)
 {
-    QPixmap pixmap(path);
+    QPixmap pixmap(forPalette(path));
     if (pixmap.isNull())
         return;
     if (padding > 0)
@@ -58,8 +69,9 @@ void addPixmap(QIcon &icon, const QString &path, int padding = 0)
     }
 }
 
-QPixmap loadForRatio(const QString &path, qreal ratio)
+QPixmap loadForRatio(const QString &plainPath, qreal ratio)
 {
+    const QString path = forPalette(plainPath);
     if (ratio > 1.0) {
         const QString twin = Ve::doubleDensityPath(path);
         if (QResource(twin).isValid()) {
@@ -129,6 +141,18 @@ QString doubleDensityPath(const QString &path)
     if (!path.endsWith(QLatin1String(".png")))
         return QString();
     return path.left(path.size() - 4) + QStringLiteral("@2x.png");
+}
+
+bool darkPalette()
+{
+    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+}
+
+QString lightTwinPath(const QString &path)
+{
+    QString light = path;
+    light.insert(path.lastIndexOf(QLatin1Char('/')) + 1, QStringLiteral("light/"));
+    return light;
 }
 
 QPixmap loadIconPixmap(const QString &name, qreal ratio)

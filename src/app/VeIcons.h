@@ -30,6 +30,10 @@ QPixmap loadCursor(const QString &name);
 // itself. They serve what is painted on screen only: drawings, exports and prints keep the
 // plain pictures, so that they do not change with the screen.
 QString doubleDensityPath(const QString &path);
+// Icons drawn mostly in dark ink have a light twin "folder/light/name.png" for dark desktops:
+// under a palette whose window colour is dark, loadIcon and the loaders with a ratio take it.
+bool darkPalette();
+QString lightTwinPath(const QString &path);
 QPixmap loadIconPixmap(const QString &name, qreal ratio);
 QPixmap loadImagePixmap(const QString &name, qreal ratio);
 QPixmap loadCursor(const QString &name, qreal ratio);
