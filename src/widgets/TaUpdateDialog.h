@@ -96,6 +96,8 @@ private slots:
     void updateDownloadSpeed();
 
 private:
+    // Fixed colours of the form that a dark window would swallow.
+    void keepBlueLegible();
     void startRequest(const QUrl &url);
     // Watches the current reply: the stall timer restarts with every data that arrives.
     void watchReply(bool isCheck);
