@@ -14,6 +14,7 @@
 #include "export/PdfExporter.h"
 #include "export/SvgExporter.h"
 #include "items/VeItemPixmap.h"
+#include "items/VeItemProps.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
@@ -158,6 +159,7 @@ private slots:
     void iconsAtScreenPixels_data();
     void iconsAtScreenPixels();
     void splashAtScreenPixels();
+    void libraryThumbnailAtScreenPixels();
     void exportsIndependentOfScale();
 
 private:
@@ -290,6 +292,30 @@ void TestDensity::splashAtScreenPixels()
     QCOMPARE(shown.size(), (QSizeF(480, 280) * m_Ratio).toSize());
     if (m_Ratio == 2.0)
         QCOMPARE(shown, QImage(QStringLiteral(":/images/splash-mac@2x.png")).convertToFormat(QImage::Format_RGB32));
+}
+
+// The library's page chooser shows a symbol of the page: drawn in the screen's pixels, not
+// enlarged from 32 pixels.
+void TestDensity::libraryThumbnailAtScreenPixels()
+{
+    VeDocument doc(nullptr);
+    VePage *page = doc.at(0);
+    ExportFixtures::fillPage(page);
+    VeItem *symbol = nullptr;
+    for (QGraphicsItem *item : page->scene()->items())
+        if (auto *found = dynamic_cast<VeItem *>(item); found && !item->parentItem())
+            symbol = found;
+    QVERIFY(symbol);
+    symbol->m_Props.flags = VeItemProps::LibraryItem;
+    const QPixmap shown = page->iconOfLibraryItem().pixmap(32, 32);
+    QCOMPARE(shown.size(), (QSizeF(32, 32) * m_Ratio).toSize());
+    QCOMPARE(Ve::logicalSize(shown), QSize(32, 32));
+    const QImage image = shown.toImage().convertToFormat(QImage::Format_ARGB32);
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            drawn += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+    QVERIFY(drawn > image.width() * image.height() / 10);
 }
 
 // Exports and prints are files of the drawing, not of the screen: written here and by this
