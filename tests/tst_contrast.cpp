@@ -169,29 +169,6 @@ QStringList faintTexts(QWidget *root)
     return faint;
 }
 
-// Every page of the dialog's tab widgets and stacks in turn.
-QStringList faintTextsOnEveryPage(QWidget *dialog)
-{
-    QStringList faint = faintTexts(dialog);
-    for (QStackedWidget *stack : dialog->findChildren<QStackedWidget *>()) {
-        if (!stack->isVisible())
-            continue;
-        const int shown = stack->currentIndex();
-        for (int i = 0; i < stack->count(); ++i) {
-            if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
-                tabs->setCurrentIndex(i);
-            else
-                stack->setCurrentIndex(i);
-            QCoreApplication::processEvents();
-            for (const QString &entry : faintTexts(dialog))
-                if (!faint.contains(entry))
-                    faint << entry;
-        }
-        stack->setCurrentIndex(shown);
-    }
-    return faint;
-}
-
 } // namespace
 
 class TestContrast : public QObject
@@ -304,7 +281,7 @@ void TestContrast::dialogs()
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
     QCoreApplication::processEvents();
-    const QStringList faint = faintTextsOnEveryPage(shown.get());
+    const QStringList faint = DialogMakers::onEveryPage(shown.get(), faintTexts);
     shown.reset();
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
 }

@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cmath>
@@ -155,6 +156,7 @@ class TestDensity : public QObject
 
 private slots:
     void initTestCase();
+    void editViewAtScreenPixels_data();
     void editViewAtScreenPixels();
     void iconsAtScreenPixels_data();
     void iconsAtScreenPixels();
@@ -191,11 +193,29 @@ std::unique_ptr<VeViewEdit> TestDensity::showPage(VePage *page, const QSize &siz
     return view;
 }
 
+void TestDensity::editViewAtScreenPixels_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light desktop") << false;
+    QTest::newRow("dark desktop") << true;
+}
+
 // The edit view on this screen against the same drawing painted at 1x and the screen's zoom:
-// alike within antialiasing. A picture scaled up from logical pixels, or placed at twice its
-// place, differs at once.
+// alike within antialiasing, under a light and a dark desktop palette. A picture scaled up from
+// logical pixels, or placed at twice its place, differs at once.
 void TestDensity::editViewAtScreenPixels()
 {
+    QFETCH(bool, dark);
+    const QPalette saved = QApplication::palette();
+    if (dark) {
+        QPalette night = saved;
+        for (QPalette::ColorRole role : { QPalette::Window, QPalette::Base, QPalette::Button })
+            night.setColor(role, QColor(0x35, 0x35, 0x35));
+        for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+            night.setColor(role, QColor(0xee, 0xee, 0xee));
+        QApplication::setPalette(night);
+    }
+    const auto restore = qScopeGuard([&saved] { QApplication::setPalette(saved); });
     VeDocument doc(nullptr);
     VePage *page = doc.at(0);
     fillDrawing(page);

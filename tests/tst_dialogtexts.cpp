@@ -144,30 +144,6 @@ QStringList cutTexts(QDialog *dialog)
     return cut;
 }
 
-// Shows every page of the dialog's tab widgets and stacks in turn.
-QStringList cutTextsOnEveryPage(QDialog *dialog)
-{
-    QStringList cut = cutTexts(dialog);
-    for (QStackedWidget *stack : dialog->findChildren<QStackedWidget *>()) {
-        if (!stack->isVisible())
-            continue;
-        const int shown = stack->currentIndex();
-        for (int i = 0; i < stack->count(); ++i) {
-            if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
-                tabs->setCurrentIndex(i);
-            else
-                stack->setCurrentIndex(i);
-            QCoreApplication::processEvents();
-            for (const QString &entry : cutTexts(dialog)) {
-                if (!cut.contains(entry))
-                    cut << entry;
-            }
-        }
-        stack->setCurrentIndex(shown);
-    }
-    return cut;
-}
-
 } // namespace
 
 // Every dialog at the size it first opens with: no label, button, tab or combo box row shows its
@@ -220,7 +196,7 @@ private slots:
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
         QCoreApplication::processEvents();
-        const QStringList cut = cutTextsOnEveryPage(shown.get());
+        const QStringList cut = DialogMakers::onEveryPage(shown.get(), cutTexts);
         shown.reset();
         QCoreApplication::removeTranslator(&english);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));

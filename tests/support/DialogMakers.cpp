@@ -26,7 +26,10 @@
 #include "model/VePage.h"
 #include "widgets/TaUpdateDialog.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace DialogMakers {
 
@@ -63,6 +66,29 @@ const QVector<QPair<const char *, DialogMaker>> &dialogs()
         {"diagnostics", [](VeMainWindow *w) { return new PathInformationDialog(w); }},
     };
     return makers;
+}
+
+QStringList onEveryPage(QDialog *dialog, const std::function<QStringList(QDialog *)> &check)
+{
+    QStringList found = check(dialog);
+    for (QStackedWidget *stack : dialog->findChildren<QStackedWidget *>()) {
+        if (!stack->isVisible())
+            continue;
+        const int shown = stack->currentIndex();
+        for (int i = 0; i < stack->count(); ++i) {
+            if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
+                tabs->setCurrentIndex(i);
+            else
+                stack->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            for (const QString &entry : check(dialog)) {
+                if (!found.contains(entry))
+                    found << entry;
+            }
+        }
+        stack->setCurrentIndex(shown);
+    }
+    return found;
 }
 
 } // namespace DialogMakers

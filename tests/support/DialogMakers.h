@@ -2,6 +2,7 @@
 #define DIALOGMAKERS_H
 
 #include <QPair>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -21,6 +22,9 @@ using DialogMaker = std::function<QDialog *(VeMainWindow *window)>;
 const QVector<QPair<const char *, DialogMaker>> &dialogs();
 // The first drawing item of the page; null for an empty page.
 VeItem *firstItem(VePage *page);
+// What the check finds in the dialog with each page of its tab widgets and stacks shown in
+// turn, every finding once.
+QStringList onEveryPage(QDialog *dialog, const std::function<QStringList(QDialog *)> &check);
 
 } // namespace DialogMakers
 
