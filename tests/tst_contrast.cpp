@@ -1,6 +1,6 @@
 // On a dark desktop the program stays legible: with a dark palette set as a desktop sets it,
 // every text of the main window, its menus and every dialog stands out from its background by
-// at least 4.5:1, and the page stays white paper.
+// at least 4.5:1, and the page stays white paper. ctest runs it at 1x and 2x.
 #include "DialogMakers.h"
 #include "ExportFixtures.h"
 #include "MainWindowFixture.h"
@@ -248,7 +248,11 @@ void TestContrast::pageStaysWhite()
     view->centerOn(around.center());
     QCoreApplication::processEvents();
     const QImage shown = view->viewport()->grab().toImage();
-    const QRect onScreen = view->mapFromScene(around).boundingRect().intersected(shown.rect());
+    const qreal ratio = shown.devicePixelRatio();
+    const QRect logical = view->mapFromScene(around).boundingRect();
+    const QRect onScreen = QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio)
+                               .toAlignedRect()
+                               .intersected(shown.rect());
     QVERIFY(!onScreen.isEmpty());
     QRgb ink = 0;
     QRgb ground = 0;
@@ -288,6 +292,10 @@ void TestContrast::dialogs()
 
 int main(int argc, char **argv)
 {
+    // As the program starts; the scale is QT_SCALE_FACTOR's alone (the offscreen screen's own
+    // 100 dpi would add a factor of 1.04).
+    VeApplication::enableHighDensityScaling();
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, false);
     VeApplication app(argc, argv);
     TestContrast test;
     return QTest::qExec(&test, argc, argv);
