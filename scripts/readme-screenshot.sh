@@ -1,6 +1,7 @@
 #!/bin/sh
 # Redraws doc/using-ve-lin.png, the picture of the README: a small cooling circuit drawn from
-# the starter library in the editor's window on a virtual X screen (xvfb-run). It only runs
+# the starter library in the editor's window on a virtual X screen (xvfb-run), at a scale of 2
+# as on a high-density screen, so that the picture stays sharp where it is shown large. It only runs
 # the test program of an existing build tree; build it first, e.g. with `make test` or
 #   cmake --build build-test --target tst_starterdata
 # BUILD names another build tree.
@@ -25,6 +26,6 @@ mkdir -p "$home/config" "$home/data" "$home/cache" "$home/runtime"
 chmod 700 "$home/runtime"
 HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
 XDG_RUNTIME_DIR=$home/runtime QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none LANG=de_DE.UTF-8 \
-ASAN_OPTIONS=detect_leaks=0 VELIN_README_SCREENSHOT=$out \
-    xvfb-run -a -s "-screen 0 1280x800x24" "$program" readmeScreenshot
+QT_SCALE_FACTOR=2 ASAN_OPTIONS=detect_leaks=0 VELIN_README_SCREENSHOT=$out \
+    xvfb-run -a -s "-screen 0 2560x1600x24" "$program" readmeScreenshot
 echo "written: $out"

@@ -3,6 +3,7 @@
 
 int main(int argc, char *argv[])
 {
+    VeApplication::enableHighDensityScaling();
     VeApplication app(argc, argv);
     return VeProgram::run(app);
 }

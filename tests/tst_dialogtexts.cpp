@@ -1,3 +1,4 @@
+#include "DialogMakers.h"
 #include "ExportFixtures.h"
 #include "WindowFixture.h"
 #include "app/VeApplication.h"
@@ -5,36 +6,17 @@
 #include "app/VeSettingsVariables.h"
 #include "app/VeStartup.h"
 #include "controls/VeComboBox.h"
-#include "dialogs/PathInformationDialog.h"
-#include "dialogs/VeBkImageDialog.h"
-#include "dialogs/VeCharDialog.h"
-#include "dialogs/VeDecryptDialog.h"
-#include "dialogs/VeEncryptDialog.h"
-#include "dialogs/VeGridDialog.h"
-#include "dialogs/VeGuideLineDialog.h"
-#include "dialogs/VeItemPropertiesDialog.h"
-#include "dialogs/VeLayerMoveSelectionDialog.h"
-#include "dialogs/VeLayerPropertiesDialog.h"
-#include "dialogs/VeLayersOrderDialog.h"
-#include "dialogs/VeOptionsDialog.h"
-#include "dialogs/VePagePropertiesDialog.h"
-#include "dialogs/VePagesOrderDialog.h"
-#include "dialogs/VeSnapToDialog.h"
-#include "docprops/DocumentProperties.h"
-#include "docprops/DocumentPropertiesDialog.h"
-#include "docprops/EditNamesDialog.h"
-#include "export/VeExportDialog.h"
 #include "items/VeItem.h"
 #include "mainwindow/VeMainWindow.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
-#include "widgets/TaUpdateDialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,44 +32,10 @@
 #include <functional>
 #include <memory>
 
+using DialogMakers::dialogs;
+using DialogMakers::firstItem;
+
 namespace {
-
-using DialogMaker = std::function<QDialog *(VeMainWindow *window)>;
-
-VeItem *firstItem(VePage *page)
-{
-    for (QGraphicsItem *item : page->scene()->items()) {
-        if (auto *veItem = dynamic_cast<VeItem *>(item))
-            return veItem;
-    }
-    return nullptr;
-}
-
-const QVector<QPair<const char *, DialogMaker>> &dialogs()
-{
-    static const QVector<QPair<const char *, DialogMaker>> makers = {
-        {"grid", [](VeMainWindow *w) { return new VeGridDialog(w, w->document()->at(0)); }},
-        {"snapping", [](VeMainWindow *w) { return new VeSnapToDialog(w, w->document()->at(0)); }},
-        {"item properties", [](VeMainWindow *w) { return new VeItemPropertiesDialog(w, firstItem(w->document()->at(0))); }},
-        {"background image", [](VeMainWindow *w) { return new VeBkImageDialog(w); }},
-        {"guide line", [](VeMainWindow *w) { return new VeGuideLineDialog(w); }},
-        {"layer properties", [](VeMainWindow *w) { return new VeLayerPropertiesDialog(w); }},
-        {"move to layer", [](VeMainWindow *w) { return new VeLayerMoveSelectionDialog(w); }},
-        {"layer order", [](VeMainWindow *w) { return new VeLayersOrderDialog(w); }},
-        {"page order", [](VeMainWindow *w) { return new VePagesOrderDialog(w); }},
-        {"protection", [](VeMainWindow *w) { return new VeEncryptDialog(w); }},
-        {"decryption", [](VeMainWindow *w) { return new VeDecryptDialog(w); }},
-        {"options", [](VeMainWindow *w) { return new VeOptionsDialog(w); }},
-        {"page properties", [](VeMainWindow *w) { return new VePagePropertiesDialog(w, w->document()->at(0), Ve::AreaPage); }},
-        {"character map", [](VeMainWindow *w) { return new VeCharDialog(w); }},
-        {"export", [](VeMainWindow *w) { return new VeExportDialog(w, QString(), QSize(1188, 840)); }},
-        {"document properties", [](VeMainWindow *w) { return new DocumentPropertiesDialog(DocumentProperties(), w); }},
-        {"property names", [](VeMainWindow *w) { return new EditNamesDialog({}, {}, w); }},
-        {"update", [](VeMainWindow *w) { return new TaUpdateDialog(w); }},
-        {"diagnostics", [](VeMainWindow *w) { return new PathInformationDialog(w); }},
-    };
-    return makers;
-}
 
 // Widgets whose text may run on out of sight: inside lists, tables and scrolled areas.
 bool scrolled(const QWidget *widget, const QWidget *dialog)
@@ -195,30 +143,6 @@ QStringList cutTexts(QDialog *dialog)
     return cut;
 }
 
-// Shows every page of the dialog's tab widgets and stacks in turn.
-QStringList cutTextsOnEveryPage(QDialog *dialog)
-{
-    QStringList cut = cutTexts(dialog);
-    for (QStackedWidget *stack : dialog->findChildren<QStackedWidget *>()) {
-        if (!stack->isVisible())
-            continue;
-        const int shown = stack->currentIndex();
-        for (int i = 0; i < stack->count(); ++i) {
-            if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
-                tabs->setCurrentIndex(i);
-            else
-                stack->setCurrentIndex(i);
-            QCoreApplication::processEvents();
-            for (const QString &entry : cutTexts(dialog)) {
-                if (!cut.contains(entry))
-                    cut << entry;
-            }
-        }
-        stack->setCurrentIndex(shown);
-    }
-    return cut;
-}
-
 } // namespace
 
 // Every dialog at the size it first opens with: no label, button, tab or combo box row shows its
@@ -271,7 +195,7 @@ private slots:
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
         QCoreApplication::processEvents();
-        const QStringList cut = cutTextsOnEveryPage(shown.get());
+        const QStringList cut = DialogMakers::onEveryPage(shown.get(), cutTexts);
         shown.reset();
         QCoreApplication::removeTranslator(&english);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));

@@ -233,6 +233,32 @@ private slots:
         }
     }
 
+    // On a high-density device the picture keeps its detail: a 20 pixel checker drawn into 10
+    // logical units at a pixel ratio of 2 lands pixel for pixel, not shrunk to 10 and scaled up.
+    void transformedForDevicePixels()
+    {
+        QImage checker(20, 20, QImage::Format_ARGB32);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                checker.setPixel(x, y, (x + y) % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        const QPixmap pixmap = QPixmap::fromImage(checker);
+        QImage device(40, 40, QImage::Format_ARGB32_Premultiplied);
+        device.setDevicePixelRatio(2.0);
+        device.fill(Qt::transparent);
+        QTransform last;
+        QPixmap transformed;
+        QPainter painter(&device);
+        painter.translate(3, 4);
+        Ve::drawTransformedPixmap(&painter, QRectF(0, 0, 10, 10), pixmap, &last, &transformed, nullptr);
+        painter.end();
+        QCOMPARE(transformed.size(), QSize(20, 20));
+        QCOMPARE(transformed.devicePixelRatio(), 2.0);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x)
+                QCOMPARE(device.pixel(6 + x, 8 + y), checker.pixel(x, y));
+        QCOMPARE(qAlpha(device.pixel(5, 8)), 0);
+    }
+
     void grayCopyFollowsTheCache()
     {
         const QPixmap pixmap = solid(10, 10, Qt::black);

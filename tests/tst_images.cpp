@@ -228,6 +228,31 @@ QPixmap loadChecked(const QString &path, const QSize &size, QString *error)
     return QPixmap();
 }
 
+// The picture at path and its "@2x" twin, which must have twice the size and its pixel ratio;
+// empty (with the reason in error) when either is missing or wrong.
+QList<QPixmap> loadPair(const QString &path, const QSize &size, QString *error)
+{
+    const QPixmap plain = loadChecked(path, size, error);
+    if (!error->isEmpty())
+        return {};
+    const QString twinPath = Ve::doubleDensityPath(path);
+    const QPixmap twin = loadChecked(twinPath, size * 2, error);
+    if (!error->isEmpty())
+        return {};
+    if (twin.devicePixelRatio() != 2.0) {
+        *error = twinPath + QStringLiteral(": pixel ratio %1").arg(twin.devicePixelRatio());
+        return {};
+    }
+    return { plain, twin };
+}
+
+// Built once: choosing the light twins renders the whole set.
+const ImageSet &imageSet()
+{
+    static const ImageSet set;
+    return set;
+}
+
 } // namespace
 
 class TestImages : public QObject
@@ -251,6 +276,9 @@ private slots:
     void loaders_data();
     void loaders();
     void counts();
+    void lightTwins_data();
+    void lightTwins();
+    void lightIconUnderDarkPalette();
     void drawnInside_data();
     void drawnInside();
     void contactSheet();
@@ -274,13 +302,15 @@ void TestImages::pairs()
     for (int size : { 16, 24 }) {
         const QString path = pairPath(name, size);
         QString error;
-        const QPixmap pm = loadChecked(path, QSize(size, size), &error);
+        const QList<QPixmap> pms = loadPair(path, QSize(size, size), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         // Only the placeholder used for icon-less sub-menus may be blank.
         if (name != QLatin1String("empty"))
-            QVERIFY2(hasInk(pm.toImage()), qPrintable(path));
+            for (const QPixmap &pm : pms)
+                QVERIFY2(hasInk(pm.toImage()), qPrintable(path));
     }
-    QCOMPARE(iconSizes(Ve::loadIcon(name)), QList<int>({ 16, 20, 22, 24 }));
+    // The twins of 16 and 24 pixels come along; padded ones do not (see Ve::loadIcon).
+    QCOMPARE(iconSizes(Ve::loadIcon(name)), QList<int>({ 16, 20, 22, 24, 32, 48 }));
 }
 
 void TestImages::singles_data()
@@ -296,10 +326,15 @@ void TestImages::singles()
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QString error;
-    const QPixmap pm = loadChecked(path, size, &error);
+    const QList<QPixmap> pms = loadPair(path, size, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QVERIFY(hasInk(pm.toImage()));
-    QCOMPARE(Ve::loadIconPixmap(QFileInfo(path).completeBaseName()).size(), size);
+    for (const QPixmap &pm : pms)
+        QVERIFY(hasInk(pm.toImage()));
+    const QString name = QFileInfo(path).completeBaseName();
+    QCOMPARE(Ve::loadIconPixmap(name).size(), size);
+    QCOMPARE(Ve::logicalSize(Ve::loadIconPixmap(name, 1.0)), size);
+    QCOMPARE(Ve::logicalSize(Ve::loadIconPixmap(name, 1.5)), size);
+    QCOMPARE(Ve::loadIconPixmap(name, 2.0).size(), size * 2);
 }
 
 void TestImages::images_data()
@@ -315,9 +350,12 @@ void TestImages::images()
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QString error;
-    loadChecked(path, size, &error);
+    loadPair(path, size, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(Ve::loadImagePixmap(QFileInfo(path).completeBaseName()).size(), size);
+    const QString name = QFileInfo(path).completeBaseName();
+    QCOMPARE(Ve::loadImagePixmap(name).size(), size);
+    QCOMPARE(Ve::loadImagePixmap(name, 2.0).size(), size * 2);
+    QCOMPARE(Ve::logicalSize(Ve::loadImagePixmap(name, 2.0)), size);
 }
 
 void TestImages::paths_data()
@@ -333,7 +371,7 @@ void TestImages::paths()
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QString error;
-    loadChecked(path, size, &error);
+    loadPair(path, size, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
@@ -358,6 +396,16 @@ void TestImages::cursors()
     // The cursor must point where it clicks: the hot spot lies on the drawn shape.
     QVERIFY2(qAlpha(img.pixel(hotSpot)) > 0, qPrintable(QStringLiteral("%1: hot spot (%2, %3) is transparent")
                                                                 .arg(name).arg(hotSpot.x()).arg(hotSpot.y())));
+    // The twin keeps the hot spot in device-independent pixels: the 2 x 2 device pixels under
+    // it are drawn (a pointed tip may fill only some of them).
+    const QPixmap twin = Ve::loadCursor(name, 2.0);
+    QCOMPARE(twin.size(), QSize(64, 64));
+    QCOMPARE(twin.devicePixelRatio(), 2.0);
+    const QImage twinImage = twin.toImage().convertToFormat(QImage::Format_ARGB32);
+    int drawn = 0;
+    for (const QPoint &d : { QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1) })
+        drawn += qAlpha(twinImage.pixel(hotSpot * 2 + d)) > 0 ? 1 : 0;
+    QVERIFY2(drawn > 0, qPrintable(name + QStringLiteral("@2x: hot spot transparent")));
 }
 
 // The double-arrow size cursors and the shear cursors: the arrows lie along the direction that
@@ -427,16 +475,16 @@ void TestImages::loaders_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QList<int>>("sizes");
     // Only a 16 pixel picture: padded to 20 and 22 as well.
-    QTest::newRow("fileExit") << "fileExit" << QList<int>({ 16, 20, 22 });
-    QTest::newRow("locked") << "locked" << QList<int>({ 16, 20, 22 });
-    QTest::newRow("layerVisible") << "layerVisible" << QList<int>({ 16, 20, 22 });
-    // Names ending in a digit load that file alone.
-    QTest::newRow("VE-Editor16") << "VE-Editor16" << QList<int>({ 16 });
-    QTest::newRow("preview16") << "preview16" << QList<int>({ 16 });
-    QTest::newRow("rulerUnitMm16") << "rulerUnitMm16" << QList<int>({ 16 });
-    QTest::newRow("fileEncrypt24") << "fileEncrypt24" << QList<int>({ 24 });
-    QTest::newRow("VE-LIN64") << "VE-LIN64" << QList<int>({ 64 });
-    QTest::newRow("full path") << ":/icons/portrait.png" << QList<int>({ 32 });
+    QTest::newRow("fileExit") << "fileExit" << QList<int>({ 16, 20, 22, 32 });
+    QTest::newRow("locked") << "locked" << QList<int>({ 16, 20, 22, 32 });
+    QTest::newRow("layerVisible") << "layerVisible" << QList<int>({ 16, 20, 22, 32 });
+    // Names ending in a digit load that file alone, with its twin.
+    QTest::newRow("VE-Editor16") << "VE-Editor16" << QList<int>({ 16, 32 });
+    QTest::newRow("preview16") << "preview16" << QList<int>({ 16, 32 });
+    QTest::newRow("rulerUnitMm16") << "rulerUnitMm16" << QList<int>({ 16, 32 });
+    QTest::newRow("fileEncrypt24") << "fileEncrypt24" << QList<int>({ 24, 48 });
+    QTest::newRow("VE-LIN64") << "VE-LIN64" << QList<int>({ 64, 128 });
+    QTest::newRow("full path") << ":/icons/portrait.png" << QList<int>({ 32, 64 });
 }
 
 void TestImages::loaders()
@@ -449,21 +497,81 @@ void TestImages::loaders()
 void TestImages::counts()
 {
     // Nothing of the set lies outside the lists above (a stray file would be a misspelt name).
+    // Every picture has its "@2x" twin.
     int listed = int(std::size(PAIRS)) * 2 + int(std::size(SINGLES)) + 1; // + guideLine.png
-    QCOMPARE(QDir(":/icons").entryList(QDir::Files).size(), listed);
-    QCOMPARE(QDir(":/icons/resources").entryList(QDir::Files).size(), 2);
-    QCOMPARE(QDir(":/images").entryList(QDir::Files).size(), int(std::size(IMAGES)));
-    QCOMPARE(QDir(":/cursor").entryList(QDir::Files).size(), int(std::size(CURSORS)));
+    QCOMPARE(QDir(":/icons").entryList(QDir::Files).size(), listed * 2);
+    QCOMPARE(QDir(":/icons/resources").entryList(QDir::Files).size(), 2 * 2);
+    QCOMPARE(QDir(":/images").entryList(QDir::Files).size(), int(std::size(IMAGES)) * 2);
+    QCOMPARE(QDir(":/cursor").entryList(QDir::Files).size(), int(std::size(CURSORS)) * 2);
+    for (const char *prefix : { ":/icons", ":/icons/resources", ":/images", ":/cursor", ":/dp_images" })
+        for (const QString &file : QDir(prefix).entryList(QDir::Files))
+            if (!file.contains(QLatin1String("@2x")))
+                QVERIFY2(QResource(Ve::doubleDensityPath(QStringLiteral("%1/%2").arg(prefix, file))).isValid(), qPrintable(file));
     QCOMPARE(int(std::size(PAIRS)), 137);
     QCOMPARE(int(std::size(SINGLES)), 86);
     QCOMPARE(int(std::size(CURSORS)), 64);
+}
+
+// The light twins of dark desktops: each beside a plain picture of its size, with its own
+// "@2x" twin, and far lighter, so that it stands out from a dark toolbar.
+void TestImages::lightTwins_data()
+{
+    QTest::addColumn<QString>("path");
+    int count = 0;
+    for (const char *folder : { ":/icons/light", ":/dp_images/light" })
+        for (const QString &file : QDir(folder).entryList(QDir::Files))
+            if (!file.contains(QLatin1String("@2x"))) {
+                QTest::newRow(qPrintable(file)) << QStringLiteral("%1/%2").arg(folder, file);
+                ++count;
+            }
+    // The ink-drawn icons: arrows, letters, bars and the like.
+    QVERIFY(count > 100);
+}
+
+void TestImages::lightTwins()
+{
+    QFETCH(QString, path);
+    QString plainPath = path;
+    plainPath.remove(QStringLiteral("light/"));
+    const QImage plain = QImage(plainPath).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!plain.isNull(), qPrintable(plainPath));
+    QString error;
+    const QList<QPixmap> pms = loadPair(path, plain.size(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const double lightShare = ImageSet::darkShare(pms.at(0).toImage().convertToFormat(QImage::Format_ARGB32));
+    QVERIFY2(lightShare < 0.5 && lightShare < ImageSet::darkShare(plain),
+             qPrintable(path + QStringLiteral(" is still dark")));
+}
+
+// Under a palette with a dark window colour the loaders take the light twins; under a light one
+// the plain pictures.
+void TestImages::lightIconUnderDarkPalette()
+{
+    const QPalette saved = QGuiApplication::palette();
+    const auto pictureOf = [](const QIcon &icon) { return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32); };
+    const QImage plain = QImage(pairPath("textBold", 16)).convertToFormat(QImage::Format_ARGB32);
+    const QImage light = QImage(":/icons/light/textBold16.png").convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!Ve::darkPalette());
+    QCOMPARE(pictureOf(Ve::loadIcon("textBold")), plain);
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    QGuiApplication::setPalette(dark);
+    QVERIFY(Ve::darkPalette());
+    QCOMPARE(pictureOf(Ve::loadIcon("textBold")), light);
+    QCOMPARE(pictureOf(Ve::loadIcon(":/icons/alignLeftGuideLine.png")),
+             QImage(":/icons/light/alignLeftGuideLine.png").convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(Ve::loadIconPixmap("arrowHeadDown5", 2.0).toImage().convertToFormat(QImage::Format_ARGB32),
+             QImage(":/icons/light/arrowHeadDown5@2x.png").convertToFormat(QImage::Format_ARGB32));
+    // An icon in colours of its own has no twin and stays as it is.
+    QCOMPARE(pictureOf(Ve::loadIcon("VE-LIN")), QImage(pairPath("VE-LIN", 16)).convertToFormat(QImage::Format_ARGB32));
+    QGuiApplication::setPalette(saved);
 }
 
 // Every drawing of the generator stays within its picture: what reaches beyond would be cut off.
 void TestImages::drawnInside_data()
 {
     QTest::addColumn<int>("index");
-    const ImageSet set;
+    const ImageSet &set = imageSet();
     for (size_t i = 0; i < set.entries().size(); ++i)
         QTest::newRow(qPrintable(set.entries()[i].path)) << int(i);
 }
@@ -471,15 +579,16 @@ void TestImages::drawnInside_data()
 void TestImages::drawnInside()
 {
     QFETCH(int, index);
-    const ImageSet set;
+    const ImageSet &set = imageSet();
     const ImageSet::Entry &entry = set.entries().at(size_t(index));
     QString error;
     const QImage image = ImageSet::render(entry, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(image.size(), QSize(entry.width, entry.height));
+    QCOMPARE(image.size(), QSize(entry.pixelWidth(), entry.pixelHeight()));
 }
 
-// Renders every icon (pairs at 16 and 24 px), picture and cursor with its name into one PNG.
+// Renders every icon (pairs at 16 and 24 px), picture and cursor, each beside its "@2x" twin
+// in the twin's own pixels, with its name into one PNG.
 // Written to $VELIN_CONTACT_SHEET, else to contact-sheet.png in the build folder.
 void TestImages::contactSheet()
 {
@@ -495,23 +604,31 @@ void TestImages::contactSheet()
         QList<Cell> cells;
         int cellW = 120;
         int maxPic = 56;
+        QColor ground = Qt::transparent;
     };
     QList<Section> sections;
-    Section pairs { "icons: pairs 16 / 24 px", {} };
+    auto withTwin = [](const QString &path) { return QList<QPixmap>({ QPixmap(path), QPixmap(Ve::doubleDensityPath(path)) }); };
+    Section pairs { "icons: pairs 16 / 24 px, then their 2x twins", {}, 160 };
     for (const char *name : PAIRS)
-        pairs.cells.append({ name, { QPixmap(pairPath(name, 16)), QPixmap(pairPath(name, 24)) } });
-    Section singles { "icons: single", {} };
+        pairs.cells.append({ name, withTwin(pairPath(name, 16)) + withTwin(pairPath(name, 24)) });
+    std::for_each(pairs.cells.begin(), pairs.cells.end(), [](Cell &c) { c.pixmaps.swapItemsAt(1, 2); });
+    Section singles { "icons: single, 1x and 2x", {} };
     for (const Sized &s : SINGLES)
-        singles.cells.append({ s.name, { QPixmap(QStringLiteral(":/icons/%1.png").arg(s.name)) } });
+        singles.cells.append({ s.name, withTwin(QStringLiteral(":/icons/%1.png").arg(s.name)) });
     for (const Sized &s : PATHS)
-        singles.cells.append({ QString(s.name).section('/', 1), { QPixmap(s.name) } });
-    Section cursors { "cursors (red dot: hot spot)", {} };
+        singles.cells.append({ QString(s.name).section('/', 1), withTwin(s.name) });
+    Section cursors { "cursors, 1x and 2x (red dot: hot spot)", {}, 120, 64 };
     for (const Cursor &c : CURSORS)
-        cursors.cells.append({ c.name, { QPixmap(QStringLiteral(":/cursor/%1.png").arg(c.name)) }, QPoint(c.x, c.y) });
-    Section images { "images (larger than 220 px: scaled down)", {}, 240, 220 };
+        cursors.cells.append({ c.name, withTwin(QStringLiteral(":/cursor/%1.png").arg(c.name)), QPoint(c.x, c.y) });
+    Section images { "images, 1x and 2x (larger than 220 px: scaled down)", {}, 480, 220 };
     for (const Sized &s : IMAGES)
-        images.cells.append({ s.name, { QPixmap(QStringLiteral(":/images/%1.png").arg(s.name)) } });
-    sections << pairs << singles << cursors << images;
+        images.cells.append({ s.name, withTwin(QStringLiteral(":/images/%1.png").arg(s.name)) });
+    Section light { "light twins for dark desktops, 1x and 2x, on a dark window", {}, 120, 56, QColor(0x35, 0x35, 0x35) };
+    for (const char *folder : { ":/icons/light", ":/dp_images/light" })
+        for (const QString &file : QDir(folder).entryList(QDir::Files))
+            if (!file.contains(QLatin1String("@2x")))
+                light.cells.append({ QFileInfo(file).completeBaseName(), withTwin(QStringLiteral("%1/%2").arg(folder, file)) });
+    sections << pairs << singles << cursors << images << light;
 
     const int sheetW = 1440, titleH = 24, labelH = 28;
     auto cellH = [&](const Section &s) { return 6 + s.maxPic + 4 + labelH; };
@@ -537,19 +654,24 @@ void TestImages::contactSheet()
         for (int i = 0; i < s.cells.size(); ++i) {
             const Cell &c = s.cells.at(i);
             const QRect cell((i % cols) * s.cellW, y + (i / cols) * cellH(s), s.cellW, cellH(s));
+            if (s.ground.alpha() != 0)
+                p.fillRect(cell, s.ground);
             p.setPen(QColor(0xee, 0xee, 0xee));
             p.drawRect(cell.adjusted(0, 0, -1, -1));
             int x = cell.left() + 8;
             for (const QPixmap &pm : c.pixmaps) {
+                // Every pixel of a twin is shown: the sheet has a pixel ratio of 1.
                 QPixmap shown = pm;
+                shown.setDevicePixelRatio(1.0);
+                const int twin = int(pm.devicePixelRatio());
                 if (pm.width() > s.maxPic || pm.height() > s.maxPic)
-                    shown = pm.scaled(s.maxPic, s.maxPic, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                    shown = shown.scaled(s.maxPic, s.maxPic, Qt::KeepAspectRatio, Qt::SmoothTransformation);
                 const QPoint at(x, cell.top() + 6 + (s.maxPic - shown.height()) / 2);
                 if (c.hotSpot.x() >= 0)
                     p.fillRect(QRect(at, shown.size()), QColor(0xcc, 0xd6, 0xe0));
                 p.drawPixmap(at, shown);
                 if (c.hotSpot.x() >= 0)
-                    p.fillRect(QRect(at + c.hotSpot, QSize(1, 1)), Qt::red);
+                    p.fillRect(QRect(at + c.hotSpot * twin, QSize(twin, twin)), Qt::red);
                 x += shown.width() + 10;
             }
             const QRect label(cell.left() + 2, cell.bottom() - labelH, s.cellW - 4, labelH);
@@ -559,7 +681,7 @@ void TestImages::contactSheet()
             const QRect needed = p.fontMetrics().boundingRect(label, labelFlags, text);
             if (!label.contains(needed))
                 cutLabels.append(c.label);
-            p.setPen(Qt::black);
+            p.setPen(s.ground.alpha() != 0 ? Qt::white : Qt::black);
             p.drawText(label, labelFlags, text);
         }
         y += rows(s) * cellH(s);

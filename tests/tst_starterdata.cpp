@@ -368,6 +368,8 @@ private slots:
 
 int main(int argc, char **argv)
 {
+    // Icons in the screen's pixels when the README's picture is taken at a scale of 2.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     VeApplication app(argc, argv);
     TestStarterData test;
     return QTest::qExec(&test, argc, argv);

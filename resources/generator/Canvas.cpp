@@ -21,11 +21,26 @@ QBrush makeBrush(const QColor &c)
 }
 }
 
-Canvas::Canvas(QImage &image, double unit, const QPoint &origin)
+QColor Pal::ink(0x30, 0x3a, 0x46);
+
+LightInk::LightInk(bool on)
+    : m_Saved(Pal::ink)
+{
+    if (on)
+        Pal::ink = Pal::lightInk;
+}
+
+LightInk::~LightInk()
+{
+    Pal::ink = m_Saved;
+}
+
+Canvas::Canvas(QImage &image, double unit, const QPoint &origin, double scale)
     : u(unit)
 {
     p.begin(&image);
     p.translate(origin);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -376,9 +391,13 @@ void Canvas::pencil(double x0, double y0, double x1, double y1, double w)
 
 void Canvas::layer(double x, double y, double w, const QColor &f, const QColor &border)
 {
+    // Round joins: a mitre at the flat diamond's side corners would reach past x.
     const double h = w * 0.5;
-    poly(QPolygonF({ QPointF(x + w * 0.5, y), QPointF(x + w, y + h / 2), QPointF(x + w * 0.5, y + h), QPointF(x, y + h / 2) }), f,
-         border, 1);
+    QPainterPath diamond;
+    diamond.addPolygon(QPolygonF({ QPointF(x + w * 0.5, y), QPointF(x + w, y + h / 2), QPointF(x + w * 0.5, y + h),
+                                   QPointF(x, y + h / 2) }));
+    diamond.closeSubpath();
+    path(diamond, border, 1, f);
 }
 
 void Canvas::shapeRect(double x, double y, double w, double h, const QColor &f)

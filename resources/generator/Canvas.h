@@ -15,7 +15,9 @@
 
 // One palette for the whole set, so that icons drawn on different days still match.
 namespace Pal {
-const QColor ink(0x30, 0x3a, 0x46);
+// Lines and letters; the light twins of dark desktops draw them in `lightInk`, see LightInk.
+extern QColor ink;
+const QColor lightInk(0xe2, 0xe7, 0xed);
 const QColor paper(0xff, 0xff, 0xff);
 const QColor paperShade(0xe4, 0xea, 0xf2);
 const QColor blue(0x2f, 0x6f, 0xd0);
@@ -37,8 +39,9 @@ const QColor select(0xe0, 0x4f, 0xb0);
 class Canvas
 {
 public:
-    // `origin` is the device pixel where the drawing's (0, 0) lies.
-    Canvas(QImage &image, double unit, const QPoint &origin = QPoint());
+    // `origin` is the device pixel where the drawing's (0, 0) lies; `scale` enlarges the whole
+    // drawing (2 for the double-density twin), so that its pixel snapping stays exact.
+    Canvas(QImage &image, double unit, const QPoint &origin = QPoint(), double scale = 1);
     ~Canvas();
 
     QPainter p;
@@ -48,7 +51,7 @@ public:
     QPointF P(double x, double y) const { return QPointF(x * u, y * u); }
     QRect R(double x, double y, double w, double h) const;
 
-    // Pixel-snapped fills and frames; a frame's border is one device pixel.
+    // Pixel-snapped fills and frames; a frame's border is one pixel of the picture.
     void fill(double x, double y, double w, double h, const QColor &c);
     void frame(double x, double y, double w, double h, const QColor &border, const QColor &inside = Qt::transparent);
     void hbar(double x0, double x1, double y, const QColor &c, double w = 1);
@@ -92,5 +95,18 @@ public:
 };
 
 using DrawFn = std::function<void(Canvas &)>;
+
+// While it lives, Pal::ink is the light ink of the twins for dark desktops.
+class LightInk
+{
+public:
+    explicit LightInk(bool on);
+    ~LightInk();
+    LightInk(const LightInk &) = delete;
+    LightInk &operator=(const LightInk &) = delete;
+
+private:
+    QColor m_Saved;
+};
 
 #endif

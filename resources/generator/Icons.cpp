@@ -170,7 +170,11 @@ void star(C &c, double cx, double cy, double r)
         const double rr = i % 2 ? r * 0.45 : r;
         s << QPointF(cx + rr * std::cos(a), cy + rr * std::sin(a));
     }
-    c.poly(s, Pal::yellow, Pal::orange, 0.8);
+    // Round joins keep the outline of the sharp points within r.
+    QPainterPath outline;
+    outline.addPolygon(s);
+    outline.closeSubpath();
+    c.path(outline, Pal::orange, 0.8, Pal::yellow);
 }
 
 void valve(C &c, double x, double y, double w, const QColor &col)
@@ -1115,7 +1119,7 @@ void ImageSet::addIcons()
         c.path(drop, Pal::ink, 0.8, Pal::ink);
     });
     single("colorText", 16, [](C &c) { c.text(QRectF(0, -2, 16, 15), "A", 13, Pal::ink, true); });
-    single("default11", 11, 11, 11.0 / 16, [](C &c) { star(c, 8, 8.6, 8); });
+    single("default11", 11, 11, 11.0 / 16, [](C &c) { star(c, 8, 8.6, 7.8); });
     single("delete11", 11, 11, 11.0 / 16, [](C &c) {
         c.line(3, 3, 13, 13, Pal::red, 3.4, Qt::SquareCap);
         c.line(3, 13, 13, 3, Pal::red, 3.4, Qt::SquareCap);

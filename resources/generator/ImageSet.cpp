@@ -4,15 +4,94 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
 #include <QTextStream>
 
 #include <algorithm>
+#include <cmath>
 
 ImageSet::ImageSet()
 {
     addIcons();
     addCursors();
     addPictures();
+    addLightTwins();
+    addDoubleDensity();
+}
+
+namespace {
+double luminance(QRgb c)
+{
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+}
+
+double ImageSet::darkShare(const QImage &image)
+{
+    // The window colour of a typical dark desktop.
+    const double window = luminance(qRgb(0x35, 0x35, 0x35));
+    int opaque = 0;
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) < 128)
+                continue;
+            ++opaque;
+            const double l = luminance(p);
+            if ((std::max(l, window) + 0.05) / (std::min(l, window) + 0.05) < 2.0)
+                ++dark;
+        }
+    return opaque ? double(dark) / opaque : 0.0;
+}
+
+void ImageSet::addLightTwins()
+{
+    // Both pictures of a 16 / 24 pair follow the darker one, so that an icon does not change its
+    // look with its size.
+    const auto key = [](const QString &path) {
+        return path.endsWith(QLatin1String("16")) || path.endsWith(QLatin1String("24")) ? path.left(path.size() - 2) : path;
+    };
+    const size_t count = m_Entries.size();
+    QSet<QString> inked;
+    for (size_t i = 0; i < count; ++i) {
+        const Entry &e = m_Entries[i];
+        if (!e.path.startsWith(QLatin1String("icons/")) && !e.path.startsWith(QLatin1String("dp_images/")))
+            continue;
+        QString error;
+        if (darkShare(render(e, &error)) >= 0.5)
+            inked.insert(key(e.path));
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const Entry &e = m_Entries[i];
+        if (!inked.contains(key(e.path)))
+            continue;
+        Entry twin = e;
+        const int cut = twin.path.lastIndexOf(QLatin1Char('/')) + 1;
+        twin.path.insert(cut, QStringLiteral("light/"));
+        twin.light = true;
+        QString error;
+        // Dark in colours other than ink (a blue mark): the light ink changes nothing there.
+        if (render(twin, &error) != render(e, &error))
+            m_Entries.push_back(twin);
+    }
+}
+
+void ImageSet::addDoubleDensity()
+{
+    // The toolkit's icon and pixmap loading picks "name@2x.png" beside "name.png" by the
+    // screen's pixel ratio; 1.5 takes the 24 pixel pictures or the 2x ones scaled down.
+    const size_t count = m_Entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        Entry twin = m_Entries[i];
+        twin.path += QStringLiteral("@2x");
+        twin.scale = 2;
+        m_Entries.push_back(twin);
+    }
 }
 
 void ImageSet::pair(const QString &name, const DrawFn &draw)
@@ -50,12 +129,13 @@ QImage ImageSet::render(const Entry &entry, QString *error)
 {
     // Drawn with a margin as wide as the picture on every side, so that what falls outside the
     // picture is still there to be seen.
-    const int margin = std::max(entry.width, entry.height);
-    const QRect inside(margin, margin, entry.width, entry.height);
-    QImage img(entry.width + 2 * margin, entry.height + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    const int margin = std::max(entry.pixelWidth(), entry.pixelHeight());
+    const QRect inside(margin, margin, entry.pixelWidth(), entry.pixelHeight());
+    QImage img(inside.width() + 2 * margin, inside.height() + 2 * margin, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     {
-        Canvas c(img, entry.unit, inside.topLeft());
+        const LightInk ink(entry.light);
+        Canvas c(img, entry.unit, inside.topLeft(), entry.scale);
         entry.draw(c);
     }
     QRect outside;
@@ -70,8 +150,8 @@ QImage ImageSet::render(const Entry &entry, QString *error)
         outside.translate(-inside.topLeft());
         *error = QStringLiteral("%1: drawn outside its %2 x %3 pixels, from (%4, %5) to (%6, %7)")
                      .arg(entry.path)
-                     .arg(entry.width)
-                     .arg(entry.height)
+                     .arg(entry.pixelWidth())
+                     .arg(entry.pixelHeight())
                      .arg(outside.left())
                      .arg(outside.top())
                      .arg(outside.right())

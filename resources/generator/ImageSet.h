@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
 #include <vector>
 
 // The program's whole image set: every entry is one PNG below resources/, drawn by a function.
@@ -18,6 +19,14 @@ public:
         int height;
         double unit;
         DrawFn draw;
+        // Device pixels per picture pixel: 2 for the "@2x" twin of high-density screens, which
+        // repeats the same drawing at twice the resolution.
+        double scale = 1;
+        // Drawn with the light ink, for toolbars and menus of dark desktops.
+        bool light = false;
+
+        int pixelWidth() const { return int(std::lround(width * scale)); }
+        int pixelHeight() const { return int(std::lround(height * scale)); }
     };
 
     ImageSet();
@@ -31,6 +40,9 @@ public:
     // The entry's picture. Ink that a drawing puts outside the picture would be cut off without
     // a word; it is reported in `error` (empty when the drawing fits).
     static QImage render(const Entry &entry, QString *error);
+    // The share of the picture's opaque pixels that stand out from a dark window colour by
+    // less than 2:1.
+    static double darkShare(const QImage &image);
 
 private:
     void addIcons();
@@ -45,6 +57,11 @@ private:
     void cursor(const QString &name, const DrawFn &draw);
     void picture(const QString &name, int width, int height, const DrawFn &draw);
     void image(const QString &path, int width, int height, double unit, const DrawFn &draw);
+    // Adds the "@2x" twin of every entry so far.
+    void addDoubleDensity();
+    // Adds a light twin "folder/light/name" of every icon that is drawn mostly in ink, which
+    // would vanish on a dark toolbar.
+    void addLightTwins();
 
     std::vector<Entry> m_Entries;
 };

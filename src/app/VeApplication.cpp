@@ -21,6 +21,13 @@ VeApplication::~VeApplication()
     veApp = nullptr;
 }
 
+void VeApplication::enableHighDensityScaling()
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
 QString VeApplication::applicationDisplayVersion() const
 {
     return QStringLiteral("%1%2").arg(QCoreApplication::applicationVersion(), m_versionHint);

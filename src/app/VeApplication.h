@@ -21,6 +21,10 @@ public:
     VeApplication(int &argc, char **argv);
     ~VeApplication() override;
 
+    // Follows the screens' scaling (150 % stays 1.5, not rounded to 2) with pixmaps and icons
+    // at the screen's pixel ratio. Must run before the application object is built.
+    static void enableHighDensityScaling();
+
     void setFileName(const QString &fileName) { m_FileName = fileName; }
     QString fileName() const { return m_FileName; }
 

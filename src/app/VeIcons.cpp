@@ -3,6 +3,9 @@
 #include "app/VeFolders.h"
 #include "app/VeSettingsVariables.h"
 
+#include <QGuiApplication>
+#include <QPaintEngine>
+#include <QPalette>
 #include <QPainter>
 #include <QResource>
 #include <QTransform>
@@ -26,10 +29,19 @@ QPixmap loadPixmap(const QString &path)
     return pixmap;
 }
 
-// Loads one variant from the resource (padded to size when one is given) into the icon.
-void addPixmap(QIcon &icon, const QString &path, int padding = 0)
+// The light twin of the picture under a dark palette, where there is one.
+QString forPalette(const QString &path)
 {
-    QPixmap pixmap(path);
+    if (!Ve::darkPalette())
+        return path;
+    const QString light = Ve::lightTwinPath(path);
+    return QResource(light).isValid() ? light : path;
+}
+
+// Loads one variant from the resource (padded to size when one is given) into the icon.
+void addOnePixmap(QIcon &icon, const QString &path, int padding)
+{
+    QPixmap pixmap(forPalette(path));
     if (pixmap.isNull())
         return;
     if (padding > 0)
@@ -42,6 +54,33 @@ void addPixmap(QIcon &icon, const QString &path, int padding = 0)
         pixmap = Ve::pixmapToGray(pixmap, 0, 255);
     }
     icon.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
+}
+
+// An unpadded variant brings its double-density twin along. Padded twins are left out: at a
+// ratio of 1.5 the toolkit would take a padded 40 pixel twin for a 24 pixel icon (36 pixels)
+// instead of the 48 pixel one.
+void addPixmap(QIcon &icon, const QString &path, int padding = 0)
+{
+    addOnePixmap(icon, path, padding);
+    if (padding == 0) {
+        const QString twin = Ve::doubleDensityPath(path);
+        if (QResource(twin).isValid())
+            addOnePixmap(icon, twin, 0);
+    }
+}
+
+QPixmap loadForRatio(const QString &plainPath, qreal ratio)
+{
+    const QString path = forPalette(plainPath);
+    if (ratio > 1.0) {
+        const QString twin = Ve::doubleDensityPath(path);
+        if (QResource(twin).isValid()) {
+            QPixmap pixmap = loadPixmap(twin);
+            pixmap.setDevicePixelRatio(2.0);
+            return pixmap;
+        }
+    }
+    return loadPixmap(path);
 }
 
 bool sameSize(double a, double b)
@@ -95,6 +134,53 @@ QPixmap loadImagePixmap(const QString &name)
 QPixmap loadCursor(const QString &name)
 {
     return loadPixmap(resourcePath(cursorDir(), name));
+}
+
+QString doubleDensityPath(const QString &path)
+{
+    if (!path.endsWith(QLatin1String(".png")))
+        return QString();
+    return path.left(path.size() - 4) + QStringLiteral("@2x.png");
+}
+
+bool darkPalette()
+{
+    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+}
+
+QString lightTwinPath(const QString &path)
+{
+    QString light = path;
+    light.insert(path.lastIndexOf(QLatin1Char('/')) + 1, QStringLiteral("light/"));
+    return light;
+}
+
+QPixmap loadIconPixmap(const QString &name, qreal ratio)
+{
+    return loadForRatio(resourcePath(iconDir(), name), ratio);
+}
+
+QPixmap loadImagePixmap(const QString &name, qreal ratio)
+{
+    return loadForRatio(resourcePath(imageDir(), name), ratio);
+}
+
+QPixmap loadCursor(const QString &name, qreal ratio)
+{
+    return loadForRatio(resourcePath(cursorDir(), name), ratio);
+}
+
+QSize logicalSize(const QPixmap &pixmap)
+{
+    const qreal ratio = pixmap.devicePixelRatio();
+    return QSize(int(std::lround(pixmap.width() / ratio)), int(std::lround(pixmap.height() / ratio)));
+}
+
+qreal paintedPixelRatio(const QPainter *painter)
+{
+    const QPaintEngine *engine = painter->paintEngine();
+    const QPaintDevice *target = engine && engine->paintDevice() ? engine->paintDevice() : painter->device();
+    return target ? target->devicePixelRatioF() : 1.0;
 }
 
 QPixmap pixmapExpander(const QPixmap &pixmap, int width, int height)
@@ -165,18 +251,26 @@ void drawTransformedPixmap(QPainter *painter, const QRectF &rect, const QPixmap 
         t = QTransform(t.m11() * rect.width() / pixmap.width(), 0, 0,
                        t.m22() * rect.height() / pixmap.height(), 0, 0);
     }
+    // The painter's transform includes a high-density device's pixel ratio, while drawing with
+    // the world matrix off still scales by it: the picture, transformed for device pixels,
+    // carries the ratio, and its place goes back to logical units.
+    const qreal ratio = paintedPixelRatio(painter);
     // Only the linear part matters: moving or scrolling reuses the cached picture.
-    if (cachedPixmap.isNull() || t.m11() != cachedTransform.m11() || t.m12() != cachedTransform.m12()
+    if (cachedPixmap.isNull() || cachedPixmap.devicePixelRatioF() != ratio || t.m11() != cachedTransform.m11()
+        || t.m12() != cachedTransform.m12()
         || t.m21() != cachedTransform.m21() || t.m22() != cachedTransform.m22()) {
         cachedTransform = t;
         cachedPixmap = pixmap.transformed(t, Qt::SmoothTransformation);
+        cachedPixmap.setDevicePixelRatio(ratio);
         if (grayPixmap)
             *grayPixmap = pixmapToGray(cachedPixmap, 140, 220);
     } else if (grayPixmap && grayPixmap->isNull()) {
         *grayPixmap = pixmapToGray(cachedPixmap, 140, 220);
     }
+    if (grayPixmap)
+        grayPixmap->setDevicePixelRatio(ratio);
 
-    const QPoint target(int(deviceRect.x()), int(deviceRect.y()));
+    const QPointF target(int(deviceRect.x()) / ratio, int(deviceRect.y()) / ratio);
     painter->drawPixmap(target, grayPixmap ? *grayPixmap : cachedPixmap);
 
     if (lastTransform)

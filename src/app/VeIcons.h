@@ -24,6 +24,25 @@ QPixmap loadIconPixmap(const QString &name);
 QPixmap loadImagePixmap(const QString &name);
 QPixmap loadCursor(const QString &name);
 
+// Every compiled-in picture has a twin at twice the resolution, "name@2x.png" beside
+// "name.png" (device pixel ratio 2 when loaded). loadIcon adds the twins to the icon; the
+// loaders below return the twin for a screen whose pixel ratio is above 1, else the picture
+// itself. They serve what is painted on screen only: drawings, exports and prints keep the
+// plain pictures, so that they do not change with the screen.
+QString doubleDensityPath(const QString &path);
+// Icons drawn mostly in dark ink have a light twin "folder/light/name.png" for dark desktops:
+// under a palette whose window colour is dark, loadIcon and the loaders with a ratio take it.
+bool darkPalette();
+QString lightTwinPath(const QString &path);
+QPixmap loadIconPixmap(const QString &name, qreal ratio);
+QPixmap loadImagePixmap(const QString &name, qreal ratio);
+QPixmap loadCursor(const QString &name, qreal ratio);
+// The size in which a pixmap is painted: its pixel size divided by its pixel ratio.
+QSize logicalSize(const QPixmap &pixmap);
+// The pixel ratio of what the painter really paints on: a widget rendered into an image has
+// the image's, not its own.
+qreal paintedPixelRatio(const QPainter *painter);
+
 // The pixmap centred on a transparent pixmap of the given size when it is narrower or
 // lower than that; otherwise the pixmap itself.
 QPixmap pixmapExpander(const QPixmap &pixmap, int width, int height);

@@ -6,6 +6,7 @@
 #include "core/VeBrush.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QListView>
 #include <QPaintEvent>
@@ -172,13 +173,17 @@ void VeComboBox::setListWidth(QComboBox *box, bool margin, int iconWidth, const 
 
 void VeComboBox::insertIconItem(int index, const QString &iconName, const QString &text, int value)
 {
+    // In the screen's pixels and, on a dark desktop, from the light twin.
     const QSize size = iconSize();
-    QPixmap pixmap(size);
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pixmap((QSizeF(size) * ratio).toSize());
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
-    const QPixmap icon = Ve::loadIconPixmap(iconName);
+    const QPixmap icon = Ve::loadIconPixmap(iconName, ratio);
     if (!icon.isNull()) {
+        const QSize shown = Ve::logicalSize(icon);
         QPainter painter(&pixmap);
-        painter.drawPixmap((size.width() - icon.width()) / 2, (size.height() - icon.height()) / 2, icon);
+        painter.drawPixmap((size.width() - shown.width()) / 2, (size.height() - shown.height()) / 2, icon);
     }
     insertItem(index, QIcon(pixmap), text, value);
 }
@@ -209,10 +214,11 @@ QRect VeComboBox::editRect(const QStyleOptionComboBox &option) const
 
 void VeComboBox::drawArrowHead(QPainter &painter, const QRect &edit) const
 {
-    QPixmap arrow = Ve::loadIconPixmap(QStringLiteral("arrowHeadDown5"));
+    QPixmap arrow = Ve::loadIconPixmap(QStringLiteral("arrowHeadDown5"), devicePixelRatioF());
     if (!isEnabled())
         arrow = Ve::pixmapToGray(arrow, 140, 220);
-    painter.drawPixmap(edit.right() - arrow.width(), (edit.top() + edit.bottom() - arrow.height()) / 2 + 1, arrow);
+    const QSize shown = Ve::logicalSize(arrow);
+    painter.drawPixmap(edit.right() - shown.width(), (edit.top() + edit.bottom() - shown.height()) / 2 + 1, arrow);
 }
 
 void VeComboBox::paintEvent(QPaintEvent *event)

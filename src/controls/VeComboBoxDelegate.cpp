@@ -130,8 +130,9 @@ void VeComboBoxDelegate::paintHighlight(QPainter *painter, const QStyleOptionVie
 
 void VeComboBoxDelegate::paintCheckMark(QPainter *painter, const QRect &r) const
 {
-    const QPixmap check = Ve::loadIconPixmap(QStringLiteral("checker"));
-    painter->drawPixmap(r.left() + (CHECK_WIDTH - check.width()) / 2, r.top() + (r.height() - check.height()) / 2,
+    const QPixmap check = Ve::loadIconPixmap(QStringLiteral("checker"), painter->device()->devicePixelRatioF());
+    const QSize shown = Ve::logicalSize(check);
+    painter->drawPixmap(r.left() + (CHECK_WIDTH - shown.width()) / 2, r.top() + (r.height() - shown.height()) / 2,
                         check);
 }
 

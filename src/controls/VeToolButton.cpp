@@ -22,6 +22,6 @@ void VeToolButton::paintEvent(QPaintEvent *)
     QStyleOptionToolButton option;
     initStyleOption(&option);
     style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, this);
-    const QPixmap arrow = Ve::loadIconPixmap(QStringLiteral("arrowHeadDown5"));
+    const QPixmap arrow = Ve::loadIconPixmap(QStringLiteral("arrowHeadDown5"), devicePixelRatioF());
     painter.drawPixmap(arrowPosition(option.rect, option.iconSize, option.state & QStyle::State_Sunken), arrow);
 }

@@ -2,6 +2,7 @@
 
 #include "app/VeFolders.h"
 #include "app/VeSettingsVariables.h"
+#include "core/VeContrast.h"
 #include "files/VeFileDialog.h"
 #include "widgets/TaWidgets.h"
 #include "ui_VeOptionsDialog.h"
@@ -42,6 +43,11 @@ VeOptionsDialog::VeOptionsDialog(QWidget *parent)
                                   ? Ve::updateLastCheck.toLocalTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"))
                                   : tr("Nie");
     ui->autoUpdateLastCheckLabel->setText(tr("Letzte Suche nach Updates: %1").arg(lastCheck));
+    // A quieter grey beside the other texts, as dark as legibility allows on a light desktop and
+    // as light as it asks on a dark one.
+    QPalette quiet = ui->autoUpdateLastCheckLabel->palette();
+    quiet.setColor(QPalette::WindowText, Ve::legibleOn(QColor(99, 99, 99), quiet.color(QPalette::Window)));
+    ui->autoUpdateLastCheckLabel->setPalette(quiet);
     ui->checkUpdateFrame->setVisible(Ve::deploymentMode == 0);
 
     ui->libraryDirEdit->setText(Ve::libraryDir());

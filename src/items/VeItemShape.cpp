@@ -1,5 +1,6 @@
 #include "items/VeItemShape.h"
 
+#include "app/VeIcons.h"
 #include "app/VeSettingsVariables.h"
 #include "core/VeColors.h"
 #include "core/VeUnits.h"
@@ -30,6 +31,16 @@ void squareThinPen(QPen *pen, double width)
         pen->setCapStyle(Qt::SquareCap);
         pen->setJoinStyle(Qt::MiterJoin);
     }
+}
+
+// The pen with its cosmetic width multiplied by the ratio, kept in `copy`.
+QPen *densityPen(QPen *pen, qreal ratio, QPen *copy)
+{
+    if (!pen || !pen->isCosmetic())
+        return pen;
+    *copy = *pen;
+    copy->setWidthF(pen->widthF() * ratio);
+    return copy;
 }
 
 // Every change of the hint makes the raster engine set up its fill and stroke state again:
@@ -313,6 +324,15 @@ void VeItemShape::drawPath(QPainter *painter, const QPainterPath &path, bool wit
     QPen *bkPen = withPen ? backgroundPen() : nullptr;
     QBrush *brush = withBrush ? foregroundBrush(painter) : nullptr;
     QBrush *bkBrush = withBrush ? backgroundBrush() : nullptr;
+    // Cosmetic widths count device pixels, which a high-density screen has more of per view
+    // pixel; copies, since the cached pens are shared.
+    QPen densePen;
+    QPen denseBkPen;
+    const qreal ratio = Ve::paintedPixelRatio(painter);
+    if (sm_PaintMode == PaintScreen && ratio != 1.0) {
+        pen = densityPen(pen, ratio, &densePen);
+        bkPen = densityPen(bkPen, ratio, &denseBkPen);
+    }
     if (sm_PaintMode == PaintPrint)
         drawPrinted(painter, path, pen, bkPen, brush, bkBrush);
     else

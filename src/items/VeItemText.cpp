@@ -18,6 +18,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QPalette>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextFrame>
@@ -96,6 +97,11 @@ bool VeItemText::createCtrl()
     doc->setPageSize(QSizeF(0, 0));
     m_Ctrl = new VeTextControl(doc, this);
     doc->setParent(m_Ctrl);
+    // Unstyled text is ink on the page's white paper, whatever colours the desktop has.
+    QPalette paper = m_Ctrl->palette();
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+        paper.setColor(group, QPalette::Text, Qt::black);
+    m_Ctrl->setPalette(paper);
     m_Ctrl->setTextInteractionFlags(Qt::TextInteractionFlags(19));
     m_Ctrl->setAcceptRichText(true);
     forgetLayout();

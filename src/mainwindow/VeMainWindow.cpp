@@ -129,7 +129,6 @@ QFont VeMainWindow::createSplashScreenFont(int pointSize)
 TaSplashScreen *VeMainWindow::createSplashScreen()
 {
     const VeSettings settings;
-    const QPixmap picture(QStringLiteral(":/images/splash-mac.png"));
     QCoreApplication::processEvents();
     QMap<int, MessageStyle> styles;
     styles.insert(0, MessageStyle(QPoint(0, 0), createSplashScreenFont(8), Qt::black, Qt::AlignLeft));
@@ -140,6 +139,9 @@ TaSplashScreen *VeMainWindow::createSplashScreen()
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const QRect geometry = screen ? screen->geometry() : QRect();
+    // Loaded untoned; the "@2x" name gives the twin its pixel ratio.
+    const QString path = QStringLiteral(":/images/splash-mac.png");
+    const QPixmap picture(screen && screen->devicePixelRatio() > 1.0 ? Ve::doubleDensityPath(path) : path);
 
     auto *splash = new TaSplashScreen(picture, geometry, styles);
     splash->setSplashDuration(2500);

@@ -10,6 +10,7 @@
 #include "model/VeLayers.h"
 
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSignalBlocker>
 
@@ -207,7 +208,10 @@ QIcon VePage::iconOfItem(VeItem *item)
     const double side = qMax(source.width(), source.height());
     source = QRectF(source.center().x() - side / 2, source.center().y() - side / 2, side, side);
 
-    QPixmap pixmap(32, 32);
+    // In the pixels of the densest screen: the library shows it there.
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(QSize(32, 32) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     {
         QPainter painter(&pixmap);

@@ -15,10 +15,12 @@ TaSplashScreen::TaSplashScreen(const QPixmap &picture, const QRect &screen, cons
     for (auto it = styles.constBegin(); it != styles.constEnd(); ++it)
         addStyle(it.key(), it.value());
     m_SplashDuration = 3000;
-    setFixedSize(pixmap.size());
+    // A picture for a high-density screen has more pixels than the window has points.
+    const QSize size = (QSizeF(pixmap.size()) / pixmap.devicePixelRatio()).toSize();
+    setFixedSize(size);
     clock.start();
-    move(screen.left() + (screen.width() - pixmap.width()) / 2,
-         screen.top() + (screen.height() - pixmap.height()) / 2);
+    move(screen.left() + (screen.width() - size.width()) / 2,
+         screen.top() + (screen.height() - size.height()) / 2);
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
     QCoreApplication::flush();

@@ -141,8 +141,11 @@ VeViewEdit::~VeViewEdit()
 
 void VeViewEdit::loadCursors()
 {
+    // The sharpest the screens offer; the hot spots stay in the pictures' own pixels, which the
+    // toolkit takes as device-independent ones.
+    const qreal ratio = qApp->devicePixelRatio();
     for (const CursorEntry &entry : CURSORS)
-        this->*entry.member = QCursor(Ve::loadCursor(QString::fromLatin1(entry.name)), entry.x, entry.y);
+        this->*entry.member = QCursor(Ve::loadCursor(QString::fromLatin1(entry.name), ratio), entry.x, entry.y);
 }
 
 void VeViewEdit::init()

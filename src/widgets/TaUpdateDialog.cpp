@@ -4,6 +4,7 @@
 #include "app/VeFolders.h"
 #include "app/VeInstallation.h"
 #include "app/VeSettingsVariables.h"
+#include "core/VeContrast.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -42,6 +43,7 @@ TaUpdateDialog::TaUpdateDialog(QWidget *parent)
     checkVersionUrl = Ve::updateCheckUrl();
 
     ui->setupUi(this);
+    keepBlueLegible();
     operatingSystem = Ve::updateOperatingSystem();
     architecture = Ve::updateArchitecture();
     setWindowTitle(tr("Software-Updates"));
@@ -167,4 +169,19 @@ void TaUpdateDialog::showEvent(QShowEvent *event)
     }
     QDialog::showEvent(event);
     event->accept();
+}
+
+void TaUpdateDialog::keepBlueLegible()
+{
+    // The form's dark blue, and the link's, are written for a light window; a dark one takes a
+    // lighter blue.
+    const QColor window = palette().color(QPalette::Window);
+    for (QLabel *label : { ui->infoLabel, ui->installedVersionLabel, ui->newVersionLabel }) {
+        QPalette p = label->palette();
+        for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive })
+            p.setColor(group, QPalette::WindowText, Ve::legibleOn(p.color(group, QPalette::WindowText), window));
+        label->setPalette(p);
+    }
+    const QString link = Ve::legibleOn(QColor(0x00, 0x46, 0x8e), window).name();
+    downloadInfo.replace(QLatin1String("#00468e"), link);
 }

@@ -106,6 +106,9 @@ private:
     static QNetworkRequest checkedRequest(const QUrl &url);
     // Redirects are not followed: the address the server named instead, or an empty one.
     static QUrl redirectTarget(const QNetworkReply *reply);
+
+    // Fixed colours of the form that a dark window would swallow.
+    void keepBlueLegible();
     void startRequest(const QUrl &url);
     // Watches the current reply: the stall timer restarts with every data that arrives.
     void watchReply(bool isCheck);

@@ -1,0 +1,11 @@
+# The same program once more at each scale of a high-density desktop (the plain run is 1x).
+get_property(density_env TEST ${TEST_NAME} PROPERTY ENVIRONMENT)
+foreach(scale 150 200)
+  if(scale EQUAL 150)
+    set(factor 1.5)
+  else()
+    set(factor 2)
+  endif()
+  add_test(NAME ${TEST_NAME}_${scale} COMMAND ${TEST_NAME})
+  set_tests_properties(${TEST_NAME}_${scale} PROPERTIES TIMEOUT 600 ENVIRONMENT "${density_env};QT_SCALE_FACTOR=${factor}")
+endforeach()
