@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMatrix4x4>
 #include <QPointF>
+#include <QRectF>
 #include <QVector3D>
 
 #include <memory>
@@ -142,6 +143,10 @@ private:
     void addInsertBounds(VeDxfBounds &bounds, int depth) const;
     // The corners of a box in the record's object coordinates, in drawing units.
     void addObjectBounds(VeDxfBounds &bounds, const VeDxfBounds &local, double z) const;
+    // Texts count with the box of their letters, measured in the standard font.
+    void addTextBounds(VeDxfBounds &bounds, const DL_TextData &text) const;
+    void addMTextBounds(VeDxfBounds &bounds, const DL_MTextData &text) const;
+    void addTextBox(VeDxfBounds &bounds, const QPointF &anchor, const QRectF &box, double angle, double z) const;
 
     // Into the block being drawn; false when the page dropped the item.
     bool insert(VeItem *item) const;

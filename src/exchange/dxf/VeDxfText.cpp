@@ -63,6 +63,82 @@ QString fromDxfString(const std::string &bytes, const QTextCodec *codePage)
     return withoutControls(QString::fromLatin1(bytes.data(), length));
 }
 
+namespace {
+
+// The character of "\U+XXXX" at the position (its backslash); 0 when none stands there.
+// A character of the astral planes comes as a pair of surrogates: kept as it is.
+uint unicodeEscapeAt(const QString &text, int at)
+{
+    if (at + 7 > text.size() || text.at(at) != QLatin1Char('\\') || text.at(at + 1).toUpper() != QLatin1Char('U')
+        || text.at(at + 2) != QLatin1Char('+'))
+        return 0;
+    bool ok = false;
+    const uint code = text.mid(at + 3, 4).toUInt(&ok, 16);
+    return ok && code >= 0x20 && !QChar::isSurrogate(code) ? code : 0;
+}
+
+// Takes a \U+XXXX escape at the position into the text; false when none stands there.
+bool takeUnicodeEscape(const QString &text, int &at, QString &into)
+{
+    const uint code = unicodeEscapeAt(text, at);
+    if (!code)
+        return false;
+    into += QChar(code);
+    at += 6;
+    return true;
+}
+
+} // namespace
+
+QString withUnicodeEscapes(const QString &text)
+{
+    if (!text.contains(QLatin1String("\\U+"), Qt::CaseInsensitive))
+        return text;
+    QString plain;
+    plain.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (!takeUnicodeEscape(text, i, plain))
+            plain += text.at(i);
+    }
+    return plain;
+}
+
+QString textPlainText(const QString &text)
+{
+    const QString escaped = withUnicodeEscapes(text);
+    if (!escaped.contains(QLatin1String("%%")))
+        return escaped;
+    QString plain;
+    plain.reserve(escaped.size());
+    const int n = escaped.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = escaped.at(i);
+        if (c != QLatin1Char('%') || i + 2 >= n || escaped.at(i + 1) != QLatin1Char('%')) {
+            plain += c;
+            continue;
+        }
+        switch (escaped.at(i + 2).toLower().unicode()) {
+        case 'c':
+            plain += QChar(0x00D8);
+            break;
+        case 'd':
+            plain += QChar(0x00B0);
+            break;
+        case 'p':
+            plain += QChar(0x00B1);
+            break;
+        case '%':
+            plain += QLatin1Char('%');
+            break;
+        default:
+            plain += c;
+            continue;
+        }
+        i += 2;
+    }
+    return plain;
+}
+
 QString mtextPlainText(const QString &text)
 {
     QString plain;
@@ -78,6 +154,8 @@ QString mtextPlainText(const QString &text)
         }
         if (i + 1 >= n)
             break;
+        if (takeUnicodeEscape(text, i, plain))
+            continue;
         const QChar code = text.at(++i);
         switch (code.unicode()) {
         case 'P':
@@ -102,8 +180,11 @@ QString mtextPlainText(const QString &text)
         case 'o':
             break;
         default: {
+            // A code runs to its semicolon; one without any ends at its letter, and the text
+            // after it stays.
             const int end = text.indexOf(QLatin1Char(';'), i + 1);
-            i = end < 0 ? n : end;
+            if (end >= 0)
+                i = end;
             break;
         }
         }

@@ -19,8 +19,13 @@ QTextCodec *codePageCodec(const std::string &name);
 QString fromDxfString(const std::string &bytes, const QTextCodec *codePage = nullptr);
 
 // The text of an MTEXT without its formatting codes: paragraph codes become line breaks,
-// escaped characters stay, every other code goes.
+// escaped characters stay, \U+XXXX becomes its character, every other code goes.
 QString mtextPlainText(const QString &text);
+
+// A name or TEXT with its \U+XXXX escapes as the characters they stand for.
+QString withUnicodeEscapes(const QString &text);
+// The text of a TEXT: \U+XXXX, and %%c, %%d, %%p, %%% as Ø, °, ±, %; other codes stay as typed.
+QString textPlainText(const QString &text);
 
 }
 
