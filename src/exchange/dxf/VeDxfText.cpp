@@ -192,4 +192,47 @@ QString mtextPlainText(const QString &text)
     return plain;
 }
 
+std::string toDxfString(const QString &text)
+{
+    std::string bytes;
+    bytes.reserve(size_t(text.size()));
+    for (int i = 0; i < text.size(); ++i) {
+        const ushort u = text.at(i).unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            bytes += char(u);
+        } else if (QChar::isSurrogate(u)) {
+            // Beyond the four digits of the escape: one stand-in for the pair.
+            if (QChar::isHighSurrogate(u))
+                bytes += '?';
+        } else {
+            bytes += QStringLiteral("\\U+%1").arg(u, 4, 16, QLatin1Char('0')).toUpper().toStdString();
+        }
+    }
+    return bytes;
+}
+
+QString dxfName(const QString &name)
+{
+    static const QString forbidden = QStringLiteral("<>/\\\":;?*|=`,");
+    QString safe = name.trimmed().left(255);
+    // Beyond Latin-1 a name has no place in the file's code page, and CAD programs take no
+    // escapes in names.
+    for (QChar &c : safe) {
+        const ushort u = c.unicode();
+        if (forbidden.contains(c) || u < 0x20 || (u >= 0x7F && u < 0xA0) || u > 0xFF)
+            c = QLatin1Char('_');
+    }
+    return safe.isEmpty() ? QStringLiteral("_") : safe;
+}
+
+QString uniqueDxfName(const QString &name, QSet<QString> &taken)
+{
+    const QString safe = dxfName(name);
+    QString unique = safe;
+    for (int n = 2; taken.contains(unique.toLower()); ++n)
+        unique = safe.left(250) + QStringLiteral("_%1").arg(n);
+    taken.insert(unique.toLower());
+    return unique;
+}
+
 }
