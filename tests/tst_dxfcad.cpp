@@ -1,14 +1,26 @@
 // DXF exchange with the files of CAD programs: what their drawings carry that ours read
 // wrongly, and exported drawings as CAD readers see them.
 
+#include "ExportFixtures.h"
+
 #include "exchange/dxf/VeDxfStreamReader.h"
+#include "exchange/dxf/VeDxfStreamWriter.h"
+#include "items/VeItemEllipse.h"
 #include "items/VeItemGroup.h"
 #include "items/VeItemPolygon.h"
+#include "items/VeItemRect.h"
 #include "items/VeItemText.h"
 #include "model/VeDocument.h"
+#include "model/VeLayer.h"
+#include "model/VeLayers.h"
 #include "model/VePage.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
@@ -128,6 +140,203 @@ QByteArray entities(const QByteArray &body, const QByteArray &header = QByteArra
            + "0\nENDSEC\n0\nEOF\n";
 }
 
+
+// ---- export ----
+
+bool hasEzdxf()
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
+    return python.waitForFinished(60000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+}
+
+bool hasDxf2Pdf()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("librecad")).isEmpty()
+           && !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+}
+
+QString writtenFile(const VePage *page, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    VeDxfStreamWriter writer(QStringLiteral("egal"), false);
+    return writer.write(page, &file) ? path : QString();
+}
+
+// What ezdxf reads of the file (tests/dxfcad/judge.py).
+QJsonObject judged(const QString &path)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(VELIN_TEST_DATA "/judge.py"), path});
+    if (!python.waitForFinished(120000))
+        return QJsonObject();
+    const QByteArray out = python.readAllStandardOutput();
+    if (python.exitCode() != 0)
+        qWarning("%s", out.constData());
+    return QJsonDocument::fromJson(out).object();
+}
+
+VePen blackPen(double width = 2.0)
+{
+    VePen pen;
+    pen.setDefaults();
+    pen.setColor(QColor(Qt::black));
+    pen.setWidth(width);
+    return pen;
+}
+
+VeItem *line(const QPointF &from, const QPointF &to)
+{
+    VePainterPath path(false);
+    path.moveTo(0, 0);
+    path.lineTo(to - from);
+    auto *item = new VeItemPolygon(path);
+    item->setPos(from);
+    item->setPen(blackPen());
+    return item;
+}
+
+// A pump as the library draws it: a white disc with its outline and a triangle inside; the
+// disc's fill hides what runs beneath.
+VeItemGroup *pump(VePage *page, const QString &name, const QPointF &at, double size)
+{
+    auto *group = new VeItemGroup(0);
+    double z = 0.0;
+    auto *body = new VeItemEllipse(QSizeF(size, size), 0, 0, true);
+    body->setPen(blackPen());
+    body->setBrush(VeBrush(QColor(Qt::white)));
+    body->setPos(at);
+    page->insertItem(body, group, z, nullptr, nullptr);
+    page->insertItem(line(at + QPointF(size * 0.2, size * 0.8), at + QPointF(size * 0.5, size * 0.1)), group, z,
+                     nullptr, nullptr);
+    page->insertItem(line(at + QPointF(size * 0.5, size * 0.1), at + QPointF(size * 0.8, size * 0.8)), group, z,
+                     nullptr, nullptr);
+    group->m_Props.name = name;
+    group->updateGeometry();
+    return group;
+}
+
+// Puts a group into another one, as grouping does.
+VeItemGroup *holding(VePage *page, const QString &name, const QList<VeItem *> &members)
+{
+    auto *group = new VeItemGroup(0);
+    double z = 0.0;
+    for (VeItem *member : members)
+        page->insertItem(member, group, z, nullptr, nullptr);
+    group->m_Props.name = name;
+    group->updateGeometry();
+    return group;
+}
+
+void place(VePage *page, VeItem *item, int layer)
+{
+    static double z = 0.0;
+    page->insertItem(item, nullptr, layer, ++z, item->pos(), true, false);
+}
+
+// The group's members at the top level of the page, where they stand now.
+void ungroup(VePage *page, VeItemGroup *group)
+{
+    for (VeItem *member : group->groupItems()) {
+        const QPointF at = member->scenePos();
+        member->setParentItem(nullptr);
+        member->setPos(at);
+        place(page, member, 0);
+    }
+    delete group;
+}
+
+// A sheet of pumps on a pipe that runs beneath them, with or without their white fills,
+// as groups or loose.
+void pumpSheet(VePage *page, bool fills, bool grouped)
+{
+    place(page, line(QPointF(40, 400), QPointF(1100, 400)), 0);
+    for (int i = 0; i < 6; ++i) {
+        VeItemGroup *p = pump(page, QStringLiteral("Pumpe P%1").arg(i + 1), QPointF(80 + 170 * i, 320), 160);
+        if (!fills) {
+            for (VeItem *member : p->groupItems())
+                member->setBrush(VeBrush());
+        }
+        if (grouped)
+            place(page, p, 0);
+        else
+            ungroup(page, p);
+    }
+}
+
+// The share of dark pixels in which two pages as LibreCAD prints them differ.
+double printedDifference(const QString &a, const QString &b, QString *error)
+{
+    QImage images[2];
+    const QString files[2] = {a, b};
+    for (int i = 0; i < 2; ++i) {
+        QProcess librecad;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        librecad.setProcessEnvironment(env);
+        librecad.setProcessChannelMode(QProcess::MergedChannels);
+        // One file prints beside itself under its own name, whatever "-o" says.
+        const QFileInfo dxf(files[i]);
+        const QString pdf = dxf.path() + QLatin1Char('/') + dxf.completeBaseName() + QStringLiteral(".pdf");
+        librecad.start(QStringLiteral("librecad"), {QStringLiteral("dxf2pdf"), QStringLiteral("-a"), files[i]});
+        if (!librecad.waitForFinished(120000) || !QFile::exists(pdf)) {
+            *error = QStringLiteral("librecad dxf2pdf failed: ") + QString::fromLocal8Bit(librecad.readAll());
+            return 1.0;
+        }
+        bool ok = false;
+        ExportFixtures::run(QStringLiteral("pdftoppm"),
+                            {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"), QStringLiteral("-png"),
+                             QStringLiteral("-singlefile"), pdf, files[i]},
+                            &ok);
+        images[i] = QImage(files[i] + QStringLiteral(".png"));
+        if (!ok || images[i].isNull()) {
+            *error = QStringLiteral("pdftoppm failed");
+            return 1.0;
+        }
+    }
+    // A print of nothing would show no difference either.
+    QImage paper(images[0].size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    if (ExportFixtures::difference(images[0], paper) < 0.001) {
+        *error = QStringLiteral("LibreCAD printed an empty page");
+        return 1.0;
+    }
+    return ExportFixtures::difference(images[0], images[1]);
+}
+
+// A plant on four layers, one of them hidden and locked, with named and unnamed groups
+// nested in each other, white discs and a text beyond Latin-1; what ezdxf reads of it.
+QJsonObject judgedPlant()
+{
+    QTemporaryDir dir;
+    VeDocument document(nullptr);
+    VePage *page = document.at(0);
+    VeLayers *layers = page->layers();
+    layers->at(0)->setName(QStringLiteral("Rohrleitungen"));
+    auto *notes = new VeLayer(layers, 0);
+    notes->setName(QStringLiteral("Beschriftung: Entwurf – alt"));
+    notes->setVisible(false);
+    notes->setLocked(true);
+    // A name as the first, another one that a DXF layer of its own already has.
+    (new VeLayer(layers, 0))->setName(QStringLiteral("rohrleitungen"));
+    (new VeLayer(layers, 0))->setName(QStringLiteral("0"));
+
+    place(page, line(QPointF(40, 400), QPointF(600, 400)), 0);
+    VeItemGroup *motor = holding(page, QStringLiteral("Motor"), {pump(page, QString(), QPointF(300, 200), 80)});
+    place(page, holding(page, QStringLiteral("Pumpe P1"), {pump(page, QString(), QPointF(100, 320), 160), motor}), 0);
+    place(page, pump(page, QStringLiteral("Pumpe P1"), QPointF(400, 320), 160), 2);
+    auto *text = VeItemText::fromPlainText(QStringLiteral("Durchfluss – Ø 50 Ω"), VeFont());
+    text->setPos(100, 600);
+    place(page, text, 1);
+
+    const QString path = writtenFile(page, dir.filePath(QStringLiteral("anlage.dxf")));
+    if (path.isEmpty())
+        return QJsonObject();
+    return judged(path);
+}
+
 } // namespace
 
 class TestDxfCad : public QObject
@@ -147,6 +356,15 @@ private slots:
     void textEscapes();
     void textsCountWhenThePageIsFitted();
     void binaryDxf();
+    void exportJudgedByEzdxf();
+    void layersOfTheDrawing();
+    void groupsAsBlocks();
+    void textsBeyondLatin1();
+    void ownExportReadsBackAsBefore();
+    void paperFillsPrintAsPaper();
+
+private:
+    QJsonObject m_Plant; // what ezdxf reads of the exported plant
 };
 
 void TestDxfCad::initTestCase()
@@ -374,6 +592,148 @@ void TestDxfCad::binaryDxf()
     const Import empty = importData(QByteArray());
     QVERIFY(!empty.ok);
     QVERIFY2(!empty.error.contains(QStringLiteral("!.")), qPrintable(empty.error));
+}
+
+void TestDxfCad::exportJudgedByEzdxf()
+{
+    if (!hasEzdxf())
+        QSKIP("/usr/bin/python3 lacks ezdxf (scripts/install-deps.sh installs python3-ezdxf)");
+    m_Plant = judgedPlant();
+    QVERIFY2(!m_Plant.isEmpty(), "ezdxf read nothing");
+    const QJsonObject &seen = m_Plant;
+    const QByteArray audit = QJsonDocument(QJsonObject{{"errors", seen.value("errors")}, {"fixes", seen.value("fixes")}}).toJson();
+    QVERIFY2(seen.value("errors").toArray().isEmpty() && seen.value("fixes").toArray().isEmpty(), audit.constData());
+}
+
+void TestDxfCad::layersOfTheDrawing()
+{
+    if (m_Plant.isEmpty())
+        QSKIP("ezdxf read nothing");
+    const QJsonObject &seen = m_Plant;
+    // ezdxf adds the layer "Defpoints" of its own.
+    QStringList names;
+    for (const QJsonValue &layer : seen.value("layers").toArray())
+        names.append(layer.toObject().value("name").toString());
+    names.removeAll(QStringLiteral("Defpoints"));
+    QCOMPARE(names, QStringList({"0", "Rohrleitungen", "Beschriftung_ Entwurf _ alt", "rohrleitungen_2", "0_2"}));
+    const QJsonObject hidden = seen.value("layers").toArray().at(2).toObject();
+    QCOMPARE(hidden.value("on").toBool(), false);
+    QCOMPARE(hidden.value("locked").toBool(), true);
+    QCOMPARE(seen.value("layers").toArray().at(1).toObject().value("on").toBool(), true);
+
+    // Each item on its own layer, the groups as insertions of blocks named after them; the
+    // page stacks its items layer by layer.
+    QStringList model;
+    for (const QJsonValue &e : seen.value("modelspace").toArray()) {
+        const QJsonObject o = e.toObject();
+        model.append(QStringList({o.value("type").toString(), o.value("layer").toString(), o.value("name").toString()})
+                         .join(QLatin1Char('|')));
+    }
+    QCOMPARE(model, QStringList({"LINE|Rohrleitungen|", "INSERT|Rohrleitungen|Pumpe P1",
+                                 "TEXT|Beschriftung_ Entwurf _ alt|", "INSERT|rohrleitungen_2|Pumpe P1_2"}));
+}
+
+void TestDxfCad::textsBeyondLatin1()
+{
+    if (m_Plant.isEmpty())
+        QSKIP("ezdxf read nothing");
+    QStringList texts;
+    for (const QJsonValue &e : m_Plant.value("modelspace").toArray()) {
+        if (e.toObject().value("type") == "TEXT")
+            texts.append(e.toObject().value("text").toString());
+    }
+    QCOMPARE(texts, QStringList{QStringLiteral("Durchfluss – Ø 50 Ω")});
+}
+
+void TestDxfCad::groupsAsBlocks()
+{
+    if (m_Plant.isEmpty())
+        QSKIP("ezdxf read nothing");
+    const QJsonObject &seen = m_Plant;
+    // Nested groups as nested blocks: the unnamed pumps get names of their own.
+    const QJsonObject blocks = seen.value("blocks").toObject();
+    QCOMPARE(blocks.keys(), QStringList({"Motor", "Pumpe P1", "Pumpe P1_2", "VE_GROUP_2", "VE_GROUP_4"}));
+    QStringList inner;
+    for (const QJsonValue &e : blocks.value("Pumpe P1").toArray()) {
+        const QJsonObject o = e.toObject();
+        QCOMPARE(o.value("layer").toString(), QStringLiteral("Rohrleitungen"));
+        if (o.value("type") == "INSERT")
+            inner.append(o.value("name").toString());
+    }
+    QCOMPARE(inner, QStringList({"VE_GROUP_2", "Motor"}));
+    QStringList pumpParts;
+    for (const QJsonValue &e : blocks.value("VE_GROUP_2").toArray())
+        pumpParts.append(e.toObject().value("type").toString());
+    // The white disc masks what lies beneath, then its outline and the triangle.
+    QCOMPARE(pumpParts, QStringList({"WIPEOUT", "CIRCLE", "LINE", "LINE"}));
+}
+
+void TestDxfCad::ownExportReadsBackAsBefore()
+{
+    // The same page written with its groups and with its items loose reads back alike,
+    // within a hundredth of a millimetre.
+    QTemporaryDir dir;
+    QList<QRectF> boxes[2];
+    for (int grouped = 0; grouped < 2; ++grouped) {
+        VeDocument document(nullptr);
+        VePage *page = document.at(0);
+        place(page, line(QPointF(40, 400), QPointF(600, 400)), 0);
+        QList<VeItem *> parts{pump(page, QString(), QPointF(100, 320), 160), pump(page, QString(), QPointF(333.3, 212.7), 81.9)};
+        auto *text = VeItemText::fromPlainText(QStringLiteral("P1"), VeFont());
+        text->setPos(120, 500);
+        parts.append(text);
+        if (grouped) {
+            place(page, holding(page, QStringLiteral("Aggregat"), parts), 0);
+        } else {
+            for (VeItem *part : parts) {
+                if (part->type() != VeItem::TypeGroup) {
+                    place(page, part, 0);
+                    continue;
+                }
+                ungroup(page, static_cast<VeItemGroup *>(part));
+            }
+        }
+        const QString path = writtenFile(page, dir.filePath(QStringLiteral("seite%1.dxf").arg(grouped)));
+        QVERIFY(!path.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const Import in = importData(file.readAll());
+        QVERIFY2(in.ok, qPrintable(in.error));
+        for (VeItem *item : leaves(in.items()))
+            boxes[grouped].append(item->sceneTransform().map(item->itemPath()).boundingRect());
+    }
+    QCOMPARE(boxes[1].size(), boxes[0].size());
+    for (int i = 0; i < boxes[0].size(); ++i) {
+        const QRectF a = boxes[0].at(i);
+        const QRectF b = boxes[1].at(i);
+        QVERIFY2(nearMm(toMm(a.topLeft()), toMm(b.topLeft())) && nearMm(toMm(a.bottomRight()), toMm(b.bottomRight())),
+                 qPrintable(QStringLiteral("item %1").arg(i)));
+    }
+}
+
+void TestDxfCad::paperFillsPrintAsPaper()
+{
+    if (!hasDxf2Pdf())
+        QSKIP("librecad (dxf2pdf) or pdftoppm missing (scripts/install-deps.sh installs them)");
+    // The pumps' white fills print as paper: as the same sheet without them. Their blocks
+    // print where the loose items would.
+    QTemporaryDir dir;
+    const auto sheet = [&dir](bool fills, bool grouped) {
+        VeDocument document(nullptr);
+        pumpSheet(document.at(0), fills, grouped);
+        return writtenFile(document.at(0), dir.filePath(QStringLiteral("pumpen_%1_%2.dxf").arg(fills).arg(grouped)));
+    };
+    const QString filled = sheet(true, true);
+    const QString plain = sheet(false, true);
+    const QString loose = sheet(false, false);
+    QVERIFY(!filled.isEmpty() && !plain.isEmpty() && !loose.isEmpty());
+    QString error;
+    const double fills = printedDifference(filled, plain, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(fills <= 0.001, qPrintable(QString::number(fills)));
+    const double blocks = printedDifference(plain, loose, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(blocks <= 0.001, qPrintable(QString::number(blocks)));
 }
 
 QTEST_MAIN(TestDxfCad)
