@@ -670,45 +670,38 @@ void TestDxfCad::groupsAsBlocks()
 
 void TestDxfCad::ownExportReadsBackAsBefore()
 {
-    // The same page written with its groups and with its items loose reads back alike,
-    // within a hundredth of a millimetre.
+    // Groups written as blocks come back as the groups they were, every outline where it
+    // stood within a hundredth of a millimetre, the white discs white.
     QTemporaryDir dir;
-    QList<QRectF> boxes[2];
-    for (int grouped = 0; grouped < 2; ++grouped) {
-        VeDocument document(nullptr);
-        VePage *page = document.at(0);
-        place(page, line(QPointF(40, 400), QPointF(600, 400)), 0);
-        QList<VeItem *> parts{pump(page, QString(), QPointF(100, 320), 160), pump(page, QString(), QPointF(333.3, 212.7), 81.9)};
-        auto *text = VeItemText::fromPlainText(QStringLiteral("P1"), VeFont());
-        text->setPos(120, 500);
-        parts.append(text);
-        if (grouped) {
-            place(page, holding(page, QStringLiteral("Aggregat"), parts), 0);
-        } else {
-            for (VeItem *part : parts) {
-                if (part->type() != VeItem::TypeGroup) {
-                    place(page, part, 0);
-                    continue;
-                }
-                ungroup(page, static_cast<VeItemGroup *>(part));
-            }
-        }
-        const QString path = writtenFile(page, dir.filePath(QStringLiteral("seite%1.dxf").arg(grouped)));
-        QVERIFY(!path.isEmpty());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const Import in = importData(file.readAll());
-        QVERIFY2(in.ok, qPrintable(in.error));
-        for (VeItem *item : leaves(in.items()))
-            boxes[grouped].append(item->sceneTransform().map(item->itemPath()).boundingRect());
+    VeDocument document(nullptr);
+    VePage *page = document.at(0);
+    place(page, line(QPointF(40, 400), QPointF(600, 400)), 0);
+    VeItemGroup *motor = holding(page, QStringLiteral("Motor"), {pump(page, QString(), QPointF(333.3, 212.7), 81.9)});
+    place(page, holding(page, QStringLiteral("Aggregat"), {pump(page, QString(), QPointF(100, 320), 160), motor}), 0);
+    QList<QRectF> before;
+    for (VeItem *item : leaves(page->topLevelItems(Qt::AscendingOrder)))
+        before.append(boxMm(item));
+    const QString path = writtenFile(page, dir.filePath(QStringLiteral("aggregat.dxf")));
+    QVERIFY(!path.isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const Import in = importData(file.readAll());
+    QVERIFY2(in.ok, qPrintable(in.error));
+
+    const QList<VeItem *> top = in.items();
+    QCOMPARE(top.size(), 2);
+    auto *aggregate = dynamic_cast<VeItemGroup *>(top.at(1));
+    QVERIFY(aggregate);
+    QCOMPARE(aggregate->m_Props.name, QStringLiteral("Aggregat"));
+    const QList<VeItem *> after = leaves(top);
+    for (const QRectF &box : before) {
+        const bool found = std::any_of(after.begin(), after.end(), [&box](const VeItem *item) { return sameBox(boxMm(item), box); });
+        QVERIFY2(found, qPrintable(QStringLiteral("%1 %2 %3 %4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
     }
-    QCOMPARE(boxes[1].size(), boxes[0].size());
-    for (int i = 0; i < boxes[0].size(); ++i) {
-        const QRectF a = boxes[0].at(i);
-        const QRectF b = boxes[1].at(i);
-        QVERIFY2(nearMm(toMm(a.topLeft()), toMm(b.topLeft())) && nearMm(toMm(a.bottomRight()), toMm(b.bottomRight())),
-                 qPrintable(QStringLiteral("item %1").arg(i)));
-    }
+    const auto white = std::count_if(after.begin(), after.end(), [](const VeItem *item) {
+        return item->hasBrush() && item->brush().color() == QColor(Qt::white);
+    });
+    QCOMPARE(int(white), 2);
 }
 
 void TestDxfCad::paperFillsPrintAsPaper()

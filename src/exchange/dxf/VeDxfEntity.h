@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMatrix4x4>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QVector3D>
 
@@ -50,7 +51,8 @@ public:
         KindTrace = 120,
         Kind3dFace = 122,
         KindEnd = 123,
-        KindHatchPart = 134 // a boundary loop or one of its edges
+        KindHatchPart = 134, // a boundary loop or one of its edges
+        KindWipeout = 135    // its outline, read by the reader itself
     };
 
     // The library reports no vertex flags and face indices; the reader adds them.
@@ -139,6 +141,8 @@ private:
     VeItemPolygon *vertexPath(const QList<const DL_VertexData *> &vertices, bool closed) const;
     // The path of a trace or face through its corners in the order given.
     void drawCorners(const double x[4], const double y[4], const double z[4], const int order[3]);
+    // A wipeout as the paper it shows: a white area without outline.
+    void drawWipeout();
     int addPolylineBounds(VeDxfBounds &bounds, int index) const;
     void addInsertBounds(VeDxfBounds &bounds, int depth) const;
     // The corners of a box in the record's object coordinates, in drawing units.

@@ -107,6 +107,12 @@ int VeDxfEntity::addBounds(VeDxfBounds &bounds, int index, int depth) const
             ++index;
         }
         return index;
+    case KindWipeout:
+        if (const QPolygonF *outline = data<QPolygonF>()) {
+            for (const QPointF &p : *outline)
+                bounds.add(p);
+        }
+        return index;
     case KindTrace:
     case Kind3dFace:
         if (const DL_TraceData *corners = data<DL_TraceData>()) {

@@ -153,6 +153,13 @@ void VeDxfFilter::setMTextRotation(double degrees)
     m_MTextRotation = degrees;
 }
 
+void VeDxfFilter::addWipeout(const QPolygonF &outline)
+{
+    // The attributes and direction of the library's last entity are none of its own.
+    m_Current->append(new VeDxfEntity(m_Current, VeDxfEntity::KindWipeout, new VeDxfEntity::DataOf<QPolygonF>(outline),
+                                      DL_Attributes(), DL_Extrusion()));
+}
+
 void VeDxfFilter::addHatch(const DL_HatchData &data)
 {
     record(VeDxfEntity::KindHatch, data);

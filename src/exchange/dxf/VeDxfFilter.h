@@ -4,6 +4,7 @@
 #include <dxflib/dl_codes.h>
 #include <dxflib/dl_creationadapter.h>
 
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
@@ -73,6 +74,8 @@ public:
     void setVertexExtras(int flags, const int face[4]);
     void addFace(int flags, const int face[4]);
     void setMTextRotation(double degrees);
+    // A WIPEOUT's outline in drawing units, which the library does not read.
+    void addWipeout(const QPolygonF &outline);
 
     // ---- drawing ----
     // 0 when the page was built, 2 when something was thrown while building it.

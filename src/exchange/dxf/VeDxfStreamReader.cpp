@@ -2,6 +2,7 @@
 
 #include "exchange/dxf/VeDxfFilter.h"
 #include "exchange/dxf/VeDxfPolylinePath.h"
+#include "exchange/dxf/VeDxfWipeout.h"
 #include "model/VeDocument.h"
 
 #include <dxflib/dl_dxf.h>
@@ -221,14 +222,14 @@ double toReal(std::string_view value)
 }
 
 // The entities whose groups get a look of their own; named once per entity, not per group.
-enum class Entity { Other, Vertex, MText, LwPolyline, Spline, Leader, Hatch, LType };
+enum class Entity { Other, Vertex, MText, LwPolyline, Spline, Leader, Hatch, LType, Wipeout };
 
 Entity entityOf(std::string_view name)
 {
     static const std::pair<const char *, Entity> names[] = {
         {"VERTEX", Entity::Vertex}, {"MTEXT", Entity::MText},   {"LWPOLYLINE", Entity::LwPolyline},
         {"SPLINE", Entity::Spline}, {"LEADER", Entity::Leader}, {"HATCH", Entity::Hatch},
-        {"LTYPE", Entity::LType}};
+        {"LTYPE", Entity::LType},   {"WIPEOUT", Entity::Wipeout}};
     for (const auto &n : names) {
         if (name == n.first)
             return n.second;
@@ -264,9 +265,14 @@ struct EntityExtras {
     double directionX = 0.0;
     double directionY = 0.0;
     bool hasDirection = false;
+    VeDxfWipeout wipeout;
 
     void take(Entity entity, int code, std::string_view value)
     {
+        if (entity == Entity::Wipeout) {
+            wipeout.take(code, toReal(value));
+            return;
+        }
         if (entity == Entity::Vertex) {
             if (code == 70)
                 vertexFlags = toInt(value);
@@ -288,6 +294,12 @@ struct EntityExtras {
 
     void hand(Entity entity, VeDxfFilter *filter) const
     {
+        if (entity == Entity::Wipeout) {
+            const QPolygonF outline = wipeout.outline();
+            if (!outline.isEmpty())
+                filter->addWipeout(outline);
+            return;
+        }
         if (entity == Entity::Vertex) {
             // A face record: flag 128 without 64. The library reports no vertex for it.
             if ((vertexFlags & 128) && !(vertexFlags & 64))
