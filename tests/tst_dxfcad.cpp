@@ -1,6 +1,7 @@
 // DXF exchange with the files of CAD programs: what their drawings carry that ours read
 // wrongly, and exported drawings as CAD readers see them.
 
+#include "DxfImportFixture.h"
 #include "ExportFixtures.h"
 
 #include "exchange/dxf/VeDxfStreamReader.h"
@@ -28,6 +29,9 @@
 #include <cmath>
 #include <memory>
 
+using DxfImportFixture::Import;
+using DxfImportFixture::hasEzdxf;
+
 namespace {
 
 // The fixtures give limits of 420 × 297 and no extents: an A3 page on which one drawing unit
@@ -48,18 +52,6 @@ bool nearMm(const QPointF &a, const QPointF &b)
     return std::abs(a.x() - b.x()) <= TOLERANCE_MM && std::abs(a.y() - b.y()) <= TOLERANCE_MM;
 }
 
-struct Import;
-QSizeF paperOf(const Import &in);
-
-struct Import {
-    std::unique_ptr<QTemporaryDir> dir{new QTemporaryDir};
-    std::unique_ptr<VeDocument> document{new VeDocument(nullptr)};
-    bool ok = false;
-    QString error;
-    VePage *page() const { return document->count() ? document->at(0) : nullptr; }
-    QList<VeItem *> items() const { return page() ? page()->topLevelItems(Qt::AscendingOrder) : QList<VeItem *>(); }
-};
-
 QSizeF paperOf(const Import &in)
 {
     return QSizeF(in.page()->m_Props.paperWidth, in.page()->m_Props.paperHeight);
@@ -67,15 +59,7 @@ QSizeF paperOf(const Import &in)
 
 Import importData(const QByteArray &data)
 {
-    Import result;
-    const QString path = result.dir->filePath(QStringLiteral("zeichnung.dxf"));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(data);
-    file.close();
-    result.ok = result.document->load(path, false, nullptr);
-    result.error = result.document->m_ErrorText;
-    return result;
+    return DxfImportFixture::import(data);
 }
 
 QByteArray fixture(const QString &name)
@@ -142,13 +126,6 @@ QByteArray entities(const QByteArray &body, const QByteArray &header = QByteArra
 
 
 // ---- export ----
-
-bool hasEzdxf()
-{
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
-    return python.waitForFinished(60000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
-}
 
 bool hasDxf2Pdf()
 {

@@ -1,3 +1,4 @@
+#include "DxfImportFixture.h"
 #include "ExportFixtures.h"
 
 #include "core/VeColors.h"
@@ -22,6 +23,10 @@
 #include <QtTest>
 
 #include <cmath>
+
+using DxfImportFixture::Import;
+using DxfImportFixture::hasEzdxf;
+using DxfImportFixture::import;
 
 namespace {
 
@@ -62,28 +67,6 @@ private:
 QList<VeItem *> itemsOf(VePage *page)
 {
     return page->topLevelItems(Qt::AscendingOrder);
-}
-
-struct Import {
-    std::unique_ptr<QTemporaryDir> dir{new QTemporaryDir};
-    std::unique_ptr<VeDocument> document{new VeDocument(nullptr)};
-    bool ok = false;
-    QString error;
-    VePage *page() const { return document->count() ? document->at(0) : nullptr; }
-    QList<VeItem *> items() const { return page() ? itemsOf(page()) : QList<VeItem *>(); }
-};
-
-Import import(const QByteArray &data, const QString &name = QStringLiteral("zeichnung.dxf"))
-{
-    Import result;
-    const QString path = result.dir->filePath(name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(data);
-    file.close();
-    result.ok = result.document->load(path, false, nullptr);
-    result.error = result.document->m_ErrorText;
-    return result;
 }
 
 QByteArray entities(const QByteArray &body)
@@ -129,13 +112,6 @@ QByteArray ezdxf(const QString &script, const QString &dir)
         return QByteArray();
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool hasEzdxf()
-{
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
-    return python.waitForFinished(60000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
 }
 
 } // namespace
