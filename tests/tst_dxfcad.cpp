@@ -31,6 +31,7 @@
 
 using DxfImportFixture::Import;
 using DxfImportFixture::hasEzdxf;
+using DxfImportFixture::plainText;
 
 namespace {
 
@@ -106,16 +107,6 @@ QRectF boxMm(const VeItem *item)
 bool sameBox(const QRectF &a, const QRectF &b)
 {
     return nearMm(a.topLeft(), b.topLeft()) && nearMm(a.bottomRight(), b.bottomRight());
-}
-
-QString plainText(VeItem *item)
-{
-    auto *text = dynamic_cast<VeItemText *>(item);
-    if (!text)
-        return QString();
-    const QString plain = text->document()->toPlainText();
-    text->releaseDocument();
-    return plain;
 }
 
 QByteArray entities(const QByteArray &body, const QByteArray &header = QByteArray())

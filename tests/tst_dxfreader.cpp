@@ -27,6 +27,7 @@
 using DxfImportFixture::Import;
 using DxfImportFixture::hasEzdxf;
 using DxfImportFixture::import;
+using DxfImportFixture::plainText;
 
 namespace {
 
@@ -88,16 +89,6 @@ QPolygonF scenePolygon(const VeItem *item)
 bool near(const QPointF &a, const QPointF &b, double tolerance = 1e-3)
 {
     return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance;
-}
-
-QString plainText(VeItem *item)
-{
-    auto *text = dynamic_cast<VeItemText *>(item);
-    if (!text)
-        return QString();
-    const QString plain = text->document()->toPlainText();
-    text->releaseDocument();
-    return plain;
 }
 
 // ezdxf writes the file that the script's last line names; null when the module is missing.

@@ -1,10 +1,12 @@
 #include "DxfImportFixture.h"
 
+#include "items/VeItemText.h"
 #include "model/VeDocument.h"
 #include "model/VePage.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QTextDocument>
 
 namespace DxfImportFixture {
 
@@ -33,6 +35,16 @@ Import import(const QByteArray &data, const QString &name)
     result.ok = result.document->load(path, false, nullptr);
     result.error = result.document->m_ErrorText;
     return result;
+}
+
+QString plainText(VeItem *item)
+{
+    auto *text = dynamic_cast<VeItemText *>(item);
+    if (!text)
+        return QString();
+    const QString plain = text->document()->toPlainText();
+    text->releaseDocument();
+    return plain;
 }
 
 bool hasEzdxf()

@@ -33,6 +33,9 @@ struct Import {
 // The data as a file of that name in a folder of its own, loaded as the document loads it.
 Import import(const QByteArray &data, const QString &name = QStringLiteral("zeichnung.dxf"));
 
+// The text of a text item; empty for any other item.
+QString plainText(VeItem *item);
+
 // /usr/bin/python3 has the module ezdxf.
 bool hasEzdxf();
 
