@@ -8,7 +8,7 @@ packages=(
   qtbase5-dev qtbase5-private-dev libqt5svg5-dev
   qttools5-dev qttools5-dev-tools libqt5webkit5-dev
   libdxflib-dev
-  poppler-utils librsvg2-bin python3-ezdxf
+  poppler-utils librsvg2-bin python3-ezdxf librecad
   qt5-assistant qt5-image-formats-plugins qttranslations5-l10n
   xvfb xauth
   fonts-paratype fonts-liberation2

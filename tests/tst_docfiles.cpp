@@ -450,7 +450,7 @@ void TestDocFiles::loadFailures_data()
     QTest::newRow("older format") << "alt.kds" << QByteArray("SVGF")
                                   << "Dateien im Format KDS können von dieser Version noch nicht gelesen werden.";
     QTest::newRow("exchange format without a group") << "plan.DXF" << QByteArray("\n")
-                                                     << "Datei %1 konnte nicht geöffnet werden!.";
+                                                     << "Datei %1 konnte nicht geöffnet werden!";
     QTest::newRow("unknown suffix") << "notiz.txt" << QByteArray("text") << "Unbekannter Fehler.";
 }
 

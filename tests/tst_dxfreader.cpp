@@ -1,3 +1,4 @@
+#include "DxfImportFixture.h"
 #include "ExportFixtures.h"
 
 #include "core/VeColors.h"
@@ -22,6 +23,11 @@
 #include <QtTest>
 
 #include <cmath>
+
+using DxfImportFixture::Import;
+using DxfImportFixture::hasEzdxf;
+using DxfImportFixture::import;
+using DxfImportFixture::plainText;
 
 namespace {
 
@@ -64,28 +70,6 @@ QList<VeItem *> itemsOf(VePage *page)
     return page->topLevelItems(Qt::AscendingOrder);
 }
 
-struct Import {
-    std::unique_ptr<QTemporaryDir> dir{new QTemporaryDir};
-    std::unique_ptr<VeDocument> document{new VeDocument(nullptr)};
-    bool ok = false;
-    QString error;
-    VePage *page() const { return document->count() ? document->at(0) : nullptr; }
-    QList<VeItem *> items() const { return page() ? itemsOf(page()) : QList<VeItem *>(); }
-};
-
-Import import(const QByteArray &data, const QString &name = QStringLiteral("zeichnung.dxf"))
-{
-    Import result;
-    const QString path = result.dir->filePath(name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(data);
-    file.close();
-    result.ok = result.document->load(path, false, nullptr);
-    result.error = result.document->m_ErrorText;
-    return result;
-}
-
 QByteArray entities(const QByteArray &body)
 {
     return Dxf().section("ENTITIES").raw() + body + "0\nENDSEC\n0\nEOF\n";
@@ -107,16 +91,6 @@ bool near(const QPointF &a, const QPointF &b, double tolerance = 1e-3)
     return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance;
 }
 
-QString plainText(VeItem *item)
-{
-    auto *text = dynamic_cast<VeItemText *>(item);
-    if (!text)
-        return QString();
-    const QString plain = text->document()->toPlainText();
-    text->releaseDocument();
-    return plain;
-}
-
 // ezdxf writes the file that the script's last line names; null when the module is missing.
 QByteArray ezdxf(const QString &script, const QString &dir)
 {
@@ -129,13 +103,6 @@ QByteArray ezdxf(const QString &script, const QString &dir)
         return QByteArray();
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool hasEzdxf()
-{
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
-    return python.waitForFinished(60000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
 }
 
 } // namespace
@@ -226,27 +193,29 @@ void TestDxfReader::pageFromHeader_data()
     QTest::addColumn<QSizeF>("paper");
     QTest::addColumn<double>("scale");
     QTest::addColumn<QPointF>("origin"); // the drawing point at the page's top-left corner
+    // A diagonal across the extents, so that the drawing fills them; none when they are empty.
+    QTest::addColumn<QLineF>("diagonal");
 
     const auto header = [](const Dxf &vars) { return vars.raw(); };
     QTest::newRow("A3 from the limits")
         << header(Dxf().variable("$EXTMIN", 0, 0).variable("$EXTMAX", 400, 280).variable("$LIMMIN", 0, 0)
                       .variable("$LIMMAX", 420, 297))
-        << QSizeF(1680, 1188) << 4.2 << QPointF(0, 280);
+        << QSizeF(1680, 1188) << 4.2 << QPointF(0, 280) << QLineF(0, 0, 400, 280);
     QTest::newRow("extents without width take the limits")
         << header(Dxf().variable("$EXTMIN", 0, 0).variable("$EXTMAX", 0, 280).variable("$LIMMIN", 0, 0)
                       .variable("$LIMMAX", 420, 297))
-        << QSizeF(1680, 1188) << 1188.0 / 297 << QPointF(0, 297);
+        << QSizeF(1680, 1188) << 1188.0 / 297 << QPointF(0, 297) << QLineF();
     QTest::newRow("limits before the extents")
         << header(Dxf().variable("$LIMMIN", 0, 0).variable("$LIMMAX", 12, 9).variable("$EXTMIN", 10, 10)
                       .variable("$EXTMAX", 22, 19))
-        << QSizeF(1188, 840) << 840.0 / 9 << QPointF(10, 19);
+        << QSizeF(1188, 840) << 840.0 / 9 << QPointF(10, 19) << QLineF(10, 10, 22, 19);
     QTest::newRow("no limits keep the default page")
-        << header(Dxf().variable("$EXTMIN", 0, 0).variable("$EXTMAX", 420, 297)) << QSizeF(1188, 840) << 100.0
-        << QPointF(0, 297);
+        << header(Dxf().variable("$EXTMIN", 0, 0).variable("$EXTMAX", 10, 8)) << QSizeF(1188, 840) << 100.0
+        << QPointF(0, 8) << QLineF(0, 0, 10, 8);
     QTest::newRow("degenerate limits and extents keep the default page")
         << header(Dxf().variable("$EXTMIN", 5, 5).variable("$EXTMAX", 5, 5).variable("$LIMMIN", 3, 3)
                       .variable("$LIMMAX", 3, 3))
-        << QSizeF(1188, 840) << 100.0 << QPointF(3, 3);
+        << QSizeF(1188, 840) << 100.0 << QPointF(3, 3) << QLineF();
 }
 
 void TestDxfReader::pageFromHeader()
@@ -255,12 +224,16 @@ void TestDxfReader::pageFromHeader()
     QFETCH(QSizeF, paper);
     QFETCH(double, scale);
     QFETCH(QPointF, origin);
-    const QByteArray data = Dxf().section("HEADER").raw() + header + "0\nENDSEC\n"
-                            + entities(Dxf().line(origin.x(), origin.y(), origin.x() + 1, origin.y()));
+    QFETCH(QLineF, diagonal);
+    Dxf body;
+    body.line(origin.x(), origin.y(), origin.x() + 1, origin.y());
+    if (!diagonal.isNull())
+        body.line(diagonal.x1(), diagonal.y1(), diagonal.x2(), diagonal.y2());
+    const QByteArray data = Dxf().section("HEADER").raw() + header + "0\nENDSEC\n" + entities(body);
     const Import in = import(data);
     QVERIFY2(in.ok, qPrintable(in.error));
     QCOMPARE(QSizeF(in.page()->m_Props.paperWidth, in.page()->m_Props.paperHeight), paper);
-    QCOMPARE(in.items().size(), 1);
+    QCOMPARE(in.items().size(), diagonal.isNull() ? 1 : 2);
     const QPolygonF outline = scenePolygon(in.items().first());
     QVERIFY2(near(outline.first(), QPointF(0, 0)), qPrintable(QString::number(outline.first().y())));
     QVERIFY(std::abs(outline.at(1).x() - scale) < 1e-3);
@@ -276,14 +249,15 @@ void TestDxfReader::limitsWrittenByEzdxf()
                                                  "doc.header['$LIMMAX'] = (420, 297)\n"
                                                  "doc.header['$EXTMIN'] = (0, 0, 0)\n"
                                                  "doc.header['$EXTMAX'] = (400, 280, 0)\n"
-                                                 "doc.modelspace().add_line((0, 280), (10, 280))"),
+                                                 "doc.modelspace().add_line((0, 280), (10, 280))\n"
+                                                 "doc.modelspace().add_line((0, 0), (400, 280))"),
                                   dir.path());
     QVERIFY(!data.isEmpty());
     const Import in = import(data);
     QVERIFY2(in.ok, qPrintable(in.error));
     QCOMPARE(in.page()->m_Props.paperWidth, 1680.0);
     QCOMPARE(in.page()->m_Props.paperHeight, 1188.0);
-    QCOMPARE(in.items().size(), 1);
+    QCOMPARE(in.items().size(), 2);
     const QPolygonF outline = scenePolygon(in.items().first());
     // ezdxf writes extents of its own that hold nothing: the limits serve as extents.
     QVERIFY(near(outline.first(), QPointF(0, 68)));
@@ -745,12 +719,13 @@ void TestDxfReader::circleUnderScale()
 {
     const QByteArray data = Dxf().section("HEADER").variable("$EXTMIN", 0, 0).variable("$EXTMAX", 100, 100)
                                 .variable("$LIMMIN", 0, 0).variable("$LIMMAX", 100, 100).end().raw()
-                            + entities(Dxf().group(0, "CIRCLE").group(8, "0").point(10, 50, 50).group(40, 10.0));
+                            + entities(Dxf().group(0, "CIRCLE").group(8, "0").point(10, 50, 50).group(40, 10.0)
+                                           .line(0, 0, 100, 100));
     const Import in = import(data);
     QVERIFY2(in.ok, qPrintable(in.error));
     // 100 x 100 mm fit on A4 portrait: scale min(840, 1188) / 100.
     QCOMPARE(in.page()->m_Props.paperWidth, 840.0);
-    QCOMPARE(in.items().size(), 1);
+    QCOMPARE(in.items().size(), 2);
     auto *item = dynamic_cast<VeItemEllipse *>(in.items().first());
     QVERIFY(item);
     const double s = 8.4;
@@ -993,8 +968,8 @@ void TestDxfReader::polyfaceMesh()
     d.group(0, "POLYLINE").group(8, "0").group(66, "1").group(70, "64").group(71, "3").group(72, "2");
     for (const QPointF &p : {QPointF(0, 1), QPointF(4, 1), QPointF(2, 4)})
         d.group(0, "VERTEX").group(8, "0").point(10, p.x(), p.y()).group(70, "192");
-    // A triangle (fourth index 0, the negative one an invisible edge), then a face that
-    // ends the faces, then one that is never read.
+    // A triangle (fourth index 0, the negative one an invisible edge), then a face of two
+    // corners, which draws nothing, then one more triangle, which still does.
     d.group(0, "VERTEX").group(8, "0").point(10, 0, 0).group(70, "128").group(71, "1").group(72, "-2")
         .group(73, "3").group(74, "0");
     d.group(0, "VERTEX").group(8, "0").point(10, 0, 0).group(70, "128").group(71, "0").group(72, "2")
@@ -1009,7 +984,7 @@ void TestDxfReader::polyfaceMesh()
     QCOMPARE(items.size(), 2);
     auto *group = dynamic_cast<VeItemGroup *>(items.first());
     QVERIFY(group);
-    QCOMPARE(group->groupItems().size(), 1);
+    QCOMPARE(group->groupItems().size(), 2);
     const QPolygonF triangle = scenePolygon(group->groupItems().first());
     QCOMPARE(triangle.size(), 4);
     QVERIFY(near(triangle.at(0), QPointF(0, 800)));
@@ -1083,7 +1058,8 @@ void TestDxfReader::mtextCodes_data()
     QTest::newRow("escaped characters") << QByteArray("a\\\\b\\{c\\}d") << QStringLiteral("a\\b{c}d");
     QTest::newRow("braces and switches") << QByteArray("{\\LUnter\\l}strichen\\~!") << QStringLiteral("Unterstrichen!");
     QTest::newRow("font code") << QByteArray("\\fArial|b1;Fett") << QStringLiteral("Fett");
-    QTest::newRow("code without end") << QByteArray("Rest\\H2.5x") << QStringLiteral("Rest");
+    // A code without its end loses nothing of the text after it.
+    QTest::newRow("code without end") << QByteArray("Rest\\H2.5x") << QStringLiteral("Rest2.5x");
     QTest::newRow("paragraph at the end") << QByteArray("Ende\\P") << QStringLiteral("Ende");
     QTest::newRow("backslash at the end") << QByteArray("Ende\\") << QStringLiteral("Ende");
     QTest::newRow("only codes") << QByteArray("\\A1;{}") << QString();
@@ -1319,7 +1295,6 @@ void TestDxfReader::damagedFiles_data()
     const QByteArray whole = entities(Dxf().line(1, 1, 2, 2).line(2, 2, 3, 3));
     QTest::newRow("empty") << QByteArray() << false << 0;
     QTest::newRow("not a DXF file") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << false << 0;
-    QTest::newRow("binary DXF") << QByteArray("AutoCAD Binary DXF\r\n\x1a\0", 22) << false << 0;
     QTest::newRow("cut off in the second line") << whole.left(whole.indexOf("LINE", whole.indexOf("LINE") + 1) + 20)
                                                 << true << 1;
     QTest::newRow("garbage after a line") << entities(Dxf().line(1, 1, 2, 2)).replace("ENDSEC", "x").left(60) + "\nnonsense\n\x01\x02"

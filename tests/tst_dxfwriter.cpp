@@ -7,6 +7,8 @@
 #include "items/VeItemRoundRect.h"
 #include "items/VeItemText.h"
 #include "model/VeDocument.h"
+#include "model/VeLayer.h"
+#include "model/VeLayers.h"
 #include "model/VePage.h"
 
 #include <QBuffer>
@@ -223,7 +225,8 @@ void TestDxfWriter::filledRectangle()
     QCOMPARE(values(outline, 420), QStringList{QString::number(0x0000FF)});
     QCOMPARE(values(outline, 370), QStringList{"100"});
     QCOMPARE(values(outline, 6), QStringList{"DASHED2"});
-    QCOMPARE(values(outline, 8), QStringList{"0"});
+    // On the layer of its item.
+    QCOMPARE(values(outline, 8), QStringList{d.page->layers()->at(0)->name()});
 }
 
 void TestDxfWriter::pathEntities()
@@ -338,7 +341,7 @@ void TestDxfWriter::texts_data()
     QTest::newRow("tab dropped") << QStringLiteral("Ab\tcd") << 0.0 << false << QStringList{"Abcd"}
                                  << QStringList{"25"} << QStringList() << QStringList() << QStringList{"250"};
     QTest::newRow("umlaut and beyond Latin-1") << QStringLiteral("Ö\u2192") << 0.0 << false
-                                               << QStringList{QStringLiteral("Ö?")} << QStringList{"25"}
+                                               << QStringList{QStringLiteral("Ö\\U+2192")} << QStringList{"25"}
                                                << QStringList() << QStringList() << QStringList{"250"};
     QTest::newRow("rotated") << QStringLiteral("Ab") << 90.0 << false << QStringList{"Ab"} << QStringList{"25"}
                              << QStringList() << QStringList{"270.0"} << QStringList{"250"};

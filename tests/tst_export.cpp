@@ -5,6 +5,7 @@
 #include "core/VeColors.h"
 #include "core/VePen.h"
 #include "items/VeItemRoundRect.h"
+#include "items/VeItemText.h"
 #include "export/AbstractDocumentExporter.h"
 #include "export/BitmapExporter.h"
 #include "export/DocumentExportHelper.h"
@@ -93,6 +94,8 @@ private slots:
     void unwritableTarget();
     void failedWriteKeepsOldFile();
     void failingPage();
+    void pdfTextWithoutLigatures_data();
+    void pdfTextWithoutLigatures();
 };
 
 void TestExport::errorState()
@@ -474,6 +477,39 @@ void TestExport::failingPage()
     QVERIFY(!bitmap.execute(name, d.document.get()));
     QVERIFY(!bitmap.getErrorMessage().isEmpty());
     QVERIFY(!QImage(name + "B.png").isNull());
+}
+
+void TestExport::pdfTextWithoutLigatures_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("standard font") << QString() << false;
+    QTest::newRow("standard font, bold") << QString() << true;
+    QTest::newRow("Liberation Serif") << QStringLiteral("Liberation Serif") << false;
+}
+
+void TestExport::pdfTextWithoutLigatures()
+{
+    // Searching the PDF finds the words that fonts set with ligatures (fi, fl, ff, ffl).
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("text"));
+    Drawing d;
+    VeFont font;
+    if (!family.isEmpty())
+        font.setFamily(family);
+    font.setBold(bold ? 1 : 0);
+    font.setPointSize(14);
+    const QString words = QStringLiteral("Durchfluss Musterfirma Stoffe Schiffslaufrad");
+    d.place(VeItemText::fromPlainText(words, font), QPointF(40, 40));
+    setVectorPaint(101.6);
+    PdfExporter exporter(96);
+    QVERIFY2(exporter.execute(name, d.document.get()), qPrintable(exporter.getErrorMessage()));
+    bool ok = false;
+    const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {name + ".pdf", "-"}, &ok));
+    QVERIFY(ok);
+    QCOMPARE(text.simplified(), words);
 }
 
 QTEST_MAIN(TestExport)

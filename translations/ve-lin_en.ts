@@ -1309,6 +1309,11 @@ Line %2, column %3</translation>
         <translation>File %1 could not be opened!</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Die Datei %1 ist eine binäre DXF-Datei; gelesen werden nur DXF-Dateien im Textformat.</source>
+        <translation>The file %1 is a binary DXF file; only DXF files in text format are read.</translation>
+    </message>
+    <message>
         <location line="+11"/>
         <source>Die Datei %1 ist beschädigt oder unvollständig; eingelesen wurde, was lesbar war.</source>
         <translation>The file %1 is damaged or incomplete; what could be read was imported.</translation>

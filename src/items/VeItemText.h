@@ -4,6 +4,7 @@
 #include "items/VeItemRoundRect.h"
 #include "items/VeTextGlyphCache.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -169,6 +170,9 @@ private:
     void forgetLayoutSize() const { m_LayoutSizeKnown = false; }
     // Draws the glyphs kept from the layout; false where only the layout can draw the text.
     bool drawKeptGlyphs(QPainter *painter, const QColor &text);
+    // Into a PDF the letters go one by one, without ligatures, so that the file's text reads
+    // and searches as it was typed; false for any other device.
+    bool drawPlainLetters(QPainter *painter, const QAbstractTextDocumentLayout::PaintContext &context) const;
     void forgetGlyphs() { m_Glyphs.clear(); }
     // The layout's size and its glyphs, for a change that lays the text out anew.
     void forgetLayout()

@@ -76,7 +76,8 @@ void VeItemText::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     if (edited || (sm_ChildOfGroup && !sm_Outline && !sm_LayerGray)) {
         // Without cursor and selection a text drawn once draws nothing but its glyphs.
         const bool plain = !edited && context.cursorPosition < 0 && context.selections.isEmpty();
-        if (!plain || !drawKeptGlyphs(painter, context.palette.color(QPalette::Text))) {
+        if (!drawPlainLetters(painter, context)
+            && (!plain || !drawKeptGlyphs(painter, context.palette.color(QPalette::Text)))) {
             keepShapedGlyphs(m_Ctrl->document());
             layout->draw(painter, context);
         }

@@ -195,7 +195,7 @@ void VeDocument::checkErrorString()
 {
     if (m_ErrorText.isEmpty())
         m_ErrorText = QCoreApplication::translate("QObject", "Unbekannter Fehler.");
-    else if (!m_ErrorText.endsWith(QLatin1Char('.')))
+    else if (!m_ErrorText.endsWith(QLatin1Char('.')) && !m_ErrorText.endsWith(QLatin1Char('!')))
         m_ErrorText += QLatin1Char('.');
 }
 

@@ -152,6 +152,9 @@ void VeDxfEntity::draw()
     case Kind3dFace:
         draw3dFace();
         break;
+    case KindWipeout:
+        drawWipeout();
+        break;
     default:
         break;
     }

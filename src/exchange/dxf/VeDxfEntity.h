@@ -11,6 +11,8 @@
 #include <QList>
 #include <QMatrix4x4>
 #include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
 #include <QVector3D>
 
 #include <memory>
@@ -49,7 +51,8 @@ public:
         KindTrace = 120,
         Kind3dFace = 122,
         KindEnd = 123,
-        KindHatchPart = 134 // a boundary loop or one of its edges
+        KindHatchPart = 134, // a boundary loop or one of its edges
+        KindWipeout = 135    // its outline, read by the reader itself
     };
 
     // The library reports no vertex flags and face indices; the reader adds them.
@@ -138,10 +141,16 @@ private:
     VeItemPolygon *vertexPath(const QList<const DL_VertexData *> &vertices, bool closed) const;
     // The path of a trace or face through its corners in the order given.
     void drawCorners(const double x[4], const double y[4], const double z[4], const int order[3]);
+    // A wipeout as the paper it shows: a white area without outline.
+    void drawWipeout();
     int addPolylineBounds(VeDxfBounds &bounds, int index) const;
     void addInsertBounds(VeDxfBounds &bounds, int depth) const;
     // The corners of a box in the record's object coordinates, in drawing units.
     void addObjectBounds(VeDxfBounds &bounds, const VeDxfBounds &local, double z) const;
+    // Texts count with the box of their letters, measured in the standard font.
+    void addTextBounds(VeDxfBounds &bounds, const DL_TextData &text) const;
+    void addMTextBounds(VeDxfBounds &bounds, const DL_MTextData &text) const;
+    void addTextBox(VeDxfBounds &bounds, const QPointF &anchor, const QRectF &box, double angle, double z) const;
 
     // Into the block being drawn; false when the page dropped the item.
     bool insert(VeItem *item) const;

@@ -5,6 +5,9 @@
 #include "exchange/dxf/VeDxfBlock.h"
 #include "exchange/dxf/VeDxfBounds.h"
 #include "exchange/dxf/VeDxfFilter.h"
+#include "exchange/dxf/VeDxfText.h"
+
+#include <QFontMetricsF>
 
 #include <cmath>
 
@@ -84,20 +87,12 @@ int VeDxfEntity::addBounds(VeDxfBounds &bounds, int index, int depth) const
         addInsertBounds(bounds, depth);
         return index;
     case KindText:
-        if (const DL_TextData *text = data<DL_TextData>()) {
-            // The point that places the text, as drawing it takes it.
-            const int h = text->hJustification;
-            const int v = text->vJustification;
-            const bool alignedX = h == 1 || h == 2 || h == 4;
-            const bool alignedY = v >= 1 && v <= 3;
-            if (!text->text.empty())
-                bounds.add(toWorld(alignedX ? text->apx : text->ipx, alignedY ? text->apy : text->ipy,
-                                   alignedX || alignedY ? text->apz : text->ipz));
-        }
+        if (const DL_TextData *text = data<DL_TextData>())
+            addTextBounds(bounds, *text);
         return index;
     case KindMText:
         if (const DL_MTextData *text = data<DL_MTextData>())
-            bounds.add(toWorld(text->ipx, text->ipy, text->ipz));
+            addMTextBounds(bounds, *text);
         return index;
     case KindHatch:
         while (const VeDxfEntity *next = m_Block->entityAt(index + 1)) {
@@ -110,6 +105,12 @@ int VeDxfEntity::addBounds(VeDxfBounds &bounds, int index, int depth) const
                 }
             }
             ++index;
+        }
+        return index;
+    case KindWipeout:
+        if (const QPolygonF *outline = data<QPolygonF>()) {
+            for (const QPointF &p : *outline)
+                bounds.add(p);
         }
         return index;
     case KindTrace:
@@ -188,4 +189,57 @@ void VeDxfEntity::addInsertBounds(VeDxfBounds &bounds, int depth) const
         bounds.add(toWorld(reference->ipx + q.x() * c - q.y() * s, reference->ipy + q.x() * s + q.y() * c,
                            reference->ipz));
     }
+}
+
+void VeDxfEntity::addTextBox(VeDxfBounds &bounds, const QPointF &anchor, const QRectF &box, double angle,
+                             double z) const
+{
+    // The box about its anchor, y upward as in the file, turned with the text.
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    for (const QPointF &p : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+        bounds.add(toWorld(anchor.x() + p.x() * c - p.y() * s, anchor.y() + p.x() * s + p.y() * c, z));
+}
+
+void VeDxfEntity::addTextBounds(VeDxfBounds &bounds, const DL_TextData &text) const
+{
+    const QString string = VeDxf::textPlainText(m_Block->filter()->decodeText(text.text));
+    if (string.isEmpty())
+        return;
+    // The point that places the text, as drawing it takes it, and the box of its letters.
+    const int h = text.hJustification;
+    const int v = text.vJustification;
+    const bool alignedX = h == 1 || h == 2 || h == 4;
+    const bool alignedY = v >= 1 && v <= 3;
+    const QPointF anchor(alignedX ? text.apx : text.ipx, alignedY ? text.apy : text.ipy);
+    const QFontMetricsF &metrics = m_Block->filter()->textMetrics();
+    const double unit = std::abs(text.height) / VeDxfFilter::TEXT_METRICS_SIZE;
+    const double xScale = text.xScaleFactor > 0 && std::isfinite(text.xScaleFactor) ? text.xScaleFactor : 1.0;
+    const double width = metrics.horizontalAdvance(string) * unit * xScale;
+    const double ascent = metrics.ascent() * unit;
+    const double height = metrics.height() * unit;
+    const double left = h == 1 || h == 4 ? -width / 2 : (h == 2 ? -width : 0.0);
+    const double top = v == 3 ? 0.0 : (v == 2 ? height / 2 : (v == 1 ? height : ascent));
+    addTextBox(bounds, anchor, QRectF(left, top - height, width, height), text.angle,
+               alignedX || alignedY ? text.apz : text.ipz);
+}
+
+void VeDxfEntity::addMTextBounds(VeDxfBounds &bounds, const DL_MTextData &text) const
+{
+    const QString plain = VeDxf::mtextPlainText(m_Block->filter()->decodeText(text.text));
+    if (plain.isEmpty())
+        return;
+    const QFontMetricsF &metrics = m_Block->filter()->textMetrics();
+    const double unit = std::abs(text.height) / VeDxfFilter::TEXT_METRICS_SIZE;
+    double width = 0.0;
+    const QStringList lines = plain.split(QChar(10));
+    for (const QString &line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line) * unit);
+    const double height = metrics.lineSpacing() * unit * lines.size();
+    const int point = text.attachmentPoint;
+    const bool attached = point >= 1 && point <= 9;
+    const int column = attached ? (point - 1) % 3 : 0;
+    const int row = attached ? (point - 1) / 3 : 0;
+    const QRectF box(-column * width / 2, row * height / 2 - height, width, height);
+    addTextBox(bounds, QPointF(text.ipx, text.ipy), box, text.angle, text.ipz);
 }

@@ -52,11 +52,14 @@ void VeDxfEntity::drawBlock()
         return;
     if (!filter->takeInsertedRecords(target->count()))
         return;
+    // The holding insertion's scale and mirror reach everything it holds: the block is mapped
+    // with both factors. Its turn lies in the group's transform, which the holding group's
+    // own turn follows; a mirror around it turns the other way round.
+    const bool mirrored = m_Block->xScale() * m_Block->yScale() < 0;
     QMatrix4x4 matrix = ocsMatrix();
-    matrix.rotate(float(-reference->angle), 0, 0, 1);
-    const double s = filter->scale();
-    target->setMapping(matrix, s * reference->sx, s * reference->sy, target->blockData().bpx,
-                       target->blockData().bpy);
+    matrix.rotate(float(mirrored ? reference->angle : -reference->angle), 0, 0, 1);
+    target->setMapping(matrix, m_Block->xScale() * reference->sx, m_Block->yScale() * reference->sy,
+                       target->blockData().bpx, target->blockData().bpy);
     target->setInsertion(m_Block, mapToWcs(reference->ipx, reference->ipy, reference->ipz), name);
     target->draw();
 }
@@ -135,9 +138,11 @@ void VeDxfEntity::drawPolyfaceMesh()
         qint64 index[4];
         for (int i = 0; i < 4; ++i)
             index[i] = std::llabs(qint64(face->face[i]));
+        // A face of fewer than three corners or with a corner that is not there draws
+        // nothing; the faces after it still do.
         if (index[0] == 0 || index[1] == 0 || index[2] == 0 || index[0] > count || index[1] > count
             || index[2] > count || index[3] > count)
-            break;
+            continue;
         QList<const DL_VertexData *> corners;
         for (int i = 0; i < (index[3] ? 4 : 3); ++i)
             corners.append(vertices.at(int(index[i] - 1)));

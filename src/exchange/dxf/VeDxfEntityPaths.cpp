@@ -290,3 +290,22 @@ void VeDxfEntity::draw3dFace()
     if (const DL_3dFaceData *face = data<DL_3dFaceData>())
         drawCorners(face->x, face->y, face->z, order);
 }
+
+void VeDxfEntity::drawWipeout()
+{
+    const QPolygonF *outline = data<QPolygonF>();
+    if (!outline || outline->size() < 3)
+        return;
+    const QPointF origin = mapToWcs(outline->first().x(), outline->first().y(), 0);
+    VePainterPath path(false);
+    path.moveTo(0, 0);
+    for (int i = 1; i < outline->size(); ++i)
+        path.lineTo(mapToWcs(outline->at(i).x(), outline->at(i).y(), 0) - origin);
+    auto *item = new VeItemPolygon(path);
+    item->closeSubpath();
+    item->setPos(origin);
+    item->setBrush(VeBrush(QColor(Qt::white)));
+    item->setPen(VePen(VePen::NoLine, 1.0, QColor(Qt::black), Ve::COLOR_TRANSPARENT, VePen::RoundCap,
+                       VePen::RoundJoin, VePen::AntialiasingAlways));
+    insert(item);
+}

@@ -56,6 +56,17 @@ void mirror(VeItem *item, const VeDxfBlock *block, const QPointF &about)
     item->setPos(m.map(item->pos() - about) + about);
 }
 
+// An angle in degrees within 0 <= a < 360; damaged values become 0.
+double turnAngle(double degrees)
+{
+    if (!std::isfinite(degrees))
+        return 0.0;
+    double a = std::fmod(degrees, 360.0);
+    if (a < 0)
+        a += 360.0;
+    return a >= 360.0 ? 0.0 : a;
+}
+
 } // namespace
 
 void VeDxfEntity::drawArc()
@@ -65,10 +76,11 @@ void VeDxfEntity::drawArc()
         return;
     const QSizeF size(std::abs(2 * arc->radius * m_Block->xScale()), std::abs(2 * arc->radius * m_Block->yScale()));
     const QPointF corner = mapToWcs(arc->cx - arc->radius, arc->cy + arc->radius, arc->cz);
-    // Any turn of the angles gives the same arc; within one turn the sweep stays sane.
-    const double a1 = VeItemEllipse::clampedAngle(arc->angle1);
-    double a2 = VeItemEllipse::clampedAngle(arc->angle2);
-    if (a2 < a1)
+    // Files give the angles in any turn (-90 … 0, 98.25 … 441.75): both come into one turn,
+    // and an end before its start lies one turn on, counter-clockwise as the file means it.
+    const double a1 = turnAngle(arc->angle1);
+    double a2 = turnAngle(arc->angle2);
+    if (a2 <= a1)
         a2 += 360.0;
     auto *item = new VeItemPolygon(VeItemEllipse::itemPath(size, a1, a2, false), false);
     item->setTransform(ocsMatrix().toTransform());
@@ -139,7 +151,7 @@ void VeDxfEntity::drawText()
     const DL_TextData *text = data<DL_TextData>();
     if (!text)
         return;
-    const QString string = m_Block->filter()->decode(text->text);
+    const QString string = VeDxf::textPlainText(m_Block->filter()->decodeText(text->text));
     if (string.isEmpty())
         return;
     const VeFont font = textFont(text->height * m_Block->yScale(), color(), m_Block->lineWidth(m_Attributes));
@@ -194,7 +206,7 @@ void VeDxfEntity::drawMText()
     const DL_MTextData *text = data<DL_MTextData>();
     if (!text)
         return;
-    const QString plain = VeDxf::mtextPlainText(m_Block->filter()->decode(text->text));
+    const QString plain = VeDxf::mtextPlainText(m_Block->filter()->decodeText(text->text));
     if (plain.isEmpty())
         return;
     VeFont font = textFont(text->height * m_Block->yScale(), color(), m_Block->lineWidth(m_Attributes));

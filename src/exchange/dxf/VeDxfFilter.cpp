@@ -1,5 +1,6 @@
 #include "exchange/dxf/VeDxfFilter.h"
 
+#include "core/VeFont.h"
 #include "core/VeUnits.h"
 #include "exchange/dxf/VeDxfBlock.h"
 #include "exchange/dxf/VeDxfBounds.h"
@@ -8,6 +9,7 @@
 #include "model/VeDocument.h"
 #include "model/VePage.h"
 
+#include <QFontMetricsF>
 #include <QTextCodec>
 
 #include <cmath>
@@ -151,6 +153,13 @@ void VeDxfFilter::setMTextRotation(double degrees)
     m_MTextRotation = degrees;
 }
 
+void VeDxfFilter::addWipeout(const QPolygonF &outline)
+{
+    // The attributes and direction of the library's last entity are none of its own.
+    m_Current->append(new VeDxfEntity(m_Current, VeDxfEntity::KindWipeout, new VeDxfEntity::DataOf<QPolygonF>(outline),
+                                      DL_Attributes(), DL_Extrusion()));
+}
+
 void VeDxfFilter::addHatch(const DL_HatchData &data)
 {
     record(VeDxfEntity::KindHatch, data);
@@ -258,7 +267,22 @@ void VeDxfFilter::updatePage()
 
 QString VeDxfFilter::decode(const std::string &bytes) const
 {
+    return VeDxf::withUnicodeEscapes(decodeText(bytes));
+}
+
+QString VeDxfFilter::decodeText(const std::string &bytes) const
+{
     return VeDxf::fromDxfString(bytes, m_Unicode ? nullptr : m_CodePage);
+}
+
+const QFontMetricsF &VeDxfFilter::textMetrics() const
+{
+    if (!m_TextMetrics) {
+        VeFont font;
+        font.setPointSize(float(TEXT_METRICS_SIZE));
+        m_TextMetrics.reset(new QFontMetricsF(font.font()));
+    }
+    return *m_TextMetrics;
 }
 
 bool VeDxfFilter::takeInsertedRecords(int count)
@@ -276,6 +300,21 @@ bool VeDxfFilter::hasHeaderExtents() const
     return m_ExtentsRead == 3 && !m_ExtentsUnset && m_HeaderExtents.width() > 0 && m_HeaderExtents.height() > 0;
 }
 
+bool VeDxfFilter::headerExtentsFarLarger(const QRectF &drawn) const
+{
+    // Extents left from a larger drawing would make a speck of this one. Extents that are the
+    // limits as well give the sheet, as our own files do: they stand.
+    if (!hasHeaderExtents() || !(m_HeaderExtents.width() > 2 * drawn.width())
+        || !(m_HeaderExtents.height() > 2 * drawn.height()))
+        return false;
+    const QRectF &e = m_HeaderExtents;
+    const double dx = e.width() * 1e-6;
+    const double dy = e.height() * 1e-6;
+    const bool sheet = std::abs(m_Limits.left() - e.left()) <= dx && std::abs(m_Limits.right() - e.right()) <= dx
+                       && std::abs(m_Limits.top() - e.top()) <= dy && std::abs(m_Limits.bottom() - e.bottom()) <= dy;
+    return !sheet;
+}
+
 void VeDxfFilter::fitToDrawing()
 {
     const VeDxfBounds bounds = m_ModelSpace->bounds();
@@ -286,7 +325,8 @@ void VeDxfFilter::fitToDrawing()
     // rounding of the mapping. Files whose header is right stay as they are.
     const double top = m_Extents.top() + m_Extents.height();
     const double slack = 1.0;
-    if ((drawn.left() - m_Extents.left()) * m_Scale >= m_PageRect.left() - slack
+    if (!headerExtentsFarLarger(drawn)
+        && (drawn.left() - m_Extents.left()) * m_Scale >= m_PageRect.left() - slack
         && (drawn.right() - m_Extents.left()) * m_Scale <= m_PageRect.right() + slack
         && (top - drawn.bottom()) * m_Scale >= m_PageRect.top() - slack
         && (top - drawn.top()) * m_Scale <= m_PageRect.bottom() + slack)
@@ -294,7 +334,7 @@ void VeDxfFilter::fitToDrawing()
     // Extents of the header that hold the drawing still frame it (only the limits or their
     // order were wrong); else the drawing's own extents do.
     QRectF frame = drawn;
-    if (hasHeaderExtents()) {
+    if (hasHeaderExtents() && !headerExtentsFarLarger(drawn)) {
         // Compared edge by edge: a drawing of one straight line has no area.
         const QRectF e = m_HeaderExtents;
         const double dx = e.width() * 1e-6;

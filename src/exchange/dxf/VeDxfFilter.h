@@ -4,12 +4,14 @@
 #include <dxflib/dl_codes.h>
 #include <dxflib/dl_creationadapter.h>
 
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
 #include <memory>
 #include <string>
 
+class QFontMetricsF;
 class QTextCodec;
 class VeDocument;
 class VeDxfBlock;
@@ -72,18 +74,26 @@ public:
     void setVertexExtras(int flags, const int face[4]);
     void addFace(int flags, const int face[4]);
     void setMTextRotation(double degrees);
+    // A WIPEOUT's outline in drawing units, which the library does not read.
+    void addWipeout(const QPolygonF &outline);
 
     // ---- drawing ----
     // 0 when the page was built, 2 when something was thrown while building it.
     int draw(VeDocument *document, VeView *view, DL_Codes::version version);
 
-    // Names and texts of the file: its code page, else UTF-8 when valid.
+    // Names of the file: its code page, else UTF-8 when valid, with their \U+XXXX escapes.
     QString decode(const std::string &bytes) const;
+    // Texts of the file as they stand, for the readers of their codes.
+    QString decodeText(const std::string &bytes) const;
 
     QRectF pageRect() const { return m_PageRect; }
     QRectF extents() const { return m_Extents; }
     QRectF limits() const { return m_Limits; }
     double scale() const { return m_Scale; }
+
+    // The standard font at this size, which texts are measured in before they are drawn.
+    static constexpr double TEXT_METRICS_SIZE = 100.0;
+    const QFontMetricsF &textMetrics() const;
 
     // The insertion budget: false once it is spent, which makes the import incomplete.
     bool takeInsertedRecords(int count);
@@ -97,6 +107,8 @@ private:
     // page from its own extents.
     void fitToDrawing();
     bool hasHeaderExtents() const;
+    // More than twice what the model space draws in both directions.
+    bool headerExtentsFarLarger(const QRectF &drawn) const;
 
     QRectF m_PageRect{0, 0, 1188, 840};
     QRectF m_Extents{0, 0, 12, 9};
@@ -117,6 +129,7 @@ private:
     bool m_HasMTextRotation = false;
     double m_MTextRotation = 0.0;
 
+    mutable std::unique_ptr<QFontMetricsF> m_TextMetrics;
     long long m_InsertedRecords = 0;
     bool m_Incomplete = false;
 };

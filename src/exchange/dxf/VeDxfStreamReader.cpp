@@ -1,6 +1,8 @@
 #include "exchange/dxf/VeDxfStreamReader.h"
 
 #include "exchange/dxf/VeDxfFilter.h"
+#include "exchange/dxf/VeDxfPolylinePath.h"
+#include "exchange/dxf/VeDxfWipeout.h"
 #include "model/VeDocument.h"
 
 #include <dxflib/dl_dxf.h>
@@ -220,14 +222,14 @@ double toReal(std::string_view value)
 }
 
 // The entities whose groups get a look of their own; named once per entity, not per group.
-enum class Entity { Other, Vertex, MText, LwPolyline, Spline, Leader, Hatch, LType };
+enum class Entity { Other, Vertex, MText, LwPolyline, Spline, Leader, Hatch, LType, Wipeout };
 
 Entity entityOf(std::string_view name)
 {
     static const std::pair<const char *, Entity> names[] = {
         {"VERTEX", Entity::Vertex}, {"MTEXT", Entity::MText},   {"LWPOLYLINE", Entity::LwPolyline},
         {"SPLINE", Entity::Spline}, {"LEADER", Entity::Leader}, {"HATCH", Entity::Hatch},
-        {"LTYPE", Entity::LType}};
+        {"LTYPE", Entity::LType},   {"WIPEOUT", Entity::Wipeout}};
     for (const auto &n : names) {
         if (name == n.first)
             return n.second;
@@ -263,9 +265,14 @@ struct EntityExtras {
     double directionX = 0.0;
     double directionY = 0.0;
     bool hasDirection = false;
+    VeDxfWipeout wipeout;
 
     void take(Entity entity, int code, std::string_view value)
     {
+        if (entity == Entity::Wipeout) {
+            wipeout.take(code, toReal(value));
+            return;
+        }
         if (entity == Entity::Vertex) {
             if (code == 70)
                 vertexFlags = toInt(value);
@@ -287,6 +294,12 @@ struct EntityExtras {
 
     void hand(Entity entity, VeDxfFilter *filter) const
     {
+        if (entity == Entity::Wipeout) {
+            const QPolygonF outline = wipeout.outline();
+            if (!outline.isEmpty())
+                filter->addWipeout(outline);
+            return;
+        }
         if (entity == Entity::Vertex) {
             // A face record: flag 128 without 64. The library reports no vertex for it.
             if ((vertexFlags & 128) && !(vertexFlags & 64))
@@ -336,6 +349,30 @@ private:
     std::istream m_Stream;
 };
 
+// A group of a HATCH that the library must not see as it stands: the polyline paths of its
+// boundary go to it as edge paths, its seed points not at all. True when the group is taken.
+bool takeHatchGroup(int code, std::string_view value, VeDxfPolylinePath &path, bool &seeds, GroupFeeder &feeder,
+                    DL_Dxf &dxf, DL_CreationInterface *filter)
+{
+    if (path.isActive()) {
+        if (code != 0 && path.take(code, value))
+            return true;
+        for (const auto &group : path.edgeGroups())
+            feeder.feed(dxf, filter, group.first, group.second);
+    }
+    if (code == 0) {
+        seeds = false;
+        return false;
+    }
+    if (code == 92 && (toInt(value) & 2)) {
+        path.begin(toInt(value));
+        return true;
+    }
+    if (code == 98)
+        seeds = true;
+    return seeds && (code == 10 || code == 20 || code == 30);
+}
+
 } // namespace
 
 VeDxfStreamReader::VeDxfStreamReader(QFile *file)
@@ -358,6 +395,9 @@ bool VeDxfStreamReader::read(const QByteArray &data)
     long long groups = 0;
     bool ended = false;
     int boundaryFlags = 0; // of the hatch boundary being read
+    bool embedded = false;  // within the "Embedded Object" part of an MTEXT
+    VeDxfPolylinePath polylinePath;
+    bool seeds = false; // past the hatch's group 98: its seed points, no boundary
     GroupFeeder feeder;
     try {
         while (scanner.next(group)) {
@@ -367,6 +407,16 @@ bool VeDxfStreamReader::read(const QByteArray &data)
             bool rewritten = false;
             // Comments never reach the library: a "dxflib" comment changes how it reads angles.
             if (code == 999)
+                continue;
+            // An MTEXT's embedded object repeats its place, size and direction in groups of
+            // other meanings (AutoCAD 2018, BricsCAD): the text ends where that part begins.
+            if (code == 0)
+                embedded = false;
+            else if (entity == Entity::MText && code == 101)
+                embedded = true;
+            if (embedded)
+                continue;
+            if (entity == Entity::Hatch && takeHatchGroup(code, value, polylinePath, seeds, feeder, *m_Dxf, m_Filter.get()))
                 continue;
             // The library starts a new entity or header variable at both.
             if (code == 0 || code == 9) {
@@ -452,6 +502,11 @@ bool VeDxfStreamReader::load(VeDocument *document, VeView *view)
         return false;
     }
     const QByteArray data = m_File->readAll();
+    // The binary form has groups of another shape: it would read as nothing, not as damage.
+    if (data.startsWith("AutoCAD Binary DXF")) {
+        m_Error = BinaryError;
+        return false;
+    }
     if (m_File->error() != QFileDevice::NoError || !read(data)) {
         m_Error = ReadError;
         return false;
@@ -475,6 +530,11 @@ QString VeDxfStreamReader::errorString() const
         return QCoreApplication::translate("QObject", "Fehler beim Lesen der Datei %1!").arg(fileName());
     case ReadError:
         return QCoreApplication::translate("QObject", "Datei %1 konnte nicht geöffnet werden!").arg(fileName());
+    case BinaryError:
+        return QCoreApplication::translate("QObject",
+                                           "Die Datei %1 ist eine binäre DXF-Datei; gelesen werden nur DXF-Dateien "
+                                           "im Textformat.")
+            .arg(fileName());
     default:
         return QString();
     }

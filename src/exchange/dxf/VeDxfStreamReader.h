@@ -19,7 +19,7 @@ class VeView;
 class VeDxfStreamReader
 {
 public:
-    enum Error { NoError = 0, ReadError = 1, BuildError = 2 };
+    enum Error { NoError = 0, ReadError = 1, BuildError = 2, BinaryError = 3 };
 
     // The file stays the caller's; it is open for reading.
     explicit VeDxfStreamReader(QFile *file);

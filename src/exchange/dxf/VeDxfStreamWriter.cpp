@@ -125,12 +125,17 @@ bool VeDxfStreamWriter::write(const VePage *page, QIODevice *device)
     bool ok = true;
     try {
         DL_Dxf dxf;
+        const QList<VeItem *> items = page->topLevelItems(Qt::AscendingOrder);
+        collectPage(page, items);
         writeHeader();
+        writeClasses();
         writeTables(dxf);
         writeBlocks(dxf);
         writer.sectionEntities();
-        for (const VeItem *item : page->topLevelItems(Qt::AscendingOrder))
+        for (const VeItem *item : items) {
+            setLayerOf(item);
             writeItem(item);
+        }
         writer.sectionEnd();
         writer.setLayoutLimits(m_Width * Ve::MM_PIXEL, m_Height * Ve::MM_PIXEL);
         writer.setObjectOwners();
@@ -192,9 +197,7 @@ void VeDxfStreamWriter::writeTables(DL_Dxf &dxf) const
     w.sectionTables();
     writeViewport();
     writeLineTypes();
-    w.tableLayers(1);
-    dxf.writeLayer(w, DL_LayerData("0", 0), DL_Attributes("", 7, -1, 25, "CONTINUOUS"));
-    w.tableEnd();
+    writeLayerTable(dxf);
     writeStyle();
     dxf.writeView(w);
     dxf.writeUcs(w);
@@ -205,6 +208,7 @@ void VeDxfStreamWriter::writeTables(DL_Dxf &dxf) const
     w.tableEnd();
     dxf.writeDimStyle(w, 2.5, 1.25, 0.625, 0.625, 2.5);
     dxf.writeBlockRecord(w);
+    writeBlockRecords(dxf);
     w.tableEnd();
     w.sectionEnd();
 }
@@ -292,7 +296,7 @@ void VeDxfStreamWriter::writeStyle() const
     w.tableEnd();
 }
 
-void VeDxfStreamWriter::writeBlocks(DL_Dxf &dxf) const
+void VeDxfStreamWriter::writeBlocks(DL_Dxf &dxf)
 {
     VeDxfDeviceWriter &w = *m_Writer;
     w.sectionBlocks();
@@ -300,6 +304,7 @@ void VeDxfStreamWriter::writeBlocks(DL_Dxf &dxf) const
         dxf.writeBlock(w, DL_BlockData(name, 0, 0.0, 0.0, 0.0));
         dxf.writeEndBlock(w, name);
     }
+    writeBlockDefinitions(dxf);
     w.sectionEnd();
 }
 
@@ -329,10 +334,7 @@ void VeDxfStreamWriter::writeItem(const VeItem *item)
 
 void VeDxfStreamWriter::writeGroup(const VeItem *item)
 {
-    for (const QGraphicsItem *child : item->childItems()) {
-        if (child->type() > QGraphicsItem::UserType)
-            writeItem(static_cast<const VeItem *>(child));
-    }
+    writeInsert(item);
 }
 
 void VeDxfStreamWriter::writePath(const VeItem *item)
@@ -509,7 +511,7 @@ void VeDxfStreamWriter::writeTextRun(const TextRun &run, const TextPlacement &pl
     w.dxfString(100, "AcDbText");
     w.coord(10, wcx(x), wcy(y));
     w.dxfReal(40, pixels * Ve::MM_PIXEL * 72.0 / 96.0 * place.vs);
-    w.dxfString(1, run.text.toLatin1().constData());
+    w.dxfString(1, dxfText(run.text));
     if (place.angle != 0.0)
         w.dxfReal(50, place.angle * 180.0 / M_PI);
     w.dxfReal(41, place.vs != 0.0 ? place.hs / place.vs : 1.0);
@@ -570,6 +572,11 @@ void VeDxfStreamWriter::writePolygon(const QList<QPolygonF> &polygons, const VeB
     }
     if (brush.style() == VeBrush::BrushStyle(2) && m_WhiteOrBlack && (fill.rgb() & 0xFFFFFF) == 0xFFFFFF)
         return;
+    if (isPaperFill(brush)) {
+        for (const QPolygonF &polygon : polygons)
+            writeWipeout(polygon);
+        return;
+    }
     for (const QPolygonF &polygon : polygons) {
         if (polygon.size() >= 2)
             writeHatch(polygon, brush, fill);
@@ -627,7 +634,7 @@ void VeDxfStreamWriter::writeHatch(const QPolygonF &polygon, const VeBrush &brus
 
 void VeDxfStreamWriter::writeAttributes(const QColor &color, int width, const char *lineType) const
 {
-    m_Writer->entityAttributes(DL_Attributes("0", this->color(color), color24(color), width, lineType));
+    m_Writer->entityAttributes(DL_Attributes(m_Layer, this->color(color), color24(color), width, lineType));
 }
 
 // ---- attributes ----
@@ -708,10 +715,10 @@ const char *VeDxfStreamWriter::lineType(VePen::PenStyle style)
 
 double VeDxfStreamWriter::wcx(double x) const
 {
-    return x * Ve::MM_PIXEL;
+    return x * Ve::MM_PIXEL - m_Origin.x();
 }
 
 double VeDxfStreamWriter::wcy(double y) const
 {
-    return (m_Height - y) * Ve::MM_PIXEL;
+    return (m_Height - y) * Ve::MM_PIXEL - m_Origin.y();
 }

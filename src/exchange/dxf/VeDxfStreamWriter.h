@@ -5,10 +5,14 @@
 #include "core/VePen.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QPolygonF>
+#include <QSet>
 #include <QString>
+
+#include <string>
 
 class DL_Dxf;
 class QIODevice;
@@ -17,6 +21,7 @@ class VeDxfDeviceWriter;
 class VeItem;
 class VeItemEllipse;
 class VeItemText;
+class VeLayer;
 class VePage;
 
 // Writes every page of a drawing as a DXF file for AutoCAD 2000 (AC1015), in millimetres
@@ -45,6 +50,8 @@ public:
     int color24(const QColor &color) const;
     static int lineWidth(double width);
     static const char *lineType(VePen::PenStyle style);
+    // Texts and names as the file holds them: beyond Latin-1 as \U+XXXX.
+    static std::string dxfText(const QString &text);
 
 private:
     bool save(const VePage *page, const QString &target);
@@ -53,7 +60,7 @@ private:
     void writeViewport() const;
     void writeLineTypes() const;
     void writeStyle() const;
-    void writeBlocks(DL_Dxf &dxf) const;
+    void writeBlocks(DL_Dxf &dxf);
 
     void writeItem(const VeItem *item);
     void writeGroup(const VeItem *item);
@@ -77,6 +84,28 @@ private:
     double wcx(double x) const;
     double wcy(double y) const;
 
+    // What the tables and blocks need to know before the entities: layers and groups.
+    void collectPage(const VePage *page, const QList<VeItem *> &items);
+    // Layers: each of the page's layers as a DXF layer of a name it can hold.
+    void collectLayers(const VePage *page);
+    void writeLayerTable(DL_Dxf &dxf) const;
+    void setLayerOf(const VeItem *topLevel);
+    // Groups as blocks, nested as they are, each with one insertion at its place.
+    struct Block {
+        const VeItem *group;
+        std::string name;
+        std::string layer;
+        QPointF origin; // the group's position in millimetres of the sheet
+    };
+    void collectBlocks(const VeItem *item, const std::string &layer, QSet<QString> &taken);
+    void writeBlockRecords(DL_Dxf &dxf) const;
+    void writeBlockDefinitions(DL_Dxf &dxf);
+    void writeInsert(const VeItem *group);
+    // Fills of the paper's colour as masks that CAD programs show as paper.
+    static bool isPaperFill(const VeBrush &brush);
+    void writeClasses() const;
+    void writeWipeout(const QPolygonF &polygon);
+
     VeDxfDeviceWriter *m_Writer = nullptr; // only while a page is written
     double m_Width = -1.0;
     double m_Height = -1.0;
@@ -84,6 +113,12 @@ private:
     QString m_ErrorString;
     QString m_FileName;
     bool m_WhiteOrBlack;
+    QList<const VeLayer *> m_Layers;
+    QList<std::string> m_LayerNames; // of the layers, in their order
+    std::string m_Layer = "0";            // of the item being written
+    QList<Block> m_Blocks;
+    QHash<const VeItem *, int> m_BlockOf;
+    QPointF m_Origin; // of the block being written, in millimetres
 };
 
 #endif

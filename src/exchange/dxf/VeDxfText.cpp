@@ -63,6 +63,82 @@ QString fromDxfString(const std::string &bytes, const QTextCodec *codePage)
     return withoutControls(QString::fromLatin1(bytes.data(), length));
 }
 
+namespace {
+
+// The character of "\U+XXXX" at the position (its backslash); 0 when none stands there.
+// A character of the astral planes comes as a pair of surrogates: kept as it is.
+uint unicodeEscapeAt(const QString &text, int at)
+{
+    if (at + 7 > text.size() || text.at(at) != QLatin1Char('\\') || text.at(at + 1).toUpper() != QLatin1Char('U')
+        || text.at(at + 2) != QLatin1Char('+'))
+        return 0;
+    bool ok = false;
+    const uint code = text.mid(at + 3, 4).toUInt(&ok, 16);
+    return ok && code >= 0x20 && !QChar::isSurrogate(code) ? code : 0;
+}
+
+// Takes a \U+XXXX escape at the position into the text; false when none stands there.
+bool takeUnicodeEscape(const QString &text, int &at, QString &into)
+{
+    const uint code = unicodeEscapeAt(text, at);
+    if (!code)
+        return false;
+    into += QChar(code);
+    at += 6;
+    return true;
+}
+
+} // namespace
+
+QString withUnicodeEscapes(const QString &text)
+{
+    if (!text.contains(QLatin1String("\\U+"), Qt::CaseInsensitive))
+        return text;
+    QString plain;
+    plain.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (!takeUnicodeEscape(text, i, plain))
+            plain += text.at(i);
+    }
+    return plain;
+}
+
+QString textPlainText(const QString &text)
+{
+    const QString escaped = withUnicodeEscapes(text);
+    if (!escaped.contains(QLatin1String("%%")))
+        return escaped;
+    QString plain;
+    plain.reserve(escaped.size());
+    const int n = escaped.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = escaped.at(i);
+        if (c != QLatin1Char('%') || i + 2 >= n || escaped.at(i + 1) != QLatin1Char('%')) {
+            plain += c;
+            continue;
+        }
+        switch (escaped.at(i + 2).toLower().unicode()) {
+        case 'c':
+            plain += QChar(0x00D8);
+            break;
+        case 'd':
+            plain += QChar(0x00B0);
+            break;
+        case 'p':
+            plain += QChar(0x00B1);
+            break;
+        case '%':
+            plain += QLatin1Char('%');
+            break;
+        default:
+            plain += c;
+            continue;
+        }
+        i += 2;
+    }
+    return plain;
+}
+
 QString mtextPlainText(const QString &text)
 {
     QString plain;
@@ -78,6 +154,8 @@ QString mtextPlainText(const QString &text)
         }
         if (i + 1 >= n)
             break;
+        if (takeUnicodeEscape(text, i, plain))
+            continue;
         const QChar code = text.at(++i);
         switch (code.unicode()) {
         case 'P':
@@ -102,13 +180,59 @@ QString mtextPlainText(const QString &text)
         case 'o':
             break;
         default: {
+            // A code runs to its semicolon; one without any ends at its letter, and the text
+            // after it stays.
             const int end = text.indexOf(QLatin1Char(';'), i + 1);
-            i = end < 0 ? n : end;
+            if (end >= 0)
+                i = end;
             break;
         }
         }
     }
     return plain;
+}
+
+std::string toDxfString(const QString &text)
+{
+    std::string bytes;
+    bytes.reserve(size_t(text.size()));
+    for (int i = 0; i < text.size(); ++i) {
+        const ushort u = text.at(i).unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            bytes += char(u);
+        } else if (QChar::isSurrogate(u)) {
+            // Beyond the four digits of the escape: one stand-in for the pair.
+            if (QChar::isHighSurrogate(u))
+                bytes += '?';
+        } else {
+            bytes += QStringLiteral("\\U+%1").arg(u, 4, 16, QLatin1Char('0')).toUpper().toStdString();
+        }
+    }
+    return bytes;
+}
+
+QString dxfName(const QString &name)
+{
+    static const QString forbidden = QStringLiteral("<>/\\\":;?*|=`,");
+    QString safe = name.trimmed().left(255);
+    // Beyond Latin-1 a name has no place in the file's code page, and CAD programs take no
+    // escapes in names.
+    for (QChar &c : safe) {
+        const ushort u = c.unicode();
+        if (forbidden.contains(c) || u < 0x20 || (u >= 0x7F && u < 0xA0) || u > 0xFF)
+            c = QLatin1Char('_');
+    }
+    return safe.isEmpty() ? QStringLiteral("_") : safe;
+}
+
+QString uniqueDxfName(const QString &name, QSet<QString> &taken)
+{
+    const QString safe = dxfName(name);
+    QString unique = safe;
+    for (int n = 2; taken.contains(unique.toLower()); ++n)
+        unique = safe.left(250) + QStringLiteral("_%1").arg(n);
+    taken.insert(unique.toLower());
+    return unique;
 }
 
 }
