@@ -168,7 +168,7 @@ void TestXml::initTestCase()
 
 void TestXml::tokenTable()
 {
-    QCOMPARE(xmlTokens.count(), 157);
+    QCOMPARE(xmlTokens.count(), 164);
     QCOMPARE(xmlTokens.nameOf(VeXmlTokens::FontColor), QStringLiteral("fontColor"));
     QCOMPARE(int(VeXmlTokens::FontColor), 156);
 
@@ -178,7 +178,7 @@ void TestXml::tokenTable()
         names.insert(name);
         QCOMPARE(int(xmlTokens.tokenOf(QStringRef(&name))), i);
     }
-    QCOMPARE(names.size(), 157);
+    QCOMPARE(names.size(), 164);
 }
 
 void TestXml::tokenRows_data()

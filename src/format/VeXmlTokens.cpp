@@ -29,7 +29,9 @@ const char *const TOKEN_NAMES[] = {
     "borderRight", "borderBottom",
     "frameWidth", "sectorSize", "sectorLines", "lineColor", "lineWidth", "backgroundColor", "logoPos",
     "header", "footer", "entireLeft",
-    "left", "center", "right", "entireRight", "fontName", "fontSize", "fontColor",
+    "left", "center", "right", "entireRight", "fontName", "fontSize", "fontColor", "startMarker", "endMarker",
+    "markerSize",
+    "flow", "flowLength", "crossings", "crossingSize",
 };
 
 static_assert(sizeof(TOKEN_NAMES) / sizeof(TOKEN_NAMES[0]) == VeXmlTokens::TokenCount,
@@ -50,7 +52,7 @@ static_assert(VeXmlTokens::H + 1 == VeXmlTokens::Mm && VeXmlTokens::M33 + 1 == V
               && VeXmlTokens::CustomProperty + 1 == VeXmlTokens::CustomNames
               && VeXmlTokens::BorderBottom + 1 == VeXmlTokens::FrameWidth
               && VeXmlTokens::EntireLeft + 1 == VeXmlTokens::Left
-              && VeXmlTokens::FontColor == 156,
+              && VeXmlTokens::FontColor == 156 && VeXmlTokens::MarkerSize + 1 == VeXmlTokens::Flow,
               "token enumeration out of step with the table");
 
 }

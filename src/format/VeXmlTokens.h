@@ -37,9 +37,11 @@ public:
         BorderRight, BorderBottom,
         FrameWidth = 140, SectorSize, SectorLines, LineColor, LineWidth, BackgroundColor, LogoPos,
         Header, Footer, EntireLeft,
-        Left = 150, Center, Right, EntireRight, FontName, FontSize, FontColor
+        Left = 150, Center, Right, EntireRight, FontName, FontSize, FontColor, StartMarker, EndMarker,
+        MarkerSize,
+        Flow = 160, FlowLength, Crossings, CrossingSize
     };
-    static constexpr int TokenCount = FontColor + 1;
+    static constexpr int TokenCount = CrossingSize + 1;
 
     VeXmlTokens();
     ~VeXmlTokens();
