@@ -1,5 +1,6 @@
 #include "items/VeItemPolygon.h"
 
+#include "core/VePenMarks.h"
 #include "core/VeUnits.h"
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlStreamWriter.h"
@@ -157,7 +158,7 @@ QRectF VeItemPolygon::boundingRect() const
     // The origin handle always lies inside the bounds.
     const QPointF origin = mapFromScene(sceneOrigin());
     r |= QRectF(origin, QSizeF(Ve::ITEM_SIZE_EPS, Ve::ITEM_SIZE_EPS));
-    adjustBoundingRect(r, m_Pen ? m_Pen->width() : 0.0);
+    adjustBoundingRect(r, m_Pen ? std::max(m_Pen->width(), hasLineMarks() ? VePenMarks::extent(*m_Pen) : 0.0) : 0.0);
     return r;
 }
 
@@ -228,7 +229,10 @@ void VeItemPolygon::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
     if (!testPaint())
         return;
     initPaint(painter, option);
-    drawPath(painter, m_Path.painterPath(), true, true);
+    if (hasLineMarks())
+        drawMarkedLine(painter, m_Path.painterPath());
+    else
+        drawPath(painter, m_Path.painterPath(), true, true);
     donePaint(painter);
 }
 

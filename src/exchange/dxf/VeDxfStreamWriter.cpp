@@ -253,7 +253,7 @@ void VeDxfStreamWriter::writeViewport() const
 void VeDxfStreamWriter::writeLineTypes() const
 {
     VeDxfDeviceWriter &w = *m_Writer;
-    w.tableLinetypes(9);
+    w.tableLinetypes(9 + signalLineTypeCount());
     for (const LineTypeDef &type : LINE_TYPES) {
         w.tableLinetypeEntry();
         w.dxfString(2, type.name);
@@ -267,6 +267,7 @@ void VeDxfStreamWriter::writeLineTypes() const
             w.dxfInt(74, 0);
         }
     }
+    writeSignalLineTypes();
     w.tableEnd();
 }
 
@@ -338,11 +339,12 @@ void VeDxfStreamWriter::writePath(const VeItem *item)
     const QPainterPath path = item->sceneTransform().map(item->itemPath());
     if (path.elementCount() <= 1 || !(item->hasPen() || item->hasBrush()))
         return;
-    const QList<QPolygonF> polygons = path.toSubpathPolygons(QTransform());
+    const QList<QPolygonF> polygons = markedLine(item, path).toSubpathPolygons(QTransform());
     if (item->hasBrush())
         writePolygon(polygons, item->brush());
     if (item->hasPen())
         writePolyline(polygons, item->pen());
+    writeMarks(item, path);
 }
 
 void VeDxfStreamWriter::writeEllipse(const VeItemEllipse *item)
@@ -700,7 +702,7 @@ const char *VeDxfStreamWriter::lineType(VePen::PenStyle style)
     case 8:
         return "DIVIDE2";
     default:
-        return "CONTINUOUS";
+        return signalLineType(style);
     }
 }
 

@@ -73,6 +73,15 @@ private:
     void writePolygon(const QList<QPolygonF> &polygons, const VeBrush &brush);
     void writeHatch(const QPolygonF &polygon, const VeBrush &brush, const QColor &fill);
     void writeAttributes(const QColor &color, int width, const char *lineType) const;
+    // The flow-sheet additions: the signal line types, and what a pen draws besides its
+    // line (markers, flow arrows, cross strokes) as SOLIDs and lines.
+    static int signalLineTypeCount();
+    void writeSignalLineTypes() const;
+    static const char *signalLineType(VePen::PenStyle style);
+    void writeMarks(const VeItem *item, const QPainterPath &path);
+    // The path an item's line is written along: shortened where it ends in a filled arrow.
+    static QPainterPath markedLine(const VeItem *item, const QPainterPath &path);
+    void writeSolid(const QPolygonF &polygon, const QColor &color);
 
     double wcx(double x) const;
     double wcy(double y) const;
