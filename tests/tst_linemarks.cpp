@@ -9,7 +9,11 @@
 #include "exchange/dxf/VeDxfStreamWriter.h"
 #include "export/PdfExporter.h"
 #include "export/SvgExporter.h"
+#include "items/VeItemGroup.h"
 #include "items/VeItemPolygon.h"
+#include "items/VeLineCrossings.h"
+#include "model/VeLayer.h"
+#include "model/VeLayers.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
@@ -50,6 +54,11 @@ private slots:
     void signalLinePatterns_data();
     void signalLinePatterns();
     void dxfMarksAndLineTypes();
+    void crossingSettingsInFiles_data();
+    void crossingSettingsInFiles();
+    void drawnCrossings_data();
+    void drawnCrossings();
+    void dxfCrossings();
 };
 
 namespace {
@@ -70,12 +79,14 @@ VeItemPolygon *addLine(Drawing &d, const QVector<QPointF> &points, const VePen &
         path.lineTo(points.at(i));
     auto *line = d.place(new VeItemPolygon(path, false), QPointF(0, 0));
     line->setPen(pen);
+    // Heights in the order of insertion, as the page gives them.
+    line->setZValue(d.page->scene()->items().size());
     return line;
 }
 
 bool dark(const QImage &image, const QPointF &p)
 {
-    const QPoint pixel = p.toPoint();
+    const QPoint pixel(int(std::floor(p.x())), int(std::floor(p.y())));
     return image.rect().contains(pixel) && qGray(image.pixel(pixel)) < 128;
 }
 
@@ -494,6 +505,172 @@ void TestLineMarks::dxfMarksAndLineTypes()
     }
     QCOMPARE(strokes, 50);
     QVERIFY2(lines.last().contains("SIGNAL_DATA") && lines.last().contains("SIGNAL_ELECTRIC"), qPrintable(out));
+}
+
+void TestLineMarks::crossingSettingsInFiles_data()
+{
+    QTest::addColumn<QString>("elements");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<double>("size");
+    QTest::newRow("jump") << "<crossings i=\"2\"/>" << "" << 2 << 8.0;
+    QTest::newRow("gap of 3 mm") << "<crossings i=\"3\"/><crossingSize mm=\"3\"/>" << "" << 3 << 12.0;
+    QTest::newRow("unknown style") << "<crossings i=\"7\"/>" << "unknown value" << 1 << 8.0;
+    QTest::newRow("style as text") << "<crossings i=\"Bogen\"/>" << "unknown value" << 1 << 8.0;
+    QTest::newRow("size 0") << "<crossings i=\"2\"/><crossingSize mm=\"0\"/>" << "" << 2 << 1.0;
+    QTest::newRow("size negative") << "<crossings i=\"2\"/><crossingSize mm=\"-2\"/>" << "" << 2 << 1.0;
+    QTest::newRow("size nan") << "<crossings i=\"2\"/><crossingSize mm=\"nan\"/>" << "no number" << 2 << 8.0;
+    QTest::newRow("size beyond 100 mm") << "<crossings i=\"2\"/><crossingSize mm=\"150\"/>" << "" << 2 << 400.0;
+}
+
+// The page's setting is read leniently, and written back as read only when it shows crossings.
+void TestLineMarks::crossingSettingsInFiles()
+{
+    QFETCH(QString, elements);
+    QFETCH(QString, warning);
+    QFETCH(int, style);
+    QFETCH(double, size);
+    Drawing d;
+    const QByteArray plain = saved(*d.document);
+    QVERIFY(!plain.contains("crossing"));
+    QByteArray bytes = plain;
+    bytes.replace("<snapPoints", elements.toUtf8() + "<snapPoints");
+    QVERIFY(bytes != plain);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+    VeDocument reopened(nullptr);
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    QVERIFY(reopened.load(&in));
+    const VeCrossingProps &read = reopened.at(0)->m_Props.crossing;
+    QCOMPARE(read.style, style);
+    QCOMPARE(read.size, size);
+    const QByteArray again = saved(reopened);
+    if (style == VeCrossingProps::NoCrossings) {
+        QCOMPARE(again, plain);
+        return;
+    }
+    // Saved once more, the setting comes back byte for byte.
+    VeDocument third(nullptr);
+    QByteArray copy = again;
+    QBuffer in2(&copy);
+    in2.open(QIODevice::ReadOnly);
+    QVERIFY(third.load(&in2));
+    QCOMPARE(saved(third), again);
+    QVERIFY(again.contains("<crossings i=\"" + QByteArray::number(style) + "\"/>"));
+}
+
+namespace {
+
+struct CrossingDrawing : Drawing {
+    explicit CrossingDrawing(int style)
+    {
+        page->m_Props.grid.gridLayer = 0;
+        page->m_Props.crossing.setStyle(style);
+        page->m_Props.crossing.setSize(24.0);
+        const VePen pen = linePen(2.0);
+        // A horizontal and a vertical line: the horizontal one gives way.
+        addLine(*this, QVector<QPointF>({QPointF(100, 100), QPointF(300, 100)}), pen);
+        addLine(*this, QVector<QPointF>({QPointF(200, 50), QPointF(200, 150)}), pen);
+        // Two slanted lines: the later one, on top, gives way.
+        addLine(*this, QVector<QPointF>({QPointF(400, 50), QPointF(500, 150)}), pen);
+        addLine(*this, QVector<QPointF>({QPointF(400, 150), QPointF(500, 50)}), pen);
+        // A polyline crossing itself with its horizontal first and vertical last segment.
+        addLine(*this, QVector<QPointF>({QPointF(600, 100), QPointF(700, 100), QPointF(650, 50), QPointF(650, 150)}),
+                pen);
+        // A junction: the vertical line ends on the horizontal one.
+        addLine(*this, QVector<QPointF>({QPointF(100, 300), QPointF(300, 300)}), pen);
+        addLine(*this, QVector<QPointF>({QPointF(200, 300), QPointF(200, 400)}), pen);
+        // A symbol's own lines.
+        auto *symbol = place(new VeItemGroup(0), QPointF(0, 0));
+        symbol->addToGroup(addLine(*this, QVector<QPointF>({QPointF(400, 300), QPointF(600, 300)}), pen), false);
+        symbol->addToGroup(addLine(*this, QVector<QPointF>({QPointF(500, 250), QPointF(500, 350)}), pen), false);
+        // A line on a hidden layer.
+        addLine(*this, QVector<QPointF>({QPointF(100, 500), QPointF(300, 500)}), pen);
+        VeLayer *hidden = page->layers()->add(0);
+        hidden->setVisible(false);
+        VeItemPolygon *under = addLine(*this, QVector<QPointF>({QPointF(200, 450), QPointF(200, 550)}), pen);
+        under->setLayer(1);
+        under->updateLayer();
+    }
+};
+
+} // namespace
+
+void TestLineMarks::drawnCrossings_data()
+{
+    QTest::addColumn<int>("output");
+    QTest::addColumn<int>("style");
+    for (int style : {VeCrossingProps::NoCrossings, VeCrossingProps::Jump, VeCrossingProps::Gap}) {
+        const char *name = style == VeCrossingProps::Jump ? "jump" : style == VeCrossingProps::Gap ? "gap" : "none";
+        for (const auto &output : {std::make_pair("screen", Screen), std::make_pair("print", Print),
+                                   std::make_pair("pdf", Pdf), std::make_pair("svg", Svg)})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name), QLatin1String(output.first))))
+                << int(output.second) << style;
+    }
+}
+
+// Jumps and gaps of 6 mm (24 scene units) on lines of 0.5 mm.
+void TestLineMarks::drawnCrossings()
+{
+    QFETCH(int, output);
+    QFETCH(int, style);
+    CrossingDrawing d(style);
+    const QImage image = pageImage(d, Output(output));
+    QVERIFY(!image.isNull());
+    const bool on = style != VeCrossingProps::NoCrossings;
+    const bool jump = style == VeCrossingProps::Jump;
+    // Ink is looked for around the point, where the readers' rounding may put a thin line.
+    const auto check = [&image](const QPointF &p, bool ink, const char *what) {
+        bool found = dark(image, p);
+        for (const QPointF &d : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)})
+            found = found || (ink && dark(image, p + d));
+        QVERIFY2(found == ink, qPrintable(QStringLiteral("%1 at %2, %3").arg(what).arg(p.x()).arg(p.y())));
+    };
+    // The horizontal line is cut, the vertical one goes through; the jump bulges upward.
+    check(QPointF(194, 100), !on, "horizontal line at its crossing");
+    check(QPointF(180, 100), true, "horizontal line before its crossing");
+    check(QPointF(200, 110), true, "vertical line");
+    check(QPointF(191.5, 91.5), jump, "jump");
+    check(QPointF(191.5, 108.5), false, "below the jump");
+    // Of the slanted lines the later one is cut.
+    check(QPointF(454.2, 95.8), !on, "upper line at its crossing");
+    check(QPointF(454.2, 104.2), true, "lower line at its crossing");
+    // The polyline's horizontal segment gives way to its own vertical one.
+    check(QPointF(644, 100), !on, "polyline's first segment at its crossing");
+    check(QPointF(650, 110), true, "polyline's last segment");
+    // No crossing at a junction, within a symbol or with a hidden line.
+    check(QPointF(194, 300), true, "junction");
+    check(QPointF(494, 300), true, "symbol");
+    check(QPointF(194, 500), true, "line over a hidden one");
+    check(QPointF(200, 520), false, "hidden line");
+}
+
+void TestLineMarks::dxfCrossings()
+{
+    QTemporaryDir dir;
+    CrossingDrawing d(VeCrossingProps::Jump);
+    const QString path = dir.filePath(QStringLiteral("crossings.dxf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    VeDxfStreamWriter writer(path, false);
+    QVERIFY(writer.write(d.page, &file));
+    file.close();
+    bool ok = false;
+    const QString out = QString::fromUtf8(
+        ExportFixtures::run(QStringLiteral("/usr/bin/python3"), {VELIN_TEST_DATA "/entities.py", path}, &ok));
+    QVERIFY2(ok, qPrintable(out));
+    const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // The horizontal line as two pieces with an arc between them, radius 3 mm, over the top.
+    QVERIFY2(lines.contains("LINE CONTINUOUS 25.0,185.0 47.0,185.0"), qPrintable(out));
+    QVERIFY2(lines.contains("LINE CONTINUOUS 53.0,185.0 75.0,185.0"), qPrintable(out));
+    QVERIFY2(lines.contains("ARC CONTINUOUS 50.0,185.0 3.0,0.0 0.0,180.0"), qPrintable(out));
+    // The vertical line goes through in one piece; so do the lines of the junction and the symbol.
+    QVERIFY2(lines.contains("LINE CONTINUOUS 50.0,197.5 50.0,172.5"), qPrintable(out));
+    QVERIFY2(lines.contains("LINE CONTINUOUS 25.0,135.0 75.0,135.0"), qPrintable(out));
+    QVERIFY2(lines.contains("LINE CONTINUOUS 100.0,135.0 150.0,135.0"), qPrintable(out));
+    // Three jumps: the two line pairs and the polyline; none at the junction, symbol, hidden line.
+    QCOMPARE(lines.filter(QRegularExpression("^ARC ")).size(), 3);
 }
 
 QTEST_MAIN(TestLineMarks)

@@ -2,6 +2,7 @@
 
 #include "core/VePenMarks.h"
 #include "core/VeUnits.h"
+#include "items/VeLineCrossings.h"
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlStreamWriter.h"
 #include "format/VeXmlTokens.h"
@@ -158,7 +159,11 @@ QRectF VeItemPolygon::boundingRect() const
     // The origin handle always lies inside the bounds.
     const QPointF origin = mapFromScene(sceneOrigin());
     r |= QRectF(origin, QSizeF(Ve::ITEM_SIZE_EPS, Ve::ITEM_SIZE_EPS));
-    adjustBoundingRect(r, m_Pen ? std::max(m_Pen->width(), hasLineMarks() ? VePenMarks::extent(*m_Pen) : 0.0) : 0.0);
+    double margin = m_Pen ? m_Pen->width() : 0.0;
+    if (hasLineMarks())
+        margin = std::max(margin, VePenMarks::extent(*m_Pen));
+    margin += VeLineCrossings::margin(this);
+    adjustBoundingRect(r, margin);
     return r;
 }
 
@@ -229,7 +234,7 @@ void VeItemPolygon::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
     if (!testPaint())
         return;
     initPaint(painter, option);
-    if (hasLineMarks())
+    if (hasLineMarks() || VeLineCrossings::applies(this))
         drawMarkedLine(painter, m_Path.painterPath());
     else
         drawPath(painter, m_Path.painterPath(), true, true);

@@ -61,6 +61,8 @@ public:
     // Draws an open path in item coordinates with what its pen adds to the line: markers,
     // flow arrows, cross strokes.
     void drawMarkedLine(QPainter *painter, const QPainterPath &path) const;
+    // The page's crossings changed the margin of the bounding rectangle.
+    void marginChanged() { prepareGeometryChange(); }
     // Whether the item paints an open path through drawMarkedLine.
     bool hasLineMarks() const { return m_Pen && m_Pen->hasMarks() && !isPolygon(); }
 

@@ -1,10 +1,12 @@
 #include "items/VeItemShape.h"
 
 #include "core/VePenMarks.h"
+#include "items/VeLineCrossings.h"
 
 #include <QPainter>
 
-// The marks are computed in scene units, so an item's own scaling never changes their size.
+// Marks and crossings are computed in scene units, so an item's own scaling never changes
+// their size.
 void VeItemShape::drawMarkedLine(QPainter *painter, const QPainterPath &path) const
 {
     const QTransform toScene = sceneTransform();
@@ -15,7 +17,8 @@ void VeItemShape::drawMarkedLine(QPainter *painter, const QPainterPath &path) co
         return;
     }
     const VePenMarks marks(*m_Pen, toScene.map(path));
-    drawPath(painter, toItem.map(marks.line()), true, false);
+    const VeLineCrossings crossings(this, marks.line());
+    drawPath(painter, toItem.map(crossings.isEmpty() ? marks.line() : crossings.path()), true, false);
     if (marks.isEmpty())
         return;
     QPen *pen = foregroundPen();

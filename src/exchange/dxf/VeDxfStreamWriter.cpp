@@ -339,7 +339,7 @@ void VeDxfStreamWriter::writePath(const VeItem *item)
     const QPainterPath path = item->sceneTransform().map(item->itemPath());
     if (path.elementCount() <= 1 || !(item->hasPen() || item->hasBrush()))
         return;
-    const QList<QPolygonF> polygons = markedLine(item, path).toSubpathPolygons(QTransform());
+    const QList<QPolygonF> polygons = linePieces(item, path);
     if (item->hasBrush())
         writePolygon(polygons, item->brush());
     if (item->hasPen())

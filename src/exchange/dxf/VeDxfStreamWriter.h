@@ -79,8 +79,10 @@ private:
     void writeSignalLineTypes() const;
     static const char *signalLineType(VePen::PenStyle style);
     void writeMarks(const VeItem *item, const QPainterPath &path);
-    // The path an item's line is written along: shortened where it ends in a filled arrow.
-    static QPainterPath markedLine(const VeItem *item, const QPainterPath &path);
+    // The pieces an item's path is written in: a line stops inside a filled arrow at its end
+    // and is cut where it gives way to a line it crosses; the jumps bridge the cuts.
+    static QList<QPolygonF> linePieces(const VeItem *item, const QPainterPath &path);
+    void writeJumps(const VeItem *item, const QPainterPath &path);
     void writeSolid(const QPolygonF &polygon, const QColor &color);
 
     double wcx(double x) const;

@@ -2,7 +2,11 @@
 
 #include "core/VePenMarks.h"
 #include "exchange/dxf/VeDxfDeviceWriter.h"
+#include "core/VeUnits.h"
 #include "items/VeItem.h"
+#include "items/VeLineCrossings.h"
+
+#include <cmath>
 
 namespace {
 
@@ -63,15 +67,50 @@ bool hasMarks(const VeItem *item)
     return item->type() == VeItem::TypePolygon && !item->isPolygon() && item->hasPen() && item->pen().hasMarks();
 }
 
-} // namespace
-
-QPainterPath VeDxfStreamWriter::markedLine(const VeItem *item, const QPainterPath &path)
+QPainterPath markedLine(const VeItem *item, const QPainterPath &path)
 {
     return hasMarks(item) ? VePenMarks(item->pen(), path).line() : path;
 }
 
+} // namespace
+
+QList<QPolygonF> VeDxfStreamWriter::linePieces(const VeItem *item, const QPainterPath &path)
+{
+    const QPainterPath line = markedLine(item, path);
+    if (VeLineCrossings::applies(item)) {
+        const VeLineCrossings crossings(item, line);
+        if (!crossings.isEmpty())
+            return crossings.pieces();
+    }
+    return line.toSubpathPolygons(QTransform());
+}
+
+void VeDxfStreamWriter::writeJumps(const VeItem *item, const QPainterPath &path)
+{
+    if (!VeLineCrossings::applies(item))
+        return;
+    const VeLineCrossings crossings(item, markedLine(item, path));
+    if (crossings.jumps().isEmpty())
+        return;
+    const VePen pen = item->pen();
+    VeDxfDeviceWriter &w = *m_Writer;
+    const auto degrees = [](double angle) { return std::fmod(std::fmod(angle, 360.0) + 360.0, 360.0); };
+    for (const VeLineCrossings::Jump &jump : crossings.jumps()) {
+        w.entity("ARC");
+        w.dxfString(100, "AcDbEntity");
+        writeAttributes(pen.color(), lineWidth(pen.width()), lineType(pen.style()));
+        w.dxfString(100, "AcDbCircle");
+        w.coord(10, wcx(jump.centre.x()), wcy(jump.centre.y()));
+        w.dxfReal(40, jump.radius * Ve::MM_PIXEL);
+        w.dxfString(100, "AcDbArc");
+        w.dxfReal(50, degrees(jump.startAngle));
+        w.dxfReal(51, degrees(jump.endAngle));
+    }
+}
+
 void VeDxfStreamWriter::writeMarks(const VeItem *item, const QPainterPath &path)
 {
+    writeJumps(item, path);
     if (!hasMarks(item))
         return;
     const VePen pen = item->pen();
