@@ -4,7 +4,9 @@
 
 #include "app/VeSettingsVariables.h"
 #include "core/VeColors.h"
+#include "core/VePainterPath.h"
 #include "core/VePen.h"
+#include "core/VePenMarks.h"
 #include "core/VeUnits.h"
 #include "exchange/dxf/VeDxfStreamWriter.h"
 #include "export/PdfExporter.h"
@@ -54,6 +56,7 @@ private slots:
     void signalLinePatterns_data();
     void signalLinePatterns();
     void dxfMarksAndLineTypes();
+    void reversedLine();
     void crossingSettingsInFiles_data();
     void crossingSettingsInFiles();
     void drawnCrossings_data();
@@ -505,6 +508,42 @@ void TestLineMarks::dxfMarksAndLineTypes()
     }
     QCOMPARE(strokes, 50);
     QVERIFY2(lines.last().contains("SIGNAL_DATA") && lines.last().contains("SIGNAL_ELECTRIC"), qPrintable(out));
+}
+
+void TestLineMarks::reversedLine()
+{
+    ModelFixtures::EditDrawing d;
+    VePen pen = linePen(4.0);
+    pen.setEndMarker(VePen::FilledArrow);
+    auto *line = addLine(d, QVector<QPointF>({QPointF(100, 100), QPointF(300, 100), QPointF(300, 200)}), pen);
+    // A curve at the end, so that its controls swap too.
+    VePainterPath path = line->path();
+    path.cubicTo(QPointF(320, 220), QPointF(340, 220), QPointF(360, 200), VePainterPath::NodeSmooth);
+    line->setPath(path);
+    const VePainterPath before = line->path();
+    const auto arrowTip = [line]() {
+        const VePenMarks marks(line->pen(), line->sceneTransform().map(line->path().painterPath()));
+        return marks.filled().value(0).value(0);
+    };
+    QCOMPARE(arrowTip(), QPointF(360, 200));
+
+    QVERIFY(line->reverseDirection());
+    const VePainterPath &after = line->path();
+    QCOMPARE(after.elementCount(), before.elementCount());
+    QCOMPARE(after.positionAt(0), QPointF(360, 200));
+    QCOMPARE(after.positionAt(1), QPointF(340, 220));
+    QCOMPARE(after.positionAt(2), QPointF(320, 220));
+    QCOMPARE(after.positionAt(3), QPointF(300, 200));
+    QCOMPARE(int(after.nodeFlags(0)), int(VePainterPath::NodeSmooth));
+    QCOMPARE(after.positionAt(5), QPointF(100, 100));
+    QCOMPARE(arrowTip(), QPointF(100, 100));
+    QCOMPARE(after.reversed(), before);
+
+    QVERIFY(d.document->undoCommand());
+    QCOMPARE(line->path(), before);
+    // A closed path has no direction to turn.
+    auto *closed = d.place(new VeItemPolygon(QPainterPath(), true), QPointF(0, 0));
+    QVERIFY(!closed->reverseDirection());
 }
 
 void TestLineMarks::crossingSettingsInFiles_data()

@@ -372,6 +372,8 @@ public slots:
     void nodeBreakLine();
     void nodeToCurve();
     void nodeToLine();
+    // Runs the selected open lines the other way.
+    void reverseLineDirection();
     void nodeCurveCusp();
     void nodeCurveSmooth();
     void nodeCurveSymetric();
