@@ -163,6 +163,21 @@ void addOutputRows(const char *name)
             << int(output.second);
 }
 
+// What ezdxf reads from the page written as DXF, one entity a line; false when the file
+// could not be written or read back.
+bool dxfEntities(Drawing &d, const QString &path, QString &out)
+{
+    QFile file(path);
+    VeDxfStreamWriter writer(path, false);
+    if (!file.open(QIODevice::WriteOnly) || !writer.write(d.page, &file))
+        return false;
+    file.close();
+    bool ok = false;
+    out = QString::fromUtf8(
+        ExportFixtures::run(QStringLiteral("/usr/bin/python3"), {VELIN_TEST_DATA "/entities.py", path}, &ok));
+    return ok;
+}
+
 QByteArray saved(VeDocument &document)
 {
     QByteArray bytes;
@@ -479,16 +494,9 @@ void TestLineMarks::dxfMarksAndLineTypes()
     addLine(d, QVector<QPointF>({QPointF(100, 200), QPointF(700, 200)}), linePen(1.0, VePen::SignalPneumaticLine));
     addLine(d, QVector<QPointF>({QPointF(100, 300), QPointF(700, 300)}), linePen(1.0, VePen::SignalDataLine));
 
-    const QString path = dir.filePath(QStringLiteral("marks.dxf"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    VeDxfStreamWriter writer(path, false);
-    QVERIFY(writer.write(d.page, &file));
-    file.close();
-    bool ok = false;
-    const QString out = QString::fromUtf8(
-        ExportFixtures::run(QStringLiteral("/usr/bin/python3"), {VELIN_TEST_DATA "/entities.py", path}, &ok));
-    QVERIFY2(ok, qPrintable(out));
+    QString out;
+    QVERIFY2(dxfEntities(d, dir.filePath(QStringLiteral("page.dxf")), out),
+             qPrintable(out));
     const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 
     // The page is 210 mm high: scene y 100 is 185 mm in the file.
@@ -689,16 +697,9 @@ void TestLineMarks::dxfCrossings()
 {
     QTemporaryDir dir;
     CrossingDrawing d(VeCrossingProps::Jump);
-    const QString path = dir.filePath(QStringLiteral("crossings.dxf"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    VeDxfStreamWriter writer(path, false);
-    QVERIFY(writer.write(d.page, &file));
-    file.close();
-    bool ok = false;
-    const QString out = QString::fromUtf8(
-        ExportFixtures::run(QStringLiteral("/usr/bin/python3"), {VELIN_TEST_DATA "/entities.py", path}, &ok));
-    QVERIFY2(ok, qPrintable(out));
+    QString out;
+    QVERIFY2(dxfEntities(d, dir.filePath(QStringLiteral("page.dxf")), out),
+             qPrintable(out));
     const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // The horizontal line as two pieces with an arc between them, radius 3 mm, over the top.
     QVERIFY2(lines.contains("LINE CONTINUOUS 25.0,185.0 47.0,185.0"), qPrintable(out));

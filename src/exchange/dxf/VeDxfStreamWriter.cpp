@@ -254,19 +254,8 @@ void VeDxfStreamWriter::writeLineTypes() const
 {
     VeDxfDeviceWriter &w = *m_Writer;
     w.tableLinetypes(9 + signalLineTypeCount());
-    for (const LineTypeDef &type : LINE_TYPES) {
-        w.tableLinetypeEntry();
-        w.dxfString(2, type.name);
-        w.dxfInt(70, 0);
-        w.dxfString(3, type.description);
-        w.dxfInt(72, 65);
-        w.dxfInt(73, type.count);
-        w.dxfReal(40, type.length);
-        for (int i = 0; i < type.count; ++i) {
-            w.dxfReal(49, type.elements[i]);
-            w.dxfInt(74, 0);
-        }
-    }
+    for (const LineTypeDef &type : LINE_TYPES)
+        writeLineTypeEntry(type.name, type.description, type.count, type.elements, type.length);
     writeSignalLineTypes();
     w.tableEnd();
 }

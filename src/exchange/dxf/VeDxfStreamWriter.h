@@ -75,6 +75,8 @@ private:
     void writeAttributes(const QColor &color, int width, const char *lineType) const;
     // The flow-sheet additions: the signal line types, and what a pen draws besides its
     // line (markers, flow arrows, cross strokes) as SOLIDs and lines.
+    void writeLineTypeEntry(const char *name, const char *description, int count, const double *elements,
+                            double length) const;
     static int signalLineTypeCount();
     void writeSignalLineTypes() const;
     static const char *signalLineType(VePen::PenStyle style);

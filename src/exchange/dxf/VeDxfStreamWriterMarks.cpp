@@ -33,22 +33,28 @@ int VeDxfStreamWriter::signalLineTypeCount()
     return int(sizeof(SIGNAL_LINE_TYPES) / sizeof(SIGNAL_LINE_TYPES[0]));
 }
 
-void VeDxfStreamWriter::writeSignalLineTypes() const
+// One entry of the line type table; negative elements are gaps, 0 a dot.
+void VeDxfStreamWriter::writeLineTypeEntry(const char *name, const char *description, int count,
+                                           const double *elements, double length) const
 {
     VeDxfDeviceWriter &w = *m_Writer;
-    for (const SignalLineType &type : SIGNAL_LINE_TYPES) {
-        w.tableLinetypeEntry();
-        w.dxfString(2, type.name);
-        w.dxfInt(70, 0);
-        w.dxfString(3, type.description);
-        w.dxfInt(72, 65);
-        w.dxfInt(73, type.count);
-        w.dxfReal(40, type.length);
-        for (int i = 0; i < type.count; ++i) {
-            w.dxfReal(49, type.elements[i]);
-            w.dxfInt(74, 0);
-        }
+    w.tableLinetypeEntry();
+    w.dxfString(2, name);
+    w.dxfInt(70, 0);
+    w.dxfString(3, description);
+    w.dxfInt(72, 65);
+    w.dxfInt(73, count);
+    w.dxfReal(40, length);
+    for (int i = 0; i < count; ++i) {
+        w.dxfReal(49, elements[i]);
+        w.dxfInt(74, 0);
     }
+}
+
+void VeDxfStreamWriter::writeSignalLineTypes() const
+{
+    for (const SignalLineType &type : SIGNAL_LINE_TYPES)
+        writeLineTypeEntry(type.name, type.description, type.count, type.elements, type.length);
 }
 
 const char *VeDxfStreamWriter::signalLineType(VePen::PenStyle style)
