@@ -91,7 +91,8 @@ void TestAttributes::penSetterRanges_data()
     QTest::addColumn<int>("input");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("style 9") << "style" << 9 << 2;
+    QTest::newRow("style 12") << "style" << 12 << 2;
+    QTest::newRow("style 11") << "style" << 11 << 11;
     QTest::newRow("style 8") << "style" << 8 << 8;
     QTest::newRow("style 0") << "style" << 0 << 0;
     QTest::newRow("style -1") << "style" << -1 << 2;

@@ -123,6 +123,7 @@ private slots:
 
     void unchangedOk();
     void undoRestoresPage();
+    void crossingsSetAndUndone();
     void cancelChangesNothing();
     void newPage();
 };
@@ -689,6 +690,37 @@ void TestPageDialog::undoRestoresPage()
     QVERIFY(document.redoCommand());
     QCOMPARE(page->m_Props.paperWidth, 2376.0);
     QCOMPARE(page->m_Props.frame.type, 2);
+}
+
+void TestPageDialog::crossingsSetAndUndone()
+{
+    VeDocument document(nullptr);
+    VePage *page = document.at(0);
+    VePagePropertiesCommand *command = page->pageCommand();
+    VePagePropertiesDialog dialog(nullptr, page, Ve::AreaPage);
+    auto *style = child<QComboBox>(&dialog, "crossingStyleCombo");
+    auto *size = child<QDoubleSpinBox>(&dialog, "crossingSizeSpin");
+    QCOMPARE(style->currentText(), QStringLiteral("Keine"));
+    QVERIFY(!size->isEnabled());
+    style->setCurrentIndex(style->findData(VeCrossingProps::Gap));
+    QVERIFY(size->isEnabled());
+    size->setValue(3.5);
+    QVERIFY(runDialog(document, command, dialog, QDialogButtonBox::Ok));
+    QCOMPARE(page->m_Props.crossing.style, int(VeCrossingProps::Gap));
+    QCOMPARE(page->m_Props.crossing.size, 14.0);
+
+    QVERIFY(document.undoCommand());
+    QCOMPARE(page->m_Props.crossing.style, int(VeCrossingProps::NoCrossings));
+    QCOMPARE(page->m_Props.crossing.size, VeCrossingProps::CROSSING_SIZE_DEFAULT);
+    QVERIFY(document.redoCommand());
+    QCOMPARE(page->m_Props.crossing.style, int(VeCrossingProps::Gap));
+
+    // A size with more decimals than the box shows survives an unchanged Ok.
+    page->m_Props.crossing.setSize(10.0 / 3);
+    VePagePropertiesCommand *again = page->pageCommand();
+    VePagePropertiesDialog unchanged(nullptr, page, Ve::AreaPage);
+    QVERIFY(!runDialog(document, again, unchanged, QDialogButtonBox::Ok));
+    QCOMPARE(page->m_Props.crossing.size, 10.0 / 3);
 }
 
 void TestPageDialog::cancelChangesNothing()

@@ -186,20 +186,20 @@ void TestPenPickers::antialiasingStatusTips()
 void TestPenPickers::penStyleNoPenRow()
 {
     VePenStyleComboBox box(nullptr, false);
-    QCOMPARE(rowValues(box), (QList<int>{2, 3, 4, 5, 6, 7, 8}));
+    QCOMPARE(rowValues(box), (QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     QVERIFY(!box.hasNoPen());
     QVERIFY(rowTexts(box).join(QString()).isEmpty());
 
     box.setCurrentPenStyle(VePen::NoLine);
-    QCOMPARE(box.count(), 8);
+    QCOMPARE(box.count(), 11);
     QCOMPARE(box.currentIndex(), 0);
     QCOMPARE(int(box.currentPenStyle()), 1);
     QVERIFY(box.hasNoPen());
     box.enableNoPen(true);
-    QCOMPARE(box.count(), 8);
+    QCOMPARE(box.count(), 11);
 
     box.enableNoPen(false);
-    QCOMPARE(rowValues(box), (QList<int>{2, 3, 4, 5, 6, 7, 8}));
+    QCOMPARE(rowValues(box), (QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     QVERIFY(!box.hasNoPen());
 
     VePenStyleComboBox withNoPen(nullptr, true);
@@ -225,6 +225,18 @@ void TestPenPickers::penStyleSamples()
     const int dashed = inkOnLine(sample(2));
     QVERIFY(dashed > 10 && dashed < 40);
     QVERIFY(inkOnLine(sample(4)) < dashed); // dots 1, 3
+    // The signal lines: long dashes with short gaps, a solid line with cross strokes beside
+    // it, and long dash and dot.
+    const int electric = inkOnLine(sample(8));
+    QVERIFY2(electric > dashed && electric < 40, qPrintable(QString::number(electric)));
+    QCOMPARE(inkOnLine(sample(9)), 40);
+    int strokes = 0;
+    const QImage pneumatic = sample(9);
+    for (int x = 0; x < 40; ++x)
+        strokes += qAlpha(pneumatic.pixel(x, 8)) > 0 ? 1 : 0;
+    QVERIFY(strokes >= 2);
+    const int data = inkOnLine(sample(10));
+    QVERIFY(data > 10 && data < electric);
     // The samples are one pixel thin.
     const QImage solid = sample(1);
     QCOMPARE(qAlpha(solid.pixel(20, 9)), 0);

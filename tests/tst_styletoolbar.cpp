@@ -236,7 +236,9 @@ struct StyleWindow
 const QStringList PEN_OTHERS = {QStringLiteral("Linienstärke"),  QStringLiteral("Linienfarbe"),
                                 QStringLiteral("Linienhintergrundfarbe"), QStringLiteral("Linientransparenz"),
                                 QStringLiteral("Linienenden"),   QStringLiteral("Linienverbindung"),
-                                QStringLiteral("Kantenglättung")};
+                                QStringLiteral("Kantenglättung"), QStringLiteral("Linienanfang"),
+                                QStringLiteral("Linienende"),    QStringLiteral("Pfeilgröße"),
+                                QStringLiteral("Flusspfeile")};
 
 const QStringList GRADIENT_PICKERS = {QStringLiteral("Farbverlauftyp"), QStringLiteral("Farbverlaufrichtung"),
                                       QStringLiteral("Anzahl Farben"),  QStringLiteral("Farbverlauf 1. Farbe"),
@@ -296,7 +298,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("pen") << int(Ve::StylePen)
                              << QStringLiteral("_4|Linienstil|_2|Linienstärke|_2|Linienfarbe|_2|Linienhintergrundfarbe|_2|"
-                                               "Linientransparenz|_2|Linienenden|_2|Linienverbindung|_2|Kantenglättung");
+                                               "Linientransparenz|_2|Linienenden|_2|Linienverbindung|_2|Kantenglättung|_2|"
+                                               "Linienanfang|_2|Linienende|_2|Pfeilgröße|_2|Flusspfeile");
         QTest::newRow("brush") << int(Ve::StyleBrush)
                                << QStringLiteral("_4|Flächentyp|_2|Schraffurtyp|_2|Farbverlaufrichtung|_2|Farbverlauftyp|_2|"
                                                  "Texturtyp|_2|Flächenfarbe|_2|Schraffurfarbe|_2|Schraffurhintergrundfarbe|_2|"
@@ -908,7 +911,7 @@ private slots:
         QCOMPARE(colour("Schriftfarbe"), QColor(Qt::black));
 
         const QList<QComboBox *> combos = bar->findChildren<QComboBox *>();
-        QCOMPARE(combos.size(), 25);
+        QCOMPARE(combos.size(), 29);
         for (QComboBox *combo : combos) {
             const bool typed = combo->toolTip() == QStringLiteral("Schriftart")
                                || combo->toolTip() == QStringLiteral("Schriftgrad");

@@ -168,7 +168,7 @@ void TestXml::initTestCase()
 
 void TestXml::tokenTable()
 {
-    QCOMPARE(xmlTokens.count(), 164);
+    QCOMPARE(xmlTokens.count(), 171);
     QCOMPARE(xmlTokens.nameOf(VeXmlTokens::FontColor), QStringLiteral("fontColor"));
     QCOMPARE(int(VeXmlTokens::FontColor), 156);
 
@@ -178,7 +178,7 @@ void TestXml::tokenTable()
         names.insert(name);
         QCOMPARE(int(xmlTokens.tokenOf(QStringRef(&name))), i);
     }
-    QCOMPARE(names.size(), 164);
+    QCOMPARE(names.size(), 171);
 }
 
 void TestXml::tokenRows_data()
@@ -197,6 +197,8 @@ void TestXml::tokenRows_data()
     QTest::newRow("group") << 46 << int(VeXmlTokens::Group) << "group";
     QTest::newRow("connectors") << 157 << int(VeXmlTokens::Connectors) << "connectors";
     QTest::newRow("end") << 163 << int(VeXmlTokens::End) << "end";
+    QTest::newRow("startMarker") << 164 << int(VeXmlTokens::StartMarker) << "startMarker";
+    QTest::newRow("crossingSize") << 170 << int(VeXmlTokens::CrossingSize) << "crossingSize";
     QTest::newRow("childs") << 49 << int(VeXmlTokens::Childs) << "childs";
     QTest::newRow("pos") << 52 << int(VeXmlTokens::Pos) << "pos";
     QTest::newRow("pen") << 59 << int(VeXmlTokens::Pen) << "pen";

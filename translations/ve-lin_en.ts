@@ -6128,6 +6128,34 @@ Do you want to enable the automatic search?</translation>
         <source>Offene Leitungsenden: %1</source>
         <translation>Open line ends: %1</translation>
     </message>
+    <message>
+        <source>Linienanfang</source>
+        <translation>Line start</translation>
+    </message>
+    <message>
+        <source>Linienende</source>
+        <translation>Line end</translation>
+    </message>
+    <message>
+        <source>Pfeilgröße</source>
+        <translation>Arrow size</translation>
+    </message>
+    <message>
+        <source>Flusspfeile</source>
+        <translation>Flow arrows</translation>
+    </message>
+    <message>
+        <source>Keine Flusspfeile</source>
+        <translation>No flow arrows</translation>
+    </message>
+    <message>
+        <source>In der Mitte</source>
+        <translation>In the middle</translation>
+    </message>
+    <message>
+        <source>An jedem Segment</source>
+        <translation>On every segment</translation>
+    </message>
 </context>
 <context>
     <name>VeObjectsTable</name>
@@ -6859,6 +6887,30 @@ Do you want to enable the automatic search?</translation>
         <source>Titel</source>
         <translation>Title</translation>
     </message>
+    <message>
+        <source>Linienkreuzungen</source>
+        <translation>Line crossings</translation>
+    </message>
+    <message>
+        <source>&amp;Darstellung:</source>
+        <translation>&amp;Style:</translation>
+    </message>
+    <message>
+        <source>&amp;Größe:</source>
+        <translation>&amp;Size:</translation>
+    </message>
+    <message>
+        <source>Sprung</source>
+        <translation>Jump</translation>
+    </message>
+    <message>
+        <source>Lücke</source>
+        <translation>Gap</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
 </context>
 <context>
     <name>VePagesOrderDialog</name>
@@ -6895,6 +6947,29 @@ Do you want to enable the automatic search?</translation>
         <location line="+1"/>
         <source>Rund</source>
         <translation>Round</translation>
+    </message>
+</context>
+<context>
+    <name>VePenMarkerComboBox</name>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Pfeil gefüllt</source>
+        <translation>Filled arrow</translation>
+    </message>
+    <message>
+        <source>Pfeil offen</source>
+        <translation>Open arrow</translation>
+    </message>
+    <message>
+        <source>Punkt</source>
+        <translation>Dot</translation>
+    </message>
+    <message>
+        <source>Querstrich</source>
+        <translation>Bar</translation>
     </message>
 </context>
 <context>
@@ -7700,6 +7775,26 @@ Do you want to enable the automatic search?</translation>
         <location line="+3"/>
         <source>Linienattribute ändern</source>
         <translation>Change line attributes</translation>
+    </message>
+    <message>
+        <source>Linienanfang ändern</source>
+        <translation>Change line start</translation>
+    </message>
+    <message>
+        <source>Linienende ändern</source>
+        <translation>Change line end</translation>
+    </message>
+    <message>
+        <source>Pfeilgröße ändern</source>
+        <translation>Change arrow size</translation>
+    </message>
+    <message>
+        <source>Flusspfeile ändern</source>
+        <translation>Change flow arrows</translation>
+    </message>
+    <message>
+        <source>Linienrichtung umkehren</source>
+        <translation>Reverse line direction</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,9 @@ void build(VeDocument *document)
     frame.lineColor = Qt::black;
     frame.lineWidth = Ve::PIXEL_MM * 0.5;
 
+    // Crossing pipes and signal lines jump, so that no crossing reads as a connection.
+    page->m_Props.crossing.setStyle(VeCrossingProps::Jump);
+
     // The title block below the frame: company, title, file, date and sheet number.
     VeHeaderFooterProps &footer = document->m_Footer;
     footer.entireLeft = VeHeaderFooterProps::Company;

@@ -1,6 +1,9 @@
 #include "controls/VePenStyleComboBox.h"
 
+#include "core/VePenMarks.h"
+
 #include <QPainter>
+#include <QPainterPath>
 
 namespace {
 constexpr int SAMPLE_WIDTH = 40;
@@ -13,7 +16,7 @@ VePenStyleComboBox::VePenStyleComboBox(QWidget *parent, bool noPen)
     connect(this, QOverload<int>::of(&QComboBox::activated), this, &VePenStyleComboBox::emitActivatedPenStyle);
     if (noPen)
         addPenStyle(VePen::NoLine);
-    for (int style = VePen::SolidLine; style <= VePen::DashDotDotLine; ++style)
+    for (int style = VePen::SolidLine; style <= VePen::SignalDataLine; ++style)
         addPenStyle(static_cast<VePen::PenStyle>(style));
 }
 
@@ -39,6 +42,14 @@ void VePenStyleComboBox::insertPenStyle(int index, VePen::PenStyle penStyle)
         painter.setPen(pen.pen());
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.drawLine(0, SAMPLE_HEIGHT / 2, SAMPLE_WIDTH, SAMPLE_HEIGHT / 2);
+        if (pen.hasMarks()) {
+            // The cross strokes of the pneumatic line.
+            QPainterPath line;
+            line.moveTo(0, SAMPLE_HEIGHT / 2);
+            line.lineTo(SAMPLE_WIDTH, SAMPLE_HEIGHT / 2);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.fillPath(VePenMarks(pen, line).area(pen), pen.color());
+        }
     }
     painter.end();
     insertItem(index, QIcon(pixmap), QString(), penStyle);

@@ -58,6 +58,9 @@ public:
         cubicTo(QPointF(c1x, c1y), QPointF(c2x, c2y), QPointF(ex, ey), flags);
     }
     void closeSubpath();
+    // The same open path run the other way: subpaths in reverse order, each from its end, every
+    // element keeping its flags. A closed path is returned as it is.
+    VePainterPath reversed() const;
 
     // Moving elements
     void setPositionAt(int i, double x, double y, bool keepClosed);

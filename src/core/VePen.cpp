@@ -5,6 +5,7 @@
 
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
 
 QPen VePen::sm_ForegroundPen;
@@ -28,7 +29,12 @@ VePen::VePen()
       m_BkColor(Ve::COLOR_TRANSPARENT),
       m_CapStyle(RoundCap),
       m_JoinStyle(RoundJoin),
-      m_Antialiasing(AntialiasingAlways)
+      m_Antialiasing(AntialiasingAlways),
+      m_StartMarker(NoMarker),
+      m_EndMarker(NoMarker),
+      m_MarkerSize(MARKER_SIZE_DEFAULT),
+      m_Flow(NoFlow),
+      m_FlowLength(FLOW_LENGTH_DEFAULT)
 {
 }
 
@@ -40,7 +46,12 @@ VePen::VePen(PenStyle style, double width, QColor color, QColor bkColor, PenCapS
       m_BkColor(bkColor),
       m_CapStyle(cap),
       m_JoinStyle(join),
-      m_Antialiasing(antialiasing)
+      m_Antialiasing(antialiasing),
+      m_StartMarker(NoMarker),
+      m_EndMarker(NoMarker),
+      m_MarkerSize(MARKER_SIZE_DEFAULT),
+      m_Flow(NoFlow),
+      m_FlowLength(FLOW_LENGTH_DEFAULT)
 {
 }
 
@@ -49,7 +60,9 @@ bool VePen::operator==(const VePen &other) const
     return m_Style == other.m_Style && m_CapStyle == other.m_CapStyle
            && m_JoinStyle == other.m_JoinStyle && m_Antialiasing == other.m_Antialiasing
            && m_Color == other.m_Color && m_BkColor == other.m_BkColor
-           && fuzzyEqual(m_Width, other.m_Width);
+           && fuzzyEqual(m_Width, other.m_Width) && m_StartMarker == other.m_StartMarker
+           && m_EndMarker == other.m_EndMarker && fuzzyEqual(m_MarkerSize, other.m_MarkerSize)
+           && m_Flow == other.m_Flow && fuzzyEqual(m_FlowLength, other.m_FlowLength);
 }
 
 void VePen::setDefaults()
@@ -60,7 +73,7 @@ void VePen::setDefaults()
 
 void VePen::setStyle(PenStyle style)
 {
-    m_Style = static_cast<unsigned>(style) > DashDotDotLine ? SolidLine : style;
+    m_Style = static_cast<unsigned>(style) > SignalDataLine ? SolidLine : style;
 }
 
 void VePen::setWidth(double width)
@@ -94,6 +107,49 @@ void VePen::setAntialiasing(PenAntialiasing antialiasing)
 {
     m_Antialiasing = static_cast<unsigned>(antialiasing) > AntialiasingNever ? AntialiasingAlways
                                                                             : antialiasing;
+}
+
+void VePen::setStartMarker(PenMarker marker)
+{
+    m_StartMarker = static_cast<unsigned>(marker) > BarMarker ? NoMarker : marker;
+}
+
+void VePen::setEndMarker(PenMarker marker)
+{
+    m_EndMarker = static_cast<unsigned>(marker) > BarMarker ? NoMarker : marker;
+}
+
+namespace {
+
+// A NaN from a damaged file takes the fallback.
+double clamped(double value, double low, double high, double fallback)
+{
+    if (!(value == value))
+        return fallback;
+    return std::min(std::max(value, low), high);
+}
+
+} // namespace
+
+void VePen::setMarkerSize(double size)
+{
+    m_MarkerSize = clamped(size, MARKER_SIZE_MIN, MARKER_SIZE_MAX, MARKER_SIZE_DEFAULT);
+}
+
+void VePen::setFlow(PenFlow flow)
+{
+    m_Flow = static_cast<unsigned>(flow) > FlowSegments ? NoFlow : flow;
+}
+
+void VePen::setFlowLength(double length)
+{
+    m_FlowLength = clamped(length, FLOW_LENGTH_MIN, FLOW_LENGTH_MAX, FLOW_LENGTH_DEFAULT);
+}
+
+bool VePen::hasMarks() const
+{
+    return m_StartMarker > NoMarker || m_EndMarker > NoMarker || m_Flow > NoFlow
+           || m_Style == SignalPneumaticLine;
 }
 
 Qt::PenCapStyle VePen::translateCap() const
@@ -149,6 +205,16 @@ QPen *VePen::foregroundPen() const
     case DashDotDotLine:
         pen.setStyle(Qt::DashDotDotLine);
         break;
+    case SignalElectricLine:
+        pen.setDashPattern(QVector<qreal>{8.0, 3.0});
+        break;
+    case SignalPneumaticLine:
+        // The cross strokes are drawn with the line's marks.
+        pen.setStyle(Qt::SolidLine);
+        break;
+    case SignalDataLine:
+        pen.setDashPattern(QVector<qreal>{8.0, 3.0, 1.0, 3.0});
+        break;
     default:
         pen.setStyle(Qt::NoPen);
         break;
@@ -164,7 +230,7 @@ QPen *VePen::foregroundPen() const
 
 bool VePen::hasBkPen() const
 {
-    return m_Style > SolidLine && m_BkColor.isValid() && !Ve::isTransparentColor(m_BkColor);
+    return m_Style > SolidLine && m_Style != SignalPneumaticLine && m_BkColor.isValid() && !Ve::isTransparentColor(m_BkColor);
 }
 
 QPen *VePen::backgroundPen() const
@@ -231,6 +297,16 @@ void VePen::validate()
         m_JoinStyle = RoundJoin;
     if (m_Antialiasing == AntialiasingUndef)
         m_Antialiasing = AntialiasingAlways;
+    if (m_StartMarker == MarkerUndef)
+        m_StartMarker = NoMarker;
+    if (m_EndMarker == MarkerUndef)
+        m_EndMarker = NoMarker;
+    if (m_MarkerSize == MARKER_SIZE_UNDEF)
+        m_MarkerSize = MARKER_SIZE_DEFAULT;
+    if (m_Flow == FlowUndef)
+        m_Flow = NoFlow;
+    if (m_FlowLength == FLOW_LENGTH_UNDEF)
+        m_FlowLength = FLOW_LENGTH_DEFAULT;
 }
 
 void VePen::modify(const VePen &other)
@@ -247,6 +323,16 @@ void VePen::modify(const VePen &other)
         m_JoinStyle = other.m_JoinStyle;
     if (other.m_Antialiasing != AntialiasingUndef)
         m_Antialiasing = other.m_Antialiasing;
+    if (other.m_StartMarker != MarkerUndef)
+        m_StartMarker = other.m_StartMarker;
+    if (other.m_EndMarker != MarkerUndef)
+        m_EndMarker = other.m_EndMarker;
+    if (other.m_MarkerSize != MARKER_SIZE_UNDEF)
+        m_MarkerSize = other.m_MarkerSize;
+    if (other.m_Flow != FlowUndef)
+        m_Flow = other.m_Flow;
+    if (other.m_FlowLength != FLOW_LENGTH_UNDEF)
+        m_FlowLength = other.m_FlowLength;
     validate();
 }
 
@@ -276,4 +362,14 @@ void VePen::combine(const VePen &other)
         m_JoinStyle = JoinUndef;
     if (m_Antialiasing != other.m_Antialiasing)
         m_Antialiasing = AntialiasingUndef;
+    if (m_StartMarker != other.m_StartMarker)
+        m_StartMarker = MarkerUndef;
+    if (m_EndMarker != other.m_EndMarker)
+        m_EndMarker = MarkerUndef;
+    if (!fuzzyEqual(m_MarkerSize, other.m_MarkerSize))
+        m_MarkerSize = MARKER_SIZE_UNDEF;
+    if (m_Flow != other.m_Flow)
+        m_Flow = FlowUndef;
+    if (!fuzzyEqual(m_FlowLength, other.m_FlowLength))
+        m_FlowLength = FLOW_LENGTH_UNDEF;
 }

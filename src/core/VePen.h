@@ -19,7 +19,11 @@ public:
         DotsLine = 5,      // dash 1, gap 3
         WideDotsLine = 6,  // dash 1, gap 5
         DashDotLine = 7,
-        DashDotDotLine = 8
+        DashDotDotLine = 8,
+        // The signal lines of flow sheets.
+        SignalElectricLine = 9,  // long dashes
+        SignalPneumaticLine = 10, // solid with pairs of short cross strokes
+        SignalDataLine = 11      // long dash, dot
     };
     enum PenCapStyle : int { CapUndef = 0, FlatCap = 1, SquareCap = 2, RoundCap = 3 };
     enum PenJoinStyle : int { JoinUndef = 0, MiterJoin = 1, BevelJoin = 2, RoundJoin = 3 };
@@ -29,6 +33,26 @@ public:
         AntialiasingAuto = 2,
         AntialiasingNever = 3
     };
+    // What sits at a line's start or end.
+    enum PenMarker : int {
+        MarkerUndef = 0,
+        NoMarker = 1,
+        FilledArrow = 2,
+        OpenArrow = 3,
+        DotMarker = 4,
+        BarMarker = 5
+    };
+    // Arrows along the line that show the flow direction.
+    enum PenFlow : int { FlowUndef = 0, NoFlow = 1, FlowMiddle = 2, FlowSegments = 3 };
+
+    static constexpr double MARKER_SIZE_UNDEF = 0.0;
+    static constexpr double MARKER_SIZE_MIN = 1.0;
+    static constexpr double MARKER_SIZE_MAX = 20.0;
+    static constexpr double MARKER_SIZE_DEFAULT = 6.0;
+    static constexpr double FLOW_LENGTH_UNDEF = 0.0;
+    static constexpr double FLOW_LENGTH_MIN = 4.0;       // 1 mm
+    static constexpr double FLOW_LENGTH_MAX = 400.0;     // 100 mm
+    static constexpr double FLOW_LENGTH_DEFAULT = 80.0;  // 20 mm
 
     VePen();
     VePen(PenStyle style, double width, QColor color, QColor bkColor, PenCapStyle cap,
@@ -53,6 +77,22 @@ public:
     void setJoinStyle(PenJoinStyle join);
     PenAntialiasing antialiasing() const { return m_Antialiasing; }
     void setAntialiasing(PenAntialiasing antialiasing);
+    // Markers and flow arrows; an unknown value is stored as none.
+    PenMarker startMarker() const { return m_StartMarker; }
+    void setStartMarker(PenMarker marker);
+    PenMarker endMarker() const { return m_EndMarker; }
+    void setEndMarker(PenMarker marker);
+    // The length of a marker or flow arrow as a multiple of the width, clamped to 1 .. 20.
+    double markerSize() const { return m_MarkerSize; }
+    void setMarkerSize(double size);
+    PenFlow flow() const { return m_Flow; }
+    void setFlow(PenFlow flow);
+    // The segment length in scene units from which each segment gets a flow arrow, clamped to
+    // 1 .. 100 mm.
+    double flowLength() const { return m_FlowLength; }
+    void setFlowLength(double length);
+    // Whether the line carries anything besides its stroke.
+    bool hasMarks() const;
 
     Qt::PenCapStyle translateCap() const;
     Qt::PenJoinStyle translateJoin() const;
@@ -80,6 +120,11 @@ private:
     PenCapStyle m_CapStyle;
     PenJoinStyle m_JoinStyle;
     PenAntialiasing m_Antialiasing;
+    PenMarker m_StartMarker;
+    PenMarker m_EndMarker;
+    double m_MarkerSize;
+    PenFlow m_Flow;
+    double m_FlowLength;
 
     static QPen sm_ForegroundPen;
     static QPen sm_BackgroundPen;

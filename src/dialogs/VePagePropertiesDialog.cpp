@@ -71,6 +71,7 @@ VePagePropertiesDialog::VePagePropertiesDialog(QWidget *parent, VePage *page, Ve
     setupHeaderFooterTab(headerTab());
     setupHeaderFooterTab(footerTab());
     setupFrameTab();
+    setupCrossings();
 
     QWidget *tab = nullptr;
     switch (area) {
@@ -130,6 +131,7 @@ void VePagePropertiesDialog::setPage(VePage *page)
         loadHeaderFooterTab(footerTab(), document->m_Footer, notice);
     }
     loadFrameTab();
+    loadCrossings();
 
     updateGeneralTab();
     updateFrameTab();
@@ -296,5 +298,6 @@ void VePagePropertiesDialog::accept()
         writeHeaderFooterTab(footerTab(), document->m_Footer);
     }
     writeFrameTab();
+    writeCrossings();
     VeDialog::accept();
 }

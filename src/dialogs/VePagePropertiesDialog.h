@@ -71,6 +71,10 @@ private:
     HeaderFooterTab headerTab() const;
     HeaderFooterTab footerTab() const;
     void updateOrientationIcon();
+    // The page's crossings: the style's rows are made once, the size is shown in millimetres.
+    void setupCrossings();
+    void loadCrossings();
+    void writeCrossings();
     QList<QDoubleSpinBox *> frameLengthEdits() const;
 
     void setupFieldCombo(QComboBox *box);

@@ -445,6 +445,7 @@ VePen VeXmlStreamReader::readPen()
             pen.setAntialiasing(static_cast<VePen::PenAntialiasing>(readIntAttribute(i)));
             break;
         default:
+            readPenMark(i, pen);
             break;
         }
     }

@@ -96,6 +96,11 @@ public:
     // and return the value unvalidated; the reader stands after the element's end.
     VePen readPen();
     VeBrush readBrush();
+    // Values of the flow-sheet attributes: a damaged value is no reason to refuse a drawing,
+    // so an unknown choice reads as the fallback and a number that is no number as the
+    // fallback, each with a warning; the setters clamp the rest.
+    int readChoiceAttribute(int index, int last, int fallback);
+    double readLenientAttribute(int index, double factor, double fallback);
 
     // The attribute's value as a view into the parser's data; empty, with an error, when
     // the index is out of range.
@@ -106,6 +111,9 @@ public:
     QColor toColor(const QStringRef &text);
 
 private:
+    // A marker or flow attribute of a "pen" element; others are ignored.
+    void readPenMark(int index, VePen &pen);
+
     QString m_fileName;
     QString m_creatorVersion;
     VeXmlTokens::Token m_token = VeXmlTokens::Undef;

@@ -308,6 +308,7 @@ void VeXmlStreamWriter::writePen(const VePen &pen)
         writeIntAttribute(VeXmlTokens::Join, pen.joinStyle());
     if (pen.antialiasing() != VePen::AntialiasingAlways)
         writeIntAttribute(VeXmlTokens::Antialiasing, pen.antialiasing());
+    writePenMarks(pen);
 }
 
 void VeXmlStreamWriter::writeBrush(const VeBrush &brush)

@@ -97,6 +97,9 @@ public:
     QString errorString() const;
 
 private:
+    // Markers and flow arrows, each only when it is not the default: older drawings save as before.
+    void writePenMarks(const VePen &pen);
+
     VeItemGroup *m_parentItem = nullptr;
 };
 

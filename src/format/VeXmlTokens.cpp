@@ -31,6 +31,7 @@ const char *const TOKEN_NAMES[] = {
     "header", "footer", "entireLeft",
     "left", "center", "right", "entireRight", "fontName", "fontSize", "fontColor",
     "connectors", "connector", "direction", "links", "key", "start", "end",
+    "startMarker", "endMarker", "markerSize", "flow", "flowLength", "crossings", "crossingSize",
 };
 
 static_assert(sizeof(TOKEN_NAMES) / sizeof(TOKEN_NAMES[0]) == VeXmlTokens::TokenCount,
@@ -51,7 +52,8 @@ static_assert(VeXmlTokens::H + 1 == VeXmlTokens::Mm && VeXmlTokens::M33 + 1 == V
               && VeXmlTokens::CustomProperty + 1 == VeXmlTokens::CustomNames
               && VeXmlTokens::BorderBottom + 1 == VeXmlTokens::FrameWidth
               && VeXmlTokens::EntireLeft + 1 == VeXmlTokens::Left
-              && VeXmlTokens::FontColor + 1 == VeXmlTokens::Connectors,
+              && VeXmlTokens::FontColor + 1 == VeXmlTokens::Connectors
+              && VeXmlTokens::End + 1 == VeXmlTokens::StartMarker,
               "token enumeration out of step with the table");
 
 }

@@ -38,9 +38,10 @@ public:
         FrameWidth = 140, SectorSize, SectorLines, LineColor, LineWidth, BackgroundColor, LogoPos,
         Header, Footer, EntireLeft,
         Left = 150, Center, Right, EntireRight, FontName, FontSize, FontColor,
-        Connectors = 157, Connector, Direction, Links, Key, Start, End
+        Connectors = 157, Connector, Direction, Links, Key, Start, End,
+        StartMarker = 164, EndMarker, MarkerSize, Flow, FlowLength, Crossings, CrossingSize
     };
-    static constexpr int TokenCount = End + 1;
+    static constexpr int TokenCount = CrossingSize + 1;
 
     VeXmlTokens();
     ~VeXmlTokens();

@@ -1,6 +1,8 @@
 #include "items/VeItemPolygon.h"
 
+#include "core/VePenMarks.h"
 #include "core/VeUnits.h"
+#include "items/VeLineCrossings.h"
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlStreamWriter.h"
 #include "format/VeXmlTokens.h"
@@ -162,7 +164,11 @@ QRectF VeItemPolygon::boundingRect() const
     // The origin handle always lies inside the bounds.
     const QPointF origin = mapFromScene(sceneOrigin());
     r |= QRectF(origin, QSizeF(Ve::ITEM_SIZE_EPS, Ve::ITEM_SIZE_EPS));
-    adjustBoundingRect(r, m_Pen ? m_Pen->width() : 0.0);
+    double margin = m_Pen ? m_Pen->width() : 0.0;
+    if (hasLineMarks())
+        margin = std::max(margin, VePenMarks::extent(*m_Pen));
+    margin += VeLineCrossings::margin(this);
+    adjustBoundingRect(r, margin);
     return r;
 }
 
@@ -233,7 +239,10 @@ void VeItemPolygon::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
     if (!testPaint())
         return;
     initPaint(painter, option);
-    drawPath(painter, m_Path.painterPath(), true, true);
+    if (hasLineMarks() || VeLineCrossings::applies(this))
+        drawMarkedLine(painter, m_Path.painterPath());
+    else
+        drawPath(painter, m_Path.painterPath(), true, true);
     donePaint(painter);
 }
 

@@ -115,6 +115,9 @@ public:
     bool curveCusp() override;
     bool curveSmooth() override;
     bool curveSymetric() override;
+    // Runs an open line the other way, which turns its markers and flow arrows, as one
+    // undoable step; false for a closed path.
+    bool reverseDirection();
     // New path items above the source item, each undoable; paths in scene coordinates.
     void createItems(const QList<QPointF> &positions, const QList<VePainterPath> &paths, const VePen &pen,
                      const VeBrush &brush, double z);

@@ -58,6 +58,13 @@ public:
 
     // Draws a path in item coordinates with the pen and the brush, as the flags allow.
     void drawPath(QPainter *painter, const QPainterPath &path, bool withPen, bool withBrush) const;
+    // Draws an open path in item coordinates with what its pen adds to the line: markers,
+    // flow arrows, cross strokes.
+    void drawMarkedLine(QPainter *painter, const QPainterPath &path) const;
+    // The page's crossings changed the margin of the bounding rectangle.
+    void marginChanged() { prepareGeometryChange(); }
+    // Whether the item paints an open path through drawMarkedLine.
+    bool hasLineMarks() const { return m_Pen && m_Pen->hasMarks() && !isPolygon(); }
 
 protected:
     // Held in the item, not each in a heap block of its own: a large drawing closes faster.

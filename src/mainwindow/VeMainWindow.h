@@ -67,7 +67,9 @@ class VeFontComboBox;
 class VeFontSizeComboBox;
 class VeLightnessComboBox;
 class VePenCapComboBox;
+class VePen;
 class VePenJoinComboBox;
+class VePenMarkerComboBox;
 class VePenStyleComboBox;
 class VePenWidthComboBox;
 class VeToolButton;
@@ -197,6 +199,10 @@ public slots:
     void setCurPenCap();
     void setCurPenJoin();
     void setCurPenAntialiasing();
+    void setCurPenStartMarker();
+    void setCurPenEndMarker();
+    void setCurPenMarkerSize();
+    void setCurPenFlow();
     void setCurBrushStyle();
     void setCurBrushColor();
     void setCurBrushPatternColor();
@@ -675,6 +681,10 @@ private:
     // Style toolbar: pages, pickers, font actions and the three drop-down sets.
     void createStyleToolBar();
     void createPenPage();
+    // The pickers of markers and flow arrows, in their order on the pen page.
+    QList<QWidget *> createPenMarkPickers();
+    void updatePenMarks(const VePen &pen);
+    void updateViewPenMarks(VePen &pen);
     void createBrushPage();
     void createFontPage();
     void createFontActions();
@@ -699,6 +709,10 @@ private:
     VePenCapComboBox *m_PenCapCombo = nullptr;
     VePenJoinComboBox *m_PenJoinCombo = nullptr;
     VeAntialiasingComboBox *m_PenAntialiasingCombo = nullptr;
+    VePenMarkerComboBox *m_PenStartMarkerCombo = nullptr;
+    VePenMarkerComboBox *m_PenEndMarkerCombo = nullptr;
+    VeComboBox *m_PenMarkerSizeCombo = nullptr;
+    VeComboBox *m_PenFlowCombo = nullptr;
     VeBrushStyleComboBox *m_BrushStyleCombo = nullptr;
     VeColorComboBox *m_BrushColorCombo = nullptr;
     VeColorComboBox *m_BrushPatternColorCombo = nullptr;

@@ -14,6 +14,7 @@
 #include "controls/VeLightnessComboBox.h"
 #include "controls/VePenCapComboBox.h"
 #include "controls/VePenJoinComboBox.h"
+#include "controls/VePenMarkerComboBox.h"
 #include "controls/VePenStyleComboBox.h"
 #include "controls/VePenWidthComboBox.h"
 #include "controls/VeToolBar.h"
@@ -142,8 +143,9 @@ void VeMainWindow::createPenPage()
     connect(m_PenAntialiasingCombo, &VeAntialiasingComboBox::highlightedStatusTip, statusBar,
             [statusBar](const QString &tip) { statusBar->showMessage(tip); });
 
-    fillPage(m_PenTab, {m_PenStyleCombo, m_PenWidthCombo, m_PenColorCombo, m_PenBkColorCombo, m_PenTransparencyCombo,
-                        m_PenCapCombo, m_PenJoinCombo, m_PenAntialiasingCombo});
+    fillPage(m_PenTab, QList<QWidget *>{m_PenStyleCombo, m_PenWidthCombo, m_PenColorCombo, m_PenBkColorCombo,
+                                        m_PenTransparencyCombo, m_PenCapCombo, m_PenJoinCombo, m_PenAntialiasingCombo}
+                           + createPenMarkPickers());
 }
 
 void VeMainWindow::createBrushPage()

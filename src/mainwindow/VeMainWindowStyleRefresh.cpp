@@ -13,6 +13,7 @@
 #include "controls/VeLightnessComboBox.h"
 #include "controls/VePenCapComboBox.h"
 #include "controls/VePenJoinComboBox.h"
+#include "controls/VePenMarkerComboBox.h"
 #include "controls/VePenStyleComboBox.h"
 #include "controls/VePenWidthComboBox.h"
 #include "controls/VeToolBar.h"
@@ -89,6 +90,7 @@ void VeMainWindow::updatePen()
     m_PenCapCombo->setCurrentPenCap(pen.capStyle());
     m_PenJoinCombo->setCurrentPenJoin(pen.joinStyle());
     m_PenAntialiasingCombo->setCurrentAntialiasing(pen.antialiasing());
+    updatePenMarks(pen);
     updatePenStyle();
     m_PenTab->setUpdatesEnabled(true);
 }
@@ -96,8 +98,10 @@ void VeMainWindow::updatePen()
 void VeMainWindow::updatePenStyle()
 {
     m_PenTab->setEnabled(m_Document->isEditable());
-    const QList<QWidget *> others = {m_PenWidthCombo, m_PenColorCombo, m_PenBkColorCombo, m_PenTransparencyCombo,
-                                     m_PenCapCombo,   m_PenJoinCombo,  m_PenAntialiasingCombo};
+    const QList<QWidget *> others = {m_PenWidthCombo,       m_PenColorCombo,      m_PenBkColorCombo,
+                                     m_PenTransparencyCombo, m_PenCapCombo,        m_PenJoinCombo,
+                                     m_PenAntialiasingCombo, m_PenStartMarkerCombo, m_PenEndMarkerCombo,
+                                     m_PenMarkerSizeCombo,   m_PenFlowCombo};
     setPickersVisible(m_PenTab, {m_PenStyleCombo}, m_ViewEdit->curHasPen());
     if (!m_ViewEdit->curHasPen()) {
         setPickersVisible(m_PenTab, others, false);
@@ -105,11 +109,11 @@ void VeMainWindow::updatePenStyle()
         return;
     }
     const int style = m_PenStyleCombo->currentPenStyle();
-    if (style > VePen::DashDotDotLine)
+    if (style > VePen::SignalDataLine)
         return;
     // Without a line nothing else matters; the background shows only between dashes.
     const bool line = style != VePen::NoLine;
-    bool background = style > VePen::SolidLine;
+    bool background = style > VePen::SolidLine && style != VePen::SignalPneumaticLine;
     if (style == VePen::StyleUndef)
         background = m_ViewEdit->curPen().hasBkPen();
     for (QWidget *picker : others)
@@ -263,6 +267,7 @@ void VeMainWindow::updateViewPen()
     pen.setCapStyle(m_PenCapCombo->currentPenCap());
     pen.setJoinStyle(m_PenJoinCombo->currentPenJoin());
     pen.setAntialiasing(m_PenAntialiasingCombo->currentAntialiasing());
+    updateViewPenMarks(pen);
 }
 
 void VeMainWindow::updateViewBrush()

@@ -57,6 +57,9 @@ public:
 protected:
     // Zooming and scrolling belong to the view.
     void wheelEvent(QGraphicsSceneWheelEvent *event) override;
+    // Draws for render() one top-level item at a time (see the implementation).
+    void drawItems(QPainter *painter, int numItems, QGraphicsItem *items[], const QStyleOptionGraphicsItem options[],
+                   QWidget *widget = nullptr) override;
 
 private:
     // The grid node nearest to the point, then the current view's device pixel.

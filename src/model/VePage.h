@@ -92,6 +92,8 @@ public:
     bool setPrinterPaperSize(QPrinter &printer, QPagedPaintDevice::PageSize fallback) const;
     // Re-derives the paper lengths after the record was replaced.
     void initProperties();
+    // The lines' bounding rectangles follow the crossings' size: called when it changed.
+    void crossingsChanged();
 
     void setGridBase(const QSizeF &base);
     void setDocGrid(Ve::DocGridType grid);

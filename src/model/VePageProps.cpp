@@ -26,6 +26,7 @@ void VePageProps::save(VeXmlStreamWriter &writer, VeDocument *) const
     writer.writeColor(VeXmlTokens::GridColor, grid.gridColor);
     writer.writeBool(VeXmlTokens::SnapEnabled, snap.snapEnabled);
     writer.writeInt(VeXmlTokens::SnapPoints, snap.snapPoints);
+    crossing.save(writer);
     frame.save(writer);
 }
 
@@ -97,6 +98,10 @@ void VePageProps::load(VeXmlStreamReader &reader)
         break;
     case VeXmlTokens::Frame:
         frame.load(reader);
+        break;
+    case VeXmlTokens::Crossings:
+    case VeXmlTokens::CrossingSize:
+        crossing.load(reader);
         break;
     default:
         reader.skipCurrentElement();

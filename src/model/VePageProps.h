@@ -1,6 +1,7 @@
 #ifndef VEPAGEPROPS_H
 #define VEPAGEPROPS_H
 
+#include "model/VeCrossingProps.h"
 #include "model/VeFrameProps.h"
 #include "model/VeGridProps.h"
 #include "model/VePaperProps.h"
@@ -30,6 +31,7 @@ public:
     VeGridProps grid;
     VeSnapProps snap;
     VeFrameProps frame;
+    VeCrossingProps crossing;
     QString description;
     int unit = Ve::UnitMM;
     VeZoomProps zoom;

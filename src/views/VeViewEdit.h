@@ -343,6 +343,10 @@ public slots:
     void setCurPenCap(VePen::PenCapStyle cap);
     void setCurPenJoin(VePen::PenJoinStyle join);
     void setCurPenAntialiasing(VePen::PenAntialiasing antialiasing);
+    void setCurPenStartMarker(VePen::PenMarker marker);
+    void setCurPenEndMarker(VePen::PenMarker marker);
+    void setCurPenMarkerSize(double size);
+    void setCurPenFlow(VePen::PenFlow flow);
     void setCurBrushStyle(VeBrush::BrushStyle style);
     void setCurBrushColor(QColor color);
     void setCurBrushPatternColor(QColor color);
@@ -376,6 +380,8 @@ public slots:
     void nodeBreakLine();
     void nodeToCurve();
     void nodeToLine();
+    // Runs the selected open lines the other way.
+    void reverseLineDirection();
     void nodeCurveCusp();
     void nodeCurveSmooth();
     void nodeCurveSymetric();

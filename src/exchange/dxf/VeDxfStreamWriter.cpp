@@ -259,20 +259,10 @@ void VeDxfStreamWriter::writeViewport() const
 void VeDxfStreamWriter::writeLineTypes() const
 {
     VeDxfDeviceWriter &w = *m_Writer;
-    w.tableLinetypes(9);
-    for (const LineTypeDef &type : LINE_TYPES) {
-        w.tableLinetypeEntry();
-        w.dxfString(2, type.name);
-        w.dxfInt(70, 0);
-        w.dxfString(3, type.description);
-        w.dxfInt(72, 65);
-        w.dxfInt(73, type.count);
-        w.dxfReal(40, type.length);
-        for (int i = 0; i < type.count; ++i) {
-            w.dxfReal(49, type.elements[i]);
-            w.dxfInt(74, 0);
-        }
-    }
+    w.tableLinetypes(9 + signalLineTypeCount());
+    for (const LineTypeDef &type : LINE_TYPES)
+        writeLineTypeEntry(type.name, type.description, type.count, type.elements, type.length);
+    writeSignalLineTypes();
     w.tableEnd();
 }
 
@@ -342,11 +332,12 @@ void VeDxfStreamWriter::writePath(const VeItem *item)
     const QPainterPath path = item->sceneTransform().map(item->itemPath());
     if (path.elementCount() <= 1 || !(item->hasPen() || item->hasBrush()))
         return;
-    const QList<QPolygonF> polygons = path.toSubpathPolygons(QTransform());
+    const QList<QPolygonF> polygons = linePieces(item, path);
     if (item->hasBrush())
         writePolygon(polygons, item->brush());
     if (item->hasPen())
         writePolyline(polygons, item->pen());
+    writeMarks(item, path);
 }
 
 void VeDxfStreamWriter::writeEllipse(const VeItemEllipse *item)
@@ -709,7 +700,7 @@ const char *VeDxfStreamWriter::lineType(VePen::PenStyle style)
     case 8:
         return "DIVIDE2";
     default:
-        return "CONTINUOUS";
+        return signalLineType(style);
     }
 }
 

@@ -80,6 +80,19 @@ private:
     void writePolygon(const QList<QPolygonF> &polygons, const VeBrush &brush);
     void writeHatch(const QPolygonF &polygon, const VeBrush &brush, const QColor &fill);
     void writeAttributes(const QColor &color, int width, const char *lineType) const;
+    // The flow-sheet additions: the signal line types, and what a pen draws besides its
+    // line (markers, flow arrows, cross strokes) as SOLIDs and lines.
+    void writeLineTypeEntry(const char *name, const char *description, int count, const double *elements,
+                            double length) const;
+    static int signalLineTypeCount();
+    void writeSignalLineTypes() const;
+    static const char *signalLineType(VePen::PenStyle style);
+    void writeMarks(const VeItem *item, const QPainterPath &path);
+    // The pieces an item's path is written in: a line stops inside a filled arrow at its end
+    // and is cut where it gives way to a line it crosses; the jumps bridge the cuts.
+    static QList<QPolygonF> linePieces(const VeItem *item, const QPainterPath &path);
+    void writeJumps(const VeItem *item, const QPainterPath &path);
+    void writeSolid(const QPolygonF &polygon, const QColor &color);
 
     double wcx(double x) const;
     double wcy(double y) const;

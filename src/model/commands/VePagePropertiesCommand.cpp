@@ -22,6 +22,7 @@ VePagePropertiesCommand::VePagePropertiesCommand(const VePage *page)
         m_Description = page->m_Props.description;
         m_Paper = page->m_Props;
         m_Frame = page->m_Props.frame;
+        m_Crossing = page->m_Props.crossing;
         if (const VeDocument *doc = page->document()) {
             m_Header = doc->m_Header;
             m_Footer = doc->m_Footer;
@@ -39,7 +40,7 @@ bool VePagePropertiesCommand::changed() const
     const VeDocument *doc = page->document();
     return page->name() != m_Name || page->m_Props.description != m_Description
         || static_cast<const VePaperProps &>(page->m_Props) != m_Paper || page->m_Props.frame != m_Frame
-        || (doc && (doc->m_Header != m_Header || doc->m_Footer != m_Footer));
+        || page->m_Props.crossing != m_Crossing || (doc && (doc->m_Header != m_Header || doc->m_Footer != m_Footer));
 }
 
 VeObject *VePagePropertiesCommand::swap()
@@ -51,6 +52,10 @@ VeObject *VePagePropertiesCommand::swap()
     page->m_Props.description = swapProp(m_Description, page->m_Props.description);
     paperOf(page) = swapProp(m_Paper, paperOf(page));
     page->m_Props.frame = swapProp(m_Frame, page->m_Props.frame);
+    const bool crossings = page->m_Props.crossing != m_Crossing;
+    page->m_Props.crossing = swapProp(m_Crossing, page->m_Props.crossing);
+    if (crossings)
+        page->crossingsChanged();
     if (VeDocument *doc = page->document()) {
         doc->m_Header = swapProp(m_Header, doc->m_Header);
         doc->m_Footer = swapProp(m_Footer, doc->m_Footer);

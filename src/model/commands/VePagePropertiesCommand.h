@@ -1,6 +1,7 @@
 #ifndef VEPAGEPROPERTIESCOMMAND_H
 #define VEPAGEPROPERTIESCOMMAND_H
 
+#include "model/VeCrossingProps.h"
 #include "model/VeFrameProps.h"
 #include "model/VeHeaderFooterProps.h"
 #include "model/VePaperProps.h"
@@ -27,6 +28,7 @@ private:
     QString m_Description;
     VePaperProps m_Paper;
     VeFrameProps m_Frame;
+    VeCrossingProps m_Crossing;
     VeHeaderFooterProps m_Header;
     VeHeaderFooterProps m_Footer;
 };
