@@ -1,7 +1,8 @@
 """Reads a DXF file with ezdxf, audits it and prints the entities of its model space.
 
 One line per entity: its type, its line type and its points in millimetres, rounded to a
-tenth. Exits with 1 when the file cannot be read or the audit finds errors or fixes."""
+tenth. A symbol's insertion is followed by the entities of its block where the insertion
+puts them. Exits with 1 when the file cannot be read or the audit finds errors or fixes."""
 import sys
 
 import ezdxf
@@ -31,8 +32,14 @@ def points(entity):
     return []
 
 
-for entity in doc.modelspace():
-    text = " ".join("%.1f,%.1f" % (p[0], p[1]) for p in points(entity))
-    print(entity.dxftype(), entity.dxf.linetype, text)
+def show(entities):
+    for entity in entities:
+        text = " ".join("%.1f,%.1f" % (p[0], p[1]) for p in points(entity))
+        print(entity.dxftype(), entity.dxf.linetype, text)
+        if entity.dxftype() == "INSERT":
+            show(entity.virtual_entities())
+
+
+show(doc.modelspace())
 print("LTYPES", " ".join(sorted(lt.dxf.name for lt in doc.linetypes)))
 sys.exit(1 if auditor.has_errors or auditor.has_fixes else 0)
