@@ -4,6 +4,7 @@
 
 #include "app/VeApplication.h"
 #include "app/VeInstallation.h"
+#include "core/VeRegularFile.h"
 // The document's load picks the reader by suffix: the one place where the model reaches
 // into the exchange layer.
 #include "format/VeXmlStreamReader.h"
@@ -144,8 +145,14 @@ bool VeDocument::openFile(QFile *&file, const QString &name, bool edit)
     } else {
         file = new QFile(name);
     }
-    if (!file->open(mode)) {
-        m_ErrorDetail = file->errorString();
+    // Named by a recent-files list, a library setting or a folder others write to, the name
+    // may lead to a FIFO or a device: such a thing is refused before anything reads it.
+    const QString refusal = VeRegularFile::refusal(name, VeRegularFile::drawingBound);
+    if (!refusal.isEmpty()) {
+        m_ErrorText = refusal;
+        m_ErrorDetail = refusal;
+    }
+    if (!refusal.isEmpty() || !VeRegularFile::open(*file, mode, VeRegularFile::drawingBound, &m_ErrorDetail)) {
         delete file;
         file = nullptr;
         return false;
@@ -290,11 +297,10 @@ bool VeDocument::load(VeView *view, int page)
 
 bool VeDocument::loadNative(int page)
 {
-    const QByteArray data = m_File->readAll();
-    if (m_File->error() != QFileDevice::NoError) {
-        m_ErrorText = m_File->errorString();
+    // Bounded also where the file has grown since it was opened.
+    QByteArray data;
+    if (!VeRegularFile::readAll(*m_File, VeRegularFile::drawingBound, data, &m_ErrorText))
         return false;
-    }
     QByteArray document;
     switch (VeDocumentContainer::unpack(data, document, scrambleByte())) {
     case VeDocumentContainer::Plain:
