@@ -879,6 +879,8 @@ private:
     bool lockRecoveryCopy(const QString &path);
     // Tells the user once where the load put a recovery copy that could not serve.
     void reportUnusableCopy(const VeDocument &document);
+    // Tells the user once per start that the settings cannot be saved, and why.
+    void reportStoreProblem();
     // For a recovery copy that cannot be read at all: asks whether to discard it, else keeps
     // it aside, so that no start offers it again. False when the file is no such copy.
     bool offerToDiscardCopy(const QString &path, const VeDocument &document);

@@ -52,6 +52,7 @@ void VeMainWindow::setup()
     updateUi();
     updateSelection();
     initBackup();
+    reportStoreProblem();
     // Precise: a coarse timer may fire a little early.
     QTimer::singleShot(2500, Qt::PreciseTimer, this, &VeMainWindow::autoCheckUpdate);
 }
