@@ -888,8 +888,11 @@ private:
     // another window holds is opened read-only when the user agrees; false: not opened.
     bool claimDrawing(VeDocument *document);
     // A new lock of the path, or null: this window holds it already, another window holds it
-    // (heldElsewhere), or the folder takes no lock file.
-    std::unique_ptr<QLockFile> lockDrawing(const QString &path, bool &heldElsewhere);
+    // (heldElsewhere), or the folder takes no lock file. A lock of another computer a day
+    // old is offered to be taken over; declined tells whether the user said no to that.
+    std::unique_ptr<QLockFile> lockDrawing(const QString &path, bool &heldElsewhere, bool *declined = nullptr);
+    // Asks whether to take over a lock another computer left a day ago or earlier.
+    bool offerLockTakeOver(const QString &path, const QLockFile &lock, bool *declined);
     // Holds the new lock of the path; without one, lets go of a lock of another path.
     void holdDrawingLock(const QString &path, std::unique_ptr<QLockFile> lock);
     // What a save over fileName may do: write, stop, or go to another name (Save As). Asks
