@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "MessageBoxResponder.h"
 #include "TestEnvironment.h"
+#include "app/VeFolders.h"
 #include "app/VeSettingsVariables.h"
 #include "edit/VeLibrary.h"
 #include "files/VeDocumentPreviewCache.h"
@@ -228,6 +229,46 @@ private slots:
             QVERIFY(probe.getLockInfo(&pid, nullptr, nullptr));
             QCOMPARE(pid, qint64(QCoreApplication::applicationPid()));
         }
+    }
+
+    // A library that does not load is told once: kept, its path would bring the same box at
+    // every start.
+    void damagedLibraryToldOnce()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kaputt.vln"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<velin><kein Ende");
+        file.close();
+        auto window = MainWindowFixture::startedWindow();
+        MessageBoxResponder boxes;
+        window->library()->setFileName(path);
+        window->library()->load();
+        QCOMPARE(boxes.boxes().size(), 1);
+        QVERIFY(window->library()->fileName() != path);
+    }
+
+    // A recovery copy that cannot be written (here its folder is a file) is told once in a box,
+    // not only for two seconds in the status bar.
+    void failedRecoveryCopyToldOnce()
+    {
+        auto window = MainWindowFixture::startedWindow();
+        const QString folder = Ve::backupDir();
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        MessageBoxResponder boxes;
+        for (int i = 0; i < 2; ++i) {
+            window->document()->m_Modified = true;
+            ++window->document()->m_ModifyId;
+            window->saveBackup(true);
+        }
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(boxes.boxes().size(), 1);
+        QVERIFY(boxes.boxes().first().text.contains(QStringLiteral("Wiederherstellungskopie")));
     }
 };
 

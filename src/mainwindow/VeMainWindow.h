@@ -427,6 +427,7 @@ private:
     VeDocumentPreviewList m_TemplateList;
     QFileSystemWatcher *m_TemplateWatcher = nullptr;
     int m_BackupChangeCount = 0;
+    bool m_BackupFailureTold = false;
     bool m_StatusBarWidgetsVisible = false;
     QStyle *m_FusionStyle = nullptr;
     QProcess *m_HelpProcess = nullptr;
@@ -881,6 +882,8 @@ private:
     void reportUnusableCopy(const VeDocument &document);
     // Tells the user once per start that the settings cannot be saved, and why.
     void reportStoreProblem();
+    // Tells why the drawing named on the command line is not opened.
+    void reportUnopenableStartFile(const QString &path);
     // For a recovery copy that cannot be read at all: asks whether to discard it, else keeps
     // it aside, so that no start offers it again. False when the file is no such copy.
     bool offerToDiscardCopy(const QString &path, const VeDocument &document);

@@ -1,10 +1,12 @@
-// What the start found the program cannot keep, told to the user once.
+// What the start found it cannot keep or open, told to the user once.
 #include "mainwindow/VeMainWindow.h"
 
 #include "app/VeSettingsFileCheck.h"
+#include "core/VeRegularFile.h"
 #include "widgets/TaWidgets.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 void VeMainWindow::reportStoreProblem()
 {
@@ -15,5 +17,24 @@ void VeMainWindow::reportStoreProblem()
                             tr("<p>Die Einstellungen können nicht gespeichert werden.</p><p>%1</p><p>Was Sie in "
                                "dieser Sitzung einstellen, gilt nur bis zum Beenden des Programms.</p>")
                                 .arg(problem.toHtmlEscaped()),
+                            QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void VeMainWindow::reportUnopenableStartFile(const QString &path)
+{
+    if (QFileInfo(path).isFile())
+        return;
+    QString reason = VeRegularFile::refusal(path, VeRegularFile::drawingBound);
+    if (reason.isEmpty()) {
+        // The command line is read in the system's encoding; bytes that are not in it cannot
+        // name the file.
+        reason = path.contains(QChar::ReplacementCharacter)
+            ? tr("Der Name ist nicht in der Zeichenkodierung des Systems (UTF-8) geschrieben.")
+            : tr("Die Datei gibt es nicht.");
+    }
+    Ta::Widgets::messageBox(this, QCoreApplication::applicationName(), QMessageBox::Warning,
+                            tr("<p>Die Datei<br/><b>%1</b><br/>aus der Befehlszeile kann nicht geöffnet werden: %2</p>"
+                               "<p>Es wird eine neue Zeichnung angelegt.</p>")
+                                .arg(path.toHtmlEscaped(), reason.toHtmlEscaped()),
                             QMessageBox::Ok, QMessageBox::Ok);
 }
