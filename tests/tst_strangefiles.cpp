@@ -270,6 +270,32 @@ private slots:
         QCOMPARE(boxes.boxes().size(), 1);
         QVERIFY(boxes.boxes().first().text.contains(QStringLiteral("Wiederherstellungskopie")));
     }
+
+    // The toolkit's temporary for a safe save is the drawing's name and seven more bytes: a
+    // name of 249 to 255 bytes could be opened but never saved in place.
+    void longNameSavedInPlace_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("248") << 248;
+        QTest::newRow("249") << 249;
+        QTest::newRow("255") << 255;
+    }
+
+    void longNameSavedInPlace()
+    {
+        QFETCH(int, bytes);
+        QTemporaryDir dir;
+        const QString name = QString(bytes - 4, QLatin1Char('a')) + QStringLiteral(".vln");
+        const QString path = dir.filePath(name);
+        VeDocument document(nullptr);
+        document.init();
+        QVERIFY2(document.save(path, true, nullptr), qPrintable(document.m_ErrorDetail));
+        document.m_Modified = true;
+        QVERIFY2(document.save(path, true, nullptr), qPrintable(document.m_ErrorDetail));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        VeDocument again(nullptr);
+        QVERIFY(again.load(path, false, nullptr, 0));
+    }
 };
 
 QTEST_MAIN(TestStrangeFiles)

@@ -18,12 +18,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <fcntl.h>
 #include <limits>
+#include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -124,6 +128,67 @@ void syncFolder(const QString &path)
         return;
     ::fsync(folder);
     ::close(folder);
+}
+
+// The toolkit names the temporary of its safe save "<name>.XXXXXX" beside the drawing: within
+// seven bytes of the system's limit that name cannot be made, and the drawing could never be
+// saved in place.
+bool temporaryNameFits(const QString &target)
+{
+    const QFileInfo info(target);
+    long limit = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+    if (limit < 0)
+        limit = NAME_MAX;
+    return QFile::encodeName(info.fileName()).size() + 7 <= limit;
+}
+
+// The drawing's file object again on what was saved, in the mode it had.
+void reopenSaved(QFile *&file, const QString &target, QIODevice::OpenMode mode)
+{
+    delete file;
+    file = new QFile(target);
+    if (mode != QIODevice::NotOpen)
+        file->open(mode & ~QIODevice::Truncate);
+}
+
+// Saves a drawing whose name leaves no room for the toolkit's temporary name: through a
+// temporary of a short name of its own beside the drawing, made new and never through a link,
+// renamed over the drawing in one step.
+bool saveUnderShortName(QFile *&file, const std::function<bool(QFileDevice *)> &write, QString &error)
+{
+    const QString target = file->fileName();
+    const QIODevice::OpenMode mode = file->openMode();
+    QTemporaryFile temporary(QFileInfo(target).absolutePath() + QStringLiteral("/.velin-XXXXXX"));
+    if (!temporary.open()) {
+        error = temporary.errorString();
+        return false;
+    }
+    // The drawing keeps its permissions; a new one gets those of any new file.
+    const QFileInfo existing(target);
+    if (existing.exists()) {
+        temporary.setPermissions(existing.permissions());
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(temporary.handle(), 0666 & ~mask);
+    }
+    bool ok = false;
+    try {
+        ok = write(&temporary) && syncToDisk(&temporary, error);
+    } catch (const std::exception &) {
+        error = QStringLiteral("Exception");
+    }
+    if (!ok)
+        return false;
+    if (::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+        error = systemError();
+        return false;
+    }
+    temporary.setAutoRemove(false);
+    syncFolder(target);
+    reopenSaved(file, target, mode);
+    error.clear();
+    return true;
 }
 
 } // namespace
@@ -465,6 +530,8 @@ bool VeDocument::save(QFile *&file)
 {
     const QString target = file->fileName();
     const QIODevice::OpenMode mode = file->openMode();
+    if (!temporaryNameFits(target))
+        return saveUnderShortName(file, [this](QFileDevice *device) { return writeTemporary(device); }, m_ErrorDetail);
 
     // A temporary file of its own beside the drawing, made new and never through a link: a
     // name planted in the folder or a second writer cannot lead the data elsewhere.
@@ -493,13 +560,11 @@ bool VeDocument::save(QFile *&file)
     }
     syncFolder(target);
 
-    delete file;
-    file = new QFile(target);
-    if (mode != QIODevice::NotOpen)
-        file->open(mode & ~QIODevice::Truncate);
+    reopenSaved(file, target, mode);
     m_ErrorDetail.clear();
     return true;
 }
+
 
 bool VeDocument::writeTemporary(QFileDevice *file)
 {
