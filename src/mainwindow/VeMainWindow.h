@@ -882,7 +882,8 @@ private:
     void reportUnusableCopy(const VeDocument &document);
     // Tells the user once per start that the settings cannot be saved, and why.
     void reportStoreProblem();
-    // Tells why the drawing named on the command line is not opened.
+    // Tells why the drawing named on the command line is not opened: it is no regular file, or
+    // its name was not in the system's encoding.
     void reportUnopenableStartFile(const QString &path);
     // For a recovery copy that cannot be read at all: asks whether to discard it, else keeps
     // it aside, so that no start offers it again. False when the file is no such copy.

@@ -25,13 +25,12 @@ void VeMainWindow::reportUnopenableStartFile(const QString &path)
     if (QFileInfo(path).isFile())
         return;
     QString reason = VeRegularFile::refusal(path, VeRegularFile::drawingBound);
-    if (reason.isEmpty()) {
-        // The command line is read in the system's encoding; bytes that are not in it cannot
-        // name the file.
-        reason = path.contains(QChar::ReplacementCharacter)
-            ? tr("Der Name ist nicht in der Zeichenkodierung des Systems (UTF-8) geschrieben.")
-            : tr("Die Datei gibt es nicht.");
-    }
+    // The command line is read in the system's encoding; bytes that are not in it cannot name
+    // the file. A name that is merely not there starts a new drawing, as it always did.
+    if (reason.isEmpty() && path.contains(QChar::ReplacementCharacter))
+        reason = tr("Der Name ist nicht in der Zeichenkodierung des Systems (UTF-8) geschrieben.");
+    if (reason.isEmpty())
+        return;
     Ta::Widgets::messageBox(this, QCoreApplication::applicationName(), QMessageBox::Warning,
                             tr("<p>Die Datei<br/><b>%1</b><br/>aus der Befehlszeile kann nicht geöffnet werden: %2</p>"
                                "<p>Es wird eine neue Zeichnung angelegt.</p>")
