@@ -9,6 +9,8 @@
 #include "logger/OsInformationLinux.h"
 #include "logger/OsInformationMac.h"
 #include "logger/OsInformationService.h"
+#include "ChildRun.h"
+#include "LocalFileTrap.h"
 #include "TestEnvironment.h"
 #include "app/VeInstallation.h"
 
@@ -17,6 +19,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -163,6 +166,8 @@ private slots:
     void reopenAfterCloseWritesNoSecondHeader();
     void damagedFileKeptAside_data();
     void damagedFileKeptAside();
+    void logThatIsNoFileSetAside_data();
+    void logThatIsNoFileSetAside();
     void setPasswordReopensWithNewPassword();
     void rotation_data();
     void rotation();
@@ -537,6 +542,46 @@ void TestLogger::damagedFileKeptAside()
     QFile kept(logDir() + QLatin1Char('/') + aside.first());
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), damaged);
+}
+
+void TestLogger::logThatIsNoFileSetAside_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::addColumn<int>("type");
+    QTest::newRow("FIFO, scrambled") << true << int(CryptService::XorCrypt);
+    QTest::newRow("FIFO, plain") << true << int(CryptService::NoCrypt);
+    QTest::newRow("link to /dev/zero, scrambled") << false << int(CryptService::XorCrypt);
+    QTest::newRow("link to /dev/zero, plain") << false << int(CryptService::NoCrypt);
+}
+
+// A FIFO in the log's place would block the first message for good, a device would be read
+// without end; the logger moves it aside and begins a file of its own. In a child process,
+// which such a logger would hang.
+void TestLogger::logThatIsNoFileSetAside()
+{
+    QFETCH(bool, fifo);
+    QFETCH(int, type);
+    QVERIFY(QDir().mkpath(logDir()));
+    std::unique_ptr<LocalFileTrap> trap;
+    if (fifo) {
+        trap = std::make_unique<LocalFileTrap>(logPath());
+        QVERIFY(trap->isValid());
+    } else {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), logPath()));
+    }
+    ChildRun::Options options;
+    options.seconds = 60;
+    const ChildRun::Outcome outcome = ChildRun::run(
+        [&] {
+            startLogger(CryptService::CryptType(type), PASSWORD);
+            logMessage(QtDebugMsg, QStringLiteral("this run"));
+            delete FileLogger::instance();
+            const QFileInfo log(logPath());
+            const QStringList aside = QDir(logDir()).entryList({QStringLiteral("*_damaged_*")}, QDir::Files | QDir::System);
+            return log.isFile() && !log.isSymLink() && log.size() > 0 && aside.size() == 1;
+        },
+        options);
+    QCOMPARE(ChildRun::describe(outcome), ChildRun::describe(ChildRun::Outcome::Passed));
 }
 
 void TestLogger::setPasswordReopensWithNewPassword()

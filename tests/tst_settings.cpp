@@ -104,7 +104,7 @@ const QVariantMap defaults = {
 };
 
 // A stored list of two strings claiming 0x7fffffff, a count the toolkit reserves as it is.
-const QByteArray hugeList = QByteArrayLiteral("@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff\\0\\0\\0\\n\\0\\0\\0\\x2\\0\\x61)");
+const QByteArray hugeList = DamagedSettings::hugeList();
 
 QByteArray fileText(const QString &fileName)
 {

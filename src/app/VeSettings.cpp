@@ -80,8 +80,12 @@ void VeSettings::dropDamagedValues()
 bool VeSettings::isDecoded(const QVariant &value)
 {
     switch (value.userType()) {
-    case QMetaType::QDateTime:
-        return value.toDateTime().isValid();
+    case QMetaType::QDateTime: {
+        // "Never" is stored as the null date, which writes back well; a date in a time zone
+        // that did not decode does not.
+        const QDateTime time = value.toDateTime();
+        return time.isValid() || (time.isNull() && time.timeSpec() != Qt::TimeZone);
+    }
     case QMetaType::QColor:
         return hasKnownKind(*static_cast<const QColor *>(value.constData()));
     case QMetaType::QVariantList:

@@ -1,16 +1,28 @@
 #include "app/VeSettingsFileCheck.h"
 
+#include "app/VeSettings.h"
+#include "core/VeRegularFile.h"
+
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <memory>
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -369,12 +381,13 @@ QStringList unescapedValue(const QByteArray &data, int i, int to, QTextCodec *co
 }
 
 // Whether the toolkit would read a stored variant in the value without reserving more
-// than its bytes could hold (QSettingsPrivate::stringToVariant).
+// than its bytes could hold (QSettingsPrivate::stringToVariant), and the value it reads is
+// one it can write back.
 bool variantFits(const QString &value)
 {
     if (!value.endsWith(QLatin1Char(')')))
         return true;
-    int version;
+    QDataStream::Version version;
     int offset;
     if (value.startsWith(QLatin1String("@Variant("))) {
         version = QDataStream::Qt_4_0;
@@ -386,11 +399,77 @@ bool variantFits(const QString &value)
         return true;
     }
     // The toolkit reads the closing parenthesis with the data.
-    const QByteArray data = value.mid(offset).toLatin1();
-    return VariantWalk(data, version).variant(0);
+    QByteArray data = value.mid(offset).toLatin1();
+    if (!VariantWalk(data, version).variant(0))
+        return false;
+    QDataStream stream(&data, QIODevice::ReadOnly);
+    stream.setVersion(version);
+    QVariant read;
+    stream >> read;
+    return VeSettings::isDecoded(read);
 }
 
-// The lines of the file whose values hold a variant that does not fit, as start and length.
+// A key as the toolkit unescapes it (QSettingsPrivate::iniUnescapedKey): a backslash is a
+// slash, %XX and %UXXXX are characters.
+void appendUnescapedKey(const QByteArray &data, int i, int to, QString &key)
+{
+    while (i < to) {
+        const char c = data.at(i);
+        if (c == '\\') {
+            key += QLatin1Char('/');
+            ++i;
+            continue;
+        }
+        if (c != '%' || i == to - 1) {
+            key += QLatin1Char(c);
+            ++i;
+            continue;
+        }
+        int first = i + 1;
+        int digits = 2;
+        if (data.at(first) == 'U') {
+            ++first;
+            digits = 4;
+        }
+        bool ok = first + digits <= to;
+        const uint code = ok ? data.mid(first, digits).toUInt(&ok, 16) : 0;
+        if (!ok) {
+            key += QLatin1Char('%');
+            ++i;
+            continue;
+        }
+        key += QChar(char16_t(code));
+        i = first + digits;
+    }
+}
+
+// The key prefix of a section line, as the toolkit reads it (readIniFile).
+QString sectionPrefix(const QByteArray &data, int lineStart, int lineLen)
+{
+    const int close = data.indexOf(']', lineStart);
+    QByteArray section = close == -1 || close >= lineStart + lineLen ? data.mid(lineStart + 1, lineLen - 1)
+                                                                     : data.mid(lineStart + 1, close - lineStart - 1);
+    section = section.trimmed();
+    if (section.compare("general", Qt::CaseInsensitive) == 0)
+        return QString();
+    QString prefix;
+    if (section.compare("%general", Qt::CaseInsensitive) == 0)
+        prefix = QString::fromLatin1(section.mid(1));
+    else
+        appendUnescapedKey(section, 0, section.size(), prefix);
+    return prefix + QLatin1Char('/');
+}
+
+// A key that no lookup finds as it was read ("a//b", "/a", "a/"): the store keeps its value
+// for good and writes it back.
+bool keyReadsBack(const QString &key)
+{
+    return !key.isEmpty() && !key.startsWith(QLatin1Char('/')) && !key.endsWith(QLatin1Char('/'))
+        && !key.contains(QLatin1String("//"));
+}
+
+// The lines of the file whose keys or values the toolkit would not read back as written,
+// as start and length.
 QVector<std::pair<int, int>> damagedLines(const QByteArray &data)
 {
     QVector<std::pair<int, int>> lines;
@@ -400,14 +479,24 @@ QVector<std::pair<int, int>> damagedLines(const QByteArray &data)
         codec = QTextCodec::codecForName("UTF-8");
         pos = 3;
     }
+    QString section;
     int lineStart;
     int lineLen;
     int equalsPos;
     while (readLine(data, pos, lineStart, lineLen, equalsPos)) {
-        if (data.at(lineStart) == '[' || equalsPos == -1)
+        if (data.at(lineStart) == '[') {
+            section = sectionPrefix(data, lineStart, lineLen);
             continue;
+        }
+        if (equalsPos == -1)
+            continue;
+        int keyEnd = equalsPos;
+        while (keyEnd > lineStart && (data.at(keyEnd - 1) == ' ' || data.at(keyEnd - 1) == '\t'))
+            --keyEnd;
+        QString key = section;
+        appendUnescapedKey(data, lineStart, keyEnd, key);
         const QStringList values = unescapedValue(data, equalsPos + 1, lineStart + lineLen, codec);
-        if (std::all_of(values.begin(), values.end(), variantFits))
+        if (keyReadsBack(key) && std::all_of(values.begin(), values.end(), variantFits))
             continue;
         // With its line break, so that the file reads as if the line had never been there.
         int end = lineStart + lineLen;
@@ -420,43 +509,208 @@ QVector<std::pair<int, int>> damagedLines(const QByteArray &data)
     return lines;
 }
 
+QByteArray withoutLines(QByteArray data, const QVector<std::pair<int, int>> &lines)
+{
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line)
+        data.remove(line->first, line->second);
+    return data;
+}
+
+}
+
+// ---- the store's files as they are on the disk ----
+
+namespace {
+
+QString shownName(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// What the toolkit would find at a file of the store and whether it may write there.
+struct StoreFile
+{
+    QString path;
+    QByteArray text;        // cleaned
+    bool exists = false;
+    bool readSafely = true; // the toolkit may read the file itself
+    bool writable = true;   // and, for the file the store writes, write it
+    QString problem;        // why it may not, in German
+};
+
+// The nearest folder on the way to the path that exists, and whether files can be made there.
+bool folderWritable(const QString &path)
+{
+    QFileInfo folder(QFileInfo(path).absolutePath());
+    while (!folder.exists() && !folder.isRoot())
+        folder.setFile(folder.absolutePath());
+    return folder.isDir() && ::access(QFile::encodeName(folder.absoluteFilePath()).constData(), W_OK) == 0;
+}
+
+bool rewrite(const QString &fileName, const QByteArray &text)
+{
+    QSaveFile save(fileName);
+    save.setDirectWriteFallback(true);
+    return save.open(QIODevice::WriteOnly) && save.write(text) == text.size() && save.commit();
+}
+
+StoreFile inspect(const QString &path, bool written)
+{
+    StoreFile file;
+    file.path = path;
+    const QFileInfo info(path);
+    file.exists = info.exists() || info.isSymLink();
+    if (!file.exists) {
+        file.writable = !written || folderWritable(path);
+        if (!file.writable)
+            file.problem = QCoreApplication::translate("VeSettings", "Das Verzeichnis „%1“ kann nicht angelegt oder "
+                                                                     "beschrieben werden.")
+                               .arg(shownName(info.absolutePath()));
+        return file;
+    }
+    QByteArray raw;
+    QString readError;
+    if (!VeRegularFile::read(path, VeRegularFile::settingsBound, raw, &readError)) {
+        file.readSafely = false;
+        file.problem = QCoreApplication::translate("VeSettings", "„%1“: %2").arg(shownName(path), readError);
+        return file;
+    }
+    const QVector<std::pair<int, int>> lines = damagedLines(raw);
+    file.text = withoutLines(raw, lines);
+    // The toolkit's safe save would replace the link's target (a device, for the superuser)
+    // with a file of its own.
+    if (info.isSymLink()) {
+        file.readSafely = lines.isEmpty();
+        file.writable = !written;
+        file.problem = QCoreApplication::translate("VeSettings", "„%1“ ist eine Verknüpfung; die Einstellungen werden "
+                                                                 "nur in eine gewöhnliche Datei geschrieben.")
+                           .arg(shownName(path));
+        return file;
+    }
+    if (!lines.isEmpty()) {
+        // The toolkit writes the store under this lock. Where it cannot be taken, the
+        // toolkit cannot write the store either.
+        QLockFile lock(path + QLatin1String(".lock"));
+        lock.lock();
+        file.readSafely = rewrite(path, file.text);
+        if (!file.readSafely) {
+            qWarning() << "settings store" << path << "holds damaged values and cannot be written";
+            file.problem = QCoreApplication::translate("VeSettings", "„%1“ enthält beschädigte Einträge und kann "
+                                                                     "nicht geschrieben werden.")
+                               .arg(shownName(path));
+        }
+    }
+    if (written && ::access(QFile::encodeName(path).constData(), W_OK) != 0) {
+        file.writable = false;
+        file.problem = QCoreApplication::translate("VeSettings", "„%1“ ist schreibgeschützt.").arg(shownName(path));
+    }
+    return file;
+}
+
+struct Redirection
+{
+    QString original;
+    std::unique_ptr<QTemporaryDir> folder;
+};
+
+std::map<int, Redirection> &redirections()
+{
+    static std::map<int, Redirection> shared;
+    return shared;
+}
+
+QString &problem()
+{
+    static QString text;
+    return text;
+}
+
+// The folder the toolkit looks for a scope's files in. Asked under a name no file has: the
+// toolkit reads a store's files as soon as an object of it is made, before any check.
+QString storeFolder(QSettings::Scope scope)
+{
+    static const QString probe = QStringLiteral("velin-probe-%1-%2")
+                                     .arg(QCoreApplication::applicationPid())
+                                     .arg(QRandomGenerator::global()->generate());
+    // "<folder>/<probe>.conf"
+    const QString file = QSettings(scope, probe).fileName();
+    return file.left(file.size() - probe.size() - 6);
+}
+
+QString ownFile(const QString &folder, const QString &organization, const QString &application)
+{
+    return folder + QLatin1Char('/') + organization + QLatin1Char('/') + application + QLatin1String(".conf");
+}
+
+QString sharedFile(const QString &folder, const QString &organization)
+{
+    return folder + QLatin1Char('/') + organization + QLatin1String(".conf");
+}
+
+void setStoreFolder(QSettings::Scope scope, const QString &folder)
+{
+    QSettings::setPath(QSettings::NativeFormat, scope, folder);
+    QSettings::setPath(QSettings::IniFormat, scope, folder);
+}
+
+// From here on the toolkit reads the scope's files from copies of their cleaned text in a
+// folder of this process, and what it writes there is gone with the process.
+void redirect(QSettings::Scope scope, const QString &organization, const QString &application,
+              const StoreFile &own, const StoreFile &shared)
+{
+    Redirection redirection;
+    redirection.original = storeFolder(scope);
+    redirection.folder = std::make_unique<QTemporaryDir>();
+    const QString folder = redirection.folder->path();
+    QDir().mkpath(folder + QLatin1Char('/') + organization);
+    if (own.exists)
+        rewrite(ownFile(folder, organization, application), own.text);
+    if (shared.exists)
+        rewrite(sharedFile(folder, organization), shared.text);
+    setStoreFolder(scope, folder);
+    redirections()[int(scope)] = std::move(redirection);
+}
+
+// Checks one scope's two files; returns why the store cannot be saved when the scope is
+// the one written.
+void checkScope(QSettings::Scope scope, const QString &organization, const QString &application, bool written)
+{
+    if (redirections().count(int(scope)))
+        return;
+    const QString folder = storeFolder(scope);
+    const StoreFile own = inspect(ownFile(folder, organization, application), written);
+    const StoreFile shared = inspect(sharedFile(folder, organization), false);
+    if (own.readSafely && shared.readSafely && own.writable)
+        return;
+    redirect(scope, organization, application, own, shared);
+    if (written && problem().isEmpty())
+        problem() = own.problem.isEmpty() ? shared.problem : own.problem;
+}
+
 }
 
 void VeSettingsFileCheck::checkStore(QSettings::Scope scope, const QString &organization, const QString &application)
 {
-    QStringList files = {QSettings(scope, organization, application).fileName(),
-                         QSettings(scope, organization).fileName()};
-    // A user store falls back on the system's files.
-    if (scope == QSettings::UserScope) {
-        files << QSettings(QSettings::SystemScope, organization, application).fileName()
-              << QSettings(QSettings::SystemScope, organization).fileName();
-    }
-    files.removeDuplicates();
-    for (const QString &file : qAsConst(files))
-        dropDamagedLines(file);
+    checkScope(scope, organization, application, true);
+    // A user store falls back on the system's files, which only the system's own can write.
+    if (scope == QSettings::UserScope)
+        checkScope(QSettings::SystemScope, organization, application, false);
 }
 
 bool VeSettingsFileCheck::dropDamagedLines(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || damagedLines(file.readAll()).isEmpty())
-        return true;
-    file.close();
-    // The toolkit writes the store under this lock. Where it cannot be taken, the toolkit
-    // cannot write the store either.
-    QLockFile lock(fileName + QLatin1String(".lock"));
-    lock.lock();
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray data = file.readAll();
-    file.close();
-    const QVector<std::pair<int, int>> lines = damagedLines(data);
-    for (auto line = lines.crbegin(); line != lines.crend(); ++line)
-        data.remove(line->first, line->second);
-    QSaveFile save(fileName);
-    save.setDirectWriteFallback(true);
-    if (save.open(QIODevice::WriteOnly) && save.write(data) == data.size() && save.commit())
-        return true;
-    qWarning() << "settings store" << fileName << "holds damaged values and cannot be written";
-    return false;
+    return inspect(fileName, false).readSafely;
+}
+
+QString VeSettingsFileCheck::storeProblem()
+{
+    return problem();
+}
+
+void VeSettingsFileCheck::reset()
+{
+    for (const auto &redirection : redirections())
+        setStoreFolder(QSettings::Scope(redirection.first), redirection.second.original);
+    redirections().clear();
+    problem().clear();
 }

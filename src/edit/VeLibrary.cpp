@@ -169,6 +169,9 @@ bool VeLibrary::loadFile(const QString &path)
         Ta::Widgets::warning(this, QCoreApplication::applicationName(), document->m_ErrorText + document->m_ErrorDetail,
                              QMessageBox::Ok, QMessageBox::Ok);
         delete document;
+        // Told once: kept, the path would bring the same box at every start.
+        if (fileName() == path)
+            setFileName(QString());
         return false;
     }
     m_View->setPage(nullptr);

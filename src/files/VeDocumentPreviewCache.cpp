@@ -2,6 +2,7 @@
 
 #include "app/VeApplication.h"
 #include "app/VeFolders.h"
+#include "core/VeRegularFile.h"
 #include "core/VeUnits.h"
 #include "files/VeDocumentPreviewJob.h"
 #include "model/VeDocument.h"
@@ -61,7 +62,8 @@ QPixmap VeDocumentPreviewCache::pixmap(const QString &fileName, int page, bool w
         VeDocumentPreviewJob::finish(fileName);
     const QString cacheFile = VeDocumentPreviewCache::fileName(createHash(info, page));
     QImage stored;
-    if (stored.load(cacheFile, "PNG"))
+    QByteArray storedData;
+    if (VeRegularFile::read(cacheFile, VeRegularFile::smallFileBound, storedData) && stored.loadFromData(storedData, "PNG"))
         return QPixmap::fromImage(stored);
 
     VeDocument document(nullptr);

@@ -1,5 +1,7 @@
 #include "files/VeDocumentPreviewList.h"
 
+#include "core/VeRegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,7 +100,8 @@ bool VeDocumentPreviewList::readConfig(const QString &dir, QStringList &files, Q
                                        QStringList &namesDe, QStringList &namesEn, QString &defaultFile) const
 {
     QFile file(dir + QStringLiteral("/config.xml"));
-    if (!file.open(QIODevice::ReadOnly))
+    // A template folder may be shared: what lies there is looked at before it is read.
+    if (!VeRegularFile::open(file, QIODevice::ReadOnly, VeRegularFile::smallFileBound))
         return false;
     QXmlStreamReader xml(&file);
     if (!xml.readNextStartElement() || !isElement(xml, "files"))

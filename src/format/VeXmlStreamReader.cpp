@@ -13,6 +13,9 @@
 #include <QDateTime>
 #include <QPixmap>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 // Positions, sizes and path points are kept within the area that the views, the page and the
@@ -20,6 +23,14 @@ namespace {
 double coordinate(double value)
 {
     return qBound(-Ve::ITEM_SIZE_INF, value, Ve::ITEM_SIZE_INF);
+}
+
+// Numbers below the smallest normal double (1e-320) and minus zero are zero: written and read
+// again they would not stay what they were, and a path whose ends differ by one of them closes
+// once more at every save.
+double withoutTinyValues(double value)
+{
+    return std::fabs(value) < std::numeric_limits<double>::min() ? 0.0 : value;
 }
 
 QString appName()
@@ -257,10 +268,12 @@ QColor VeXmlStreamReader::readColor()
 
 QPointF VeXmlStreamReader::readPos()
 {
-    const double x = coordinate(toMM(value(0)));
-    const double y = coordinate(toMM(value(1)));
+    const double x = toMM(value(0));
+    const double y = toMM(value(1));
     skipCurrentElement();
-    return QPointF(x, y) + m_posOffset;
+    // Bounded with the offset: else a far offset (an older file's text margins) would carry
+    // the position beyond what the next reading takes back.
+    return QPointF(coordinate(x + m_posOffset.x()), coordinate(y + m_posOffset.y()));
 }
 
 QSizeF VeXmlStreamReader::readSize()
@@ -536,7 +549,7 @@ double VeXmlStreamReader::toMM(const QStringRef &text)
         raiseError(QObject::tr("Fehler beim Konvertieren in eine Gleitkommazahl!"));
         return 0.0;
     }
-    return result;
+    return withoutTinyValues(result);
 }
 
 QColor VeXmlStreamReader::toColor(const QStringRef &text)

@@ -203,11 +203,12 @@ bool VeItemText::loadTextDef(VeXmlStreamReader &reader)
     case VeXmlTokens::TextFontSizeUnit:
         sm_FileUnit = reader.readString();
         return true;
+    // A margin moves every text of the file: no further than a position may lie.
     case VeXmlTokens::TextMarginTop:
-        sm_FileMarginTop = reader.readMM();
+        sm_FileMarginTop = qBound(-Ve::ITEM_SIZE_INF, reader.readMM(), Ve::ITEM_SIZE_INF);
         return true;
     case VeXmlTokens::TextMarginLeft:
-        sm_FileMarginLeft = reader.readMM();
+        sm_FileMarginLeft = qBound(-Ve::ITEM_SIZE_INF, reader.readMM(), Ve::ITEM_SIZE_INF);
         return true;
     default:
         return false;

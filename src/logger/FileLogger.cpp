@@ -1,5 +1,6 @@
 #include "logger/FileLogger.h"
 
+#include "core/VeRegularFile.h"
 #include "logger/CryptProcessInterface.h"
 #include "logger/FileDataStream.h"
 #include "logger/FileTextStream.h"
@@ -180,6 +181,9 @@ QString FileLogger::currentFilePath()
 
 void FileLogger::createOutputFile()
 {
+    // A FIFO would block the first record for good, a link to a device swallow them all.
+    if (VeRegularFile::isOther(currentFilePath()))
+        putDamagedFileAside();
     // Records appended behind damage (a stray byte, a cut record) could never be read again,
     // nor could those of every later run: the damaged file is kept aside, a fresh one begun.
     if (m_CryptService->cryptType() != CryptService::NoCrypt && fileHeaderStatus() == 3)
@@ -204,8 +208,12 @@ void FileLogger::openOutputFile()
 int FileLogger::fileHeaderStatus()
 {
     QFile file(currentFilePath());
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.exists())
         return 2;
+    // A file far beyond its rotation size is not the logger's own.
+    const qint64 bound = qMax<qint64>(VeRegularFile::smallFileBound, 4 * qint64(m_ConfigFile->outputFileSize()));
+    if (!VeRegularFile::open(file, QIODevice::ReadOnly, bound))
+        return VeRegularFile::refusal(file.fileName(), bound).isEmpty() ? 2 : 3;
     QDataStream stream(&file);
     stream.setVersion(STREAM_VERSION);
     bool header = false;

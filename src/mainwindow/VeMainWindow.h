@@ -433,6 +433,7 @@ private:
     VeDocumentPreviewList m_TemplateList;
     QFileSystemWatcher *m_TemplateWatcher = nullptr;
     int m_BackupChangeCount = 0;
+    bool m_BackupFailureTold = false;
     bool m_StatusBarWidgetsVisible = false;
     QStyle *m_FusionStyle = nullptr;
     QProcess *m_HelpProcess = nullptr;
@@ -894,6 +895,11 @@ private:
     bool lockRecoveryCopy(const QString &path);
     // Tells the user once where the load put a recovery copy that could not serve.
     void reportUnusableCopy(const VeDocument &document);
+    // Tells the user once per start that the settings cannot be saved, and why.
+    void reportStoreProblem();
+    // Tells why the drawing named on the command line is not opened: it is no regular file, or
+    // its name was not in the system's encoding.
+    void reportUnopenableStartFile(const QString &path);
     // For a recovery copy that cannot be read at all: asks whether to discard it, else keeps
     // it aside, so that no start offers it again. False when the file is no such copy.
     bool offerToDiscardCopy(const QString &path, const VeDocument &document);
@@ -901,8 +907,11 @@ private:
     // another window holds is opened read-only when the user agrees; false: not opened.
     bool claimDrawing(VeDocument *document);
     // A new lock of the path, or null: this window holds it already, another window holds it
-    // (heldElsewhere), or the folder takes no lock file.
-    std::unique_ptr<QLockFile> lockDrawing(const QString &path, bool &heldElsewhere);
+    // (heldElsewhere), or the folder takes no lock file. A lock of another computer a day
+    // old is offered to be taken over; declined tells whether the user said no to that.
+    std::unique_ptr<QLockFile> lockDrawing(const QString &path, bool &heldElsewhere, bool *declined = nullptr);
+    // Asks whether to take over a lock another computer left a day ago or earlier.
+    bool offerLockTakeOver(const QString &path, const QLockFile &lock, bool *declined);
     // Holds the new lock of the path; without one, lets go of a lock of another path.
     void holdDrawingLock(const QString &path, std::unique_ptr<QLockFile> lock);
     // What a save over fileName may do: write, stop, or go to another name (Save As). Asks

@@ -10,9 +10,8 @@
 #include "widgets/TaWidgets.h"
 
 #include <QCoreApplication>
-#include <QFile>
-
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimerEvent>
 
@@ -63,6 +62,16 @@ void VeMainWindow::saveBackup(bool showStatus)
             m_StatusBar->showMessage(tr("Backup wurde gespeichert"), 2000);
     } else if (showStatus) {
         m_StatusBar->showMessage(tr("Backup konnte nicht gespeichert werden!"), 2000);
+        // The status bar's word is gone in two seconds; the user learns it once in a box.
+        if (!m_BackupFailureTold) {
+            m_BackupFailureTold = true;
+            Ta::Widgets::messageBox(this, QCoreApplication::applicationName(), QMessageBox::Warning,
+                                    tr("<p>Die Wiederherstellungskopie der Zeichnung kann nicht unter<br/><b>%1</b><br/>"
+                                       "gespeichert werden. Nach einem Absturz wäre die Arbeit seit dem letzten "
+                                       "Speichern verloren.</p>")
+                                        .arg(QDir::toNativeSeparators(m_Document->backupFileName()).toHtmlEscaped()),
+                                    QMessageBox::Ok, QMessageBox::Ok, m_Document->m_ErrorDetail);
+        }
     }
 }
 

@@ -3,11 +3,35 @@
 #include "mainwindow/VeMainWindow.h"
 
 #include "core/VeFileStamp.h"
+#include "core/VeRegularFile.h"
 #include "model/VeDocument.h"
 #include "widgets/TaWidgets.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QSysInfo>
+
+namespace {
+
+// No lock file of ours comes near this size.
+constexpr qint64 lockFileBound = 64 * 1024;
+
+// The toolkit reads a lock it finds to see whether its owner lives. Anything else than a small
+// regular file in its place (a FIFO, a link to a device) was planted: it would hang or fill the
+// reader, and is removed. False when it stays, so that the folder takes no lock.
+bool removePlantedLock(const QString &lockName)
+{
+    for (const QString &name : {lockName, lockName + QStringLiteral(".rmlock")}) {
+        if (VeRegularFile::isOther(name) || !VeRegularFile::refusal(name, lockFileBound).isEmpty()) {
+            if (!QFile::remove(name))
+                return false;
+        }
+    }
+    return true;
+}
+
+}
 
 QString VeMainWindow::drawingLockFileName(const QString &path)
 {
@@ -16,18 +40,52 @@ QString VeMainWindow::drawingLockFileName(const QString &path)
     return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".lock");
 }
 
-std::unique_ptr<QLockFile> VeMainWindow::lockDrawing(const QString &path, bool &heldElsewhere)
+std::unique_ptr<QLockFile> VeMainWindow::lockDrawing(const QString &path, bool &heldElsewhere, bool *declined)
 {
     heldElsewhere = false;
     if (m_DrawingLock && m_DrawingLockPath == path)
         return nullptr;
-    auto lock = std::make_unique<QLockFile>(drawingLockFileName(path));
+    const QString lockName = drawingLockFileName(path);
+    if (!removePlantedLock(lockName))
+        return nullptr;
+    auto lock = std::make_unique<QLockFile>(lockName);
     // Only a dead owner makes a lock stale, never its age: a drawing may stay open for days.
     lock->setStaleLockTime(0);
     if (lock->tryLock(0))
         return lock;
     heldElsewhere = lock->error() == QLockFile::LockFailedError;
+    if (heldElsewhere && offerLockTakeOver(path, *lock, declined) && lock->removeStaleLockFile() && lock->tryLock(0)) {
+        heldElsewhere = false;
+        return lock;
+    }
     return nullptr;
+}
+
+bool VeMainWindow::offerLockTakeOver(const QString &path, const QLockFile &lock, bool *declined)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!lock.getLockInfo(&pid, &host, &application))
+        return false;
+    // The toolkit itself takes the lock of a dead program on this computer. Of a program on
+    // another computer it cannot know whether it lives: one that crashed there would keep
+    // the drawing read-only for everyone for ever. A day without a word from it is enough to ask.
+    const QFileInfo info(drawingLockFileName(path));
+    const QDateTime written = info.lastModified();
+    if (host.isEmpty() || host == QSysInfo::machineHostName() || written.secsTo(QDateTime::currentDateTime()) < 24 * 3600)
+        return false;
+    const QString owner = tr("„%1“ auf dem Rechner „%2“ am %3 um %4")
+                              .arg(application, host, written.toString(QStringLiteral("dd.MM.yyyy")),
+                                   written.toString(QStringLiteral("hh:mm")));
+    const QMessageBox::StandardButton answer = Ta::Widgets::question(
+        this, QCoreApplication::applicationName(),
+        tr("<p><b>%1</b></p><p>Die Zeichnung wurde zuletzt von %2 geöffnet. Trotzdem bearbeiten?</p>")
+            .arg(path.toHtmlEscaped(), owner.toHtmlEscaped()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (declined)
+        *declined = answer != QMessageBox::Yes;
+    return answer == QMessageBox::Yes;
 }
 
 void VeMainWindow::holdDrawingLock(const QString &path, std::unique_ptr<QLockFile> lock)
@@ -47,12 +105,14 @@ bool VeMainWindow::claimDrawing(VeDocument *document)
     if (path.isEmpty())
         return true;
     bool heldElsewhere = false;
-    std::unique_ptr<QLockFile> lock = lockDrawing(path, heldElsewhere);
+    bool declined = false;
+    std::unique_ptr<QLockFile> lock = lockDrawing(path, heldElsewhere, &declined);
     if (!heldElsewhere) {
         holdDrawingLock(path, std::move(lock));
         return true;
     }
-    const QMessageBox::StandardButton answer = Ta::Widgets::question(
+    // Not taken over: read only, as the question said.
+    const QMessageBox::StandardButton answer = declined ? QMessageBox::Yes : Ta::Widgets::question(
         this, QCoreApplication::applicationName(),
         tr("<p>Die Zeichnung<br/><b>%1</b><br/>ist bereits in einem anderen Fenster geöffnet und kann hier nur "
            "gelesen werden.<br/><br/>Wollen Sie sie schreibgeschützt öffnen?</p>")

@@ -22,6 +22,7 @@ void VeMainWindow::setup()
         if (m_StartFile != commandFile)
             m_RecoveryLock.reset();
         m_StartFile = commandFile;
+        reportUnopenableStartFile(commandFile);
     }
     if (!m_StartFile.isEmpty() && QFileInfo(m_StartFile).isFile()) {
         showSplashMessage(0, tr("Lade Datei (%1)...").arg(QFileInfo(m_StartFile).fileName()));
@@ -52,6 +53,7 @@ void VeMainWindow::setup()
     updateUi();
     updateSelection();
     initBackup();
+    reportStoreProblem();
     // Precise: a coarse timer may fire a little early.
     QTimer::singleShot(2500, Qt::PreciseTimer, this, &VeMainWindow::autoCheckUpdate);
 }

@@ -44,6 +44,13 @@ QString VeProgram::crashMessage(VeMainWindow *window)
     return text;
 }
 
+void VeProgram::readStore()
+{
+    VeSettings::checkStoreFiles();
+    VeSettings settings;
+    Ve::initLanguage(settings);
+}
+
 int VeProgram::run(VeApplication &app)
 {
     setIdentity(app);
@@ -65,9 +72,7 @@ int VeProgram::run(VeApplication &app)
     const QtMessageHandler previousHandler = qInstallMessageHandler(FileLogger::messageHandler);
 
     move_settings();
-    VeSettings::checkStoreFiles();
-    VeSettings settings;
-    Ve::initLanguage(settings);
+    readStore();
     // arguments() decodes from the local 8-bit encoding, after the toolkit took its options.
     app.setFileName(Ve::readCommandLine(QCoreApplication::arguments().mid(1)));
     Ve::settleLanguage();

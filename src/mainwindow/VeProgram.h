@@ -15,6 +15,10 @@ public:
     // Returns the event loop's exit code, or -1 when an exception ended it.
     static int run(VeApplication &app);
 
+    // The first reading of the settings store: its files checked, the language read. Before
+    // this nothing may read the store.
+    static void readStore();
+
     // Name, version, version hint, organisation and its domain of the application object.
     static void setIdentity(VeApplication &app);
 

@@ -4,6 +4,7 @@
 
 #include "app/VeApplication.h"
 #include "app/VeInstallation.h"
+#include "core/VeRegularFile.h"
 // The document's load picks the reader by suffix: the one place where the model reaches
 // into the exchange layer.
 #include "format/VeXmlStreamReader.h"
@@ -17,12 +18,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <fcntl.h>
 #include <limits>
+#include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -125,6 +130,67 @@ void syncFolder(const QString &path)
     ::close(folder);
 }
 
+// The toolkit names the temporary of its safe save "<name>.XXXXXX" beside the drawing: within
+// seven bytes of the system's limit that name cannot be made, and the drawing could never be
+// saved in place.
+bool temporaryNameFits(const QString &target)
+{
+    const QFileInfo info(target);
+    long limit = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+    if (limit < 0)
+        limit = NAME_MAX;
+    return QFile::encodeName(info.fileName()).size() + 7 <= limit;
+}
+
+// The drawing's file object again on what was saved, in the mode it had.
+void reopenSaved(QFile *&file, const QString &target, QIODevice::OpenMode mode)
+{
+    delete file;
+    file = new QFile(target);
+    if (mode != QIODevice::NotOpen)
+        file->open(mode & ~QIODevice::Truncate);
+}
+
+// Saves a drawing whose name leaves no room for the toolkit's temporary name: through a
+// temporary of a short name of its own beside the drawing, made new and never through a link,
+// renamed over the drawing in one step.
+bool saveUnderShortName(QFile *&file, const std::function<bool(QFileDevice *)> &write, QString &error)
+{
+    const QString target = file->fileName();
+    const QIODevice::OpenMode mode = file->openMode();
+    QTemporaryFile temporary(QFileInfo(target).absolutePath() + QStringLiteral("/.velin-XXXXXX"));
+    if (!temporary.open()) {
+        error = temporary.errorString();
+        return false;
+    }
+    // The drawing keeps its permissions; a new one gets those of any new file.
+    const QFileInfo existing(target);
+    if (existing.exists()) {
+        temporary.setPermissions(existing.permissions());
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(temporary.handle(), 0666 & ~mask);
+    }
+    bool ok = false;
+    try {
+        ok = write(&temporary) && syncToDisk(&temporary, error);
+    } catch (const std::exception &) {
+        error = QStringLiteral("Exception");
+    }
+    if (!ok)
+        return false;
+    if (::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+        error = systemError();
+        return false;
+    }
+    temporary.setAutoRemove(false);
+    syncFolder(target);
+    reopenSaved(file, target, mode);
+    error.clear();
+    return true;
+}
+
 } // namespace
 
 // ---- opening ----
@@ -144,8 +210,14 @@ bool VeDocument::openFile(QFile *&file, const QString &name, bool edit)
     } else {
         file = new QFile(name);
     }
-    if (!file->open(mode)) {
-        m_ErrorDetail = file->errorString();
+    // Named by a recent-files list, a library setting or a folder others write to, the name
+    // may lead to a FIFO or a device: such a thing is refused before anything reads it.
+    const QString refusal = VeRegularFile::refusal(name, VeRegularFile::drawingBound);
+    if (!refusal.isEmpty()) {
+        m_ErrorText = refusal;
+        m_ErrorDetail = refusal;
+    }
+    if (!refusal.isEmpty() || !VeRegularFile::open(*file, mode, VeRegularFile::drawingBound, &m_ErrorDetail)) {
         delete file;
         file = nullptr;
         return false;
@@ -290,11 +362,10 @@ bool VeDocument::load(VeView *view, int page)
 
 bool VeDocument::loadNative(int page)
 {
-    const QByteArray data = m_File->readAll();
-    if (m_File->error() != QFileDevice::NoError) {
-        m_ErrorText = m_File->errorString();
+    // Bounded also where the file has grown since it was opened.
+    QByteArray data;
+    if (!VeRegularFile::readAll(*m_File, VeRegularFile::drawingBound, data, &m_ErrorText))
         return false;
-    }
     QByteArray document;
     switch (VeDocumentContainer::unpack(data, document, scrambleByte())) {
     case VeDocumentContainer::Plain:
@@ -459,6 +530,8 @@ bool VeDocument::save(QFile *&file)
 {
     const QString target = file->fileName();
     const QIODevice::OpenMode mode = file->openMode();
+    if (!temporaryNameFits(target))
+        return saveUnderShortName(file, [this](QFileDevice *device) { return writeTemporary(device); }, m_ErrorDetail);
 
     // A temporary file of its own beside the drawing, made new and never through a link: a
     // name planted in the folder or a second writer cannot lead the data elsewhere.
@@ -487,13 +560,11 @@ bool VeDocument::save(QFile *&file)
     }
     syncFolder(target);
 
-    delete file;
-    file = new QFile(target);
-    if (mode != QIODevice::NotOpen)
-        file->open(mode & ~QIODevice::Truncate);
+    reopenSaved(file, target, mode);
     m_ErrorDetail.clear();
     return true;
 }
+
 
 bool VeDocument::writeTemporary(QFileDevice *file)
 {

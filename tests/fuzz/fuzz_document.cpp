@@ -2,6 +2,7 @@
 // protected container, the root's children, pages and items. A file that loads is saved,
 // loaded and saved again, and the two saves must agree.
 
+#include "DrawingFixture.h"
 #include "FuzzHarness.h"
 
 #include "items/VeItemRoundRect.h"
@@ -11,8 +12,39 @@
 #include "model/VePage.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 
 namespace VeFuzz {
+
+namespace {
+
+// Every numeric attribute of the drawing, each element and attribute name once, set in turn
+// to the values that reading must bound or refuse: what loads must save, load and save the
+// same again.
+QList<QByteArray> numberSweep(const QByteArray &drawing)
+{
+    static const QList<QByteArray> values = {"1e308", "nan", "inf", "-0", "1e-320", "2147483648", "-2147483648"};
+    static const QRegularExpression attribute(QStringLiteral("<(\\w+)[^<>]*?\\s(\\w+)=\"(-?[0-9][0-9.eE+-]*)\""));
+    QList<QByteArray> list;
+    QSet<QString> seen;
+    const QString text = QString::fromUtf8(drawing);
+    QRegularExpressionMatchIterator it = attribute.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        if (!seen.contains(match.captured(1) + QLatin1Char('/') + match.captured(2))) {
+            seen.insert(match.captured(1) + QLatin1Char('/') + match.captured(2));
+            for (const QByteArray &value : values) {
+                QString changed = text;
+                changed.replace(match.capturedStart(3), match.capturedLength(3), QString::fromLatin1(value));
+                list << changed.toUtf8();
+            }
+        }
+    }
+    return list;
+}
+
+}
 
 void runInput(const QByteArray &data)
 {
@@ -51,6 +83,11 @@ QList<QByteArray> seeds()
     list << file(document);
     document.m_EncryptProperties.setPassword(QStringLiteral("geheim"));
     list << file(document);
+
+    VeDocument every(nullptr);
+    DrawingFixture::fill(&every, 2);
+    const QByteArray drawing = file(every);
+    list << drawing << numberSweep(drawing);
     return list;
 }
 

@@ -13,6 +13,11 @@ QByteArray damagedDate()
                              "\\0u\\0r\\0o\\0p\\0\\x65\\0/\\0\\x42\\0\\x65\\0r\\0l\\0i\\0n)");
 }
 
+QByteArray hugeList()
+{
+    return QByteArrayLiteral("@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff\\0\\0\\0\\n\\0\\0\\0\\x2\\0\\x61)");
+}
+
 bool writeStoreFile(const QString &fileName, const QByteArray &text)
 {
     QDir().mkpath(QFileInfo(fileName).absolutePath());

@@ -11,6 +11,8 @@ namespace DamagedSettings {
 // The stored form of a date whose time zone does not decode ("Xurope/Berlin"); the toolkit
 // crashes when it writes such a value back.
 QByteArray damagedDate();
+// A stored list that claims 0x7fffffff elements in a few bytes; the toolkit reserves them all.
+QByteArray hugeList();
 // Writes the text as the whole store file.
 bool writeStoreFile(const QString &fileName, const QByteArray &text);
 

@@ -10,8 +10,13 @@
 #include <unistd.h>
 
 LocalFileTrap::LocalFileTrap()
+    : LocalFileTrap(QString())
+{
+}
+
+LocalFileTrap::LocalFileTrap(const QString &fifoPath)
     : m_Picture(m_Dir.filePath(QStringLiteral("marker.png")))
-    , m_Fifo(m_Dir.filePath(QStringLiteral("fifo.png")))
+    , m_Fifo(fifoPath.isEmpty() ? m_Dir.filePath(QStringLiteral("fifo.png")) : fifoPath)
 {
     QImage picture(8, 8, QImage::Format_ARGB32);
     picture.fill(Qt::red);

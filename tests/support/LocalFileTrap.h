@@ -14,6 +14,8 @@ class LocalFileTrap
 {
 public:
     LocalFileTrap();
+    // The FIFO at the path given, in place of a file the program reads.
+    explicit LocalFileTrap(const QString &fifoPath);
     ~LocalFileTrap();
     LocalFileTrap(const LocalFileTrap &) = delete;
     LocalFileTrap &operator=(const LocalFileTrap &) = delete;

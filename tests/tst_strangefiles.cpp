@@ -1,0 +1,302 @@
+// Names of drawings, libraries, template lists, previews and locks that lead to something
+// else than a regular file: a FIFO, a device, a folder, or a lock another computer left.
+#include "ChildRun.h"
+#include "LocalFileTrap.h"
+#include "MainWindowFixture.h"
+#include "MessageBoxResponder.h"
+#include "TestEnvironment.h"
+#include "app/VeFolders.h"
+#include "app/VeSettingsVariables.h"
+#include "edit/VeLibrary.h"
+#include "files/VeDocumentPreviewCache.h"
+#include "files/VeDocumentPreviewList.h"
+#include "mainwindow/VeMainWindow.h"
+#include "model/VeDocument.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString notRegular = QStringLiteral("keine gewöhnliche Datei");
+
+bool writeDrawing(const QString &path)
+{
+    VeDocument document(nullptr);
+    document.init();
+    return document.save(path, false, nullptr);
+}
+
+// What the toolkit writes into a lock: process, program, computer.
+bool writeLock(const QString &path, const QString &host, const QDateTime &time)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(QStringLiteral("4711\nve-lin\n%1\n").arg(host).toUtf8());
+    file.flush();
+    return file.setFileTime(time, QFileDevice::FileModificationTime);
+}
+
+}
+
+class TestStrangeFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TestEnvironment::init();
+        QCoreApplication::setOrganizationName(QStringLiteral("Tarvo Brek"));
+        QCoreApplication::setApplicationName(QStringLiteral("VE-LIN"));
+        Ve::hasSplashScreen = false;
+    }
+
+    // Whatever opens a drawing (File > Open, a recent file, the library, a template, a
+    // preview) goes through the document's load: a FIFO is never opened, a link to a device
+    // that never ends (a .dxf leading to /dev/zero took gigabytes) never read. The device in a
+    // child process, which reading it would exhaust; the FIFO here, its trap's writer lets a
+    // reader go again.
+    void drawingThatIsNoFileRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("FIFO, vln to edit") << "fifo" << "vln" << true;
+        QTest::newRow("FIFO, vln to look at") << "fifo" << "vln" << false;
+        QTest::newRow("FIFO, dxf") << "fifo" << "dxf" << true;
+        QTest::newRow("FIFO, kds") << "fifo" << "kds" << true;
+        QTest::newRow("/dev/zero, vln") << "zero" << "vln" << true;
+        QTest::newRow("/dev/zero, dxf") << "zero" << "dxf" << false;
+        QTest::newRow("folder") << "folder" << "vln" << true;
+    }
+
+    void drawingThatIsNoFileRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, suffix);
+        QFETCH(bool, edit);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("plan.") + suffix);
+        std::unique_ptr<LocalFileTrap> fifo;
+        if (kind == QLatin1String("fifo")) {
+            fifo = std::make_unique<LocalFileTrap>(path);
+            QVERIFY(fifo->isValid());
+        } else if (kind == QLatin1String("zero")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        const auto refused = [&] {
+            VeDocument document(nullptr);
+            return !document.load(path, edit, nullptr, 0) && document.m_ErrorText.contains(notRegular)
+                && document.m_ErrorText.contains(path.toHtmlEscaped());
+        };
+        if (fifo) {
+            QVERIFY(refused());
+            QVERIFY(!fifo->fifoOpened());
+            return;
+        }
+        ChildRun::Options options;
+        options.seconds = 60;
+        QCOMPARE(ChildRun::describe(ChildRun::run(refused, options)), ChildRun::describe(ChildRun::Outcome::Passed));
+    }
+
+    // The places that name a drawing without the user choosing it: the recent-files menu's
+    // preview, the library, a template folder's list.
+    void placesThatNameAFifo()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("zuletzt.vln"));
+        // In a child process, without a writer: a reader that got in would block until the
+        // child's time is up.
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        auto window = MainWindowFixture::startedWindow();
+        ChildRun::Options options;
+        options.seconds = 60;
+        const ChildRun::Outcome outcome = ChildRun::run(
+            [&] {
+                MessageBoxResponder library;
+                if (window->library()->loadFile(path) || library.boxes().size() != 1
+                    || !library.boxes().first().text.contains(notRegular))
+                    return false;
+                MessageBoxResponder open;
+                return !window->loadFile(path, false) && open.boxes().size() == 1
+                    && open.boxes().first().text.contains(path.toHtmlEscaped());
+            },
+            options);
+        QCOMPARE(ChildRun::describe(outcome), ChildRun::describe(ChildRun::Outcome::Passed));
+        QVERIFY(QFile::remove(path));
+
+        LocalFileTrap fifo(path);
+        QVERIFY(fifo.isValid());
+        QVERIFY(VeDocumentPreviewCache::pixmap(path, 1, false).isNull());
+        const QString templates = dir.filePath(QStringLiteral("vorlagen"));
+        QVERIFY(QDir().mkpath(templates));
+        QVERIFY(writeDrawing(templates + QStringLiteral("/Anlage.vln")));
+        LocalFileTrap config(templates + QStringLiteral("/config.xml"));
+        QVERIFY(config.isValid());
+        VeDocumentPreviewList list;
+        list.setDir(templates, {QStringLiteral("*.vln")});
+        QCOMPARE(list.count(), 1);
+        QVERIFY(!config.fifoOpened());
+        QVERIFY(!fifo.fifoOpened());
+    }
+
+    // A lock planted as a FIFO or a link to a device would hang or fill the toolkit's reading
+    // of it; it is removed and the drawing opens for editing.
+    void plantedLockRemoved_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("FIFO") << true;
+        QTest::newRow("link to /dev/zero") << false;
+    }
+
+    void plantedLockRemoved()
+    {
+        QFETCH(bool, fifo);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("plan.vln"));
+        QVERIFY(writeDrawing(path));
+        const QString lock = VeMainWindow::drawingLockFileName(path);
+        // Without a writer: a reader that got in would block until the child's time is up.
+        if (fifo)
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), lock));
+        auto window = MainWindowFixture::startedWindow();
+        ChildRun::Options options;
+        options.seconds = 60;
+        const ChildRun::Outcome outcome = ChildRun::run(
+            [&] {
+                MessageBoxResponder boxes;
+                return window->loadFile(path, false) && !window->document()->isReadOnly() && boxes.boxes().isEmpty()
+                    && QFileInfo(lock).isFile() && !QFileInfo(lock).isSymLink();
+            },
+            options);
+        QCOMPARE(ChildRun::describe(outcome), ChildRun::describe(ChildRun::Outcome::Passed));
+    }
+
+    // A lock of another computer a day old is no proof that its program still runs there: one
+    // that crashed would keep the drawing read-only for everyone for ever. The user is asked.
+    void oldLockOfAnotherComputer_data()
+    {
+        QTest::addColumn<int>("hoursOld");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("two days, taken over") << 48 << int(QMessageBox::Yes) << true << true;
+        QTest::newRow("two days, declined") << 48 << int(QMessageBox::No) << true << false;
+        QTest::newRow("an hour") << 1 << int(QMessageBox::Yes) << false << false;
+    }
+
+    void oldLockOfAnotherComputer()
+    {
+        QFETCH(int, hoursOld);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, editable);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("plan.vln"));
+        QVERIFY(writeDrawing(path));
+        const QString lock = VeMainWindow::drawingLockFileName(path);
+        const QString host = QSysInfo::machineHostName() + QStringLiteral("-nebenan");
+        QVERIFY(writeLock(lock, host, QDateTime::currentDateTime().addSecs(-3600 * hoursOld)));
+
+        auto window = MainWindowFixture::startedWindow();
+        MessageBoxResponder boxes({QMessageBox::StandardButton(answer)});
+        QVERIFY(window->loadFile(path, false));
+        QCOMPARE(boxes.boxes().size(), 1);
+        const QString text = boxes.boxes().first().text;
+        QCOMPARE(text.contains(QStringLiteral("Die Zeichnung wurde zuletzt von")), asked);
+        if (asked) {
+            QVERIFY(text.contains(QStringLiteral("Trotzdem bearbeiten?")));
+            QVERIFY(text.contains(host));
+        }
+        QCOMPARE(!window->document()->isReadOnly(), editable);
+        if (editable) {
+            QLockFile probe(lock);
+            qint64 pid = 0;
+            QVERIFY(probe.getLockInfo(&pid, nullptr, nullptr));
+            QCOMPARE(pid, qint64(QCoreApplication::applicationPid()));
+        }
+    }
+
+    // A library that does not load is told once: kept, its path would bring the same box at
+    // every start.
+    void damagedLibraryToldOnce()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kaputt.vln"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<velin><kein Ende");
+        file.close();
+        auto window = MainWindowFixture::startedWindow();
+        MessageBoxResponder boxes;
+        window->library()->setFileName(path);
+        window->library()->load();
+        QCOMPARE(boxes.boxes().size(), 1);
+        QVERIFY(window->library()->fileName() != path);
+    }
+
+    // A recovery copy that cannot be written (here its folder is a file) is told once in a box,
+    // not only for two seconds in the status bar.
+    void failedRecoveryCopyToldOnce()
+    {
+        auto window = MainWindowFixture::startedWindow();
+        const QString folder = Ve::backupDir();
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        MessageBoxResponder boxes;
+        for (int i = 0; i < 2; ++i) {
+            window->document()->m_Modified = true;
+            ++window->document()->m_ModifyId;
+            window->saveBackup(true);
+        }
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(boxes.boxes().size(), 1);
+        QVERIFY(boxes.boxes().first().text.contains(QStringLiteral("Wiederherstellungskopie")));
+    }
+
+    // The toolkit's temporary for a safe save is the drawing's name and seven more bytes: a
+    // name of 249 to 255 bytes could be opened but never saved in place.
+    void longNameSavedInPlace_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("248") << 248;
+        QTest::newRow("249") << 249;
+        QTest::newRow("255") << 255;
+    }
+
+    void longNameSavedInPlace()
+    {
+        QFETCH(int, bytes);
+        QTemporaryDir dir;
+        const QString name = QString(bytes - 4, QLatin1Char('a')) + QStringLiteral(".vln");
+        const QString path = dir.filePath(name);
+        VeDocument document(nullptr);
+        document.init();
+        QVERIFY2(document.save(path, true, nullptr), qPrintable(document.m_ErrorDetail));
+        document.m_Modified = true;
+        QVERIFY2(document.save(path, true, nullptr), qPrintable(document.m_ErrorDetail));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        VeDocument again(nullptr);
+        QVERIFY(again.load(path, false, nullptr, 0));
+    }
+};
+
+QTEST_MAIN(TestStrangeFiles)
+#include "tst_strangefiles.moc"
