@@ -26,6 +26,9 @@ public:
     // Why the file could not be written, in the user's words: a missing folder, a folder in
     // the way, missing rights; else the system's text.
     static QString writeFailureReason(const QString &path, const QString &systemText);
+    // The system's error number as the user reads it, in the interface language; never the
+    // toolkit's English text, never a path.
+    static QString systemErrorText(int error);
 };
 
 #endif

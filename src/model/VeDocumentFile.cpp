@@ -4,6 +4,7 @@
 
 #include "app/VeApplication.h"
 #include "app/VeInstallation.h"
+#include "core/FileUtility.h"
 // The document's load picks the reader by suffix: the one place where the model reaches
 // into the exchange layer.
 #include "format/VeXmlStreamReader.h"
@@ -19,7 +20,6 @@
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <limits>
@@ -83,7 +83,7 @@ private:
 
 QString systemError()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return FileUtility::systemErrorText(errno);
 }
 
 // A short write is followed by another, so that a failure gives the system's reason.
@@ -93,7 +93,7 @@ bool writeAll(QFileDevice *file, const QByteArray &data, QString &error)
     while (done < data.size()) {
         const qint64 written = file->write(data.constData() + done, data.size() - done);
         if (written <= 0) {
-            error = file->errorString();
+            error = systemError();
             return false;
         }
         done += written;
@@ -105,7 +105,7 @@ bool writeAll(QFileDevice *file, const QByteArray &data, QString &error)
 bool syncToDisk(QFileDevice *file, QString &error)
 {
     if (!file->flush()) {
-        error = file->errorString();
+        error = systemError();
         return false;
     }
     if (::fsync(file->handle()) != 0) {
@@ -145,7 +145,7 @@ bool VeDocument::openFile(QFile *&file, const QString &name, bool edit)
         file = new QFile(name);
     }
     if (!file->open(mode)) {
-        m_ErrorDetail = file->errorString();
+        m_ErrorDetail = systemError();
         delete file;
         file = nullptr;
         return false;
@@ -292,7 +292,7 @@ bool VeDocument::loadNative(int page)
 {
     const QByteArray data = m_File->readAll();
     if (m_File->error() != QFileDevice::NoError) {
-        m_ErrorText = m_File->errorString();
+        m_ErrorText = systemError();
         return false;
     }
     QByteArray document;
@@ -465,14 +465,18 @@ bool VeDocument::save(QFile *&file)
     QSaveFile temporary(target);
     // Unbuffered: the drawing goes out in one write, and a short one is seen at once.
     if (!temporary.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        m_ErrorDetail = temporary.errorString();
+        // The toolkit refuses a drawing it may not replace before it tries anything.
+        const QFileInfo existing(target);
+        m_ErrorDetail = existing.exists() && !existing.isWritable()
+                            ? QCoreApplication::translate("QObject", "Zugriff verweigert")
+                            : systemError();
         return false;
     }
     bool ok = false;
     try {
         ok = writeTemporary(&temporary) && syncToDisk(&temporary, m_ErrorDetail);
     } catch (const std::exception &) {
-        m_ErrorDetail = QStringLiteral("Exception");
+        m_ErrorDetail = QCoreApplication::translate("QObject", "Unerwarteter Fehler beim Schreiben");
         ok = false;
     }
     if (!ok) {
