@@ -380,6 +380,54 @@
         <source>Das System meldet: %1</source>
         <translation>The system reports: %1</translation>
     </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt</source>
+        <translation>The disk is write-protected</translation>
+    </message>
+    <message>
+        <source>Kein Platz mehr auf dem Datenträger</source>
+        <translation>No space left on the disk</translation>
+    </message>
+    <message>
+        <source>Datei oder Verzeichnis nicht gefunden</source>
+        <translation>File or folder not found</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist kein Verzeichnis</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen gibt es bereits ein Verzeichnis</source>
+        <translation>A folder of this name is already there</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang</source>
+        <translation>The name is too long</translation>
+    </message>
+    <message>
+        <source>Die Datei wird von einem anderen Programm benutzt</source>
+        <translation>The file is in use by another program</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Ein- oder Ausgabefehler des Datenträgers</source>
+        <translation>Input or output error of the disk</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>System error %1</translation>
+    </message>
+    <message>
+        <source>Zugriff verweigert</source>
+        <translation>Access denied</translation>
+    </message>
 </context>
 <context>
     <name>KdsStreamReader</name>
@@ -1323,6 +1371,10 @@ Line %2, column %3</translation>
         <source>Der Kennwortschutz der Zeichnung ist beschädigt.</source>
         <translation>The password protection of the drawing is damaged.</translation>
     </message>
+    <message>
+        <source>Unerwarteter Fehler beim Schreiben</source>
+        <translation>Unexpected error while writing</translation>
+    </message>
 </context>
 <context>
     <name>TaUpdateDialog</name>
@@ -2046,6 +2098,10 @@ p, li { white-space: pre-wrap; }
         <translation>(black lines are drawn white on a black background, white filled areas are not drawn)</translation>
     </message>
     <message>
+        <source>(Linien, Flächen und Texte bleiben Vektoren und sind in jeder Vergrößerung scharf; die Auflösung bestimmt das Raster, auf dem Haarlinien, Muster und Bilder liegen)</source>
+        <translation>(lines, areas and texts stay vectors, sharp at any magnification; the resolution sets the grid on which hairlines, patterns and pictures lie)</translation>
+    </message>
+    <message>
         <location filename="../src/export/VeExportDialog.cpp" line="+260"/>
         <source>Export Verzeichnis auswählen</source>
         <translation>Choose export folder</translation>
@@ -2062,8 +2118,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+4"/>
-        <source>Datei existiert bereits. Überschreiben?</source>
-        <translation>The file already exists. Overwrite it?</translation>
+        <source>&lt;p&gt;Die Datei&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;existiert bereits. Überschreiben?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The file&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;already exists. Overwrite it?&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
