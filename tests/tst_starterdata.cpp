@@ -2,6 +2,7 @@
 #include "app/VeApplication.h"
 #include "app/VeFolders.h"
 #include "app/VeSettingsVariables.h"
+#include "controls/VeComboBox.h"
 #include "files/VeDocumentPreviewList.h"
 #include "items/VeItemGroup.h"
 #include "items/VeItemPolygon.h"
@@ -20,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QImage>
 #include <QSet>
 #include <QtTest>
@@ -287,6 +289,8 @@ private slots:
     {
         QString libraryFile;
         QVERIFY(loadDefault(Ve::libraryDir(false), &libraryFile));
+        const QString language = Ve::language;
+        Ve::language = QStringLiteral("de");
         Ve::hasSplashScreen = true;
         VeMainWindow window;
         SplashLines splash;
@@ -300,7 +304,8 @@ private slots:
         auto *library = window.findChild<VeLibrary *>();
         QVERIFY(library && library->isVisible());
         QCOMPARE(library->fileName(), libraryFile);
-        QCOMPARE(library->windowTitle(), QStringLiteral("Bibliothek: Fliessbild-Symbole"));
+        QCOMPARE(library->windowTitle(), QStringLiteral("Bibliothek: Fließbild-Symbole"));
+        Ve::language = language;
         QCOMPARE(library->view()->page(), library->document()->at(0));
 
         VePage *page = window.document()->at(0);
@@ -308,6 +313,34 @@ private slots:
         QCOMPARE(page->m_Props.frame.type, 2);
         QVERIFY(window.document()->m_FileName.isEmpty());
         QCOMPARE(window.document()->m_Template, QStringLiteral("Fliessbild-A3.vln"));
+    }
+
+    // On a wide screen the dock opens wide enough for its page chooser and for captions at
+    // the normal font size, however narrow the stored layout had it.
+    void libraryDockOpensWide()
+    {
+        Ve::hasSplashScreen = false;
+        VeMainWindow window;
+        window.resize(1600, 1000);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(veApp->isStarted(), 10000);
+        auto *library = window.findChild<VeLibrary *>();
+        QVERIFY(library && library->isVisible() && !library->isEmpty());
+        QCoreApplication::processEvents();
+
+        QVERIFY2(library->pageChooser()->width() >= library->pageChooser()->maximumWidth(),
+                 qPrintable(QString::number(library->pageChooser()->width())));
+        float caption = 0.0f;
+        for (QGraphicsItem *item : library->view()->page()->scene()->items()) {
+            if (const auto *text = dynamic_cast<const VeItemText *>(item))
+                caption = caption == 0.0f ? text->font().pixelSizeF() : qMin(caption, text->font().pixelSizeF());
+        }
+        QVERIFY(caption > 0.0f);
+        const double shown = caption * library->view()->transform().m11();
+        const int normal = QFontInfo(library->font()).pixelSize();
+        QVERIFY2(shown >= normal * 0.9, qPrintable(QStringLiteral("%1 px of %2, dock %3 px")
+                                                       .arg(shown).arg(normal).arg(library->width())));
     }
 
     // The picture of the README, drawn from the starter library: written to

@@ -6,10 +6,12 @@
 #include "core/VeToolTips.h"
 #include "core/VeFileFilters.h"
 #include "edit/VeLibraryWidget.h"
+#include "items/VeItemText.h"
 #include "files/VeFileDialog.h"
 #include "files/VeIconMenuStyle.h"
 #include "model/VeDocument.h"
 #include "model/VePage.h"
+#include "model/VeGraphicsScene.h"
 #include "views/VeViewLibrary.h"
 #include "widgets/TaWidgets.h"
 
@@ -18,6 +20,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QtMath>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -171,8 +175,42 @@ bool VeLibrary::loadFile(const QString &path)
     m_View->setViewVisible(m_Document->canBeDisplayed());
     setPage(m_PageIndex);
     fillPageChooser();
-    setWindowTitle(tr("Bibliothek: %1").arg(QFileInfo(path).baseName()));
+    setWindowTitle(tr("Bibliothek: %1").arg(displayName(path)));
     return true;
+}
+
+QString VeLibrary::displayName(const QString &path) const
+{
+    for (int i = 0; i < m_Files.count(); ++i) {
+        if (m_Files.fileNameAt(i).compare(path, Qt::CaseInsensitive) == 0 && !m_Files.displayNameAt(i).isEmpty())
+            return m_Files.displayNameAt(i);
+    }
+    const QString title = m_Document->m_Properties.title.trimmed();
+    return title.isEmpty() ? QFileInfo(path).completeBaseName() : title;
+}
+
+int VeLibrary::preferredWidth() const
+{
+    // The chooser is as wide as its longest name allows; the bar's other buttons beside it.
+    int width = m_ToolBar->sizeHint().width() - m_PageChooser->sizeHint().width() + m_PageChooser->maximumWidth();
+    const VePage *page = m_View->page();
+    if (!page || !m_Document->canBeDisplayed())
+        return width;
+    // The smallest caption of the page sets the scale at which it reads at the normal size.
+    float caption = 0.0f;
+    for (QGraphicsItem *item : page->scene()->items()) {
+        if (const auto *text = dynamic_cast<const VeItemText *>(item)) {
+            const float size = text->font().pixelSizeF();
+            if (size > 0.0f && (caption == 0.0f || size < caption))
+                caption = size;
+        }
+    }
+    if (caption > 0.0f) {
+        const double scale = QFontInfo(font()).pixelSize() / double(caption);
+        const int frame = m_View->width() - m_View->viewport()->width();
+        width = qMax(width, qCeil(page->itemsRect().width() * scale) + frame);
+    }
+    return width;
 }
 
 void VeLibrary::fillPageChooser()

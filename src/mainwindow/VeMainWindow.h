@@ -896,6 +896,9 @@ private:
     enum class SaveTarget { Write, Stop, Elsewhere };
     SaveTarget checkSaveTarget(const QString &fileName, bool setCurrent, std::unique_ptr<QLockFile> &lock);
     void reloadLibraryAfterSave(const QString &fileName);
+    // Widens the library dock to the width its page needs, at most half the window; a wider
+    // dock stays as it is.
+    void fitLibraryDock();
     void applyDesktop(const Desktop &desktop);
     // Runs a slot of the window by name when the window has it, so that the parts built
     // beside this one are called once they exist.
