@@ -5833,12 +5833,7 @@ or to the second selected node</translation>
         <translation>Copyright © 2026 Tarvo Brek</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>&lt;p&gt;Qt Assistant konnte von&lt;br /&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br /&gt;nicht gestartet werden!&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Qt Assistant could not be started by&lt;br /&gt;&lt;b&gt;%1&lt;/b&gt;!&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location line="+36"/>
+        <location line="+66"/>
         <source>Über %1</source>
         <translation>About %1</translation>
     </message>
@@ -6135,6 +6130,10 @@ Do you want to enable the automatic search?</translation>
         <location line="+5"/>
         <source>&lt;p&gt;Die Datei&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;wurde seit dem Öffnen von einem anderen Programm geändert.&lt;br/&gt;&lt;br/&gt;Wollen Sie sie trotzdem überschreiben? Die Änderungen des anderen Programms gehen dann verloren.&lt;br/&gt;Mit „Nein“ speichern Sie die Zeichnung unter einem anderen Namen.&lt;/p&gt;</source>
         <translation>&lt;p&gt;The file&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;was changed by another program since it was opened.&lt;br/&gt;&lt;br/&gt;Do you want to overwrite it anyway? The other program&apos;s changes are then lost.&lt;br/&gt;With “No” you save the drawing under another name.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Die Hilfe wurde in&lt;br /&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br /&gt;nicht gefunden.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The help was not found in&lt;br /&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -7734,6 +7733,25 @@ Do you want to enable the automatic search?</translation>
         <location line="+2"/>
         <source>Alle Elemente</source>
         <translation>All items</translation>
+    </message>
+</context>
+<context>
+    <name>VeHelpWindow</name>
+    <message>
+        <source>VE-LIN Hilfe</source>
+        <translation>VE-LIN Help</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Zurück</source>
+        <translation>&lt; &amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Vor &gt;</source>
+        <translation>&amp;Forward &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Inhalt</source>
+        <translation>&amp;Contents</translation>
     </message>
 </context>
 </TS>
