@@ -35,6 +35,13 @@ bool writeDrawing(const QString &folder, const QString &fileName, const std::fun
 
 } // namespace
 
+// Built with the sanitizers (the test tree), the leak check would end the run with an error
+// for what the toolkit's offscreen platform keeps to the end; our own leaks still count.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\n";
+}
+
 int main(int argc, char *argv[])
 {
     // Nothing is shown: the drawings are only built and written.
