@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QImage>
+#include <QTextDocument>
 #include <QSet>
 #include <QtTest>
 
@@ -341,6 +342,58 @@ private slots:
         const int normal = QFontInfo(library->font()).pixelSize();
         QVERIFY2(shown >= normal * 0.9, qPrintable(QStringLiteral("%1 px of %2, dock %3 px")
                                                        .arg(shown).arg(normal).arg(library->width())));
+    }
+
+    // In the English interface the dock shows the library's English names and captions;
+    // the file keeps its German texts.
+    void libraryInEnglish()
+    {
+        const QString language = Ve::language;
+        Ve::language = QStringLiteral("en");
+        Ve::hasSplashScreen = false;
+        VeMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(veApp->isStarted(), 10000);
+        Ve::language = language;
+        auto *library = window.findChild<VeLibrary *>();
+        QVERIFY(library && !library->isEmpty());
+
+        QVERIFY2(library->windowTitle().endsWith(QStringLiteral("Flow diagram symbols")),
+                 qPrintable(library->windowTitle()));
+        QStringList pages;
+        for (int i = 0; i < library->pageChooser()->count(); ++i)
+            pages << library->pageChooser()->itemText(i);
+        QCOMPARE(pages, (QStringList{QStringLiteral("Valves"), QStringLiteral("Pumps"), QStringLiteral("Vessel"),
+                                     QStringLiteral("Heat exchanger"), QStringLiteral("Filter"),
+                                     QStringLiteral("Measuring and control points")}));
+        QStringList captions;
+        QStringList names;
+        for (QGraphicsItem *item : library->view()->page()->scene()->items()) {
+            if (auto *text = dynamic_cast<VeItemText *>(item); text && !text->parentItem()) {
+                captions << text->document()->toPlainText();
+            } else if (auto *group = dynamic_cast<VeItemGroup *>(item)) {
+                names << group->m_Props.info;
+            }
+        }
+        for (const char *expected : {"Gate valve", "Globe valve", "Ball valve", "Check valve", "Control valve"}) {
+            QVERIFY2(captions.contains(QLatin1String(expected)), qPrintable(captions.join(QLatin1Char('|'))));
+            QVERIFY2(names.contains(QLatin1String(expected)), qPrintable(names.join(QLatin1Char('|'))));
+        }
+        // Each caption stays centred under its symbol.
+        for (QGraphicsItem *item : library->view()->page()->scene()->items()) {
+            auto *group = dynamic_cast<VeItemGroup *>(item);
+            if (!group || group->m_Props.info != QLatin1String("Ball valve"))
+                continue;
+            for (QGraphicsItem *other : library->view()->page()->scene()->items()) {
+                auto *text = dynamic_cast<VeItemText *>(other);
+                if (text && !text->parentItem() && text->document()->toPlainText() == QLatin1String("Ball valve"))
+                    QVERIFY(qAbs(text->sceneBoundingRect().center().x() - group->sceneBoundingRect().center().x()) < 4);
+            }
+        }
+        std::unique_ptr<VeDocument> file = loadDefault(Ve::libraryDir(false));
+        QVERIFY(file);
+        QCOMPARE(file->at(0)->name(), QStringLiteral("Armaturen"));
     }
 
     // The picture of the README, drawn from the starter library: written to

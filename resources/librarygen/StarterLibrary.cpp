@@ -3,6 +3,7 @@
 #include "Symbol.h"
 #include "SymbolSheet.h"
 
+#include "edit/VeLibraryTexts.h"
 #include "model/VeDocument.h"
 #include "model/VePage.h"
 
@@ -229,11 +230,58 @@ void addSheet(VeDocument *document, const QString &name, const QList<QList<Symbo
         sheet.addRow(row);
 }
 
+// The English of every German text the library shows: title, pages, symbol names and the
+// lines of the captions.
+void addEnglish(VeDocument *document)
+{
+    const char *const english[][2] = {
+        {"Fließbild-Symbole", "Flow diagram symbols"},
+        {"Armaturen", "Valves"},
+        {"Pumpen", "Pumps"},
+        {"Behälter", "Vessel"},
+        {"Wärmeübertrager", "Heat exchanger"},
+        {"Filter", "Filter"},
+        {"Mess- und Regelstellen", "Measuring and control points"},
+        {"Absperrschieber", "Gate valve"},
+        {"Absperrventil", "Globe valve"},
+        {"Kugelhahn", "Ball valve"},
+        {"Absperrklappe", "Butterfly valve"},
+        {"Rückschlagventil", "Check valve"},
+        {"Stellventil", "Control valve"},
+        {"Kreiselpumpe", "Centrifugal pump"},
+        {"Verdrängerpumpe", "Displacement pump"},
+        {"Tank", "Tank"},
+        {"Kolonne", "Column"},
+        {"Rohrbündel-Wärmeübertrager", "Shell and tube heat exchanger"},
+        {"Rohrbündel-", "Shell and tube"},
+        {"Filterbehälter", "Filter vessel"},
+        {"PLT-Stelle örtlich", "Instrument, local"},
+        {"PLT-Stelle in der Messwarte", "Instrument in the control room"},
+        {"PLT-Stelle in", "Instrument in"},
+        {"der Messwarte", "the control room"},
+        {"Temperaturanzeige örtlich", "Temperature indicator, local"},
+        {"Temperatur-", "Temperature"},
+        {"anzeige örtlich", "indicator, local"},
+        {"Druckanzeige örtlich", "Pressure indicator, local"},
+        {"Druckanzeige", "Pressure indicator"},
+        {"örtlich", "local"},
+        {"Durchflussregelung in der Messwarte", "Flow control in the control room"},
+        {"Durchflussregelung", "Flow control"},
+        {"in der Messwarte", "in the control room"},
+        {"Standregelung in der Messwarte", "Level control in the control room"},
+        {"Standregelung", "Level control"},
+    };
+    for (const auto &pair : english)
+        VeLibraryTexts::add(document->m_Properties, QStringLiteral("en"), QString::fromUtf8(pair[0]),
+                            QString::fromUtf8(pair[1]));
+}
+
 } // namespace
 
 void build(VeDocument *document)
 {
     document->m_Properties.title = QStringLiteral("Fließbild-Symbole");
+    addEnglish(document);
     addSheet(document, QStringLiteral("Armaturen"),
              {{gateValve(), globeValve(), ballValve()}, {butterflyValve(), checkValve(), controlValve()}});
     addSheet(document, QStringLiteral("Pumpen"), {{centrifugalPump(), displacementPump()}});

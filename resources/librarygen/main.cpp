@@ -42,6 +42,11 @@ extern "C" const char *__lsan_default_suppressions()
     return "leak:libqoffscreen.so\n";
 }
 
+extern "C" const char *__lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
 int main(int argc, char *argv[])
 {
     // Nothing is shown: the drawings are only built and written.

@@ -2,16 +2,18 @@
 
 #include "app/VeFolders.h"
 #include "app/VeIcons.h"
+#include "app/VeSettingsVariables.h"
 #include "controls/VeComboBox.h"
 #include "core/VeToolTips.h"
 #include "core/VeFileFilters.h"
+#include "edit/VeLibraryTexts.h"
 #include "edit/VeLibraryWidget.h"
-#include "items/VeItemText.h"
 #include "files/VeFileDialog.h"
 #include "files/VeIconMenuStyle.h"
+#include "items/VeItemText.h"
 #include "model/VeDocument.h"
-#include "model/VePage.h"
 #include "model/VeGraphicsScene.h"
+#include "model/VePage.h"
 #include "views/VeViewLibrary.h"
 #include "widgets/TaWidgets.h"
 
@@ -21,11 +23,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
-#include <QtMath>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace {
 
@@ -169,6 +171,7 @@ bool VeLibrary::loadFile(const QString &path)
         delete document;
         return false;
     }
+    VeLibraryTexts::apply(document, Ve::language);
     m_View->setPage(nullptr);
     delete m_Document;
     m_Document = document;
