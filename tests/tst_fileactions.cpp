@@ -3,6 +3,7 @@
 #include "ModelFixtures.h"
 #include "OrdinaryUser.h"
 #include "TestEnvironment.h"
+#include "WindowFixture.h"
 #include "app/VeApplication.h"
 #include "app/VeFolders.h"
 #include "app/VeSettings.h"
@@ -35,13 +36,7 @@
 namespace {
 
 // A window after its deferred start, as the user first sees it.
-std::unique_ptr<VeMainWindow> makeWindow()
-{
-    Ve::hasSplashScreen = false;
-    auto window = std::make_unique<VeMainWindow>();
-    QCoreApplication::processEvents();
-    return window;
-}
+using WindowFixture::makeWindow;
 
 bool writeDrawing(const QString &path)
 {
@@ -945,7 +940,7 @@ private slots:
         QVERIFY(window->saveFile(drawing, true));
         MessageBoxResponder none;
         QVERIFY(window->loadFile(drawing, false));
-        QVERIFY(none.boxes().isEmpty());
+        QVERIFY2(none.boxes().isEmpty(), qPrintable(none.boxes().value(0).text));
         QCOMPARE(copiesAside().size(), 1);
     }
 

@@ -268,6 +268,36 @@ private slots:
         QVERIFY(other.m_ErrorText.contains(file));
     }
 
+    // The first start's question about update checks, due while a drawing is being opened,
+    // waits until the drawing is there.
+    void updateQuestionWaitsForTheOpening()
+    {
+        QWindow *window = shownWindow();
+        QVERIFY(window);
+        const QString file = path(QStringLiteral("Kreislauf.vln"));
+        {
+            VeDocument drawing(nullptr);
+            drawing.init();
+            QVERIFY(drawing.save(file, false, nullptr));
+        }
+        Ve::updateAutoCheck = -1;
+        // The check falls due once the file is chosen, before the drawing is read.
+        const VeFileDialog::Responder previous = VeFileDialog::responder();
+        VeFileDialog::setResponder([&](QFileDialog &dialog) {
+            QTimer::singleShot(0, m_Window.get(), &VeMainWindow::autoCheckUpdate);
+            dialog.selectFile(file);
+            static_cast<QDialog &>(dialog).accept();
+        });
+        MessageBoxResponder boxes;
+        QTest::keySequence(window, QKeySequence::Open);
+        QTRY_COMPARE(document()->m_FileName, file);
+        VeFileDialog::setResponder(previous);
+        QVERIFY2(boxes.boxes().isEmpty(), qPrintable(boxes.boxes().value(0).title));
+        QTRY_COMPARE(boxes.boxes().size(), 1);
+        QCOMPARE(boxes.boxes().first().title, QStringLiteral("Auf Aktualisierung prüfen?"));
+        QCOMPARE(Ve::updateAutoCheck, 0);
+    }
+
     // Every row of the open format list reads whole under the default style.
     void exportFormatsReadWhole()
     {
