@@ -170,6 +170,19 @@ class TestStarterData : public QObject
 {
     Q_OBJECT
 
+    // A window without splash screen at the size, shown and started; null when it did not
+    // get there.
+    static std::unique_ptr<VeMainWindow> startShown(const QSize &size)
+    {
+        Ve::hasSplashScreen = false;
+        auto window = std::make_unique<VeMainWindow>();
+        window->resize(size);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()) || !QTest::qWaitFor([] { return veApp->isStarted(); }, 10000))
+            return nullptr;
+        return window;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -320,13 +333,9 @@ private slots:
     // the normal font size, however narrow the stored layout had it.
     void libraryDockOpensWide()
     {
-        Ve::hasSplashScreen = false;
-        VeMainWindow window;
-        window.resize(1600, 1000);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY_WITH_TIMEOUT(veApp->isStarted(), 10000);
-        auto *library = window.findChild<VeLibrary *>();
+        const std::unique_ptr<VeMainWindow> window = startShown(QSize(1600, 1000));
+        QVERIFY(window);
+        auto *library = window->findChild<VeLibrary *>();
         QVERIFY(library && library->isVisible() && !library->isEmpty());
         QCoreApplication::processEvents();
 
@@ -350,13 +359,10 @@ private slots:
     {
         const QString language = Ve::language;
         Ve::language = QStringLiteral("en");
-        Ve::hasSplashScreen = false;
-        VeMainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY_WITH_TIMEOUT(veApp->isStarted(), 10000);
+        const std::unique_ptr<VeMainWindow> window = startShown(QSize(1280, 800));
+        QVERIFY(window);
+        auto *library = window->findChild<VeLibrary *>();
         Ve::language = language;
-        auto *library = window.findChild<VeLibrary *>();
         QVERIFY(library && !library->isEmpty());
 
         QVERIFY2(library->windowTitle().endsWith(QStringLiteral("Flow diagram symbols")),
@@ -401,17 +407,13 @@ private slots:
     // scripts/readme-screenshot.sh runs it on a virtual X screen.
     void readmeScreenshot()
     {
-        Ve::hasSplashScreen = false;
-        VeMainWindow window;
-        window.resize(1280, 800);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY_WITH_TIMEOUT(veApp->isStarted(), 10000);
-        auto *library = window.findChild<VeLibrary *>();
+        const std::unique_ptr<VeMainWindow> window = startShown(QSize(1280, 800));
+        QVERIFY(window);
+        auto *library = window->findChild<VeLibrary *>();
         QVERIFY(library && !library->isEmpty());
-        window.resizeDocks({library}, {330}, Qt::Horizontal);
+        window->resizeDocks({library}, {330}, Qt::Horizontal);
 
-        VePage *page = window.document()->at(0);
+        VePage *page = window->document()->at(0);
         Circuit circuit(library->document(), page);
         const double y = 400;
         QVERIFY(circuit.place(QStringLiteral("Tank"), 2, QPointF(300, y)));
@@ -433,18 +435,18 @@ private slots:
         circuit.label(QStringLiteral("W 1"), QPointF(710, 315));
         circuit.label(QStringLiteral("Kühlwasser"), QPointF(710, 350));
         page->updateItemsRect();
-        window.viewEdit()->zoomRect(page->itemsRect().adjusted(-120, -80, 120, 80));
+        window->viewEdit()->zoomRect(page->itemsRect().adjusted(-120, -80, 120, 80));
         QCoreApplication::processEvents();
 
-        const QImage shot = window.grab().toImage();
+        const QImage shot = window->grab().toImage();
         QString out = qEnvironmentVariable("VELIN_README_SCREENSHOT");
         if (out.isEmpty())
             out = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../readme-screenshot.png"));
         QVERIFY2(shot.save(out), qPrintable(out));
         qInfo("screenshot: %s", qPrintable(QFileInfo(out).absoluteFilePath()));
         // The drawing shows: the edit view's middle is not blank paper.
-        const QRect middle = window.viewEdit()->viewport()->rect();
-        const QImage view = window.viewEdit()->viewport()->grab(middle).toImage();
+        const QRect middle = window->viewEdit()->viewport()->rect();
+        const QImage view = window->viewEdit()->viewport()->grab(middle).toImage();
         int dark = 0;
         for (int yy = 0; yy < view.height(); yy += 2) {
             for (int x = 0; x < view.width(); x += 2)

@@ -29,9 +29,9 @@ bool VeHelpWindow::showPage(const QString &page)
     if (!QFileInfo(path).isFile())
         return false;
     QUrl url = QUrl::fromLocalFile(path);
-    url.setFragment(page.section(QLatin1Char('#'), 1), QUrl::DecodedMode);
-    if (url.fragment().isEmpty())
-        url.setFragment(QString());
+    const QString anchor = page.section(QLatin1Char('#'), 1);
+    if (!anchor.isEmpty())
+        url.setFragment(anchor);
     textBrowser->setSource(url);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "app/VeSettingsVariables.h"
 #include "core/FileUtility.h"
 #include "dialogs/VeHelpWindow.h"
+#include "views/VeViewEdit.h"
 #include "widgets/TaWidgets.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,22 @@ QString copyrightLine()
 
 void VeMainWindow::helpContext()
 {
-    showHelp(QStringLiteral("index.html"));
+    // The page of the drawing tool in hand; the contents for the selection tool.
+    const char *page = "index.html";
+    switch (m_ViewEdit->m_ToolState) {
+    case Ve::ToolNode: page = "tools.html#node"; break;
+    case Ve::ToolLine: page = "tools.html#line"; break;
+    case Ve::ToolCurve: page = "tools.html#curve"; break;
+    case Ve::ToolFreehand: page = "tools.html#freehand"; break;
+    case Ve::ToolRect: page = "tools.html#rect"; break;
+    case Ve::ToolEllipse: page = "tools.html#ellipse"; break;
+    case Ve::ToolText:
+    case Ve::ToolEditText: page = "tools.html#text"; break;
+    case Ve::ToolPipette: page = "tools.html#pipette"; break;
+    case Ve::ToolZoom: page = "tools.html#zoom"; break;
+    default: break;
+    }
+    showHelp(QLatin1String(page));
 }
 
 void VeMainWindow::showHelp(const QString &page)
@@ -65,9 +81,10 @@ bool VeMainWindow::startHelpViewer(const QString &collection, const QString &pag
     connect(m_HelpProcess, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             &VeMainWindow::helpViewerClosed);
     QStringList arguments = {QStringLiteral("-collectionFile"), collection, QStringLiteral("-enableRemoteControl")};
-    if (page != QLatin1String("index.html"))
-        arguments << QStringLiteral("-showUrl")
-                  << HELP_URL + QDir(Ve::helpDir()).relativeFilePath(helpPagesFolder()) + QLatin1Char('/') + page;
+    // The collection starts on the German contents page.
+    const QString url = HELP_URL + QDir(Ve::helpDir()).relativeFilePath(helpPagesFolder()) + QLatin1Char('/') + page;
+    if (url != HELP_URL + QStringLiteral("pages/index.html"))
+        arguments << QStringLiteral("-showUrl") << url;
     // Beside the program first, then where the toolkit's packages put it, then the search path.
     const QStringList programs = {Ve::binDir() + QStringLiteral("/assistant"),
                                   Ve::helpViewerFolder() + QStringLiteral("/assistant"), QStringLiteral("assistant")};
