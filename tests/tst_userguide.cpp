@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 #include "MessageBoxResponder.h"
 #include "TestEnvironment.h"
+#include "WindowFixture.h"
 #include "app/VeApplication.h"
 #include "app/VeFolders.h"
 #include "app/VeSettingsVariables.h"
@@ -163,11 +164,7 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
-        VeAction *action = nullptr;
-        for (VeAction *candidate : window->findChildren<VeAction *>()) {
-            if (candidate->text() == tool)
-                action = candidate;
-        }
+        VeAction *action = WindowFixture::findAction(*window, tool);
         QVERIFY(action);
         action->trigger();
         QCoreApplication::processEvents();

@@ -428,6 +428,10 @@
         <source>Zugriff verweigert</source>
         <translation>Access denied</translation>
     </message>
+    <message>
+        <source>Die Datei ist zu groß</source>
+        <translation>The file is too large</translation>
+    </message>
 </context>
 <context>
     <name>KdsStreamReader</name>

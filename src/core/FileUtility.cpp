@@ -103,6 +103,9 @@ QString FileUtility::systemErrorText(int error)
     case EDQUOT:
         text = QT_TRANSLATE_NOOP("FileUtility", "Kein Platz mehr auf dem Datenträger");
         break;
+    case EFBIG:
+        text = QT_TRANSLATE_NOOP("FileUtility", "Die Datei ist zu groß");
+        break;
     case ENOENT:
         text = QT_TRANSLATE_NOOP("FileUtility", "Datei oder Verzeichnis nicht gefunden");
         break;
