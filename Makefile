@@ -1,7 +1,8 @@
-# Thin shell over CMake: `make run` builds and starts the editor, `make test` runs all tests,
-# `make test-public` runs them again built on the public toolkit interface only (no sanitizers,
-# no optimisation or debug information: it only has to build fast and pass), `make fuzz`
-# fuzzes every reader for FUZZ_SECONDS each.
+# Thin shell over CMake: `make run` builds the editor with what it needs at run time
+# (catalogues, guide, library, templates) and starts it; `make test` builds everything else
+# and runs all tests; `make test-public` runs them again built on the public toolkit interface
+# only (no sanitizers, no optimisation or debug information: it only has to build fast and
+# pass); `make fuzz` fuzzes every reader for FUZZ_SECONDS each.
 JOBS   := $(shell nproc 2>/dev/null || echo 4)
 BUILD  ?= build
 TBUILD ?= build-test
@@ -18,7 +19,7 @@ deps:
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) --parallel $(JOBS)
+	cmake --build $(BUILD) --parallel $(JOBS) --target ve-lin
 
 run: build
 	./$(BUILD)/src/ve-lin

@@ -7,6 +7,7 @@
 #include "items/VeItemRoundRect.h"
 #include "items/VeItemText.h"
 #include "exchange/dxf/VeDxfStreamReader.h"
+#include "core/FileUtility.h"
 #include "model/VeDocument.h"
 #include "model/VeDocumentContainer.h"
 #include "model/VePage.h"
@@ -630,10 +631,11 @@ void TestDocFiles::saveFailures()
     const QString target = path("fehlt/neu.vln");
     QVERIFY(!document.save(target, true, nullptr));
     QCOMPARE(document.m_ErrorText, saveMessage(target));
-    // The cause is the system's, from the temporary file that could not be made.
+    // The cause is the system's, from the temporary file that could not be made, in the
+    // interface language.
     QFile temporary(target + ".tmp");
     QVERIFY(!temporary.open(QIODevice::ReadWrite));
-    QCOMPARE(document.m_ErrorDetail, temporary.errorString());
+    QCOMPARE(document.m_ErrorDetail, FileUtility::systemErrorText(ENOENT));
     QCOMPARE(document.m_Version, 4);
     QVERIFY(!QFileInfo::exists(target));
     QVERIFY(!document.m_File);
@@ -874,7 +876,7 @@ void TestDocFiles::fullDisk()
     QCOMPARE(result.at(0), QByteArray("failed"));
     QCOMPARE(result.at(1), QByteArray("7"));
     // The system's reason, and the drawing as it was with nothing beside it.
-    QCOMPARE(QString::fromLocal8Bit(result.at(2)), QString::fromLocal8Bit(std::strerror(EFBIG)));
+    QCOMPARE(QString::fromLocal8Bit(result.at(2)), FileUtility::systemErrorText(EFBIG));
     QCOMPARE(readFile(target), before);
     QCOMPARE(othersIn(m_Dir->path(), {"voll.vln"}), QStringList());
 }

@@ -182,7 +182,7 @@ void TestExportDialog::firstOpening()
     VeExportDialog dialog(nullptr, m_Drawing, A4_LANDSCAPE);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Exportieren"));
     QCOMPARE(formatBox(&dialog)->count(), 9);
-    QCOMPARE(formatBox(&dialog)->itemText(0), QStringLiteral("VLN\t -  VE-LIN 2"));
+    QCOMPARE(formatBox(&dialog)->itemText(0), QStringLiteral("VLN  -  VE-LIN 2"));
     QCOMPARE(formatBox(&dialog)->currentIndex(), 4);
     QCOMPARE(dspin(&dialog, "bmpDpiEdit"), 102.0);
     QCOMPARE(dspin(&dialog, "bmpScaleEdit"), 100.0);
@@ -423,7 +423,8 @@ void TestExportDialog::overwriteQuestion()
         dialog.accept();
         QCOMPARE(responder.boxes().size(), 1);
         const MessageBoxResponder::Box &box = responder.boxes().first();
-        QCOMPARE(box.text, QStringLiteral("Datei existiert bereits. Überschreiben?"));
+        QCOMPARE(box.text, QStringLiteral("<p>Die Datei<br/><b>%1</b><br/>existiert bereits. Überschreiben?</p>")
+                               .arg(QDir::toNativeSeparators(target.fileName())));
         QCOMPARE(box.title, QStringLiteral("Exportieren"));
         QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(box.defaultButton, QMessageBox::No);

@@ -1,7 +1,9 @@
 #include "FileDialogResponder.h"
 #include "MessageBoxResponder.h"
 #include "ModelFixtures.h"
+#include "OrdinaryUser.h"
 #include "TestEnvironment.h"
+#include "WindowFixture.h"
 #include "app/VeApplication.h"
 #include "app/VeFolders.h"
 #include "app/VeSettings.h"
@@ -33,38 +35,8 @@
 
 namespace {
 
-// Root opens any file for writing: while it lives, files are opened as an ordinary user would.
-class AsOrdinaryUser
-{
-public:
-    AsOrdinaryUser()
-    {
-        if (geteuid() != 0)
-            return;
-        m_Group = setegid(65534) == 0;
-        m_User = m_Group && seteuid(65534) == 0;
-    }
-    ~AsOrdinaryUser()
-    {
-        if ((m_User && seteuid(0) != 0) || (m_Group && setegid(0) != 0))
-            qFatal("could not return to root");
-    }
-    AsOrdinaryUser(const AsOrdinaryUser &) = delete;
-    AsOrdinaryUser &operator=(const AsOrdinaryUser &) = delete;
-
-private:
-    bool m_Group = false;
-    bool m_User = false;
-};
-
 // A window after its deferred start, as the user first sees it.
-std::unique_ptr<VeMainWindow> makeWindow()
-{
-    Ve::hasSplashScreen = false;
-    auto window = std::make_unique<VeMainWindow>();
-    QCoreApplication::processEvents();
-    return window;
-}
+using WindowFixture::makeWindow;
 
 bool writeDrawing(const QString &path)
 {
@@ -968,7 +940,7 @@ private slots:
         QVERIFY(window->saveFile(drawing, true));
         MessageBoxResponder none;
         QVERIFY(window->loadFile(drawing, false));
-        QVERIFY(none.boxes().isEmpty());
+        QVERIFY2(none.boxes().isEmpty(), qPrintable(none.boxes().value(0).text));
         QCOMPARE(copiesAside().size(), 1);
     }
 

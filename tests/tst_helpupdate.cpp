@@ -6,6 +6,7 @@
 #include "app/VeFolders.h"
 #include "app/VeSettings.h"
 #include "app/VeSettingsVariables.h"
+#include "dialogs/VeHelpWindow.h"
 #include "mainwindow/VeMainWindow.h"
 #include "mainwindow/VeProgram.h"
 #include "widgets/TaUpdateDialog.h"
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 #ifdef VELIN_QT_HELP
@@ -218,17 +220,27 @@ private slots:
         QFile::remove(standIn());
     }
 
-    void missingViewerIsReported()
+    // Without the viewer F1 shows the guide in the program's own window, and its links lead on.
+    void missingViewerShowsTheGuide()
     {
         QFile::remove(standIn());
         auto window = WindowFixture::makeWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
         MessageBoxResponder boxes;
-        window->helpContext();
+        QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+        QCoreApplication::processEvents();
 
-        QCOMPARE(boxes.boxes().size(), 1);
-        QCOMPARE(boxes.boxes().at(0).icon, QMessageBox::Critical);
-        QCOMPARE(boxes.boxes().at(0).text,
-                 QStringLiteral("<p>Qt Assistant konnte von<br /><b>VE-LIN</b><br />nicht gestartet werden!</p>"));
+        QVERIFY(boxes.boxes().isEmpty());
+        auto *guide = window->findChild<VeHelpWindow *>();
+        QVERIFY(guide);
+        QTRY_VERIFY(guide->isVisible());
+        QCOMPARE(guide->source().fileName(), QStringLiteral("index.html"));
+        auto *browser = guide->findChild<QTextBrowser *>();
+        QVERIFY(browser);
+        QVERIFY(!browser->toPlainText().isEmpty());
+        guide->close();
     }
 
     void helpCollectionLiesInTheHelpFolder()

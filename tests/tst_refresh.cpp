@@ -129,10 +129,9 @@ private slots:
     {
         QVERIFY(m_Dir.isValid());
         WindowFixture::init(m_Dir);
-        Ve::hasSplashScreen = false;
-        m_Window = std::make_unique<VeMainWindow>();
-        // The deferred start runs from the event loop and sets the started flag.
-        QCoreApplication::processEvents();
+        // The deferred start runs from the event loop and sets the started flag. The one
+        // window lives through every test: it must ask no update question meanwhile.
+        m_Window = WindowFixture::makeWindow();
         QVERIFY(veApp->isStarted());
     }
 

@@ -2,6 +2,7 @@
 #include "app/VeApplication.h"
 #include "app/VeFolders.h"
 #include "app/VeSettingsVariables.h"
+#include "controls/VeComboBox.h"
 #include "files/VeDocumentPreviewList.h"
 #include "items/VeItemGroup.h"
 #include "items/VeItemPolygon.h"
@@ -20,7 +21,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QImage>
+#include <QTextDocument>
 #include <QSet>
 #include <QtTest>
 
@@ -167,6 +170,19 @@ class TestStarterData : public QObject
 {
     Q_OBJECT
 
+    // A window without splash screen at the size, shown and started; null when it did not
+    // get there.
+    static std::unique_ptr<VeMainWindow> startShown(const QSize &size)
+    {
+        Ve::hasSplashScreen = false;
+        auto window = std::make_unique<VeMainWindow>();
+        window->resize(size);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()) || !QTest::qWaitFor([] { return veApp->isStarted(); }, 10000))
+            return nullptr;
+        return window;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -285,6 +301,8 @@ private slots:
     {
         QString libraryFile;
         QVERIFY(loadDefault(Ve::libraryDir(false), &libraryFile));
+        const QString language = Ve::language;
+        Ve::language = QStringLiteral("de");
         Ve::hasSplashScreen = true;
         VeMainWindow window;
         SplashLines splash;
@@ -298,7 +316,8 @@ private slots:
         auto *library = window.findChild<VeLibrary *>();
         QVERIFY(library && library->isVisible());
         QCOMPARE(library->fileName(), libraryFile);
-        QCOMPARE(library->windowTitle(), QStringLiteral("Bibliothek: Fliessbild-Symbole"));
+        QCOMPARE(library->windowTitle(), QStringLiteral("Bibliothek: Fließbild-Symbole"));
+        Ve::language = language;
         QCOMPARE(library->view()->page(), library->document()->at(0));
 
         VePage *page = window.document()->at(0);
@@ -308,22 +327,91 @@ private slots:
         QCOMPARE(window.document()->m_Template, QStringLiteral("Fliessbild-A3.vln"));
     }
 
+    // On a wide screen the dock opens wide enough for its page chooser and for captions at
+    // the normal font size, however narrow the stored layout had it.
+    void libraryDockOpensWide()
+    {
+        const std::unique_ptr<VeMainWindow> window = startShown(QSize(1600, 1000));
+        QVERIFY(window);
+        auto *library = window->findChild<VeLibrary *>();
+        QVERIFY(library && library->isVisible() && !library->isEmpty());
+        QCoreApplication::processEvents();
+
+        QVERIFY2(library->pageChooser()->width() >= library->pageChooser()->maximumWidth(),
+                 qPrintable(QString::number(library->pageChooser()->width())));
+        float caption = 0.0f;
+        for (QGraphicsItem *item : library->view()->page()->scene()->items()) {
+            if (const auto *text = dynamic_cast<const VeItemText *>(item))
+                caption = caption == 0.0f ? text->font().pixelSizeF() : qMin(caption, text->font().pixelSizeF());
+        }
+        QVERIFY(caption > 0.0f);
+        const double shown = caption * library->view()->transform().m11();
+        const int normal = QFontInfo(library->font()).pixelSize();
+        QVERIFY2(shown >= normal * 0.9, qPrintable(QStringLiteral("%1 px of %2, dock %3 px")
+                                                       .arg(shown).arg(normal).arg(library->width())));
+    }
+
+    // In the English interface the dock shows the library's English names and captions;
+    // the file keeps its German texts.
+    void libraryInEnglish()
+    {
+        const QString language = Ve::language;
+        Ve::language = QStringLiteral("en");
+        const std::unique_ptr<VeMainWindow> window = startShown(QSize(1280, 800));
+        QVERIFY(window);
+        auto *library = window->findChild<VeLibrary *>();
+        Ve::language = language;
+        QVERIFY(library && !library->isEmpty());
+
+        QVERIFY2(library->windowTitle().endsWith(QStringLiteral("Flow diagram symbols")),
+                 qPrintable(library->windowTitle()));
+        QStringList pages;
+        for (int i = 0; i < library->pageChooser()->count(); ++i)
+            pages << library->pageChooser()->itemText(i);
+        QCOMPARE(pages, (QStringList{QStringLiteral("Valves"), QStringLiteral("Pumps"), QStringLiteral("Vessel"),
+                                     QStringLiteral("Heat exchanger"), QStringLiteral("Filter"),
+                                     QStringLiteral("Measuring and control points")}));
+        QStringList captions;
+        QStringList names;
+        for (QGraphicsItem *item : library->view()->page()->scene()->items()) {
+            if (auto *text = dynamic_cast<VeItemText *>(item); text && !text->parentItem()) {
+                captions << text->document()->toPlainText();
+            } else if (auto *group = dynamic_cast<VeItemGroup *>(item)) {
+                names << group->m_Props.info;
+            }
+        }
+        for (const char *expected : {"Gate valve", "Globe valve", "Ball valve", "Check valve", "Control valve"}) {
+            QVERIFY2(captions.contains(QLatin1String(expected)), qPrintable(captions.join(QLatin1Char('|'))));
+            QVERIFY2(names.contains(QLatin1String(expected)), qPrintable(names.join(QLatin1Char('|'))));
+        }
+        // Each caption stays centred under its symbol.
+        for (QGraphicsItem *item : library->view()->page()->scene()->items()) {
+            auto *group = dynamic_cast<VeItemGroup *>(item);
+            if (!group || group->m_Props.info != QLatin1String("Ball valve"))
+                continue;
+            for (QGraphicsItem *other : library->view()->page()->scene()->items()) {
+                auto *text = dynamic_cast<VeItemText *>(other);
+                if (text && !text->parentItem() && text->document()->toPlainText() == QLatin1String("Ball valve"))
+                    QVERIFY(qAbs(text->sceneBoundingRect().center().x() - group->sceneBoundingRect().center().x()) < 4);
+            }
+        }
+        std::unique_ptr<VeDocument> file = loadDefault(Ve::libraryDir(false));
+        QVERIFY(file);
+        QCOMPARE(file->at(0)->name(), QStringLiteral("Armaturen"));
+    }
+
     // The picture of the README, drawn from the starter library: written to
     // $VELIN_README_SCREENSHOT, else to readme-screenshot.png in the build folder.
     // scripts/readme-screenshot.sh runs it on a virtual X screen.
     void readmeScreenshot()
     {
-        Ve::hasSplashScreen = false;
-        VeMainWindow window;
-        window.resize(1280, 800);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY_WITH_TIMEOUT(veApp->isStarted(), 10000);
-        auto *library = window.findChild<VeLibrary *>();
+        const std::unique_ptr<VeMainWindow> window = startShown(QSize(1280, 800));
+        QVERIFY(window);
+        auto *library = window->findChild<VeLibrary *>();
         QVERIFY(library && !library->isEmpty());
-        window.resizeDocks({library}, {330}, Qt::Horizontal);
+        window->resizeDocks({library}, {330}, Qt::Horizontal);
 
-        VePage *page = window.document()->at(0);
+        VePage *page = window->document()->at(0);
         Circuit circuit(library->document(), page);
         const double y = 400;
         QVERIFY(circuit.place(QStringLiteral("Tank mit Kegeldach"), 2, QPointF(300, y)));
@@ -345,18 +433,18 @@ private slots:
         circuit.label(QStringLiteral("W 1"), QPointF(710, 315));
         circuit.label(QStringLiteral("Kühlwasser"), QPointF(710, 350));
         page->updateItemsRect();
-        window.viewEdit()->zoomRect(page->itemsRect().adjusted(-120, -80, 120, 80));
+        window->viewEdit()->zoomRect(page->itemsRect().adjusted(-120, -80, 120, 80));
         QCoreApplication::processEvents();
 
-        const QImage shot = window.grab().toImage();
+        const QImage shot = window->grab().toImage();
         QString out = qEnvironmentVariable("VELIN_README_SCREENSHOT");
         if (out.isEmpty())
             out = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../readme-screenshot.png"));
         QVERIFY2(shot.save(out), qPrintable(out));
         qInfo("screenshot: %s", qPrintable(QFileInfo(out).absoluteFilePath()));
         // The drawing shows: the edit view's middle is not blank paper.
-        const QRect middle = window.viewEdit()->viewport()->rect();
-        const QImage view = window.viewEdit()->viewport()->grab(middle).toImage();
+        const QRect middle = window->viewEdit()->viewport()->rect();
+        const QImage view = window->viewEdit()->viewport()->grab(middle).toImage();
         int dark = 0;
         for (int yy = 0; yy < view.height(); yy += 2) {
             for (int x = 0; x < view.width(); x += 2)

@@ -2,9 +2,9 @@
 // else than a regular file: a FIFO, a device, a folder, or a lock another computer left.
 #include "ChildRun.h"
 #include "LocalFileTrap.h"
-#include "MainWindowFixture.h"
 #include "MessageBoxResponder.h"
 #include "TestEnvironment.h"
+#include "WindowFixture.h"
 #include "app/VeFolders.h"
 #include "app/VeSettingsVariables.h"
 #include "edit/VeLibrary.h"
@@ -120,7 +120,7 @@ private slots:
         // In a child process, without a writer: a reader that got in would block until the
         // child's time is up.
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
         ChildRun::Options options;
         options.seconds = 60;
         const ChildRun::Outcome outcome = ChildRun::run(
@@ -173,7 +173,7 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
         else
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), lock));
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
         ChildRun::Options options;
         options.seconds = 60;
         const ChildRun::Outcome outcome = ChildRun::run(
@@ -212,7 +212,7 @@ private slots:
         const QString host = QSysInfo::machineHostName() + QStringLiteral("-nebenan");
         QVERIFY(writeLock(lock, host, QDateTime::currentDateTime().addSecs(-3600 * hoursOld)));
 
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
         MessageBoxResponder boxes({QMessageBox::StandardButton(answer)});
         QVERIFY(window->loadFile(path, false));
         QCOMPARE(boxes.boxes().size(), 1);
@@ -241,7 +241,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("<velin><kein Ende");
         file.close();
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
         MessageBoxResponder boxes;
         window->library()->setFileName(path);
         window->library()->load();
@@ -253,7 +253,7 @@ private slots:
     // not only for two seconds in the status bar.
     void failedRecoveryCopyToldOnce()
     {
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
         const QString folder = Ve::backupDir();
         QVERIFY(QDir(folder).removeRecursively());
         QFile blocker(folder);

@@ -380,6 +380,58 @@
         <source>Das System meldet: %1</source>
         <translation>The system reports: %1</translation>
     </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt</source>
+        <translation>The disk is write-protected</translation>
+    </message>
+    <message>
+        <source>Kein Platz mehr auf dem Datenträger</source>
+        <translation>No space left on the disk</translation>
+    </message>
+    <message>
+        <source>Datei oder Verzeichnis nicht gefunden</source>
+        <translation>File or folder not found</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfades ist kein Verzeichnis</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen gibt es bereits ein Verzeichnis</source>
+        <translation>A folder of this name is already there</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang</source>
+        <translation>The name is too long</translation>
+    </message>
+    <message>
+        <source>Die Datei wird von einem anderen Programm benutzt</source>
+        <translation>The file is in use by another program</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Ein- oder Ausgabefehler des Datenträgers</source>
+        <translation>Input or output error of the disk</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>System error %1</translation>
+    </message>
+    <message>
+        <source>Zugriff verweigert</source>
+        <translation>Access denied</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß</source>
+        <translation>The file is too large</translation>
+    </message>
 </context>
 <context>
     <name>KdsStreamReader</name>
@@ -1338,6 +1390,10 @@ Line %2, column %3</translation>
         <source>Ungültige Verbindungen von Leitungen mit Anschlüssen wurden entfernt: %1. Die Leitungen bleiben, wo sie sind.</source>
         <translation>Invalid connections of lines to connection points were removed: %1. The lines stay where they are.</translation>
     </message>
+    <message>
+        <source>Unerwarteter Fehler beim Schreiben</source>
+        <translation>Unexpected error while writing</translation>
+    </message>
 </context>
 <context>
     <name>TaUpdateDialog</name>
@@ -2061,6 +2117,10 @@ p, li { white-space: pre-wrap; }
         <translation>(black lines are drawn white on a black background, white filled areas are not drawn)</translation>
     </message>
     <message>
+        <source>(Linien, Flächen und Texte bleiben Vektoren und sind in jeder Vergrößerung scharf; die Auflösung bestimmt das Raster, auf dem Haarlinien, Muster und Bilder liegen)</source>
+        <translation>(lines, areas and texts stay vectors, sharp at any magnification; the resolution sets the grid on which hairlines, patterns and pictures lie)</translation>
+    </message>
+    <message>
         <location filename="../src/export/VeExportDialog.cpp" line="+260"/>
         <source>Export Verzeichnis auswählen</source>
         <translation>Choose export folder</translation>
@@ -2077,8 +2137,8 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location line="+4"/>
-        <source>Datei existiert bereits. Überschreiben?</source>
-        <translation>The file already exists. Overwrite it?</translation>
+        <source>&lt;p&gt;Die Datei&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;existiert bereits. Überschreiben?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The file&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;already exists. Overwrite it?&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -5805,12 +5865,7 @@ or to the second selected node</translation>
         <translation>Copyright © 2026 Tarvo Brek</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>&lt;p&gt;Qt Assistant konnte von&lt;br /&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br /&gt;nicht gestartet werden!&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Qt Assistant could not be started by&lt;br /&gt;&lt;b&gt;%1&lt;/b&gt;!&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location line="+36"/>
+        <location line="+66"/>
         <source>Über %1</source>
         <translation>About %1</translation>
     </message>
@@ -6155,6 +6210,10 @@ Do you want to enable the automatic search?</translation>
     <message>
         <source>An jedem Segment</source>
         <translation>On every segment</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Die Hilfe wurde in&lt;br /&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br /&gt;nicht gefunden.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The help was not found in&lt;br /&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -7838,6 +7897,25 @@ Tag: %2</translation>
         <location line="+2"/>
         <source>Alle Elemente</source>
         <translation>All items</translation>
+    </message>
+</context>
+<context>
+    <name>VeHelpWindow</name>
+    <message>
+        <source>VE-LIN Hilfe</source>
+        <translation>VE-LIN Help</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Zurück</source>
+        <translation>&lt; &amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Vor &gt;</source>
+        <translation>&amp;Forward &gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Inhalt</source>
+        <translation>&amp;Contents</translation>
     </message>
 </context>
 </TS>

@@ -55,6 +55,18 @@ bool writeContactSheet(const QString &path)
 
 } // namespace
 
+// Built with the sanitizers (the test tree), the leak check would end the run with an error
+// for what the toolkit's offscreen platform keeps to the end; our own leaks still count.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\n";
+}
+
+extern "C" const char *__lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
 int main(int argc, char *argv[])
 {
     // Nothing is shown: the drawings are only built and written.

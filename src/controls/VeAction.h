@@ -28,7 +28,8 @@ public:
     void setMenu(QMenu *menu, QToolBar *toolBar);
 
 private:
-    bool m_SetEnabled = false;
+    // A toolkit action starts enabled; so does the state asked for.
+    bool m_SetEnabled = true;
     QString m_StatusTip;
     QString m_DisabledStatusTip;
     int m_TextWidth = 0;

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
+
 bool FileUtility::removeDir(const QString &path)
 {
     // "link/" would resolve to the link's target; the cleaned path names the link itself.
@@ -95,4 +97,53 @@ QString FileUtility::notWrittenMessage(const QString &fileName, const QString &s
 {
     return QCoreApplication::translate("QObject", "<p>Die Datei<br/><b>%1</b><br/>konnte nicht geschrieben werden.</p><p>%2</p>")
         .arg(QDir::toNativeSeparators(fileName).toHtmlEscaped(), writeFailureReason(fileName, systemText));
+}
+
+QString FileUtility::systemErrorText(int error)
+{
+    const char *text = nullptr;
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        text = QT_TRANSLATE_NOOP("FileUtility", "Zugriff verweigert");
+        break;
+    case EROFS:
+        text = QT_TRANSLATE_NOOP("FileUtility", "Der Datenträger ist schreibgeschützt");
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        text = QT_TRANSLATE_NOOP("FileUtility", "Kein Platz mehr auf dem Datenträger");
+        break;
+    case EFBIG:
+        text = QT_TRANSLATE_NOOP("FileUtility", "Die Datei ist zu groß");
+        break;
+    case ENOENT:
+        text = QT_TRANSLATE_NOOP("FileUtility", "Datei oder Verzeichnis nicht gefunden");
+        break;
+    case ENOTDIR:
+        text = QT_TRANSLATE_NOOP("FileUtility", "Ein Teil des Pfades ist kein Verzeichnis");
+        break;
+    case EISDIR:
+        text = QT_TRANSLATE_NOOP("FileUtility", "Unter diesem Namen gibt es bereits ein Verzeichnis");
+        break;
+    case ENAMETOOLONG:
+        text = QT_TRANSLATE_NOOP("FileUtility", "Der Name ist zu lang");
+        break;
+    case EBUSY:
+    case ETXTBSY:
+        text = QT_TRANSLATE_NOOP("FileUtility", "Die Datei wird von einem anderen Programm benutzt");
+        break;
+    case EMFILE:
+    case ENFILE:
+        text = QT_TRANSLATE_NOOP("FileUtility", "Zu viele offene Dateien");
+        break;
+    case EIO:
+        text = QT_TRANSLATE_NOOP("FileUtility", "Ein- oder Ausgabefehler des Datenträgers");
+        break;
+    case 0:
+        return QCoreApplication::translate("FileUtility", "Unbekannter Fehler");
+    default:
+        return QCoreApplication::translate("FileUtility", "Systemfehler %1").arg(error);
+    }
+    return QCoreApplication::translate("FileUtility", text);
 }

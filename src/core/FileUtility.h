@@ -30,6 +30,9 @@ public:
     static QString notSavedMessage(const QString &fileName);
     // "The file could not be written", with the file's full name and the reason.
     static QString notWrittenMessage(const QString &fileName, const QString &systemText);
+    // The system's error number as the user reads it, in the interface language; never the
+    // toolkit's English text, never a path.
+    static QString systemErrorText(int error);
 };
 
 #endif

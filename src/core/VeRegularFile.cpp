@@ -1,5 +1,7 @@
 #include "core/VeRegularFile.h"
 
+#include "core/FileUtility.h"
+
 #include <QCoreApplication>
 
 #include <cerrno>
@@ -47,7 +49,7 @@ bool checkedStat(const QString &path, qint64 bound, struct stat &info, QString *
     }
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        setError(error, qt_error_string(errno));
+        setError(error, FileUtility::systemErrorText(errno));
         return false;
     }
     const bool known = ::fstat(fd, &info) == 0;
@@ -75,7 +77,7 @@ bool VeRegularFile::open(QFile &file, QIODevice::OpenMode mode, qint64 bound, QS
     // The toolkit opens the file by its name again; had the name been pointed elsewhere in
     // between, the file opened would not be the one checked.
     if (!file.open(mode)) {
-        setError(error, file.errorString());
+        setError(error, FileUtility::systemErrorText(errno));
         return false;
     }
     struct stat opened;
@@ -101,7 +103,7 @@ bool VeRegularFile::readAll(QFileDevice &file, qint64 bound, QByteArray &data, Q
     for (;;) {
         const qint64 got = file.read(piece.data(), piece.size());
         if (got < 0 || file.error() != QFileDevice::NoError) {
-            setError(error, file.errorString());
+            setError(error, FileUtility::systemErrorText(errno));
             data.clear();
             return false;
         }

@@ -2,14 +2,18 @@
 
 #include "app/VeFolders.h"
 #include "app/VeIcons.h"
+#include "app/VeSettingsVariables.h"
 #include "controls/VeComboBox.h"
 #include "core/VeToolTips.h"
 #include "core/VeFileFilters.h"
 #include "edit/VeLibrarySearch.h"
+#include "edit/VeLibraryTexts.h"
 #include "edit/VeLibraryWidget.h"
 #include "files/VeFileDialog.h"
 #include "files/VeIconMenuStyle.h"
+#include "items/VeItemText.h"
 #include "model/VeDocument.h"
+#include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
 #include "views/VeViewLibrary.h"
 #include "widgets/TaWidgets.h"
@@ -19,10 +23,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace {
 
@@ -174,6 +180,7 @@ bool VeLibrary::loadFile(const QString &path)
             setFileName(QString());
         return false;
     }
+    VeLibraryTexts::apply(document, Ve::language);
     m_View->setPage(nullptr);
     // The search holds the old library's items until it has the new ones.
     m_Search->setDocument(document);
@@ -182,8 +189,42 @@ bool VeLibrary::loadFile(const QString &path)
     m_View->setViewVisible(m_Document->canBeDisplayed());
     setPage(m_PageIndex);
     fillPageChooser();
-    setWindowTitle(tr("Bibliothek: %1").arg(QFileInfo(path).baseName()));
+    setWindowTitle(tr("Bibliothek: %1").arg(displayName(path)));
     return true;
+}
+
+QString VeLibrary::displayName(const QString &path) const
+{
+    for (int i = 0; i < m_Files.count(); ++i) {
+        if (m_Files.fileNameAt(i).compare(path, Qt::CaseInsensitive) == 0 && !m_Files.displayNameAt(i).isEmpty())
+            return m_Files.displayNameAt(i);
+    }
+    const QString title = m_Document->m_Properties.title.trimmed();
+    return title.isEmpty() ? QFileInfo(path).completeBaseName() : title;
+}
+
+int VeLibrary::preferredWidth() const
+{
+    // The chooser is as wide as its longest name allows; the bar's other buttons beside it.
+    int width = m_ToolBar->sizeHint().width() - m_PageChooser->sizeHint().width() + m_PageChooser->maximumWidth();
+    const VePage *page = m_View->page();
+    if (!page || !m_Document->canBeDisplayed())
+        return width;
+    // The smallest caption of the page sets the scale at which it reads at the normal size.
+    float caption = 0.0f;
+    for (QGraphicsItem *item : page->scene()->items()) {
+        if (const auto *text = dynamic_cast<const VeItemText *>(item)) {
+            const float size = text->font().pixelSizeF();
+            if (size > 0.0f && (caption == 0.0f || size < caption))
+                caption = size;
+        }
+    }
+    if (caption > 0.0f) {
+        const double scale = QFontInfo(font()).pixelSize() / double(caption);
+        const int frame = m_View->width() - m_View->viewport()->width();
+        width = qMax(width, qCeil(page->itemsRect().width() * scale) + frame);
+    }
+    return width;
 }
 
 void VeLibrary::showSearch(bool active)

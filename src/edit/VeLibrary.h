@@ -42,6 +42,9 @@ public:
     bool loadFile(const QString &path);
     bool isEmpty() const;
     void updateUI();
+    // The width at which the page chooser shows its longest name and a row of the shown
+    // page's captions reads at the normal font size.
+    int preferredWidth() const;
 
     VeViewLibrary *view() const { return m_View; }
     VeDocument *document() const { return m_Document; }
@@ -67,6 +70,9 @@ private:
     void fillPageChooser();
     void fillFileList();
     void showSearch(bool active);
+    // The name the library goes by in the interface language: from its folder's list, else
+    // its title, else its file name.
+    QString displayName(const QString &path) const;
 
     VeDocumentPreviewList m_Files;
     VeDocument *m_Document = nullptr;

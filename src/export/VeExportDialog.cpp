@@ -18,17 +18,18 @@ struct FormatRow {
     const char *suffix;
 };
 
-// The code, a tab and the name; the rows are not translated.
+// The code and the name. No tab: the open list would put the name into a column of its own
+// that it does not size. The rows are not translated.
 const FormatRow formatRows[] = {
-    {"VLN\t -  VE-LIN 2", "vln"},
-    {"DXF\t -  AutoCAD 2000 DXF", "dxf"},
-    {"PDF\t -  Portable Document Format", "pdf"},
-    {"SVG\t -  Scaleable Vector Graphics", "svg"},
-    {"PNG\t -  Portable Network Graphics", "png"},
-    {"JPG\t -  Joint Photographic Experts Group", "jpg"},
-    {"TIFF\t -  Tagged Image File Format", "tiff"},
-    {"BMP\t -  Windows Bitmap", "bmp"},
-    {"XPM\t -  X11 Bitmap", "xpm"},
+    {"VLN  -  VE-LIN 2", "vln"},
+    {"DXF  -  AutoCAD 2000 DXF", "dxf"},
+    {"PDF  -  Portable Document Format", "pdf"},
+    {"SVG  -  Scaleable Vector Graphics", "svg"},
+    {"PNG  -  Portable Network Graphics", "png"},
+    {"JPG  -  Joint Photographic Experts Group", "jpg"},
+    {"TIFF  -  Tagged Image File Format", "tiff"},
+    {"BMP  -  Windows Bitmap", "bmp"},
+    {"XPM  -  X11 Bitmap", "xpm"},
 };
 
 double clampedDpi(double dpi)
@@ -274,8 +275,11 @@ void VeExportDialog::accept()
         Ta::Widgets::critical(this, windowTitle(), tr("Ungültiger Dateiname!"));
         return;
     }
-    if (QFileInfo::exists(fileName())
-        && Ta::Widgets::question(this, windowTitle(), tr("Datei existiert bereits. Überschreiben?"),
+    const QString target = fileName();
+    if (QFileInfo::exists(target)
+        && Ta::Widgets::question(this, windowTitle(),
+                                 tr("<p>Die Datei<br/><b>%1</b><br/>existiert bereits. Überschreiben?</p>")
+                                     .arg(QDir::toNativeSeparators(target).toHtmlEscaped()),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                != QMessageBox::Yes)
         return;

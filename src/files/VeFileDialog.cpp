@@ -10,12 +10,15 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QListView>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QToolButton>
+#include <QTreeView>
 
 QPoint VeFileDialog::sm_LastPos(0, 0);
 QSize VeFileDialog::sm_LastSize(-1, -1);
@@ -61,6 +64,8 @@ VeFileDialog::VeFileDialog(QWidget *parent, int places, bool preview)
     setIconProvider(m_IconProvider);
     setDefaultSuffix(QStringLiteral("vln"));
     setSidebarUrls(placeUrls(places));
+    if (auto *model = findChild<QFileSystemModel *>())
+        connect(model, &QFileSystemModel::directoryLoaded, this, &VeFileDialog::widenColumns);
 }
 
 VeFileDialog::~VeFileDialog()
@@ -149,12 +154,31 @@ void VeFileDialog::widenSidebar()
     splitter->setSizes(sizes);
 }
 
+void VeFileDialog::widenColumns()
+{
+    auto *tree = findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!tree || !tree->model())
+        return;
+    // The tree hides the item view's measure of a column's entries.
+    const QAbstractItemView *entries = tree;
+    QHeaderView *header = tree->header();
+    for (int column = 1; column < header->count(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        const int needed = qMax(header->sectionSizeHint(column), entries->sizeHintForColumn(column));
+        if (header->sectionSize(column) < needed)
+            header->resizeSection(column, needed);
+    }
+}
+
 void VeFileDialog::showEvent(QShowEvent *event)
 {
     QFileDialog::showEvent(event);
     // Laid out by now: the dialog's width and the sidebar's frame are final.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         widenSidebar();
+        widenColumns();
+    }
 }
 
 QString VeFileDialog::selectedFile() const

@@ -101,6 +101,9 @@ private:
     // Gives the sidebar at least the width its places' names need, at most a third of the
     // dialog.
     void widenSidebar();
+    // Gives the detail list's columns after the names the width their titles and entries
+    // need; a column the user made wider stays so.
+    void widenColumns();
     static QString chooseFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter,
                               QString *selectedFilter, Options options, int places, AcceptMode acceptMode);
     static int run(QFileDialog &dialog);

@@ -26,6 +26,7 @@ double VeItem::sm_ScaleFactor = 1.0;
 bool VeItem::sm_Outline = false;
 bool VeItem::sm_DrawSelectedOnly = false;
 bool VeItem::sm_Inserted = false;
+bool VeItem::sm_ModifiedBeforeNew = false;
 bool VeItem::sm_ChildOfGroup = true;
 bool VeItem::sm_LayerGray = false;
 bool VeItem::sm_OpacityChanged = false;

@@ -351,6 +351,7 @@ public:
     static bool sm_Outline;
     static bool sm_DrawSelectedOnly;
     static bool sm_Inserted;
+    static bool sm_ModifiedBeforeNew; // the drawing's state before the item being drawn
     static bool sm_ChildOfGroup;
     static bool sm_LayerGray;
     static bool sm_OpacityChanged;

@@ -333,6 +333,7 @@ void VeItem::newInit(const QPointF &pos)
 {
     if (!sm_ViewEdit)
         return;
+    sm_ModifiedBeforeNew = sm_ViewEdit->page() && sm_ViewEdit->page()->isModified();
     sm_Inserted = sm_ViewEdit->insertItem(this, pos);
     sm_ViewEdit->setSelection(this);
 }
@@ -346,11 +347,19 @@ bool VeItem::newDone()
             createCommand();
         return true;
     }
-    // Never recorded: it goes at once. An existing item that became invalid goes undoably.
-    if (sm_Inserted)
+    // Never recorded: it goes at once, and the drawing is as unchanged as it was before.
+    // An existing item that became invalid goes undoably.
+    if (sm_Inserted) {
+        VePage *drawnOn = sm_ViewEdit->page();
         sm_ViewEdit->deleteItem(this);
-    else
+        if (drawnOn && !sm_ModifiedBeforeNew) {
+            drawnOn->clearModified();
+            // The window takes its title from the drawing's state again.
+            emit sm_ViewEdit->modified();
+        }
+    } else {
         deleteCommand();
+    }
     return false;
 }
 

@@ -920,6 +920,14 @@ private:
     enum class SaveTarget { Write, Stop, Elsewhere };
     SaveTarget checkSaveTarget(const QString &fileName, bool setCurrent, std::unique_ptr<QLockFile> &lock);
     void reloadLibraryAfterSave(const QString &fileName);
+    // The guide's page (a file name with an optional anchor) in the toolkit's help viewer,
+    // or in the program's own help window when the viewer or the collection is missing.
+    void showHelp(const QString &page);
+    bool startHelpViewer(const QString &collection, const QString &page);
+    void showHelpWindow(const QString &page);
+    // Widens the library dock to the width its page needs, at most half the window; a wider
+    // dock stays as it is.
+    void fitLibraryDock();
     void applyDesktop(const Desktop &desktop);
     // Runs a slot of the window by name when the window has it, so that the parts built
     // beside this one are called once they exist.

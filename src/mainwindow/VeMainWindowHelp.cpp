@@ -5,9 +5,13 @@
 #include "app/VeInstallation.h"
 #include "app/VeSettingsVariables.h"
 #include "core/FileUtility.h"
+#include "dialogs/VeHelpWindow.h"
+#include "views/VeViewEdit.h"
 #include "widgets/TaWidgets.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -15,6 +19,16 @@ namespace {
 
 constexpr int VIEWER_START_MS = 30000;
 constexpr int VIEWER_END_MS = 5000;
+// The pages' address in the collection, before the language's folder.
+const QString HELP_URL = QStringLiteral("qthelp://com.tarvobrek.ve-lin/doc/");
+
+// The guide's pages in the interface language; German where there are no others.
+QString helpPagesFolder()
+{
+    const QString german = Ve::helpDir() + QStringLiteral("/pages");
+    const QString english = german + QStringLiteral("/en");
+    return Ve::language != QLatin1String("de") && QFileInfo(english).isDir() ? english : german;
+}
 
 QString copyrightLine()
 {
@@ -25,6 +39,26 @@ QString copyrightLine()
 
 void VeMainWindow::helpContext()
 {
+    // The page of the drawing tool in hand; the contents for the selection tool.
+    const char *page = "index.html";
+    switch (m_ViewEdit->m_ToolState) {
+    case Ve::ToolNode: page = "tools.html#node"; break;
+    case Ve::ToolLine: page = "tools.html#line"; break;
+    case Ve::ToolCurve: page = "tools.html#curve"; break;
+    case Ve::ToolFreehand: page = "tools.html#freehand"; break;
+    case Ve::ToolRect: page = "tools.html#rect"; break;
+    case Ve::ToolEllipse: page = "tools.html#ellipse"; break;
+    case Ve::ToolText:
+    case Ve::ToolEditText: page = "tools.html#text"; break;
+    case Ve::ToolPipette: page = "tools.html#pipette"; break;
+    case Ve::ToolZoom: page = "tools.html#zoom"; break;
+    default: break;
+    }
+    showHelp(QLatin1String(page));
+}
+
+void VeMainWindow::showHelp(const QString &page)
+{
     // The viewer keeps its own copy of the collection below the data folder; a copy left by
     // an older collection would hide the new one.
     static bool firstCall = true;
@@ -34,22 +68,50 @@ void VeMainWindow::helpContext()
     }
 
     endHelpViewer();
+    // Without the collection the viewer only complains on its error channel.
+    const QString collection = Ve::helpDir() + QStringLiteral("/VE-LIN.qhc");
+    if (QFileInfo::exists(collection) && startHelpViewer(collection, page))
+        return;
+    showHelpWindow(page);
+}
 
+bool VeMainWindow::startHelpViewer(const QString &collection, const QString &page)
+{
     m_HelpProcess = new QProcess(this);
     connect(m_HelpProcess, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             &VeMainWindow::helpViewerClosed);
-    const QStringList arguments = {QStringLiteral("-collectionFile"), Ve::helpDir() + QStringLiteral("/VE-LIN.qhc"),
-                                   QStringLiteral("-enableRemoteControl")};
+    QStringList arguments = {QStringLiteral("-collectionFile"), collection, QStringLiteral("-enableRemoteControl")};
+    // The collection starts on the German contents page.
+    const QString url = HELP_URL + QDir(Ve::helpDir()).relativeFilePath(helpPagesFolder()) + QLatin1Char('/') + page;
+    if (url != HELP_URL + QStringLiteral("pages/index.html"))
+        arguments << QStringLiteral("-showUrl") << url;
     // Beside the program first, then where the toolkit's packages put it, then the search path.
     const QStringList programs = {Ve::binDir() + QStringLiteral("/assistant"),
                                   Ve::helpViewerFolder() + QStringLiteral("/assistant"), QStringLiteral("assistant")};
     for (const QString &program : programs) {
         m_HelpProcess->start(program, arguments, QIODevice::ReadWrite);
         if (m_HelpProcess->waitForStarted(VIEWER_START_MS))
-            return;
+            return true;
     }
-    Ta::Widgets::critical(this, tr("<p>Qt Assistant konnte von<br /><b>%1</b><br />nicht gestartet werden!</p>")
-                                    .arg(QCoreApplication::applicationName()));
+    delete m_HelpProcess;
+    m_HelpProcess = nullptr;
+    return false;
+}
+
+void VeMainWindow::showHelpWindow(const QString &page)
+{
+    VeHelpWindow *window = findChild<VeHelpWindow *>();
+    if (!window)
+        window = new VeHelpWindow(this, helpPagesFolder(), QStringLiteral("index.html"));
+    if (!window->showPage(page) && !window->showPage(QStringLiteral("index.html"))) {
+        delete window;
+        Ta::Widgets::critical(this, tr("<p>Die Hilfe wurde in<br /><b>%1</b><br />nicht gefunden.</p>")
+                                        .arg(QDir::toNativeSeparators(helpPagesFolder()).toHtmlEscaped()));
+        return;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void VeMainWindow::endHelpViewer()

@@ -24,6 +24,18 @@ void VeMainWindow::viewShowLibrary(bool on)
     if (on && m_Library->isEmpty())
         m_Library->load();
     m_Library->setVisible(on);
+    if (on)
+        fitLibraryDock();
+}
+
+void VeMainWindow::fitLibraryDock()
+{
+    // A layout stored before the library was loaded knows nothing of its pages.
+    if (!m_Library->isVisibleTo(this) || m_Library->isFloating())
+        return;
+    const int wanted = qMin(m_Library->preferredWidth(), width() / 2);
+    if (m_Library->width() < wanted)
+        resizeDocks({m_Library}, {wanted}, Qt::Horizontal);
 }
 
 void VeMainWindow::reloadLibraryAfterSave(const QString &fileName)

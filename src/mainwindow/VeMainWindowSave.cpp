@@ -76,6 +76,8 @@ bool VeMainWindow::fileSaveAs()
         // and the edit actions follow the file now held.
         m_ViewEdit->updateEditable();
         updateUi();
+        // The refresh brought back the tool's message: the save's own is the last word.
+        m_StatusBar->showMessage(tr("Datei wurde gespeichert"), 2000);
     }
     return saved;
 }

@@ -36,6 +36,7 @@ void VeMainWindow::setup()
     if (m_Library->isVisibleTo(this)) {
         showSplashMessage(0, tr("Lade Bibliothek (%1)...").arg(QFileInfo(m_Library->fileToLoad()).fileName()));
         m_Library->load();
+        fitLibraryDock();
     }
 
     m_FontFamilyCombo->initSize();

@@ -1,11 +1,20 @@
 #include "mainwindow/VeMainWindow.h"
 
+#include "app/VeApplication.h"
 #include "app/VeSettingsVariables.h"
 #include "widgets/TaUpdateDialog.h"
 #include "widgets/TaWidgets.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QTimer>
+
+namespace {
+
+// How long a check that found the window busy waits before it looks again.
+constexpr int BUSY_RETRY_MS = 500;
+
+} // namespace
 
 TaUpdateDialog *VeMainWindow::createUpdateDialog()
 {
@@ -46,6 +55,12 @@ void VeMainWindow::autoCheckUpdate()
 {
     if (m_ManualUpdateCheck)
         return;
+    // A drawing being opened or saved lets events through for its wait cursor: the question
+    // would come up in the middle of it. The check waits until the window is idle.
+    if (veApp && veApp->waitCursorDepth() > 0) {
+        QTimer::singleShot(BUSY_RETRY_MS, this, &VeMainWindow::autoCheckUpdate);
+        return;
+    }
     if (Ve::updateAutoCheck == -1) {
         const QString text =
             tr("%1 kann beim Starten automatisch nach Updates suchen. Wenn Sie dies nicht erlauben, ist es trotzdem "

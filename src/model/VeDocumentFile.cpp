@@ -4,6 +4,7 @@
 
 #include "app/VeApplication.h"
 #include "app/VeInstallation.h"
+#include "core/FileUtility.h"
 #include "core/VeRegularFile.h"
 // The document's load picks the reader by suffix: the one place where the model reaches
 // into the exchange layer.
@@ -21,7 +22,6 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
-#include <cstring>
 #include <exception>
 #include <functional>
 #include <fcntl.h>
@@ -88,7 +88,7 @@ private:
 
 QString systemError()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return FileUtility::systemErrorText(errno);
 }
 
 // A short write is followed by another, so that a failure gives the system's reason.
@@ -98,7 +98,7 @@ bool writeAll(QFileDevice *file, const QByteArray &data, QString &error)
     while (done < data.size()) {
         const qint64 written = file->write(data.constData() + done, data.size() - done);
         if (written <= 0) {
-            error = file->errorString();
+            error = systemError();
             return false;
         }
         done += written;
@@ -110,7 +110,7 @@ bool writeAll(QFileDevice *file, const QByteArray &data, QString &error)
 bool syncToDisk(QFileDevice *file, QString &error)
 {
     if (!file->flush()) {
-        error = file->errorString();
+        error = systemError();
         return false;
     }
     if (::fsync(file->handle()) != 0) {
@@ -538,14 +538,18 @@ bool VeDocument::save(QFile *&file)
     QSaveFile temporary(target);
     // Unbuffered: the drawing goes out in one write, and a short one is seen at once.
     if (!temporary.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        m_ErrorDetail = temporary.errorString();
+        // The toolkit refuses a drawing it may not replace before it tries anything.
+        const QFileInfo existing(target);
+        m_ErrorDetail = existing.exists() && !existing.isWritable()
+                            ? QCoreApplication::translate("QObject", "Zugriff verweigert")
+                            : systemError();
         return false;
     }
     bool ok = false;
     try {
         ok = writeTemporary(&temporary) && syncToDisk(&temporary, m_ErrorDetail);
     } catch (const std::exception &) {
-        m_ErrorDetail = QStringLiteral("Exception");
+        m_ErrorDetail = QCoreApplication::translate("QObject", "Unerwarteter Fehler beim Schreiben");
         ok = false;
     }
     if (!ok) {

@@ -10,3 +10,6 @@ if(TARGET Qt5::Help)
   target_link_libraries(${TEST_NAME} PRIVATE Qt5::Help)
   target_compile_definitions(${TEST_NAME} PRIVATE VELIN_QT_HELP)
 endif()
+
+# Its stand-in help viewer beside the test programs would answer the other tests' F1.
+set_tests_properties(${TEST_NAME} PROPERTIES RESOURCE_LOCK velin_help_viewer)

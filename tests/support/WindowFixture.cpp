@@ -2,6 +2,7 @@
 
 #include "TestEnvironment.h"
 #include "app/VeApplication.h"
+#include "app/VeSettings.h"
 #include "app/VeSettingsVariables.h"
 #include "controls/VeAction.h"
 #include "mainwindow/VeMainWindow.h"
@@ -12,6 +13,12 @@
 #include <QTemporaryDir>
 
 namespace WindowFixture {
+
+namespace {
+
+const QString UPDATE_AUTO_CHECK_KEY = QStringLiteral("Options/Update/AutoCheck");
+
+} // namespace
 
 void init(const QTemporaryDir &dir)
 {
@@ -26,6 +33,12 @@ void init(const QTemporaryDir &dir)
 std::unique_ptr<VeMainWindow> makeWindow()
 {
     Ve::hasSplashScreen = false;
+    // The first start's question about update checks comes 2.5 s after the start, which a
+    // busy machine reaches in the middle of a test: the window is answered before it is
+    // built, in the store and, for a first start that reads no stored options, in the
+    // option. A test that wants the question sets the option afterwards.
+    VeSettings().setValue(UPDATE_AUTO_CHECK_KEY, 0);
+    Ve::updateAutoCheck = 0;
     auto window = std::make_unique<VeMainWindow>();
     QCoreApplication::processEvents();
     return window;

@@ -1,0 +1,30 @@
+#ifndef VELIBRARYTEXTS_H
+#define VELIBRARYTEXTS_H
+
+#include <QHash>
+#include <QString>
+
+class DocumentProperties;
+class VeDocument;
+
+// A symbol library in more than one language. The library's own texts are German; their
+// translations ride in its document properties as custom properties named by the language
+// and the German text ("en:Kugelhahn" = "Ball valve"): its title, its page names, the lines
+// of its captions and the names and descriptions of its symbols. A library without them, and
+// every drawing, reads and saves as before.
+class VeLibraryTexts
+{
+public:
+    VeLibraryTexts() = delete;
+
+    // Adds or replaces the translation of one German text.
+    static void add(DocumentProperties &properties, const QString &language, const QString &german,
+                    const QString &translated);
+    // The translations into the language, by German text; none for German.
+    static QHash<QString, QString> table(const DocumentProperties &properties, const QString &language);
+    // Shows the loaded library in the language: the texts that have a translation are
+    // replaced in memory, captions keep their centre. The library is never saved from here.
+    static void apply(VeDocument *library, const QString &language);
+};
+
+#endif

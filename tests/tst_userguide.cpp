@@ -1,0 +1,194 @@
+// The user guide: every link and picture of its pages leads somewhere in both languages, the
+// collection lists every page, and F1 opens the page of the tool in hand.
+#include "MessageBoxResponder.h"
+#include "TestEnvironment.h"
+#include "WindowFixture.h"
+#include "app/VeApplication.h"
+#include "app/VeFolders.h"
+#include "app/VeSettingsVariables.h"
+#include "controls/VeAction.h"
+#include "dialogs/VeHelpWindow.h"
+#include "mainwindow/VeMainWindow.h"
+#include "mainwindow/VeProgram.h"
+#include "views/VeViewEdit.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString GUIDE = QStringLiteral(VELIN_SOURCE_DIR "/help");
+
+QString readText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList matches(const QString &text, const QString &pattern)
+{
+    QStringList found;
+    QRegularExpressionMatchIterator it = QRegularExpression(pattern).globalMatch(text);
+    while (it.hasNext())
+        found << it.next().captured(1);
+    return found;
+}
+
+// The guide's pages of one language, by file name.
+QStringList pagesOf(const QString &folder)
+{
+    return QDir(GUIDE + QLatin1Char('/') + folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class TestUserGuide : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_Dir;
+    QByteArray m_Path;
+
+private slots:
+    void initTestCase()
+    {
+        TestEnvironment::init();
+        VeProgram::setIdentity(*veApp);
+        QVERIFY(m_Dir.isValid());
+        // No help viewer anywhere: F1 shows the pages in the program's own window.
+        const QString ini = m_Dir.filePath(QStringLiteral("install.ini"));
+        QFile file(ini);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Help]\nViewerFolder=" + QFile::encodeName(m_Dir.path()) + "\n");
+        file.close();
+        qputenv("VELIN_INSTALL_SETTINGS", QFile::encodeName(ini));
+        m_Path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(m_Dir.path()));
+    }
+
+    void cleanupTestCase()
+    {
+        qputenv("PATH", m_Path);
+        qunsetenv("VELIN_INSTALL_SETTINGS");
+    }
+
+    void bothLanguagesHaveTheSamePages()
+    {
+        const QStringList german = pagesOf(QStringLiteral("pages"));
+        QVERIFY(german.size() >= 6);
+        QCOMPARE(pagesOf(QStringLiteral("pages/en")), german);
+    }
+
+    void linksAndPicturesLeadSomewhere_data()
+    {
+        QTest::addColumn<QString>("page");
+        for (const QString &folder : {QStringLiteral("pages"), QStringLiteral("pages/en")}) {
+            for (const QString &page : pagesOf(folder))
+                QTest::newRow(qPrintable(folder + QLatin1Char('/') + page)) << folder + QLatin1Char('/') + page;
+        }
+    }
+
+    void linksAndPicturesLeadSomewhere()
+    {
+        QFETCH(QString, page);
+        const QString path = GUIDE + QLatin1Char('/') + page;
+        const QString html = readText(path);
+        QVERIFY(!html.isEmpty());
+        const QDir folder = QFileInfo(path).absoluteDir();
+        QStringList broken;
+        const QStringList targets = matches(html, QStringLiteral("(?:href|src)=\"([^\"]*)\""));
+        for (const QString &target : targets) {
+            if (target.startsWith(QLatin1String("http")) || target.startsWith(QLatin1String("mailto:")))
+                continue;
+            const QString file = target.section(QLatin1Char('#'), 0, 0);
+            const QString anchor = target.section(QLatin1Char('#'), 1);
+            const QString targetPath = file.isEmpty() ? path : folder.absoluteFilePath(file);
+            if (!QFileInfo(targetPath).isFile()) {
+                broken << target;
+                continue;
+            }
+            if (!anchor.isEmpty() && !readText(targetPath).contains(QStringLiteral("id=\"%1\"").arg(anchor)))
+                broken << target;
+        }
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral(", "))));
+    }
+
+    // The collection holds every page and picture, and names nothing that is not there.
+    void collectionListsEveryFile()
+    {
+        const QString project = readText(GUIDE + QStringLiteral("/ve-lin.qhp"));
+        QVERIFY(!project.isEmpty());
+        const QStringList files = matches(project, QStringLiteral("<file>([^<]*)</file>"));
+        const QSet<QString> listed(files.begin(), files.end());
+        QSet<QString> present;
+        QDirIterator it(GUIDE + QStringLiteral("/pages"), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            present << QDir(GUIDE).relativeFilePath(it.next());
+        QCOMPARE(listed, present);
+        const QStringList refs = matches(project, QStringLiteral("ref=\"([^\"#]*)"));
+        for (const QString &ref : refs)
+            QVERIFY2(present.contains(ref), qPrintable(ref));
+    }
+
+    void f1OpensThePageOfTheTool_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("page");
+        for (const QString &language : {QStringLiteral("de"), QStringLiteral("en")}) {
+            const QString folder = language == QLatin1String("de") ? QStringLiteral("pages") : QStringLiteral("en");
+            QTest::newRow(qPrintable(language + QStringLiteral(" selection"))) << language << QStringLiteral("&Elemente bearbeiten") << folder + QStringLiteral("/index.html");
+            QTest::newRow(qPrintable(language + QStringLiteral(" line"))) << language << QStringLiteral("&Linie zeichnen") << folder + QStringLiteral("/tools.html#line");
+            QTest::newRow(qPrintable(language + QStringLiteral(" rectangle"))) << language << QStringLiteral("Quadrat/&Rechteck zeichnen") << folder + QStringLiteral("/tools.html#rect");
+            QTest::newRow(qPrintable(language + QStringLiteral(" text"))) << language << QStringLiteral("Te&xt schreiben") << folder + QStringLiteral("/tools.html#text");
+        }
+    }
+
+    // F1 on the shown window, no help viewer installed: the program's own window shows the
+    // tool's place in the guide of the interface language.
+    void f1OpensThePageOfTheTool()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, tool);
+        QFETCH(QString, page);
+        const QString previous = Ve::language;
+        Ve::language = language;
+        auto window = WindowFixture::makeWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        VeAction *action = WindowFixture::findAction(*window, tool);
+        QVERIFY(action);
+        action->trigger();
+        QCoreApplication::processEvents();
+        MessageBoxResponder boxes;
+        QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+        QCoreApplication::processEvents();
+        Ve::language = previous;
+
+        QVERIFY(boxes.boxes().isEmpty());
+        auto *guide = window->findChild<VeHelpWindow *>();
+        QVERIFY(guide);
+        QTRY_VERIFY(guide->isVisible());
+        const QUrl shown = guide->source();
+        const QString expected = page.section(QLatin1Char('#'), 0, 0);
+        QVERIFY2(shown.toLocalFile().endsWith(QLatin1Char('/') + expected), qPrintable(shown.toString()));
+        QCOMPARE(shown.fragment(), page.section(QLatin1Char('#'), 1));
+        guide->close();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    VeApplication app(argc, argv);
+    TestUserGuide test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_userguide.moc"
