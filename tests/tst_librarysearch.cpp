@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 
 #include "app/VeApplication.h"
+#include "app/VeSettingsVariables.h"
 #include "controls/VeComboBox.h"
 #include "edit/VeLibrary.h"
 #include "edit/VeLibraryMatchList.h"
@@ -204,6 +205,32 @@ private slots:
         QVERIFY(LibraryFixture::writeLibrary(shown, 2, false));
         QVERIFY(m_Dock->loadFile(shown));
         QCOMPARE(m_List->count(), 2);
+        QVERIFY(m_Dock->loadFile(libraryPath()));
+    }
+
+    // In the English interface the matches show their English names and are found by them,
+    // and by the German names the file keeps.
+    void englishInterfaceFindsBothNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("English") << QStringLiteral("ball valve");
+        QTest::newRow("German") << QStringLiteral("kugelhahn");
+    }
+
+    void englishInterfaceFindsBothNames()
+    {
+        QFETCH(QString, typed);
+        const QString language = Ve::language;
+        Ve::language = QStringLiteral("en");
+        const bool loaded = m_Dock->loadFile(libraryPath());
+        Ve::language = language;
+        QVERIFY(loaded);
+        type(m_Field, typed);
+        const QStringList names = namesIn(m_List);
+        QVERIFY2(names.contains(QStringLiteral("Ball valve")), qPrintable(names.join(QLatin1Char('|'))));
+        QVERIFY2(names.contains(QStringLiteral("Three-way ball valve")), qPrintable(names.join(QLatin1Char('|'))));
+        QVERIFY(!names.contains(QStringLiteral("Kugelhahn")));
+        m_Field->clear();
         QVERIFY(m_Dock->loadFile(libraryPath()));
     }
 

@@ -368,9 +368,14 @@ private slots:
         QStringList pages;
         for (int i = 0; i < library->pageChooser()->count(); ++i)
             pages << library->pageChooser()->itemText(i);
-        QCOMPARE(pages, (QStringList{QStringLiteral("Valves"), QStringLiteral("Pumps"), QStringLiteral("Vessel"),
-                                     QStringLiteral("Heat exchanger"), QStringLiteral("Filter"),
-                                     QStringLiteral("Measuring and control points")}));
+        QCOMPARE(pages, (QStringList{QStringLiteral("Valves"), QStringLiteral("Control valves and actuators"),
+                                     QStringLiteral("Safety devices"), QStringLiteral("Pumps"),
+                                     QStringLiteral("Compressors and blowers"), QStringLiteral("Vessels and tanks"),
+                                     QStringLiteral("Columns and reactors"), QStringLiteral("Heat exchangers and furnaces"),
+                                     QStringLiteral("Filters and separators"), QStringLiteral("Agitators and mixers"),
+                                     QStringLiteral("Dryers, size reduction, conveying"), QStringLiteral("Piping components"),
+                                     QStringLiteral("Drives"), QStringLiteral("Instrumentation"),
+                                     QStringLiteral("Lines and connectors"), QStringLiteral("Miscellaneous")}));
         QStringList captions;
         QStringList names;
         for (QGraphicsItem *item : library->view()->page()->scene()->items()) {
@@ -380,7 +385,7 @@ private slots:
                 names << group->m_Props.info;
             }
         }
-        for (const char *expected : {"Gate valve", "Globe valve", "Ball valve", "Check valve", "Control valve"}) {
+        for (const char *expected : {"Gate valve", "Globe valve", "Ball valve", "Butterfly valve", "Needle valve"}) {
             QVERIFY2(captions.contains(QLatin1String(expected)), qPrintable(captions.join(QLatin1Char('|'))));
             QVERIFY2(names.contains(QLatin1String(expected)), qPrintable(names.join(QLatin1Char('|'))));
         }

@@ -2,6 +2,7 @@
 
 #include "SymbolSheet.h"
 
+#include "edit/VeLibraryTexts.h"
 #include "model/VeDocument.h"
 #include "model/VePage.h"
 
@@ -27,6 +28,24 @@ QList<SymbolPage> pages()
 void build(VeDocument *document)
 {
     document->m_Properties.title = QStringLiteral("Fließbild-Symbole");
+    // The English of the library rides in its properties, shown in an English interface. The
+    // translations go by the German text alone, so where one German text stands for more
+    // than one thing the symbol's name wins over a caption's line; pages have keys of their
+    // own, and a text that still means two things stays German rather than read wrong.
+    QHash<QString, QString> names;
+    QHash<QString, QString> lines;
+    QStringList ambiguous;
+    const auto addTo = [&ambiguous](QHash<QString, QString> &table, const QString &german, const QString &english) {
+        const auto known = table.constFind(german);
+        if (ambiguous.contains(german) || english.isEmpty())
+            return;
+        if (known != table.constEnd() && known.value() != english) {
+            table.remove(german);
+            ambiguous << german;
+            return;
+        }
+        table.insert(german, english);
+    };
     for (const SymbolPage &group : pages()) {
         // The document's own first page takes the first group.
         VePage *page = document->count() == 1 && document->at(0)->isEmpty() ? document->at(0)
@@ -34,7 +53,25 @@ void build(VeDocument *document)
         SymbolSheet sheet(page, group.name);
         sheet.addSymbols(group.symbols, PER_ROW);
         sheet.fitPaper();
+        for (const Symbol &symbol : group.symbols)
+            addTo(names, symbol.name(), symbol.englishName());
+        const QHash<QString, QString> captionLines = sheet.englishLines();
+        for (auto line = captionLines.constBegin(); line != captionLines.constEnd(); ++line)
+            addTo(lines, line.key(), line.value());
     }
+    QHash<QString, QString> english = names;
+    english.insert(document->m_Properties.title, QStringLiteral("Flow diagram symbols"));
+    for (auto line = lines.constBegin(); line != lines.constEnd(); ++line) {
+        if (!english.contains(line.key()))
+            english.insert(line.key(), line.value());
+    }
+    for (const SymbolPage &group : pages())
+        english.insert(VeLibraryTexts::pageKey(group.name), group.englishName);
+    // In the order of the German texts, so that the file is the same at every run.
+    QStringList germanTexts = english.keys();
+    germanTexts.sort();
+    for (const QString &german : germanTexts)
+        VeLibraryTexts::add(document->m_Properties, QStringLiteral("en"), german, english.value(german));
 }
 
 } // namespace FlowSheetLibrary

@@ -9,8 +9,10 @@
 #include "items/VeItemText.h"
 #include "model/VePage.h"
 
+#include <QVector>
 #include <QtMath>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -121,6 +123,7 @@ void SymbolSheet::addRow(const QList<Symbol> &symbols)
         }
         const double width = leftOf(symbol) + rightOf(symbol) - COLUMN_GAP;
         captionHeight = qMax(captionHeight, addCaption(symbol.name(), centreX, referenceY + below + CAPTION_GAP, width));
+        addEnglishLines(wrapped(symbol.name(), captionFont(), width), symbol.englishName());
     }
     m_Top = referenceY + below + CAPTION_GAP + captionHeight + ROW_GAP;
     m_Page->updateItemsRect();
@@ -140,6 +143,75 @@ double SymbolSheet::addCaption(const QString &text, double centreX, double top, 
         y += size.height();
     }
     return y - top;
+}
+
+namespace {
+
+// The words in `count` lines, cut where the longest line is shortest.
+QStringList balancedLines(const QStringList &words, int count)
+{
+    const int n = words.size();
+    const auto length = [&words](int from, int to) {
+        int size = to - from - 1;
+        for (int i = from; i < to; ++i)
+            size += words.at(i).size();
+        return size;
+    };
+    // best[k][i]: the longest line when the first i words fill k lines; cut[k][i] where the
+    // last of them starts.
+    const int none = std::numeric_limits<int>::max();
+    QVector<QVector<int>> best(count + 1, QVector<int>(n + 1, none));
+    QVector<QVector<int>> cut(count + 1, QVector<int>(n + 1, 0));
+    best[0][0] = 0;
+    for (int k = 1; k <= count; ++k) {
+        for (int i = k; i <= n; ++i) {
+            for (int j = k - 1; j < i; ++j) {
+                if (best[k - 1][j] == none)
+                    continue;
+                const int longest = qMax(best[k - 1][j], length(j, i));
+                if (longest < best[k][i]) {
+                    best[k][i] = longest;
+                    cut[k][i] = j;
+                }
+            }
+        }
+    }
+    QStringList lines;
+    for (int k = count, i = n; k > 0; i = cut[k][i], --k)
+        lines.prepend(words.mid(cut[k][i], i - cut[k][i]).join(QLatin1Char(' ')));
+    return lines;
+}
+
+} // namespace
+
+// The English caption gets as many lines as the German one, so that it takes the same room
+// under its symbol.
+void SymbolSheet::addEnglishLines(const QStringList &german, const QString &english)
+{
+    const QStringList words = english.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (german.isEmpty() || words.isEmpty())
+        return;
+    const int lineCount = german.size();
+    QStringList lines = balancedLines(words, qMin(lineCount, words.size()));
+    while (lines.size() < lineCount)
+        lines << QString();
+    for (int i = 0; i < lineCount; ++i) {
+        const QString &source = german.at(i);
+        const auto known = m_EnglishLines.constFind(source);
+        if (m_Ambiguous.contains(source))
+            continue;
+        if (known != m_EnglishLines.constEnd() && known.value() != lines.at(i)) {
+            m_EnglishLines.remove(source);
+            m_Ambiguous << source;
+            continue;
+        }
+        m_EnglishLines.insert(source, lines.at(i));
+    }
+}
+
+QHash<QString, QString> SymbolSheet::englishLines() const
+{
+    return m_EnglishLines;
 }
 
 void SymbolSheet::fitPaper()

@@ -1,6 +1,9 @@
 #include "edit/VeLibrarySearch.h"
 
+#include "app/VeSettingsVariables.h"
+
 #include "edit/VeLibraryMatchList.h"
+#include "edit/VeLibraryTexts.h"
 #include "items/VeItem.h"
 #include "items/VeItemProps.h"
 #include "model/VeDocument.h"
@@ -71,6 +74,11 @@ void VeLibrarySearch::setDocument(VeDocument *document)
     m_Document = document;
     // A library that may not be shown lends none of its symbols, neither on its pages nor here.
     if (document && document->canBeDisplayed()) {
+        // Shown in another language, a symbol is still found by its German name.
+        QHash<QString, QString> german;
+        const QHash<QString, QString> shown = VeLibraryTexts::table(document->m_Properties, Ve::language);
+        for (auto text = shown.constBegin(); text != shown.constEnd(); ++text)
+            german.insert(text.value(), text.key());
         for (int i = 0; i < document->count(); ++i) {
             for (VeItem *item : document->at(i)->topLevelItems(Qt::AscendingOrder)) {
                 if (!(item->m_Props.flags & VeItemProps::LibraryItem))
@@ -81,6 +89,9 @@ void VeLibrarySearch::setDocument(VeDocument *document)
                 entry.name = item->m_Props.info;
                 entry.tag = item->m_Props.name;
                 entry.keys << folded(entry.name, false) << folded(entry.name, true);
+                const QString original = german.value(entry.name);
+                if (!original.isEmpty())
+                    entry.keys << folded(original, false) << folded(original, true);
                 m_Entries.append(entry);
             }
         }

@@ -41,6 +41,11 @@ void VeLibraryTexts::add(DocumentProperties &properties, const QString &language
     properties.customProperties.append(CustomProperty(name, CustomProperty::Text, translated));
 }
 
+QString VeLibraryTexts::pageKey(const QString &pageName)
+{
+    return QStringLiteral("page:") + pageName;
+}
+
 QHash<QString, QString> VeLibraryTexts::table(const DocumentProperties &properties, const QString &language)
 {
     QHash<QString, QString> translations;
@@ -62,7 +67,7 @@ void VeLibraryTexts::apply(VeDocument *library, const QString &language)
     library->m_Properties.title = translations.value(library->m_Properties.title, library->m_Properties.title);
     for (int i = 0; i < library->count(); ++i) {
         VePage *page = library->at(i);
-        page->setName(translations.value(page->name(), page->name()));
+        page->setName(translations.value(pageKey(page->name()), translations.value(page->name(), page->name())));
         QList<VeItemText *> captions;
         for (QGraphicsItem *graphics : page->scene()->items()) {
             auto *item = dynamic_cast<VeItem *>(graphics);

@@ -20,6 +20,9 @@ public:
     // Adds or replaces the translation of one German text.
     static void add(DocumentProperties &properties, const QString &language, const QString &german,
                     const QString &translated);
+    // The key of a page's name where the same words stand elsewhere in the library for
+    // something else (the page "Wärmeübertrager" beside a caption's line of that text).
+    static QString pageKey(const QString &pageName);
     // The translations into the language, by German text; none for German.
     static QHash<QString, QString> table(const DocumentProperties &properties, const QString &language);
     // Shows the loaded library in the language: the texts that have a translation are

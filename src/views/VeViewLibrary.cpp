@@ -91,6 +91,30 @@ double VeViewLibrary::pageFrame() const
     return 0.0;
 }
 
+void VeViewLibrary::zoomPage()
+{
+    if (!m_Page)
+        return;
+    // Measured on the view, not the viewport: the scroll bar set below must not change it.
+    const QRect area = contentsRect();
+    const QSizeF size = pageSize();
+    const bool tall = size.width() > 0 && area.width() > 0
+                      && size.height() / size.width() > double(area.height()) / area.width();
+    if (!tall) {
+        VeView::zoomPage();
+        return;
+    }
+    // A page taller than the dock is shown across its width and scrolls: shown whole, its
+    // captions would shrink below reading size.
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOn)
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_ZoomState = Ve::ZoomPage;
+    setDPI(widthDpi());
+    updateSceneRect(false);
+    setHorizCenter();
+}
+
 void VeViewLibrary::updateZoom()
 {
     if (m_ZoomState == Ve::ZoomPage)

@@ -27,6 +27,7 @@ public:
     QSizeF pageSize() const override;
     void drawHidden(QPainter *painter, const QRectF &rect) override;
     double pageFrame() const override;
+    void zoomPage() override;
 
     void setPageZoomState(Ve::ZoomState state) { m_ZoomState = state; }
     Ve::ZoomState pageZoomState() const { return static_cast<Ve::ZoomState>(m_ZoomState); }
