@@ -58,6 +58,16 @@ QList<TaUpdateDialog *> updateDialogs(const VeMainWindow &window)
     return window.findChildren<TaUpdateDialog *>();
 }
 
+// The window fixture answers the first start's update question for every test; these tests
+// ask it themselves, so the window keeps the option as the test set it.
+std::unique_ptr<VeMainWindow> checkingWindow()
+{
+    const int option = Ve::updateAutoCheck;
+    auto window = WindowFixture::makeWindow();
+    Ve::updateAutoCheck = option;
+    return window;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
@@ -167,7 +177,7 @@ private slots:
         writeStandIn();
         const QString cache = Ve::dataDir() + QStringLiteral("/.VE-LIN");
         QVERIFY(QDir().mkpath(cache + QStringLiteral("/old")));
-        auto window = WindowFixture::makeWindow();
+        auto window = checkingWindow();
 
         window->helpContext();
         QTRY_COMPARE(viewerLogs().size(), 1);
@@ -202,7 +212,7 @@ private slots:
     void closingTheWindowEndsTheViewer()
     {
         writeStandIn();
-        auto window = WindowFixture::makeWindow();
+        auto window = checkingWindow();
         const int logs = viewerLogs().size();
         window->helpContext();
         const QList<QProcess *> started = window->findChildren<QProcess *>();
@@ -224,7 +234,7 @@ private slots:
     void missingViewerShowsTheGuide()
     {
         QFile::remove(standIn());
-        auto window = WindowFixture::makeWindow();
+        auto window = checkingWindow();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
@@ -283,7 +293,7 @@ private slots:
         QFETCH(QString, heading);
         Ve::deploymentMode = mode;
         veApp->setApplicationVersionHint(QStringLiteral("-beta"));
-        auto window = WindowFixture::makeWindow();
+        auto window = checkingWindow();
 
         QString title, text, informative;
         Qt::WindowModality modality = Qt::NonModal;
@@ -337,7 +347,7 @@ private slots:
         QFETCH(int, stored);
         Ve::updateAutoCheck = -1;
         serveVersion("2.2.0");
-        auto window = WindowFixture::makeWindow();
+        auto window = checkingWindow();
 
         MessageBoxResponder boxes({answer});
         window->autoCheckUpdate();
@@ -376,7 +386,7 @@ private slots:
         if (daysAgo >= 0)
             Ve::updateLastCheck = QDateTime::currentDateTimeUtc().addDays(-daysAgo);
         serveVersion("2.2.0");
-        auto window = WindowFixture::makeWindow();
+        auto window = checkingWindow();
 
         MessageBoxResponder boxes;
         window->autoCheckUpdate();
@@ -394,7 +404,7 @@ private slots:
     {
         // The hidden check's answer trickles in, so it is still running below.
         serveVersion("2.2.0", 300);
-        auto window = WindowFixture::makeWindow();
+        auto window = checkingWindow();
         window->autoCheckUpdate();
         QCOMPARE(updateDialogs(*window).size(), 1);
         TaUpdateDialog *hidden = updateDialogs(*window).at(0);
@@ -416,7 +426,7 @@ private slots:
     {
         Ve::updateAutoCheck = -1;
         serveVersion("2.2.0");
-        auto window = WindowFixture::makeWindow();
+        auto window = checkingWindow();
 
         QString title;
         inNextModal([&title](QWidget *modal) {
@@ -445,7 +455,7 @@ private slots:
     {
         QFETCH(QMessageBox::StandardButton, answer);
         serveVersion("2.3.0");
-        auto window = WindowFixture::makeWindow();
+        auto window = checkingWindow();
 
         bool dialogShown = false;
         MessageBoxResponder boxes({answer});
@@ -478,7 +488,7 @@ private slots:
     void failedAutomaticCheckLeavesTheWayFree()
     {
         writeInstallation(QStringLiteral("/missing.php"));
-        auto window = WindowFixture::makeWindow();
+        auto window = checkingWindow();
         MessageBoxResponder boxes;
         window->autoCheckUpdate();
         QTRY_VERIFY(updateDialogs(*window).isEmpty());
@@ -496,7 +506,7 @@ private slots:
 
     void acceptedOptionsSetTheRecoveryTimer()
     {
-        auto window = WindowFixture::makeWindow();
+        auto window = checkingWindow();
         const auto backupTimers = [&window]() {
             QList<int> intervals;
             for (const auto &timer : QAbstractEventDispatcher::instance()->registeredTimers(window.get())) {
