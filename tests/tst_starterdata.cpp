@@ -410,7 +410,11 @@ private slots:
     // scripts/readme-screenshot.sh runs it on a virtual X screen.
     void readmeScreenshot()
     {
+        // The picture shows the German interface, whatever the machine's locale.
+        const QString language = Ve::language;
+        Ve::language = QStringLiteral("de");
         const std::unique_ptr<VeMainWindow> window = startShown(QSize(1280, 800));
+        Ve::language = language;
         QVERIFY(window);
         auto *library = window->findChild<VeLibrary *>();
         QVERIFY(library && !library->isEmpty());
