@@ -368,11 +368,30 @@ void VeLinks::settle()
         if (settleLine(line, moved, change.path, change.links))
             changes.append(change);
     }
+    // Symbols set into a line; a line already following something is left whole.
+    QVector<VeItemPolygon *> tails;
+    for (int id : moved) {
+        Cut cut;
+        auto *group = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id, nullptr));
+        if (!group || !group->scene() || !findCut(group, cut) || seen.contains(cut.line->id())
+            || movedWith(cut.line, moved))
+            continue;
+        seen.insert(cut.line->id());
+        LinkCommand::Change change;
+        change.line = cut.line;
+        VePainterPath tail;
+        VeLineLinks tailLinks;
+        cutLine(cut, change.path, change.links, tail, tailLinks);
+        changes.append(change);
+        tails.append(tailLine(cut.line, tail, tailLinks));
+    }
     if (changes.isEmpty())
         return;
     sm_Settling = true;
     VeItemPolygon *first = changes.first().line;
     first->pushCommand(new LinkCommand(first->page(), changes));
+    for (VeItemPolygon *tail : qAsConst(tails))
+        tail->createCommand();
     sm_Settling = false;
 }
 
