@@ -40,6 +40,7 @@ private slots:
     void drawnLineGluesBothEnds();
     void gluedEndsFollowTheSymbol_data();
     void gluedEndsFollowTheSymbol();
+    void quarterTurnBendsAStraightPipe();
     void arrowKeysAreOneStep();
     void symbolsMovedTogetherMoveTheLineWhole();
     void endDraggedAwayUnlinks();
@@ -69,6 +70,8 @@ private:
     VeItemPolygon *drawLine(const QList<QPoint> &clicks);
     // Every linked end of the line lies on its connection point.
     void verifyGlued(const VeItemPolygon *line) const;
+    // Every segment of the line is horizontal or vertical.
+    void verifyOrthogonal(const VeItemPolygon *line) const;
     QPointF endPos(const VeItemPolygon *line, int end) const;
     // Makes the items the whole selection.
     void selectOnly(const QList<VeItem *> &items);
@@ -172,6 +175,18 @@ void TestConnectors::verifyGlued(const VeItemPolygon *line) const
         QVERIFY2(QLineF(end, point).length() < 0.001 * Ve::PIXEL_MM,
                  qPrintable(QStringLiteral("end %1: (%2, %3) against (%4, %5)")
                                 .arg(link.end).arg(end.x()).arg(end.y()).arg(point.x()).arg(point.y())));
+    }
+}
+
+void TestConnectors::verifyOrthogonal(const VeItemPolygon *line) const
+{
+    const VePainterPath &path = line->path();
+    for (int i = 0; i + 1 < path.elementCount(); ++i) {
+        const QPointF a = line->mapToScene(path.positionAt(i));
+        const QPointF b = line->mapToScene(path.positionAt(i + 1));
+        QVERIFY2(qAbs(a.x() - b.x()) < 1e-9 || qAbs(a.y() - b.y()) < 1e-9,
+                 qPrintable(QStringLiteral("segment %1: (%2, %3) to (%4, %5)")
+                                .arg(i).arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y())));
     }
 }
 
@@ -350,6 +365,10 @@ void TestConnectors::gluedEndsFollowTheSymbol()
     verifyGlued(line);
     QCOMPARE(line->links().size(), 2);
     QCOMPARE(m_Fixture->undoCount(), 1);
+    if (operation != QLatin1String("turn 30"))
+        verifyOrthogonal(line);
+    // A quarter turn leaves the pump's point pointing down: one bend takes the pipe out along it.
+    QCOMPARE(line->path().elementCount(), before.elementCount() + (operation == QLatin1String("turn") ? 1 : 0));
     if (operation == QLatin1String("drag") || operation == QLatin1String("x")) {
         // The segment at the moved end was horizontal and stays so.
         const QPointF end = endPos(line, VeLineLink::Start);
@@ -364,6 +383,28 @@ void TestConnectors::gluedEndsFollowTheSymbol()
     m_View->redoCommand();
     verifyGlued(line);
     QCOMPARE(line->links().size(), 2);
+}
+
+void TestConnectors::quarterTurnBendsAStraightPipe()
+{
+    // Both ends glued: the turned end gets a bend, the other stays where it is.
+    auto [a, b, line] = addPair();
+    QVERIFY(line);
+    clearUndo();
+    const VePainterPath before = line->path();
+    const QPointF other = endPos(line, VeLineLink::Finish);
+    selectOnly({a});
+    m_View->angleRotate90Left();
+    QCOMPARE(line->path().elementCount(), 3);
+    verifyGlued(line);
+    verifyOrthogonal(line);
+    QCOMPARE(endPos(line, VeLineLink::Finish), other);
+    QCOMPARE(m_Fixture->undoCount(), 1);
+    m_View->undoCommand();
+    QCOMPARE(line->path(), before);
+    m_View->redoCommand();
+    verifyGlued(line);
+    verifyOrthogonal(line);
 }
 
 void TestConnectors::arrowKeysAreOneStep()
