@@ -8,6 +8,7 @@
 #include "model/VeSelectionExchange.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
+#include "model/VeLayers.h"
 #include "model/VePage.h"
 #include "model/VeUndoStack.h"
 #include "views/VeViewEdit.h"
@@ -41,6 +42,7 @@ private slots:
     void gluedEndsFollowTheSymbol_data();
     void gluedEndsFollowTheSymbol();
     void quarterTurnBendsAStraightPipe();
+    void otherLayerKeepsTheLinks();
     void arrowKeysAreOneStep();
     void symbolsMovedTogetherMoveTheLineWhole();
     void endDraggedAwayUnlinks();
@@ -405,6 +407,28 @@ void TestConnectors::quarterTurnBendsAStraightPipe()
     m_View->redoCommand();
     verifyGlued(line);
     verifyOrthogonal(line);
+}
+
+void TestConnectors::otherLayerKeepsTheLinks()
+{
+    // The symbol on a layer of its own still carries its pipe.
+    auto [a, b, line] = addPair();
+    QVERIFY(line);
+    m_Page->layers()->add(0);
+    clearUndo();
+    selectOnly({a});
+    m_View->setSelectionLayer(1);
+    QCOMPARE(a->layerIndex(), 1);
+    QCOMPARE(line->links().size(), 2);
+    m_View->undoCommand();
+    m_View->redoCommand();
+    QCOMPARE(line->links().size(), 2);
+    selectOnly({a});
+    m_View->setFocus();
+    QTest::keyClick(m_View->viewport(), Qt::Key_Up);
+    verifyGlued(line);
+    QVERIFY(line->isEndLinked(VeLineLink::Start));
+    QVERIFY(saved().contains("<links start=\""));
 }
 
 void TestConnectors::arrowKeysAreOneStep()
