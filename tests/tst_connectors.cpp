@@ -4,6 +4,7 @@
 #include "items/VeItemPolygon.h"
 #include "items/VeItemRoundRect.h"
 #include "items/VeLinks.h"
+#include "items/commands/VeItemPropertiesCommand.h"
 #include "export/DxfExporter.h"
 #include "model/VeSelectionExchange.h"
 #include "model/VeDocument.h"
@@ -54,6 +55,7 @@ private slots:
     void valveSetIntoPipe_data();
     void valveSetIntoPipe();
     void groupMadeOfStubsHasPoints();
+    void stubsMarkedInThePropertiesArePoints();
     void dxfShowsEndsOnPoints();
     void openEndsNearSymbolsAreSelected();
 
@@ -86,6 +88,8 @@ private:
     VeItemGroup *dropSymbol(const VeItemGroup *symbol, const QPointF &scenePos);
     // The lines of the page in stacking order.
     QList<VeItemPolygon *> lines() const;
+    // Names the member line in one properties step.
+    void renameStub(VeItemPolygon *stub, const QString &name);
 
     std::unique_ptr<EditViewFixture> m_Fixture;
     std::unique_ptr<VeDocument> m_Library;
@@ -782,6 +786,66 @@ void TestConnectors::groupMadeOfStubsHasPoints()
     group = dynamic_cast<VeItemGroup *>(stub->parentGroup());
     QVERIFY(group);
     QCOMPARE(group->connectorScenePos(0), QPointF(90, 110));
+}
+
+void TestConnectors::renameStub(VeItemPolygon *stub, const QString &name)
+{
+    // As the properties dialog does: the command copies the old properties, the dialog sets the new.
+    VeItemPropertiesCommand *command = stub->propertiesCommand();
+    stub->m_Props.name = name;
+    m_View->pushCommand(command, false);
+}
+
+void TestConnectors::stubsMarkedInThePropertiesArePoints()
+{
+    VeItemRoundRect *body = m_Fixture->addRect(QRectF(100, 100, 40, 20));
+    const auto addStub = [this](const QPointF &from, const QPointF &to, const QString &name) {
+        VePainterPath path;
+        path.moveTo(from);
+        path.lineTo(to);
+        auto *stub = new VeItemPolygon(path);
+        stub->m_Props.name = name;
+        m_Page->insertItem(stub, nullptr, 0, 100, QPointF(0, 0), true, false);
+        return stub;
+    };
+    VeItemPolygon *left = addStub(QPointF(100, 110), QPointF(80, 110), VeConnector::stubName());
+    VeItemPolygon *right = addStub(QPointF(140, 110), QPointF(160, 110), QString());
+    selectOnly({body, left, right});
+    m_View->groupCreate();
+    auto *group = dynamic_cast<VeItemGroup *>(left->parentGroup());
+    QVERIFY(group);
+    QCOMPARE(group->connectors().size(), 1);
+    VeItemPolygon *line = nullptr;
+
+    // Marked, the right stub gives a second point at its free end; a line is glued to it.
+    renameStub(right, VeConnector::stubName());
+    QCOMPARE(group->connectors().size(), 2);
+    QCOMPARE(group->connectorScenePos(1), QPointF(160, 110));
+    QCOMPARE(group->connectors().at(1).angle(), 0.0);
+    line = drawLine({m_Fixture->at(QPointF(160, 110)), m_Fixture->at(QPointF(320, 110))});
+    QVERIFY(line);
+    QCOMPARE(line->links(), VeLineLinks({{VeLineLink::Start, group->id(), 1}}));
+
+    // Unmarked, the left stub's point goes; the line stays glued to the right one.
+    clearUndo();
+    renameStub(left, QStringLiteral("Stutzen"));
+    QCOMPARE(group->connectors().size(), 1);
+    QCOMPARE(group->connectorScenePos(0), QPointF(160, 110));
+    QCOMPARE(line->links(), VeLineLinks({{VeLineLink::Start, group->id(), 0}}));
+    selectOnly({group});
+    m_View->sizeSetXPos(60);
+    verifyGlued(line);
+    QVERIFY(line->isEndLinked(VeLineLink::Start));
+    m_View->undoCommand();
+    m_View->undoCommand();
+    QCOMPARE(left->m_Props.name, VeConnector::stubName());
+    QCOMPARE(group->connectors().size(), 2);
+    QCOMPARE(line->links(), VeLineLinks({{VeLineLink::Start, group->id(), 1}}));
+    verifyGlued(line);
+    m_View->redoCommand();
+    QCOMPARE(group->connectors().size(), 1);
+    QCOMPARE(line->links(), VeLineLinks({{VeLineLink::Start, group->id(), 0}}));
+    verifyGlued(line);
 }
 
 void TestConnectors::dxfShowsEndsOnPoints()
