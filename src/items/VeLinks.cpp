@@ -464,24 +464,28 @@ void VeLinks::noteReadLinks(int lineId, const VeLineLinks &keyedLinks)
 int VeLinks::resolveRead()
 {
     const QHash<int, int> keys = std::exchange(readKeys(), QHash<int, int>());
-    const QHash<int, VeLineLinks> lines = std::exchange(readLinks(), QHash<int, VeLineLinks>());
+    QHash<int, VeLineLinks> lines = std::exchange(readLinks(), QHash<int, VeLineLinks>());
     int dropped = 0;
-    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+    for (auto it = lines.begin(); it != lines.end(); ++it) {
         auto *line = dynamic_cast<VeItemPolygon *>(VeItem::sm_Items.value(it.key(), nullptr));
         if (!line)
             continue;
-        VeLineLinks links;
-        for (VeLineLink link : it.value()) {
-            const int id = keys.value(link.groupId, 0);
-            link.groupId = id;
-            const bool free = !linkOf(links, link.end);
-            if (id != 0 && free && isOpenLine(line) && (link.end == VeLineLink::Start || link.end == VeLineLink::Finish)
-                && liveGroup(line, link)) {
-                links.append(link);
+        // Resolved in place: a drawing has as many of these as lines.
+        VeLineLinks &links = it.value();
+        int kept = 0;
+        for (int k = 0; k < links.size(); ++k) {
+            VeLineLink link = links.at(k);
+            link.groupId = keys.value(link.groupId, 0);
+            const bool free = std::none_of(links.cbegin(), links.cbegin() + kept,
+                                           [&link](const VeLineLink &l) { return l.end == link.end; });
+            if (link.groupId != 0 && free && isOpenLine(line)
+                && (link.end == VeLineLink::Start || link.end == VeLineLink::Finish) && liveGroup(line, link)) {
+                links[kept++] = link;
             } else {
                 ++dropped;
             }
         }
+        links.resize(kept);
         line->setLinks(links);
     }
     return dropped;
