@@ -68,7 +68,8 @@ bool VeLinks::findCut(VeItemGroup *group, Cut &cut)
     const QRectF rect = QRectF(p0, p1).normalized().adjusted(-TOLERANCE, -TOLERANCE, TOLERANCE, TOLERANCE);
     const QList<QGraphicsItem *> items = group->scene()->items(rect, Qt::IntersectsItemBoundingRect);
     for (QGraphicsItem *item : items) {
-        if (item->type() != VeItem::TypePolygon || item->parentItem() || !item->isVisible())
+        // A line on a hidden or locked layer stays as it is.
+        if (item->type() != VeItem::TypePolygon || item->parentItem() || !item->isVisible() || !item->isEnabled())
             continue;
         auto *line = static_cast<VeItemPolygon *>(item);
         const VePainterPath &path = line->path();
