@@ -4,6 +4,7 @@
 //     (within a 60 Hz frame, 16 ms);
 //   - 1 000 selected symbols with 2 000 links moved by an arrow key (below 100 ms);
 //   - opening a drawing with 10 000 links (under 10 % more than without them).
+// "bench_links load linked" (or "plain") only opens the drawing once, for a profiler.
 
 #include "items/VeItemGroup.h"
 #include "items/VeItemPolygon.h"
@@ -27,11 +28,19 @@ namespace {
 
 const int ROUNDS = 15;
 
+// Stacking values in the order of insertion; counting the scene's items each time would make
+// building the drawings quadratic.
+double nextZ()
+{
+    static double z = 0;
+    return ++z;
+}
+
 // A 40 x 20 body with one connection point on each short side, and more at the top when asked.
 VeItemGroup *addSymbol(VePage *page, const QPointF &pos, int extraPoints)
 {
     auto *group = new VeItemGroup(0);
-    double z = page->scene()->items().size();
+    double z = nextZ();
     page->insertItem(group, nullptr, 0, z, pos, true, false);
     auto *body = new VeItemRoundRect(QSizeF(40, 20), 0.0);
     double memberZ = 0;
@@ -54,7 +63,7 @@ VeItemPolygon *addLine(VePage *page, VeItemGroup *from, int fromPoint, VeItemGro
     path.lineTo(QPointF(a.x(), b.y()) - a);
     path.lineTo(b - a);
     auto *line = new VeItemPolygon(path);
-    double z = page->scene()->items().size();
+    double z = nextZ();
     page->insertItem(line, nullptr, 0, z, a, true, false);
     if (linked) {
         VeLineLinks links{{VeLineLink::Start, from->id(), fromPoint}};
@@ -167,6 +176,15 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // "load linked" or "load plain" opens the one drawing once, for a profiler.
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("load")) {
+        const QByteArray data = drawing(args.at(2) == QLatin1String("linked"));
+        VeDocument document(nullptr);
+        QBuffer buffer;
+        buffer.setData(data);
+        return document.load(&buffer) ? 0 : 1;
+    }
 
     const double one = oneSymbol(true);
     const double oneBase = oneSymbol(false);

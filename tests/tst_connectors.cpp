@@ -4,10 +4,12 @@
 #include "items/VeItemPolygon.h"
 #include "items/VeItemRoundRect.h"
 #include "items/VeLinks.h"
+#include "items/commands/VeItemPropertiesCommand.h"
 #include "export/DxfExporter.h"
 #include "model/VeSelectionExchange.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
+#include "model/VeLayers.h"
 #include "model/VePage.h"
 #include "model/VeUndoStack.h"
 #include "views/VeViewEdit.h"
@@ -40,6 +42,8 @@ private slots:
     void drawnLineGluesBothEnds();
     void gluedEndsFollowTheSymbol_data();
     void gluedEndsFollowTheSymbol();
+    void quarterTurnBendsAStraightPipe();
+    void otherLayerKeepsTheLinks();
     void arrowKeysAreOneStep();
     void symbolsMovedTogetherMoveTheLineWhole();
     void endDraggedAwayUnlinks();
@@ -48,7 +52,10 @@ private slots:
     void ungroupAndUndoKeepPoints();
     void starterLibraryStubsArePoints();
     void droppedSymbolGluesLines();
+    void valveSetIntoPipe_data();
+    void valveSetIntoPipe();
     void groupMadeOfStubsHasPoints();
+    void stubsMarkedInThePropertiesArePoints();
     void dxfShowsEndsOnPoints();
     void openEndsNearSymbolsAreSelected();
 
@@ -67,14 +74,25 @@ private:
     VeItemPolygon *drawLine(const QList<QPoint> &clicks);
     // Every linked end of the line lies on its connection point.
     void verifyGlued(const VeItemPolygon *line) const;
+    // Every segment of the line is horizontal or vertical.
+    void verifyOrthogonal(const VeItemPolygon *line) const;
     QPointF endPos(const VeItemPolygon *line, int end) const;
     // Makes the items the whole selection.
     void selectOnly(const QList<VeItem *> &items);
     QUndoStack *undoStack() const { return m_Fixture->m_Doc->m_UndoStack->undoStack(); }
     void clearUndo() { undoStack()->clear(); }
     QByteArray saved() const;
+    // The first symbol of the standard library with that many points; with two, a valve.
+    VeItemGroup *librarySymbol(int points);
+    // The symbol dragged in from the library and dropped with its centre at the scene point.
+    VeItemGroup *dropSymbol(const VeItemGroup *symbol, const QPointF &scenePos);
+    // The lines of the page in stacking order.
+    QList<VeItemPolygon *> lines() const;
+    // Names the member line in one properties step.
+    void renameStub(VeItemPolygon *stub, const QString &name);
 
     std::unique_ptr<EditViewFixture> m_Fixture;
+    std::unique_ptr<VeDocument> m_Library;
     VeViewEdit *m_View = nullptr;
     VePage *m_Page = nullptr;
 };
@@ -97,6 +115,7 @@ void TestConnectors::cleanup()
     m_View = nullptr;
     m_Page = nullptr;
     m_Fixture.reset();
+    m_Library.reset();
 }
 
 VeItemGroup *TestConnectors::addSymbol(const QPointF &topLeft)
@@ -162,6 +181,18 @@ void TestConnectors::verifyGlued(const VeItemPolygon *line) const
         QVERIFY2(QLineF(end, point).length() < 0.001 * Ve::PIXEL_MM,
                  qPrintable(QStringLiteral("end %1: (%2, %3) against (%4, %5)")
                                 .arg(link.end).arg(end.x()).arg(end.y()).arg(point.x()).arg(point.y())));
+    }
+}
+
+void TestConnectors::verifyOrthogonal(const VeItemPolygon *line) const
+{
+    const VePainterPath &path = line->path();
+    for (int i = 0; i + 1 < path.elementCount(); ++i) {
+        const QPointF a = line->mapToScene(path.positionAt(i));
+        const QPointF b = line->mapToScene(path.positionAt(i + 1));
+        QVERIFY2(qAbs(a.x() - b.x()) < 1e-9 || qAbs(a.y() - b.y()) < 1e-9,
+                 qPrintable(QStringLiteral("segment %1: (%2, %3) to (%4, %5)")
+                                .arg(i).arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y())));
     }
 }
 
@@ -340,6 +371,10 @@ void TestConnectors::gluedEndsFollowTheSymbol()
     verifyGlued(line);
     QCOMPARE(line->links().size(), 2);
     QCOMPARE(m_Fixture->undoCount(), 1);
+    if (operation != QLatin1String("turn 30"))
+        verifyOrthogonal(line);
+    // A quarter turn leaves the pump's point pointing down: one bend takes the pipe out along it.
+    QCOMPARE(line->path().elementCount(), before.elementCount() + (operation == QLatin1String("turn") ? 1 : 0));
     if (operation == QLatin1String("drag") || operation == QLatin1String("x")) {
         // The segment at the moved end was horizontal and stays so.
         const QPointF end = endPos(line, VeLineLink::Start);
@@ -354,6 +389,50 @@ void TestConnectors::gluedEndsFollowTheSymbol()
     m_View->redoCommand();
     verifyGlued(line);
     QCOMPARE(line->links().size(), 2);
+}
+
+void TestConnectors::quarterTurnBendsAStraightPipe()
+{
+    // Both ends glued: the turned end gets a bend, the other stays where it is.
+    auto [a, b, line] = addPair();
+    QVERIFY(line);
+    clearUndo();
+    const VePainterPath before = line->path();
+    const QPointF other = endPos(line, VeLineLink::Finish);
+    selectOnly({a});
+    m_View->angleRotate90Left();
+    QCOMPARE(line->path().elementCount(), 3);
+    verifyGlued(line);
+    verifyOrthogonal(line);
+    QCOMPARE(endPos(line, VeLineLink::Finish), other);
+    QCOMPARE(m_Fixture->undoCount(), 1);
+    m_View->undoCommand();
+    QCOMPARE(line->path(), before);
+    m_View->redoCommand();
+    verifyGlued(line);
+    verifyOrthogonal(line);
+}
+
+void TestConnectors::otherLayerKeepsTheLinks()
+{
+    // The symbol on a layer of its own still carries its pipe.
+    auto [a, b, line] = addPair();
+    QVERIFY(line);
+    m_Page->layers()->add(0);
+    clearUndo();
+    selectOnly({a});
+    m_View->setSelectionLayer(1);
+    QCOMPARE(a->layerIndex(), 1);
+    QCOMPARE(line->links().size(), 2);
+    m_View->undoCommand();
+    m_View->redoCommand();
+    QCOMPARE(line->links().size(), 2);
+    selectOnly({a});
+    m_View->setFocus();
+    QTest::keyClick(m_View->viewport(), Qt::Key_Up);
+    verifyGlued(line);
+    QVERIFY(line->isEndLinked(VeLineLink::Start));
+    QVERIFY(saved().contains("<links start=\""));
 }
 
 void TestConnectors::arrowKeysAreOneStep()
@@ -527,28 +606,55 @@ void TestConnectors::starterLibraryStubsArePoints()
     QVERIFY(symbols > 10);
 }
 
-void TestConnectors::droppedSymbolGluesLines()
+VeItemGroup *TestConnectors::librarySymbol(int points)
 {
-    // A library symbol dragged in keeps its points: a line drawn onto them is glued.
-    VeDocument library(nullptr);
-    QVERIFY(library.load(QStringLiteral(VELIN_SOURCE_DIR "/library/Fliessbild-Symbole.vln"), false, nullptr));
-    VeItemGroup *valve = nullptr;
-    for (VeItem *item : library.at(0)->topLevelItems(Qt::AscendingOrder)) {
-        auto *group = dynamic_cast<VeItemGroup *>(item);
-        if (group && group->connectors().size() == 2 && !valve)
-            valve = group;
+    if (!m_Library) {
+        m_Library.reset(new VeDocument(nullptr));
+        if (!m_Library->load(QStringLiteral(VELIN_SOURCE_DIR "/library/Fliessbild-Symbole.vln"), false, nullptr))
+            return nullptr;
     }
-    QVERIFY(valve);
+    for (VeItem *item : m_Library->at(0)->topLevelItems(Qt::AscendingOrder)) {
+        auto *group = dynamic_cast<VeItemGroup *>(item);
+        // A valve: its points left and right of its centre.
+        const bool inline_ = points != 2 || (VeLinks::isInline(group)
+                                             && qAbs(group->connectorScenePos(0).y() - group->sceneCenter().y()) < 1e-9
+                                             && qAbs(group->connectorScenePos(1).y() - group->sceneCenter().y()) < 1e-9);
+        if (group && group->connectors().size() == points && inline_)
+            return group;
+    }
+    return nullptr;
+}
+
+VeItemGroup *TestConnectors::dropSymbol(const VeItemGroup *symbol, const QPointF &scenePos)
+{
     QMimeData data;
     data.setData(VeSelectionExchange::mimeType(),
-                 VeSelectionExchange::write(valve->sceneCenter(), {valve}, nullptr));
-    const QPoint target = m_Fixture->at(QPointF(200, 200));
+                 VeSelectionExchange::write(symbol->sceneCenter(), {const_cast<VeItemGroup *>(symbol)}, nullptr));
+    const QPoint target = m_Fixture->at(scenePos);
     QWidget *viewport = m_View->viewport();
     QDragEnterEvent enter(target, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &enter);
     QDropEvent drop(target, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &drop);
-    auto *dropped = dynamic_cast<VeItemGroup *>(m_View->m_Selection.value(0));
+    return dynamic_cast<VeItemGroup *>(m_View->m_Selection.value(0));
+}
+
+QList<VeItemPolygon *> TestConnectors::lines() const
+{
+    QList<VeItemPolygon *> result;
+    for (VeItem *item : m_Page->topLevelItems(Qt::AscendingOrder)) {
+        if (auto *line = dynamic_cast<VeItemPolygon *>(item))
+            result << line;
+    }
+    return result;
+}
+
+void TestConnectors::droppedSymbolGluesLines()
+{
+    // A library symbol dragged in keeps its points: a line drawn onto them is glued.
+    VeItemGroup *valve = librarySymbol(2);
+    QVERIFY(valve);
+    VeItemGroup *dropped = dropSymbol(valve, QPointF(200, 200));
     QVERIFY(dropped);
     QCOMPARE(dropped->connectors(), valve->connectors());
     VeItemPolygon *line = drawLine({m_Fixture->at(dropped->connectorScenePos(1)), m_Fixture->at(QPointF(400, 400))});
@@ -557,6 +663,104 @@ void TestConnectors::droppedSymbolGluesLines()
     selectOnly({dropped});
     m_View->angleRotate90Left();
     verifyGlued(line);
+}
+
+void TestConnectors::valveSetIntoPipe_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("splits");
+    QTest::newRow("dropped along") << QStringLiteral("along") << true;
+    QTest::newRow("moved along") << QStringLiteral("moved") << true;
+    QTest::newRow("across") << QStringLiteral("across") << false;
+    QTest::newRow("off the line") << QStringLiteral("off") << false;
+    QTest::newRow("one point") << QStringLiteral("one point") << false;
+}
+
+void TestConnectors::valveSetIntoPipe()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, splits);
+    // A pipe with a bend: the valve goes into its long straight segment.
+    const bool across = how == QLatin1String("across");
+    VeItemPolygon *pipe = across ? drawLine({m_Fixture->at(QPointF(320, 80)), m_Fixture->at(QPointF(320, 520))})
+                                 : drawLine({m_Fixture->at(QPointF(40, 200)), m_Fixture->at(QPointF(40, 320)),
+                                             m_Fixture->at(QPointF(520, 320))});
+    QVERIFY(pipe);
+    const VePainterPath before = pipe->path();
+    const QByteArray savedBefore = saved();
+    clearUndo();
+
+    VeItemGroup *valve = nullptr;
+    if (how == QLatin1String("moved")) {
+        // Points at y 240, moved down onto the pipe.
+        valve = addSymbol(QPointF(200, 230));
+        QVERIFY(valve);
+        clearUndo();
+        selectOnly({valve});
+        m_Page->m_Props.snap.snapEnabled = false;
+        const QPoint grab = m_Fixture->at(QPointF(230, 240));
+        m_Fixture->move(grab);
+        m_Fixture->press(grab);
+        m_Fixture->move(m_Fixture->at(QPointF(230, 280)), Qt::LeftButton);
+        m_Fixture->move(m_Fixture->at(QPointF(230, 320)), Qt::LeftButton);
+        m_Fixture->release(m_Fixture->at(QPointF(230, 320)));
+    } else {
+        VeItemGroup *symbol = librarySymbol(how == QLatin1String("one point") ? 1 : 2);
+        QVERIFY(symbol);
+        valve = dropSymbol(symbol, QPointF(320, how == QLatin1String("off") ? 360 : 320));
+    }
+    QVERIFY(valve);
+    QCOMPARE(m_Fixture->undoCount(), 1);
+    if (!splits) {
+        QCOMPARE(lines().size(), 1);
+        QCOMPARE(pipe->path(), before);
+        QVERIFY(pipe->links().isEmpty());
+        return;
+    }
+    QCOMPARE(valve->connectorScenePos(0).y(), 320.0);
+    // Undo and redo re-create the valve under its id.
+    const int valveId = valve->id();
+    const auto verifySplit = [this, valveId]() {
+        const auto *valve = dynamic_cast<const VeItemGroup *>(VeItem::sm_Items.value(valveId, nullptr));
+        QVERIFY(valve);
+        const QList<VeItemPolygon *> pieces = lines();
+        QCOMPARE(pieces.size(), 2);
+        VeItemPolygon *head = pieces.at(0);
+        VeItemPolygon *tail = pieces.at(1);
+        QCOMPARE(endPos(head, VeLineLink::Start), QPointF(40, 200));
+        QCOMPARE(endPos(tail, VeLineLink::Finish), QPointF(520, 320));
+        QCOMPARE(head->links(), VeLineLinks({{VeLineLink::Finish, valveId, 0}}));
+        QCOMPARE(tail->links(), VeLineLinks({{VeLineLink::Start, valveId, 1}}));
+        verifyGlued(head);
+        verifyGlued(tail);
+        // The gap is the valve's length; the pieces stay on the pipe's line.
+        const double gap = QLineF(endPos(head, VeLineLink::Finish), endPos(tail, VeLineLink::Start)).length();
+        QVERIFY(qAbs(gap - QLineF(valve->connectorScenePos(0), valve->connectorScenePos(1)).length()) < 1e-9);
+        QCOMPARE(endPos(tail, VeLineLink::Start).y(), 320.0);
+        QCOMPARE(tail->pen(), head->pen());
+    };
+    verifySplit();
+
+    m_View->undoCommand();
+    QCOMPARE(lines().size(), 1);
+    QCOMPARE(pipe->path(), before);
+    QVERIFY(pipe->links().isEmpty());
+    if (how != QLatin1String("moved"))
+        QCOMPARE(saved(), savedBefore);
+    m_View->redoCommand();
+    verifySplit();
+    // Reopened, the pieces stay glued.
+    const QByteArray file = saved();
+    VeDocument copy(nullptr);
+    QBuffer buffer;
+    buffer.setData(file);
+    QVERIFY2(copy.load(&buffer), qPrintable(copy.m_ErrorText));
+    int linked = 0;
+    for (VeItem *item : copy.at(0)->topLevelItems(Qt::AscendingOrder)) {
+        if (auto *line = dynamic_cast<VeItemPolygon *>(item))
+            linked += line->links().size();
+    }
+    QCOMPARE(linked, 2);
 }
 
 void TestConnectors::groupMadeOfStubsHasPoints()
@@ -582,6 +786,66 @@ void TestConnectors::groupMadeOfStubsHasPoints()
     group = dynamic_cast<VeItemGroup *>(stub->parentGroup());
     QVERIFY(group);
     QCOMPARE(group->connectorScenePos(0), QPointF(90, 110));
+}
+
+void TestConnectors::renameStub(VeItemPolygon *stub, const QString &name)
+{
+    // As the properties dialog does: the command copies the old properties, the dialog sets the new.
+    VeItemPropertiesCommand *command = stub->propertiesCommand();
+    stub->m_Props.name = name;
+    m_View->pushCommand(command, false);
+}
+
+void TestConnectors::stubsMarkedInThePropertiesArePoints()
+{
+    VeItemRoundRect *body = m_Fixture->addRect(QRectF(100, 100, 40, 20));
+    const auto addStub = [this](const QPointF &from, const QPointF &to, const QString &name) {
+        VePainterPath path;
+        path.moveTo(from);
+        path.lineTo(to);
+        auto *stub = new VeItemPolygon(path);
+        stub->m_Props.name = name;
+        m_Page->insertItem(stub, nullptr, 0, 100, QPointF(0, 0), true, false);
+        return stub;
+    };
+    VeItemPolygon *left = addStub(QPointF(100, 110), QPointF(80, 110), VeConnector::stubName());
+    VeItemPolygon *right = addStub(QPointF(140, 110), QPointF(160, 110), QString());
+    selectOnly({body, left, right});
+    m_View->groupCreate();
+    auto *group = dynamic_cast<VeItemGroup *>(left->parentGroup());
+    QVERIFY(group);
+    QCOMPARE(group->connectors().size(), 1);
+    VeItemPolygon *line = nullptr;
+
+    // Marked, the right stub gives a second point at its free end; a line is glued to it.
+    renameStub(right, VeConnector::stubName());
+    QCOMPARE(group->connectors().size(), 2);
+    QCOMPARE(group->connectorScenePos(1), QPointF(160, 110));
+    QCOMPARE(group->connectors().at(1).angle(), 0.0);
+    line = drawLine({m_Fixture->at(QPointF(160, 110)), m_Fixture->at(QPointF(320, 110))});
+    QVERIFY(line);
+    QCOMPARE(line->links(), VeLineLinks({{VeLineLink::Start, group->id(), 1}}));
+
+    // Unmarked, the left stub's point goes; the line stays glued to the right one.
+    clearUndo();
+    renameStub(left, QStringLiteral("Stutzen"));
+    QCOMPARE(group->connectors().size(), 1);
+    QCOMPARE(group->connectorScenePos(0), QPointF(160, 110));
+    QCOMPARE(line->links(), VeLineLinks({{VeLineLink::Start, group->id(), 0}}));
+    selectOnly({group});
+    m_View->sizeSetXPos(60);
+    verifyGlued(line);
+    QVERIFY(line->isEndLinked(VeLineLink::Start));
+    m_View->undoCommand();
+    m_View->undoCommand();
+    QCOMPARE(left->m_Props.name, VeConnector::stubName());
+    QCOMPARE(group->connectors().size(), 2);
+    QCOMPARE(line->links(), VeLineLinks({{VeLineLink::Start, group->id(), 1}}));
+    verifyGlued(line);
+    m_View->redoCommand();
+    QCOMPARE(group->connectors().size(), 1);
+    QCOMPARE(line->links(), VeLineLinks({{VeLineLink::Start, group->id(), 0}}));
+    verifyGlued(line);
 }
 
 void TestConnectors::dxfShowsEndsOnPoints()

@@ -11,6 +11,8 @@
 // Binds its members, the child items, into one item that is selected, moved, styled, saved
 // and deleted as a whole. It draws nothing of its own; its outline is the convex hull of the
 // members' outlines. Opened for editing, its direct members become selectable instead.
+class VeItemPolygon;
+
 class VeItemGroup : public VeItem
 {
 public:
@@ -58,6 +60,12 @@ public:
     // from the frame's centre, pointing away from the line; a pen under 0.5 mm makes it a
     // signal connection.
     void addStubConnectors();
+    // A member line that may stand for a point: open, with at least two nodes.
+    static bool isStubShape(const VeItem *member);
+    // The point the member line stands for, as addStubConnectors makes it.
+    VeConnector stubConnector(const VeItemPolygon *stub) const;
+    // The index of the point the member line stands for; -1 when the group has none there.
+    int stubConnectorIndex(const VeItemPolygon *stub) const;
 
     // ---- item interface ----
     VeItem *clone(VeItemGroup *group) const override;

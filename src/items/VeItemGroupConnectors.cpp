@@ -47,22 +47,40 @@ void VeItemGroup::setSceneConnectors(const VeConnectors &connectors)
 
 void VeItemGroup::addStubConnectors()
 {
-    const QPointF centre = transformRect().center();
     for (const VeItem *member : groupItems()) {
-        const auto *stub = member->type() == TypePolygon ? static_cast<const VeItemPolygon *>(member) : nullptr;
-        if (!stub || stub->m_Props.name != VeConnector::stubName() || stub->path().isClosed()
-            || stub->path().elementCount() < 2)
-            continue;
-        const VePainterPath &path = stub->path();
-        const QPointF first = stub->mapToItem(this, path.positionAt(0));
-        const QPointF last = stub->mapToItem(this, path.positionAt(path.elementCount() - 1));
-        const bool lastFree = QLineF(centre, last).length() >= QLineF(centre, first).length();
-        const QPointF end = lastFree ? last : first;
-        const QPointF inner = stub->mapToItem(this, path.positionAt(lastFree ? path.elementCount() - 2 : 1));
-        // 0.5 mm, the width of process lines.
-        const bool signal = stub->hasPen() && stub->pen().width() < 0.5 * Ve::PIXEL_MM - 1e-9;
-        addConnector(end, end - inner, signal ? VeConnector::Signal : VeConnector::Process);
+        if (member->m_Props.name == VeConnector::stubName() && isStubShape(member))
+            m_Connectors.append(stubConnector(static_cast<const VeItemPolygon *>(member)));
     }
+}
+
+bool VeItemGroup::isStubShape(const VeItem *member)
+{
+    const auto *stub = member && member->type() == TypePolygon ? static_cast<const VeItemPolygon *>(member) : nullptr;
+    return stub && !stub->path().isClosed() && stub->path().elementCount() >= 2;
+}
+
+VeConnector VeItemGroup::stubConnector(const VeItemPolygon *stub) const
+{
+    const QPointF centre = transformRect().center();
+    const VePainterPath &path = stub->path();
+    const QPointF first = stub->mapToItem(this, path.positionAt(0));
+    const QPointF last = stub->mapToItem(this, path.positionAt(path.elementCount() - 1));
+    const bool lastFree = QLineF(centre, last).length() >= QLineF(centre, first).length();
+    const QPointF end = lastFree ? last : first;
+    const QPointF inner = stub->mapToItem(this, path.positionAt(lastFree ? path.elementCount() - 2 : 1));
+    // 0.5 mm, the width of process lines.
+    const bool signal = stub->hasPen() && stub->pen().width() < 0.5 * Ve::PIXEL_MM - 1e-9;
+    return VeConnector(end, end - inner, signal ? VeConnector::Signal : VeConnector::Process);
+}
+
+int VeItemGroup::stubConnectorIndex(const VeItemPolygon *stub) const
+{
+    const QPointF point = stubConnector(stub).point();
+    for (int c = 0; c < m_Connectors.size(); ++c) {
+        if (QLineF(m_Connectors.at(c).point(), point).length() <= VeLinks::TOLERANCE)
+            return c;
+    }
+    return -1;
 }
 
 void VeItemGroup::saveConnectors(VeXmlStreamWriter &writer) const

@@ -29,18 +29,28 @@ QString linkText(const VeLineLink &link)
     return QString::number(link.groupId) + QLatin1Char(' ') + QString::number(link.connector);
 }
 
+// A number of decimal digits; false for anything else. A drawing has two per line: the
+// locale-aware conversion would be a good part of reading the links.
+bool readIndex(const QStringRef &text, int &value)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return false;
+    int result = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        result = result * 10 + (c.unicode() - '0');
+    }
+    value = result;
+    return true;
+}
+
 // A text that is not two numbers gives a link that the resolution drops.
 VeLineLink linkOf(int end, const QStringRef &text)
 {
     VeLineLink link{end, 0, -1};
     const int space = text.indexOf(QLatin1Char(' '));
-    bool keyOk = false;
-    bool indexOk = false;
-    if (space > 0) {
-        link.groupId = text.left(space).toInt(&keyOk);
-        link.connector = text.mid(space + 1).toInt(&indexOk);
-    }
-    if (!keyOk || !indexOk)
+    if (space <= 0 || !readIndex(text.left(space), link.groupId) || !readIndex(text.mid(space + 1), link.connector))
         link.groupId = 0;
     return link;
 }

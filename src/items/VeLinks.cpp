@@ -62,10 +62,40 @@ const VeLineLink *linkOf(const VeLineLinks &links, int end)
     return nullptr;
 }
 
+// The path with a node put in after the start or before the finish.
+VePainterPath withBend(const VePainterPath &path, int end, const QPointF &bend)
+{
+    VePainterPath result;
+    const int n = path.elementCount();
+    for (int i = 0; i < n; ++i) {
+        if (end == VeLineLink::Finish && i == n - 1)
+            result.lineTo(bend);
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.type == QPainterPath::MoveToElement) {
+            result.moveTo(path.positionAt(i), path.nodeFlags(i));
+        } else if (e.type == QPainterPath::CurveToElement && i + 2 < n) {
+            result.cubicTo(path.positionAt(i), path.positionAt(i + 1), path.positionAt(i + 2), path.nodeFlags(i + 2));
+            i += 2;
+        } else {
+            result.lineTo(path.positionAt(i), path.nodeFlags(i));
+        }
+        if (end == VeLineLink::Start && i == 0)
+            result.lineTo(bend);
+    }
+    return result;
+}
+
+bool isAcross(const QPointF &direction, bool horizontal)
+{
+    return qAbs(horizontal ? direction.x() : direction.y()) < 1e-9;
+}
+
 // Moves one end of the path to the scene point. A control point at the end moves with it;
 // a straight segment that was horizontal or vertical stays so by moving its other node along,
-// unless that node is the other end and glued itself.
-void moveEnd(const VeItemPolygon *line, VePainterPath &path, const VeLineLinks &links, int end, const QPointF &target)
+// unless that node is the other end and glued itself. When the point now leaves across such a
+// segment, as after a quarter turn, a bend takes the line out along the point's direction.
+void moveEnd(const VeItemPolygon *line, VePainterPath &path, const VeLineLinks &links, int end, const QPointF &target,
+             const QPointF &direction)
 {
     const int n = path.elementCount();
     const int i = endIndex(path, end);
@@ -80,13 +110,20 @@ void moveEnd(const VeItemPolygon *line, VePainterPath &path, const VeLineLinks &
         path.setPositionAt(j, path.positionAt(j) + delta, false);
         return;
     }
-    const bool otherEnd = j == 0 || j == n - 1;
-    if ((otherEnd && linkOf(links, 1 - end)) || path.elementAt(j).type == QPainterPath::MoveToElement)
+    if (path.elementAt(j).type == QPainterPath::MoveToElement)
         return;
     const QPointF oldNext = line->mapToScene(path.positionAt(j));
     const bool horizontal = qAbs(oldEnd.y() - oldNext.y()) <= VeLinks::TOLERANCE;
     const bool vertical = qAbs(oldEnd.x() - oldNext.x()) <= VeLinks::TOLERANCE;
     if (horizontal == vertical)
+        return;
+    if (isAcross(direction, horizontal)) {
+        const QPointF bend = horizontal ? QPointF(target.x(), oldNext.y()) : QPointF(oldNext.x(), target.y());
+        path = withBend(path, end, line->mapFromScene(bend));
+        return;
+    }
+    const bool otherEnd = j == 0 || j == n - 1;
+    if (otherEnd && linkOf(links, 1 - end))
         return;
     const QPointF next = horizontal ? QPointF(oldNext.x(), target.y()) : QPointF(target.x(), oldNext.y());
     path.setPositionAt(j, line->mapFromScene(next), false);
@@ -294,6 +331,7 @@ bool VeLinks::settleLine(VeItemPolygon *line, const QSet<int> &moved, VePainterP
     const bool lineMoved = movedWith(line, moved);
     bool changed = false;
     QPointF targets[2];
+    QPointF directions[2];
     bool follows[2] = {false, false};
     for (int k = links.size() - 1; k >= 0; --k) {
         const VeLineLink &link = links.at(k);
@@ -305,6 +343,7 @@ bool VeLinks::settleLine(VeItemPolygon *line, const QSet<int> &moved, VePainterP
         if (group && movedWith(group, moved)) {
             follows[link.end] = true;
             targets[link.end] = point;
+            directions[link.end] = group->connectors().at(link.connector).mapped(group->sceneTransform()).direction();
             continue;
         }
         // Its symbol is gone, or the end was dragged away from it.
@@ -325,7 +364,7 @@ bool VeLinks::settleLine(VeItemPolygon *line, const QSet<int> &moved, VePainterP
     } else {
         for (int end = 0; end < 2; ++end) {
             if (follows[end]) {
-                moveEnd(line, path, links, end, targets[end]);
+                moveEnd(line, path, links, end, targets[end], directions[end]);
                 changed = true;
             }
         }
@@ -368,11 +407,30 @@ void VeLinks::settle()
         if (settleLine(line, moved, change.path, change.links))
             changes.append(change);
     }
+    // Symbols set into a line; a line already following something is left whole.
+    QVector<VeItemPolygon *> tails;
+    for (int id : moved) {
+        Cut cut;
+        auto *group = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(id, nullptr));
+        if (!group || !group->scene() || !findCut(group, cut) || seen.contains(cut.line->id())
+            || movedWith(cut.line, moved))
+            continue;
+        seen.insert(cut.line->id());
+        LinkCommand::Change change;
+        change.line = cut.line;
+        VePainterPath tail;
+        VeLineLinks tailLinks;
+        cutLine(cut, change.path, change.links, tail, tailLinks);
+        changes.append(change);
+        tails.append(tailLine(cut.line, tail, tailLinks));
+    }
     if (changes.isEmpty())
         return;
     sm_Settling = true;
     VeItemPolygon *first = changes.first().line;
     first->pushCommand(new LinkCommand(first->page(), changes));
+    for (VeItemPolygon *tail : qAsConst(tails))
+        tail->createCommand();
     sm_Settling = false;
 }
 
@@ -406,24 +464,28 @@ void VeLinks::noteReadLinks(int lineId, const VeLineLinks &keyedLinks)
 int VeLinks::resolveRead()
 {
     const QHash<int, int> keys = std::exchange(readKeys(), QHash<int, int>());
-    const QHash<int, VeLineLinks> lines = std::exchange(readLinks(), QHash<int, VeLineLinks>());
+    QHash<int, VeLineLinks> lines = std::exchange(readLinks(), QHash<int, VeLineLinks>());
     int dropped = 0;
-    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+    for (auto it = lines.begin(); it != lines.end(); ++it) {
         auto *line = dynamic_cast<VeItemPolygon *>(VeItem::sm_Items.value(it.key(), nullptr));
         if (!line)
             continue;
-        VeLineLinks links;
-        for (VeLineLink link : it.value()) {
-            const int id = keys.value(link.groupId, 0);
-            link.groupId = id;
-            const bool free = !linkOf(links, link.end);
-            if (id != 0 && free && isOpenLine(line) && (link.end == VeLineLink::Start || link.end == VeLineLink::Finish)
-                && liveGroup(line, link)) {
-                links.append(link);
+        // Resolved in place: a drawing has as many of these as lines.
+        VeLineLinks &links = it.value();
+        int kept = 0;
+        for (int k = 0; k < links.size(); ++k) {
+            VeLineLink link = links.at(k);
+            link.groupId = keys.value(link.groupId, 0);
+            const bool free = std::none_of(links.cbegin(), links.cbegin() + kept,
+                                           [&link](const VeLineLink &l) { return l.end == link.end; });
+            if (link.groupId != 0 && free && isOpenLine(line)
+                && (link.end == VeLineLink::Start || link.end == VeLineLink::Finish) && liveGroup(line, link)) {
+                links[kept++] = link;
             } else {
                 ++dropped;
             }
         }
+        links.resize(kept);
         line->setLinks(links);
     }
     return dropped;

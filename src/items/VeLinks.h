@@ -46,6 +46,8 @@ public:
 
     // The symbol of a link when it stands in the line's scene and still has the point.
     static VeItemGroup *liveGroup(const VeItemPolygon *line, const VeLineLink &link);
+    // A symbol set into a line, like a valve: two opposite points, each pointing away from the other.
+    static bool isInline(const VeItemGroup *group);
     // The nearest connection point within radius of the scene point; not on skip or inside it.
     static Hit nearest(const QGraphicsScene *scene, const QPointF &point, double radius,
                        const QGraphicsItem *skip = nullptr);
@@ -83,6 +85,23 @@ private:
     // The new path and links of a line after the moves; false when nothing changes.
     static bool settleLine(VeItemPolygon *line, const QSet<int> &moved, VePainterPath &path, VeLineLinks &links);
     static bool movedWith(const QGraphicsItem *item, const QSet<int> &moved);
+
+    // ---- a symbol set into a line ----
+    // Where a symbol cuts a line: after the segment's first node, its point nearer to the
+    // line's start.
+    struct Cut {
+        VeItemPolygon *line = nullptr;
+        int element = 0;
+        int near = 0;
+        VeItemGroup *group = nullptr;
+    };
+    // A free top-level symbol whose points both lie inside one straight segment of a line.
+    static bool findCut(VeItemGroup *group, Cut &cut);
+    // The line's part before the symbol and the part after it, each glued to one point.
+    static void cutLine(const Cut &cut, VePainterPath &head, VeLineLinks &headLinks, VePainterPath &tail,
+                        VeLineLinks &tailLinks);
+    // The part after the symbol as a line of its own beside the cut one, not yet in a command.
+    static VeItemPolygon *tailLine(const VeItemPolygon *line, const VePainterPath &tail, const VeLineLinks &links);
     static bool sm_Settling;
 };
 

@@ -2,6 +2,7 @@
 // is over the view and become one undo step at the drop.
 #include "views/VeViewEdit.h"
 
+#include "items/VeLinks.h"
 #include "model/VePage.h"
 #include "model/VeSelectionExchange.h"
 #include "widgets/TaWidgets.h"
@@ -96,8 +97,11 @@ void VeViewEdit::dropEvent(QDropEvent *event)
         item->initPage();
     }
     beginMacro(QStringLiteral("Element aus Bibliothek einfügen"), false);
-    for (VeItem *item : qAsConst(m_DropItems))
+    for (VeItem *item : qAsConst(m_DropItems)) {
         item->createCommand();
+        // A valve dropped onto a pipe is set into it when the step ends.
+        VeLinks::noteChanged(item->id());
+    }
     endMacro();
     clearView();
     m_DropItems.clear();
