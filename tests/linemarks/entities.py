@@ -1,4 +1,5 @@
-"""Reads a DXF file with ezdxf, audits it and prints the entities of its model space.
+"""Reads a DXF file with ezdxf, audits it and prints the entities of its model space, those
+of an inserted block after its INSERT, where the insert places them.
 
 One line per entity: its type, its line type and its points in millimetres, rounded to a
 tenth. Exits with 1 when the file cannot be read or the audit finds errors or fixes."""
@@ -31,8 +32,15 @@ def points(entity):
     return []
 
 
-for entity in doc.modelspace():
+def show(entity):
     text = " ".join("%.1f,%.1f" % (p[0], p[1]) for p in points(entity))
     print(entity.dxftype(), entity.dxf.linetype, text)
+
+
+for entity in doc.modelspace():
+    show(entity)
+    if entity.dxftype() == "INSERT":
+        for placed in entity.virtual_entities():
+            show(placed)
 print("LTYPES", " ".join(sorted(lt.dxf.name for lt in doc.linetypes)))
 sys.exit(1 if auditor.has_errors or auditor.has_fixes else 0)
