@@ -14,11 +14,14 @@
 #include "items/VeItemGroup.h"
 #include "items/VeItemPolygon.h"
 #include "items/VeLineCrossings.h"
+#include "items/commands/PosCommand.h"
 #include "model/VeLayer.h"
 #include "model/VeLayers.h"
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
+#include "model/commands/VeLayerPropertiesCommand.h"
+#include "model/commands/VePagePropertiesCommand.h"
 #include "views/VeViewEdit.h"
 
 #include <QBuffer>
@@ -62,6 +65,7 @@ private slots:
     void drawnCrossings_data();
     void drawnCrossings();
     void dxfCrossings();
+    void keptCrossingsFollowChanges();
 };
 
 namespace {
@@ -98,6 +102,27 @@ QImage readPng(const QString &path)
     return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
+// An edit view showing the page with one pixel per scene unit.
+void showPage(VeViewEdit &view, VePage *page)
+{
+    Ve::outlineMode = false;
+    Ve::hintingMode = false;
+    view.resize(1400, 1000);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        qWarning("view not exposed");
+    view.setPage(page);
+    view.zoomDpi(Ve::DPI_100);
+}
+
+QImage viewImage(VeViewEdit &view)
+{
+    view.viewport()->repaint();
+    const QImage grabbed = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint origin = view.snapToViewPixel(QPointF(0, 0), false);
+    return grabbed.copy(QRect(origin, QSize(1188, 840)));
+}
+
 // The first page with one image pixel per scene unit, as the output shows it.
 QImage pageImage(Drawing &d, Output output)
 {
@@ -106,20 +131,11 @@ QImage pageImage(Drawing &d, Output output)
     bool ok = false;
     switch (output) {
     case Screen: {
-        Ve::outlineMode = false;
-        Ve::hintingMode = false;
         VeViewEdit view(nullptr);
-        view.resize(1400, 1000);
-        view.show();
-        if (!QTest::qWaitForWindowExposed(&view))
-            qWarning("view not exposed");
-        view.setPage(d.page);
-        view.zoomDpi(Ve::DPI_100);
-        view.viewport()->repaint();
-        const QImage grabbed = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QPoint origin = view.snapToViewPixel(QPointF(0, 0), false);
+        showPage(view, d.page);
+        const QImage image = viewImage(view);
         view.setPage(nullptr);
-        return grabbed.copy(QRect(origin, QSize(1188, 840)));
+        return image;
     }
     case Print:
         VeItem::sm_Outline = false;
@@ -711,6 +727,68 @@ void TestLineMarks::dxfCrossings()
     QVERIFY2(lines.contains("LINE CONTINUOUS 100.0,135.0 150.0,135.0"), qPrintable(out));
     // Three jumps: the two line pairs and the polyline; none at the junction, symbol, hidden line.
     QCOMPARE(lines.filter(QRegularExpression("^ARC ")).size(), 3);
+}
+
+namespace {
+
+void moveBy(Drawing &d, VeItem *item, const QPointF &offset)
+{
+    ++VeCommand::sm_CmdId;
+    item->transformInit();
+    item->moveItem(offset, false);
+    d.push(new PosCommand(item));
+    item->transformDone(false);
+}
+
+} // namespace
+
+// The edit view keeps the lines' crossings between repaints: whatever can change them shows
+// at the next repaint, on the line that changed and on the line it crosses, and after undo.
+void TestLineMarks::keptCrossingsFollowChanges()
+{
+    Drawing d;
+    d.page->m_Props.grid.gridLayer = 0;
+    d.page->m_Props.crossing.setStyle(VeCrossingProps::Gap);
+    d.page->m_Props.crossing.setSize(24.0);
+    VeItemPolygon *across = addLine(d, QVector<QPointF>({QPointF(100, 100), QPointF(300, 100)}), linePen(2.0));
+    VeItemPolygon *upright = addLine(d, QVector<QPointF>({QPointF(200, 50), QPointF(200, 150)}), linePen(2.0));
+    VeLayer *layer = d.page->layers()->add(0);
+    upright->setLayer(1);
+    upright->updateLayer();
+    VeViewEdit view(nullptr);
+    showPage(view, d.page);
+    // Whether the horizontal line at the height has a gap at x and ink 20 units before it.
+    const auto gapAt = [&view](double x, double y) {
+        const QImage image = viewImage(view);
+        return !dark(image, QPointF(x, y)) && dark(image, QPointF(x - 20, y));
+    };
+    QVERIFY(gapAt(194, 100));
+
+    moveBy(d, upright, QPointF(40, 0));
+    QVERIFY2(gapAt(234, 100) && !gapAt(194, 100), "the crossed line moved");
+    moveBy(d, across, QPointF(0, 20));
+    QVERIFY2(gapAt(234, 120) && !gapAt(234, 100), "the line that gives way moved");
+    QVERIFY(d.document->undoCommand());
+    QVERIFY(d.document->undoCommand());
+    QVERIFY2(gapAt(194, 100) && !gapAt(234, 100), "both moves undone");
+
+    VeCommand *hide = layer->visibleCommand();
+    layer->setVisible(false);
+    d.page->updateLayer();
+    d.push(hide);
+    QVERIFY2(!gapAt(194, 100), "the crossed line's layer hidden");
+    QVERIFY(d.document->undoCommand());
+    QVERIFY2(gapAt(194, 100), "the layer shown again");
+
+    VeCommand *wider = new VePagePropertiesCommand(d.page);
+    d.page->m_Props.crossing.setSize(40.0);
+    d.page->crossingsChanged();
+    d.push(wider);
+    QVERIFY2(gapAt(184, 100), "a wider gap");
+    QVERIFY(d.document->undoCommand());
+    QVERIFY2(gapAt(194, 100) && !gapAt(184, 100), "the gap's size undone");
+
+    view.setPage(nullptr);
 }
 
 QTEST_MAIN(TestLineMarks)

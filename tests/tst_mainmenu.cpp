@@ -234,8 +234,8 @@ private slots:
         const QStringList items = entries(barMenu(*m_Window, QStringLiteral("Ele&ment")));
         QCOMPARE(items.mid(0, 4), split("[&Gruppe]|[&Anordnen]|[A&usrichten]|-"));
         QCOMPARE(items.mid(4, 3), split("[&Drehen]|[&Spiegeln]|[G&röße ändern]"));
-        QCOMPARE(items.mid(7), split("-|Transformation &zurücksetzen|-|&Offene Leitungsenden auswählen|-|"
-                                     "&Eigenschaften von Element..."));
+        QCOMPARE(items.mid(7), split("-|Transformation &zurücksetzen|-|&Offene Leitungsenden auswählen|"
+                                     "&Linienrichtung umkehren|-|&Eigenschaften von Element..."));
         const QMenu *item = barMenu(*m_Window, QStringLiteral("Ele&ment"));
         QCOMPARE(entries(subMenu(item, QStringLiteral("&Spiegeln"))).size(), 2);
         QCOMPARE(entries(subMenu(item, QStringLiteral("&Drehen"))).size(), 4);

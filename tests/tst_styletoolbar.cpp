@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "WindowProbes.h"
 
 #include "app/VeApplication.h"
 #include "app/VeIcons.h"
@@ -29,6 +30,7 @@
 
 #include <QAbstractItemView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -238,7 +240,7 @@ const QStringList PEN_OTHERS = {QStringLiteral("Linienstärke"),  QStringLiteral
                                 QStringLiteral("Linienenden"),   QStringLiteral("Linienverbindung"),
                                 QStringLiteral("Kantenglättung"), QStringLiteral("Linienanfang"),
                                 QStringLiteral("Linienende"),    QStringLiteral("Pfeilgröße"),
-                                QStringLiteral("Flusspfeile")};
+                                QStringLiteral("Flusspfeile"),   QStringLiteral("Segmentlänge für Flusspfeile")};
 
 const QStringList GRADIENT_PICKERS = {QStringLiteral("Farbverlauftyp"), QStringLiteral("Farbverlaufrichtung"),
                                       QStringLiteral("Anzahl Farben"),  QStringLiteral("Farbverlauf 1. Farbe"),
@@ -299,7 +301,8 @@ private slots:
         QTest::newRow("pen") << int(Ve::StylePen)
                              << QStringLiteral("_4|Linienstil|_2|Linienstärke|_2|Linienfarbe|_2|Linienhintergrundfarbe|_2|"
                                                "Linientransparenz|_2|Linienenden|_2|Linienverbindung|_2|Kantenglättung|_2|"
-                                               "Linienanfang|_2|Linienende|_2|Pfeilgröße|_2|Flusspfeile");
+                                               "Linienanfang|_2|Linienende|_2|Pfeilgröße|_2|Flusspfeile|_2|"
+                                               "Segmentlänge für Flusspfeile");
         QTest::newRow("brush") << int(Ve::StyleBrush)
                                << QStringLiteral("_4|Flächentyp|_2|Schraffurtyp|_2|Farbverlaufrichtung|_2|Farbverlauftyp|_2|"
                                                  "Texturtyp|_2|Flächenfarbe|_2|Schraffurfarbe|_2|Schraffurhintergrundfarbe|_2|"
@@ -442,6 +445,74 @@ private slots:
         // One step: one undo brings the drawing back.
         QVERIFY(w.window->document()->undoCommand());
         QVERIFY(w.undoText().isEmpty());
+    }
+
+    // The flow arrows' segment length: a mixed selection shows no row; a choice is one step.
+    void flowLengthPicker()
+    {
+        StyleWindow w;
+        VePen shorter = pen(VePen::SolidLine);
+        shorter.setFlow(VePen::FlowSegments);
+        shorter.setFlowLength(40.0);
+        VePen odd = shorter;
+        odd.setFlowLength(37.5);
+        const QList<VeItem *> lines = {w.line(shorter, 50), w.line(shorter, 100), w.line(odd, 150)};
+        auto *box = w.picker(QStringLiteral("Segmentlänge für Flusspfeile"));
+        QVERIFY(box);
+        w.select({lines.at(0), lines.at(1)});
+        QCOMPARE(box->currentText(), QStringLiteral("10 mm"));
+        w.select(lines);
+        QCOMPARE(box->currentIndex(), -1);
+
+        StyleWindow::choose(box, box->findText(QStringLiteral("40 mm")));
+        QCOMPARE(w.undoText(), QStringLiteral("Segmentlänge für Flusspfeile ändern"));
+        for (VeItem *line : lines)
+            QCOMPARE(line->pen().flowLength(), 160.0);
+        QVERIFY(w.window->document()->undoCommand());
+        QCOMPARE(lines.at(0)->pen().flowLength(), 40.0);
+        QCOMPARE(lines.at(2)->pen().flowLength(), 37.5);
+    }
+
+    // The Element menu and a line's context menu run a line the other way, as one step.
+    void reverseLineCommand()
+    {
+        StyleWindow w;
+        VeItemPolygon *line = w.line(pen(VePen::SolidLine), 50);
+        VeItemRoundRect *box = w.rect(VeBrush(Qt::white), 150);
+        QMenu *element = nullptr;
+        for (QMenu *menu : w.window->menuBar()->findChildren<QMenu *>()) {
+            if (menu->title() == QStringLiteral("Ele&ment"))
+                element = menu;
+        }
+        QVERIFY(element);
+        QAction *reverse = nullptr;
+        for (QAction *entry : element->actions()) {
+            if (entry->text() == QStringLiteral("&Linienrichtung umkehren"))
+                reverse = entry;
+        }
+        QVERIFY(reverse);
+        w.select({box});
+        QVERIFY(!reverse->isEnabled());
+        QStringList shown = WindowProbes::texts(WindowProbes::captureMenu([&w] { w.window->showContextItemMenu(); }));
+        QVERIFY(!shown.contains(reverse->text()));
+
+        w.select({line});
+        QVERIFY(reverse->isEnabled());
+        reverse->trigger();
+        QCOMPARE(w.undoText(), QStringLiteral("Linienrichtung umkehren"));
+        QCOMPARE(line->scenePath().painterPath().elementAt(0), QPointF(110, 50));
+        QVERIFY(w.window->document()->undoCommand());
+        QCOMPARE(line->scenePath().painterPath().elementAt(0), QPointF(50, 50));
+
+        shown = WindowProbes::texts(WindowProbes::captureMenu([&w] { w.window->showContextItemMenu(); }, nullptr,
+                                                              [&reverse](QMenu &menu) {
+                                                                  for (QAction *entry : menu.actions()) {
+                                                                      if (entry->text() == reverse->text())
+                                                                          entry->trigger();
+                                                                  }
+                                                              }));
+        QVERIFY(shown.contains(reverse->text()));
+        QCOMPARE(line->scenePath().painterPath().elementAt(0), QPointF(110, 50));
     }
 
     // A choice in the toolbar while a line is being drawn finishes the line and gives it the
@@ -911,7 +982,7 @@ private slots:
         QCOMPARE(colour("Schriftfarbe"), QColor(Qt::black));
 
         const QList<QComboBox *> combos = bar->findChildren<QComboBox *>();
-        QCOMPARE(combos.size(), 29);
+        QCOMPARE(combos.size(), 30);
         for (QComboBox *combo : combos) {
             const bool typed = combo->toolTip() == QStringLiteral("Schriftart")
                                || combo->toolTip() == QStringLiteral("Schriftgrad");

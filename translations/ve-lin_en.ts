@@ -6174,6 +6174,16 @@ Do you want to enable the automatic search?</translation>
         <translation>Select the lines that end near a connection point without being connected to it</translation>
     </message>
     <message>
+        <location filename="../src/mainwindow/VeMainWindowActions.cpp"/>
+        <source>&amp;Linienrichtung umkehren</source>
+        <translation>Reverse &amp;line direction</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowActions.cpp"/>
+        <source>Ausgewählte Linien in der Gegenrichtung verlaufen lassen</source>
+        <translation>Run the selected lines the other way</translation>
+    </message>
+    <message>
         <location filename="../src/mainwindow/VeMainWindowEditCommands.cpp"/>
         <source>Alle Leitungsenden an Symbolen sind verbunden.</source>
         <translation>Every line end at a symbol is connected.</translation>
@@ -6198,6 +6208,10 @@ Do you want to enable the automatic search?</translation>
     <message>
         <source>Flusspfeile</source>
         <translation>Flow arrows</translation>
+    </message>
+    <message>
+        <source>Segmentlänge für Flusspfeile</source>
+        <translation>Segment length for flow arrows</translation>
     </message>
     <message>
         <source>Keine Flusspfeile</source>
@@ -7850,6 +7864,10 @@ Do you want to enable the automatic search?</translation>
     <message>
         <source>Flusspfeile ändern</source>
         <translation>Change flow arrows</translation>
+    </message>
+    <message>
+        <source>Segmentlänge für Flusspfeile ändern</source>
+        <translation>Change segment length for flow arrows</translation>
     </message>
     <message>
         <source>Linienrichtung umkehren</source>

@@ -1,5 +1,6 @@
 #include "items/VeItem.h"
 
+#include "items/VeCrossingCache.h"
 #include "items/VeItemGroup.h"
 #include "items/VeItemPolygon.h"
 #include "items/commands/BrushCommand.h"
@@ -36,7 +37,8 @@ VeItem::VeItem(int id)
     : m_Id(id != 0 ? id : ++sm_Id)
 {
     sm_Items.insert(m_Id, this);
-    setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+    // Changes of position and transform are sent for the lines' crossings.
+    setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemSendsGeometryChanges);
 }
 
 VeItem::~VeItem()
@@ -65,7 +67,21 @@ VeItemGroup *VeItem::parentGroup() const
 
 QVariant VeItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
+    switch (change) {
+    case ItemPositionChange:
+    case ItemTransformChange:
+    case ItemZValueChange:
+    case ItemVisibleChange:
+    case ItemParentChange:
+    case ItemSceneHasChanged:
+        VeCrossingCache::noteChange(this);
+        break;
+    default:
+        break;
+    }
     if (change == QGraphicsItem::ItemSceneChange) {
+        if (VeCrossingCache *cache = VeCrossingCache::of(this))
+            cache->removed(this);
         if (VePage *oldPage = pageOf(scene()))
             oldPage->unRegisterItem(m_Kind);
         if (VePage *newPage = pageOf(value.value<QGraphicsScene *>()))
@@ -129,6 +145,8 @@ VeLayer *VeItem::updateLayer()
     VeLayer *l = layer();
     if (!l)
         return nullptr;
+    // A layer that does not print takes the item's lines out of the printed crossings.
+    VeCrossingCache::noteChange(this);
     setVisible(l->isLayerVisible());
     setEnabled(!l->isLayerLocked());
     setLayerZValue(l, zValue());

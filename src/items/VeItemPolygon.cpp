@@ -2,6 +2,7 @@
 
 #include "core/VePenMarks.h"
 #include "core/VeUnits.h"
+#include "items/VeCrossingCache.h"
 #include "items/VeLineCrossings.h"
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlStreamWriter.h"
@@ -43,6 +44,13 @@ VeItemPolygon::VeItemPolygon(VeXmlStreamReader &reader, bool closed)
     load(reader);
 }
 
+// Deleted in its scene, the line does not leave it through removeItem().
+VeItemPolygon::~VeItemPolygon()
+{
+    if (VeCrossingCache *cache = VeCrossingCache::of(this))
+        cache->removed(this);
+}
+
 VeItem *VeItemPolygon::newPathItem(const QPainterPath &path, bool closed)
 {
     return new VeItemPolygon(path, closed);
@@ -72,6 +80,7 @@ void VeItemPolygon::closeSubpath()
 
 void VeItemPolygon::setPath(const VePainterPath &path)
 {
+    VeCrossingCache::noteChange(this);
     if (scene())
         prepareGeometryChange();
     m_Path = path;
@@ -79,6 +88,7 @@ void VeItemPolygon::setPath(const VePainterPath &path)
 
 void VeItemPolygon::swapPath(VePainterPath &path)
 {
+    VeCrossingCache::noteChange(this);
     if (scene())
         prepareGeometryChange();
     std::swap(m_Path, path);
@@ -207,6 +217,7 @@ QVariant VeItemPolygon::itemChange(GraphicsItemChange change, const QVariant &va
 void VeItemPolygon::applyTransform()
 {
     const VePainterPath scene = m_Path.mapToScene(*this);
+    VeCrossingCache::noteChange(this);
     prepareGeometryChange();
     setTransform(QTransform());
     m_Path = scene.mapFromScene(*this);

@@ -25,6 +25,7 @@ public:
     VeItemPolygon(const QPainterPath &path, bool closed);
     // Reads the item element; the factory passes true for "polygon", false for "polyline".
     VeItemPolygon(VeXmlStreamReader &reader, bool closed);
+    ~VeItemPolygon() override;
 
     // ---- builders: no repaint, no undo ----
     void moveTo(double x, double y, char flags);

@@ -2,6 +2,7 @@
 #include "items/VeItemPolygon.h"
 
 #include "core/VeUnits.h"
+#include "items/VeCrossingCache.h"
 #include "items/VeLinks.h"
 
 namespace {
@@ -31,6 +32,7 @@ void VeItemPolygon::newMoveNode(const QPointF &pos)
     const int index = editViewMoveNodeIdx();
     if (index < 0 || index >= m_Path.elementCount())
         return;
+    VeCrossingCache::noteChange(this);
     prepareGeometryChange();
     m_Path.setPositionAt(index, mapFromScene(pos), true);
     newNodeDone();
@@ -45,10 +47,12 @@ void VeItemPolygon::newAddNode(const QPointF *pos, int distance)
         // Freehand strokes take a node only after a move of more than the distance.
         const QPointF q = mapFromScene(*pos);
         if (qAbs(q.x() - last.x()) > distance || qAbs(q.y() - last.y()) > distance) {
+            VeCrossingCache::noteChange(this);
             prepareGeometryChange();
             m_Path.lineTo(q, 0);
         }
     } else {
+        VeCrossingCache::noteChange(this);
         prepareGeometryChange();
         m_Path.forceLineTo(last.x(), last.y(), 0);
     }
@@ -86,6 +90,7 @@ bool VeItemPolygon::newDone()
     // Without a second clicked node the path keeps a single node and is not valid: the
     // drawing is dropped rather than kept up to where the pointer was.
     if (tool != Ve::ToolFreehand || path.elementCount() > 1) {
+        VeCrossingCache::noteChange(this);
         prepareGeometryChange();
         m_Path = path;
     }
@@ -337,6 +342,7 @@ bool VeItemPolygon::moveNodesDo(const QPointF &delta)
     const VePainterPath *saved = savedPath();
     if (!m_Save || !sm_ViewEdit || !saved)
         return false;
+    VeCrossingCache::noteChange(this);
     prepareGeometryChange();
     const bool nodeItem = editViewNodeItem() == this;
     const int curve = editViewHitCurveIdx();
@@ -415,6 +421,7 @@ void VeItemPolygon::setNodesPos(Qt::Orientation axis, double value)
     const VePainterPath *saved = savedPath();
     if (!saved || !sm_ViewEdit)
         return;
+    VeCrossingCache::noteChange(this);
     prepareGeometryChange();
     const bool nodeItem = editViewNodeItem() == this;
     const int current = editViewSelNodeIdx();

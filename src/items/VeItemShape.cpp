@@ -6,6 +6,7 @@
 #include "core/VeUnits.h"
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlStreamWriter.h"
+#include "items/VeCrossingCache.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -119,6 +120,7 @@ VePen VeItemShape::pen() const
 
 void VeItemShape::setPen(const VePen &pen)
 {
+    VeCrossingCache::noteChange(this);
     // The margin of the bounding rectangle follows the pen's width.
     if (scene())
         prepareGeometryChange();
@@ -174,6 +176,7 @@ bool VeItemShape::isFilled(bool outline) const
 
 void VeItemShape::replaceStyle(const VePen *pen, const VeBrush *brush)
 {
+    VeCrossingCache::noteChange(this);
     if (scene())
         prepareGeometryChange();
     m_Pen = pen ? std::optional<VePen>(*pen) : std::nullopt;

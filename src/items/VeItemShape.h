@@ -63,6 +63,8 @@ public:
     void drawMarkedLine(QPainter *painter, const QPainterPath &path) const;
     // The page's crossings changed the margin of the bounding rectangle.
     void marginChanged() { prepareGeometryChange(); }
+    // The line in scene coordinates with its crossings.
+    QPainterPath crossedLine(const QPainterPath &line) const;
     // Whether the item paints an open path through drawMarkedLine.
     bool hasLineMarks() const { return m_Pen && m_Pen->hasMarks() && !isPolygon(); }
 

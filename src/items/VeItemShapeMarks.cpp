@@ -1,9 +1,24 @@
 #include "items/VeItemShape.h"
 
 #include "core/VePenMarks.h"
+#include "items/VeCrossingCache.h"
 #include "items/VeLineCrossings.h"
 
 #include <QPainter>
+
+// The crossings come from the scene's cache where it may answer.
+QPainterPath VeItemShape::crossedLine(const QPainterPath &line) const
+{
+    if (!VeLineCrossings::applies(this))
+        return line;
+    VeCrossingCache *cache = VeCrossingCache::usable() ? VeCrossingCache::of(this) : nullptr;
+    if (cache) {
+        const VeLineCrossings &crossings = cache->crossings(this, line);
+        return crossings.isEmpty() ? line : crossings.path();
+    }
+    const VeLineCrossings crossings(this, line);
+    return crossings.isEmpty() ? line : crossings.path();
+}
 
 // Marks and crossings are computed in scene units, so an item's own scaling never changes
 // their size.
@@ -17,8 +32,7 @@ void VeItemShape::drawMarkedLine(QPainter *painter, const QPainterPath &path) co
         return;
     }
     const VePenMarks marks(*m_Pen, toScene.map(path));
-    const VeLineCrossings crossings(this, marks.line());
-    drawPath(painter, toItem.map(crossings.isEmpty() ? marks.line() : crossings.path()), true, false);
+    drawPath(painter, toItem.map(crossedLine(marks.line())), true, false);
     if (marks.isEmpty())
         return;
     QPen *pen = foregroundPen();

@@ -203,6 +203,7 @@ public slots:
     void setCurPenEndMarker();
     void setCurPenMarkerSize();
     void setCurPenFlow();
+    void setCurPenFlowLength();
     void setCurBrushStyle();
     void setCurBrushColor();
     void setCurBrushPatternColor();
@@ -490,6 +491,7 @@ private:
     VeAction *m_ActEditDuplicate = nullptr;
     VeAction *m_ActEditItemProperties = nullptr;
     VeAction *m_ActItemSelectOpenEnds = nullptr;
+    VeAction *m_ActItemReverseLine = nullptr;
     VeAction *m_ActGroupCreate = nullptr;
     VeAction *m_ActGroupDestroy = nullptr;
     VeAction *m_ActGroupOpen = nullptr;
@@ -714,6 +716,7 @@ private:
     VePenMarkerComboBox *m_PenEndMarkerCombo = nullptr;
     VeComboBox *m_PenMarkerSizeCombo = nullptr;
     VeComboBox *m_PenFlowCombo = nullptr;
+    VeComboBox *m_PenFlowLengthCombo = nullptr;
     VeBrushStyleComboBox *m_BrushStyleCombo = nullptr;
     VeColorComboBox *m_BrushColorCombo = nullptr;
     VeColorComboBox *m_BrushPatternColorCombo = nullptr;

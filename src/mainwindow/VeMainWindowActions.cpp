@@ -105,6 +105,8 @@ void VeMainWindow::createItemActions()
     m_ActItemSelectOpenEnds = makeAction(this, tr("&Offene Leitungsenden auswählen"), nullptr,
                                          tr("Leitungen auswählen, die nahe an einem Anschluss enden, ohne mit "
                                             "ihm verbunden zu sein"));
+    m_ActItemReverseLine = makeAction(this, tr("&Linienrichtung umkehren"), nullptr,
+                                      tr("Ausgewählte Linien in der Gegenrichtung verlaufen lassen"));
 
     static const ActionEntry entries[] = {
         {&VeMainWindow::m_ActGroupCreate, QT_TRANSLATE_NOOP("VeMainWindow", "&Gruppe erzeugen"), "groupCreate",

@@ -119,6 +119,8 @@ void VeMainWindow::showContextItemMenu()
         menuAddActions(subMenu, sub.actions);
     }
     menu.addSeparator();
+    if (m_ActItemReverseLine->isEnabled())
+        menuAddAction(&menu, m_ActItemReverseLine, QString());
     menuAddAction(&menu, m_ActEditItemProperties, QString());
     showContextMenu(menu, QCursor::pos());
 }

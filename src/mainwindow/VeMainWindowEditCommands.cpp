@@ -24,6 +24,7 @@ void VeMainWindow::connectEditCommands()
     connect(m_ActEditItemProperties, &QAction::triggered, this, &VeMainWindow::editItemProperties,
             Qt::QueuedConnection);
     connect(m_ActItemSelectOpenEnds, &QAction::triggered, this, &VeMainWindow::itemSelectOpenEnds);
+    connect(m_ActItemReverseLine, &QAction::triggered, this, [this] { m_ViewEdit->reverseLineDirection(); });
 }
 
 void VeMainWindow::itemSelectOpenEnds()

@@ -217,6 +217,7 @@ void VeMainWindow::createItemMenu()
     m_ItemMenu->addAction(m_ActTransformReset);
     m_ItemMenu->addSeparator();
     m_ItemMenu->addAction(m_ActItemSelectOpenEnds);
+    m_ItemMenu->addAction(m_ActItemReverseLine);
     m_ItemMenu->addSeparator();
     m_ItemMenu->addAction(m_ActEditItemProperties);
 }

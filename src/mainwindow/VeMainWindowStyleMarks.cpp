@@ -3,12 +3,15 @@
 #include "controls/VeComboBox.h"
 #include "controls/VePenMarkerComboBox.h"
 #include "controls/VeToolBar.h"
+#include "core/VeUnits.h"
 #include "views/VeViewEdit.h"
 
 namespace {
 
 // Marker sizes offered, as multiples of the line width.
 const int MARKER_SIZES[] = {3, 4, 6, 8, 10, 12, 16, 20};
+// Segment lengths for flow arrows offered, in mm.
+const int FLOW_LENGTHS[] = {5, 10, 15, 20, 30, 40, 50, 75, 100};
 
 template <class Picker>
 Picker *markPicker(Picker *picker, const QString &toolTip)
@@ -47,7 +50,15 @@ QList<QWidget *> VeMainWindow::createPenMarkPickers()
     m_PenFlowCombo->setCurrentIndex(0);
     connect(m_PenFlowCombo, QOverload<int>::of(&QComboBox::activated), this, &VeMainWindow::setCurPenFlow);
 
-    return {m_PenStartMarkerCombo, m_PenEndMarkerCombo, m_PenMarkerSizeCombo, m_PenFlowCombo};
+    m_PenFlowLengthCombo = markPicker(new VeComboBox(m_PenTab, QSize(0, 0), QStringLiteral("100 mm"), false, false),
+                                      tr("Segmentlänge für Flusspfeile"));
+    for (int length : FLOW_LENGTHS)
+        m_PenFlowLengthCombo->addItem(QStringLiteral("%1 mm").arg(length), int(length / Ve::MM_PIXEL));
+    VeComboBox::setData(m_PenFlowLengthCombo, int(VePen::FLOW_LENGTH_DEFAULT));
+    connect(m_PenFlowLengthCombo, QOverload<int>::of(&QComboBox::activated), this,
+            &VeMainWindow::setCurPenFlowLength);
+
+    return {m_PenStartMarkerCombo, m_PenEndMarkerCombo, m_PenMarkerSizeCombo, m_PenFlowCombo, m_PenFlowLengthCombo};
 }
 
 void VeMainWindow::setCurPenStartMarker()
@@ -74,6 +85,12 @@ void VeMainWindow::setCurPenFlow()
     updatePen();
 }
 
+void VeMainWindow::setCurPenFlowLength()
+{
+    m_ViewEdit->setCurPenFlowLength(VeComboBox::data(m_PenFlowLengthCombo, int(VePen::FLOW_LENGTH_DEFAULT)));
+    updatePen();
+}
+
 void VeMainWindow::updatePenMarks(const VePen &pen)
 {
     m_PenStartMarkerCombo->setCurrentPenMarker(pen.startMarker());
@@ -85,6 +102,11 @@ void VeMainWindow::updatePenMarks(const VePen &pen)
     else
         VeComboBox::setData(m_PenMarkerSizeCombo, int(size));
     VeComboBox::setData(m_PenFlowCombo, pen.flow());
+    const double length = pen.flowLength();
+    if (length == VePen::FLOW_LENGTH_UNDEF || length != int(length))
+        m_PenFlowLengthCombo->setCurrentIndex(-1);
+    else
+        VeComboBox::setData(m_PenFlowLengthCombo, int(length));
 }
 
 void VeMainWindow::updateViewPenMarks(VePen &pen)
@@ -98,4 +120,6 @@ void VeMainWindow::updateViewPenMarks(VePen &pen)
         pen.setMarkerSize(VeComboBox::data(m_PenMarkerSizeCombo, int(VePen::MARKER_SIZE_DEFAULT)));
     if (m_PenFlowCombo->currentIndex() >= 0)
         pen.setFlow(VePen::PenFlow(VeComboBox::data(m_PenFlowCombo, VePen::NoFlow)));
+    if (m_PenFlowLengthCombo->currentIndex() >= 0)
+        pen.setFlowLength(VeComboBox::data(m_PenFlowLengthCombo, int(VePen::FLOW_LENGTH_DEFAULT)));
 }

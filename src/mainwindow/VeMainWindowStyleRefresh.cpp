@@ -101,7 +101,7 @@ void VeMainWindow::updatePenStyle()
     const QList<QWidget *> others = {m_PenWidthCombo,       m_PenColorCombo,      m_PenBkColorCombo,
                                      m_PenTransparencyCombo, m_PenCapCombo,        m_PenJoinCombo,
                                      m_PenAntialiasingCombo, m_PenStartMarkerCombo, m_PenEndMarkerCombo,
-                                     m_PenMarkerSizeCombo,   m_PenFlowCombo};
+                                     m_PenMarkerSizeCombo,   m_PenFlowCombo,       m_PenFlowLengthCombo};
     setPickersVisible(m_PenTab, {m_PenStyleCombo}, m_ViewEdit->curHasPen());
     if (!m_ViewEdit->curHasPen()) {
         setPickersVisible(m_PenTab, others, false);

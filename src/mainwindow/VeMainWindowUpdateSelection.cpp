@@ -64,6 +64,7 @@ void VeMainWindow::updateSelectionActions(bool editable)
     const bool single = editable && m_ViewEdit->hasSingleSelection();
     const bool multi = editable && m_ViewEdit->hasMultiSelection();
     const bool groups = editable && m_ViewEdit->hasTypeSelection(VeItem::TypeGroup);
+    m_ActItemReverseLine->setEnabled(editable && m_ViewEdit->hasTypeSelection(VeItem::TypePolygon));
 
     for (VeAction *action : {m_ActZoomSelection, m_ActGroupCreate, m_ActArrangeToFront, m_ActArrangeToBack,
                              m_ActArrangeForward, m_ActArrangeBackward, m_ActAlignLeftGuideLine,

@@ -4,6 +4,7 @@
 #include "core/VeColors.h"
 #include "core/VeFont.h"
 #include "core/VeUnits.h"
+#include "items/VeCrossingCache.h"
 #include "items/VeItem.h"
 #include "model/VeDocument.h"
 #include "model/VeHeaderFooterProps.h"
@@ -82,6 +83,7 @@ bool onlyOtherView()
 
 VeGraphicsScene::VeGraphicsScene(QObject *parent)
     : QGraphicsScene(parent)
+    , m_CrossingCache(std::make_unique<VeCrossingCache>(this))
 {
 }
 

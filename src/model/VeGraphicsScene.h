@@ -5,6 +5,8 @@
 #include <QGraphicsScene>
 #include <QPixmap>
 
+#include <memory>
+
 class VeDocument;
 class VeHeaderFooterProps;
 class VePage;
@@ -12,6 +14,8 @@ class VePage;
 // The scene of one page: it holds the page's drawing items; its QObject parent is the page.
 // Besides the items it paints what belongs to the sheet: the frame (plain or with lettered
 // and numbered zones), the document's header and footer lines and the logo.
+class VeCrossingCache;
+
 class VeGraphicsScene : public QGraphicsScene
 {
     Q_OBJECT
@@ -22,6 +26,8 @@ public:
 
     VePage *page() const;
     VeDocument *document() const;
+    // The crossings of the scene's lines.
+    VeCrossingCache &crossingCache() const { return *m_CrossingCache; }
 
     // The items without a parent in the scene's own order, not sorted by stacking order: no
     // sort of a large drawing where the order does not matter.
@@ -69,6 +75,8 @@ private:
     void drawZones(QPainter *painter, const QRectF &outer, const QRectF &inner, const QRectF &exposed);
 
     static const QPixmap &logo();
+
+    std::unique_ptr<VeCrossingCache> m_CrossingCache;
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "core/VeGeometry.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VeGuideLines.h"
+#include "items/VeCrossingCache.h"
 #include "items/VeItem.h"
 #include "items/VeItemGroup.h"
 #include "model/VeLayers.h"
@@ -468,6 +469,8 @@ void VePage::setLayer(int index)
 
 void VePage::updateLayer()
 {
+    // Layers that show, hide or stop printing change which lines cross.
+    m_Scene->crossingCache().clear();
     for (VeItem *item : topLevelItems(Qt::AscendingOrder))
         item->updateLayer();
 }

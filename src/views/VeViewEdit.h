@@ -347,6 +347,7 @@ public slots:
     void setCurPenEndMarker(VePen::PenMarker marker);
     void setCurPenMarkerSize(double size);
     void setCurPenFlow(VePen::PenFlow flow);
+    void setCurPenFlowLength(double length);
     void setCurBrushStyle(VeBrush::BrushStyle style);
     void setCurBrushColor(QColor color);
     void setCurBrushPatternColor(QColor color);

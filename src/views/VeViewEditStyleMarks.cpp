@@ -25,3 +25,9 @@ void VeViewEdit::setCurPenFlow(VePen::PenFlow flow)
     m_CurPen.setFlow(flow);
     setCurPen(tr("Flusspfeile ändern"));
 }
+
+void VeViewEdit::setCurPenFlowLength(double length)
+{
+    m_CurPen.setFlowLength(length);
+    setCurPen(tr("Segmentlänge für Flusspfeile ändern"));
+}
