@@ -3,9 +3,9 @@
 #include "ChildRun.h"
 #include "DamagedSettings.h"
 #include "LocalFileTrap.h"
-#include "MainWindowFixture.h"
 #include "MessageBoxResponder.h"
 #include "TestEnvironment.h"
+#include "WindowFixture.h"
 #include "app/VeSettings.h"
 #include "app/VeSettingsFileCheck.h"
 #include "app/VeSettingsVariables.h"
@@ -43,7 +43,7 @@ QStringList startAndClose()
     MessageBoxResponder boxes;
     VeProgram::readStore();
     {
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
         window->close();
     }
     QStringList texts;
