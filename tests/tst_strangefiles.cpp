@@ -2,9 +2,10 @@
 // else than a regular file: a FIFO, a device, a folder, or a lock another computer left.
 #include "ChildRun.h"
 #include "LocalFileTrap.h"
-#include "MainWindowFixture.h"
 #include "MessageBoxResponder.h"
 #include "TestEnvironment.h"
+#include "WindowFixture.h"
+#include "app/VeApplication.h"
 #include "app/VeFolders.h"
 #include "app/VeSettingsVariables.h"
 #include "edit/VeLibrary.h"
@@ -120,7 +121,7 @@ private slots:
         // In a child process, without a writer: a reader that got in would block until the
         // child's time is up.
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
         ChildRun::Options options;
         options.seconds = 60;
         const ChildRun::Outcome outcome = ChildRun::run(
@@ -173,7 +174,7 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
         else
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), lock));
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
         ChildRun::Options options;
         options.seconds = 60;
         const ChildRun::Outcome outcome = ChildRun::run(
@@ -212,7 +213,7 @@ private slots:
         const QString host = QSysInfo::machineHostName() + QStringLiteral("-nebenan");
         QVERIFY(writeLock(lock, host, QDateTime::currentDateTime().addSecs(-3600 * hoursOld)));
 
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
         MessageBoxResponder boxes({QMessageBox::StandardButton(answer)});
         QVERIFY(window->loadFile(path, false));
         QCOMPARE(boxes.boxes().size(), 1);
@@ -231,6 +232,41 @@ private slots:
         }
     }
 
+    // A drawing named on the command line that is no regular file starts a new drawing, and
+    // the user is told why, instead of finding an empty drawing without a word.
+    void commandLineDrawingThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void commandLineDrawingThatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("befehl.vln"));
+        std::unique_ptr<LocalFileTrap> fifo;
+        if (kind == QLatin1String("fifo")) {
+            fifo = std::make_unique<LocalFileTrap>(path);
+            QVERIFY(fifo->isValid());
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        veApp->setFileName(path);
+        MessageBoxResponder boxes;
+        auto window = WindowFixture::makeWindow();
+        veApp->setFileName(QString());
+        QCOMPARE(boxes.boxes().size(), 1);
+        const QString text = boxes.boxes().first().text;
+        QVERIFY2(text.contains(path.toHtmlEscaped()) && text.contains(QStringLiteral("aus der Befehlszeile"))
+                     && text.contains(notRegular),
+                 qPrintable(text));
+        QVERIFY(window->document()->m_FileName != path);
+        if (fifo)
+            QVERIFY(!fifo->fifoOpened());
+    }
+
     // A library that does not load is told once: kept, its path would bring the same box at
     // every start.
     void damagedLibraryToldOnce()
@@ -241,7 +277,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("<velin><kein Ende");
         file.close();
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
         MessageBoxResponder boxes;
         window->library()->setFileName(path);
         window->library()->load();
@@ -253,7 +289,7 @@ private slots:
     // not only for two seconds in the status bar.
     void failedRecoveryCopyToldOnce()
     {
-        auto window = MainWindowFixture::startedWindow();
+        auto window = WindowFixture::makeWindow();
         const QString folder = Ve::backupDir();
         QVERIFY(QDir(folder).removeRecursively());
         QFile blocker(folder);
@@ -298,5 +334,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStrangeFiles)
+// The program's application: the command line's drawing is read from it.
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    VeApplication app(argc, argv);
+    TestStrangeFiles test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_strangefiles.moc"
