@@ -7782,6 +7782,10 @@ Do you want to enable the automatic search?</translation>
         <translation>Paste text from clipboard</translation>
     </message>
     <message>
+        <source>Die Zwischenablage enthält nichts, das sich einfügen lässt.</source>
+        <translation>The clipboard holds nothing that can be pasted.</translation>
+    </message>
+    <message>
         <location line="+46"/>
         <source>%1 duplizieren</source>
         <translation>Duplicate %1</translation>
