@@ -797,6 +797,14 @@ protected:
     }
 };
 
+// Another program offering these bytes, and nothing else, on the clipboard.
+void offerForeign(const QString &format, const QByteArray &bytes)
+{
+    auto *data = new ForeignMimeData;
+    data->offered.insert(format, bytes);
+    setClipboard(data);
+}
+
 } // namespace
 
 void TestClipboard::pictureOfAnotherProgram_data()
@@ -828,9 +836,7 @@ void TestClipboard::pictureOfAnotherProgram()
     LocalFileTrap trap;
     QVERIFY(trap.isValid());
     bytes.replace("%1", QFile::encodeName(trap.picturePath())).replace("%2", QFile::encodeName(trap.fifoPath()));
-    auto *data = new ForeignMimeData;
-    data->offered.insert(format, bytes);
-    setClipboard(data);
+    offerForeign(format, bytes);
     QVERIFY(m_View->hasClipboardData());
     MessageBoxResponder responder;
     m_View->paste(QPointF(50, 50));
@@ -872,9 +878,7 @@ void TestClipboard::pictureOrTextAlone()
     QFETCH(QByteArray, bytes);
     QFETCH(int, type);
     QFETCH(QString, text);
-    auto *data = new ForeignMimeData;
-    data->offered.insert(format, bytes);
-    setClipboard(data);
+    offerForeign(format, bytes);
     QVERIFY(m_View->hasClipboardData());
     MessageBoxResponder responder;
     m_View->paste(QPointF(50, 50));
