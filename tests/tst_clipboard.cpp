@@ -110,6 +110,8 @@ private slots:
     void picturePaste();
     void pictureOfAnotherProgram_data();
     void pictureOfAnotherProgram();
+    void pictureOrTextAlone_data();
+    void pictureOrTextAlone();
     void nativeWinsOverImage();
     void duplicateOneStepPerClick();
     void duplicateBufferTruncated();
@@ -795,6 +797,14 @@ protected:
     }
 };
 
+// Another program offering these bytes, and nothing else, on the clipboard.
+void offerForeign(const QString &format, const QByteArray &bytes)
+{
+    auto *data = new ForeignMimeData;
+    data->offered.insert(format, bytes);
+    setClipboard(data);
+}
+
 } // namespace
 
 void TestClipboard::pictureOfAnotherProgram_data()
@@ -826,9 +836,7 @@ void TestClipboard::pictureOfAnotherProgram()
     LocalFileTrap trap;
     QVERIFY(trap.isValid());
     bytes.replace("%1", QFile::encodeName(trap.picturePath())).replace("%2", QFile::encodeName(trap.fifoPath()));
-    auto *data = new ForeignMimeData;
-    data->offered.insert(format, bytes);
-    setClipboard(data);
+    offerForeign(format, bytes);
     QVERIFY(m_View->hasClipboardData());
     MessageBoxResponder responder;
     m_View->paste(QPointF(50, 50));
@@ -843,6 +851,49 @@ void TestClipboard::pictureOfAnotherProgram()
                  QStringLiteral("Fehler beim Zugriff auf die Zwischenablage:\n\nDas Bildformat wird nicht unterstützt."));
     }
     QVERIFY(!trap.anyOpened());
+}
+
+void TestClipboard::pictureOrTextAlone_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("svg") << QStringLiteral("image/svg+xml")
+                         << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">"
+                                       "<rect width=\"40\" height=\"20\" fill=\"red\"/></svg>")
+                         << int(VeItem::TypePixmap) << QString();
+    QTest::newRow("html page") << QStringLiteral("text/html")
+                               << QByteArray("<html><body><p>Pumpe <b>P-101</b></p></body></html>")
+                               << int(VeItem::TypeText) << QStringLiteral("Pumpe P-101");
+    QTest::newRow("html fragment") << QStringLiteral("text/html")
+                                   << QByteArray("<meta charset=\"utf-8\"><span>Ventil &amp; Klappe</span>")
+                                   << int(VeItem::TypeText) << QStringLiteral("Ventil & Klappe");
+}
+
+// Another program often offers only one of these: each alone is pasted.
+void TestClipboard::pictureOrTextAlone()
+{
+    QFETCH(QString, format);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, type);
+    QFETCH(QString, text);
+    offerForeign(format, bytes);
+    QVERIFY(m_View->hasClipboardData());
+    MessageBoxResponder responder;
+    m_View->paste(QPointF(50, 50));
+    QVERIFY(responder.boxes().isEmpty());
+    const QList<VeItem *> items = topLevel();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first()->type(), type);
+    QCOMPARE(items.first()->pos(), QPointF(50, 50));
+    if (type == VeItem::TypeText) {
+        QTextDocument document;
+        document.setHtml(static_cast<VeItemText *>(items.first())->toHtml());
+        QCOMPARE(document.toPlainText(), text);
+    } else {
+        QCOMPARE(static_cast<VeItemPixmap *>(items.first())->pixmap().size(), QSize(40, 20));
+    }
 }
 
 void TestClipboard::nativeWinsOverImage()

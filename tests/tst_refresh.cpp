@@ -355,6 +355,55 @@ private slots:
         m_Window->updateTool(Ve::ToolSelect);
     }
 
+    void htmlAlonePastedThroughWindow_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<int>("pasted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("page of another program") << QStringLiteral("<html><body><p>Pumpe <b>P-101</b></p></body></html>\n")
+                                                 << 1 << QString();
+        QTest::newRow("fragment") << QStringLiteral("<span>Ventil</span>") << 1 << QString();
+        QTest::newRow("nothing to show") << QStringLiteral("<html><head><title>Leer</title></head><body></body></html>") << 0
+                                         << QStringLiteral("Die Zwischenablage enthält nichts, das sich einfügen lässt.");
+    }
+
+    // HTML alone, as browsers and office programs may offer it: Paste takes it as a text, and
+    // what gives no text is said in the status bar instead of doing nothing.
+    void htmlAlonePastedThroughWindow()
+    {
+        QFETCH(QString, html);
+        QFETCH(int, pasted);
+        QFETCH(QString, message);
+        m_Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Window.get()));
+        auto *data = new QMimeData;
+        data->setHtml(html);
+        QApplication::clipboard()->setMimeData(data);
+        VeAction *paste = act("&Einfügen");
+        QTRY_VERIFY(paste->isEnabled());
+        paste->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(view()->m_ToolState, int(Ve::ToolPaste));
+        QWidget *viewport = view()->viewport();
+        const QPoint at = viewport->rect().center();
+        QTest::mouseMove(viewport, at);
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+        QCOMPARE(page()->topLevelItems(Qt::AscendingOrder).size(), pasted);
+        const auto shown = [this](const QString &text) {
+            for (const QLabel *label : m_Window->findChildren<QLabel *>()) {
+                if (label->isVisible() && label->text() == text)
+                    return true;
+            }
+            return false;
+        };
+        if (message.isEmpty())
+            QCOMPARE(doc()->undoText(), QStringLiteral("Text aus Zwischenablage einfügen"));
+        else
+            QTRY_VERIFY(shown(message));
+        m_Window->hide();
+    }
+
     void pasteFollowsClipboard()
     {
         VeAction *paste = act("&Einfügen");

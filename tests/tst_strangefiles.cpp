@@ -5,6 +5,7 @@
 #include "MessageBoxResponder.h"
 #include "TestEnvironment.h"
 #include "WindowFixture.h"
+#include "app/VeApplication.h"
 #include "app/VeFolders.h"
 #include "app/VeSettingsVariables.h"
 #include "edit/VeLibrary.h"
@@ -231,6 +232,41 @@ private slots:
         }
     }
 
+    // A drawing named on the command line that is no regular file starts a new drawing, and
+    // the user is told why, instead of finding an empty drawing without a word.
+    void commandLineDrawingThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void commandLineDrawingThatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("befehl.vln"));
+        std::unique_ptr<LocalFileTrap> fifo;
+        if (kind == QLatin1String("fifo")) {
+            fifo = std::make_unique<LocalFileTrap>(path);
+            QVERIFY(fifo->isValid());
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        veApp->setFileName(path);
+        MessageBoxResponder boxes;
+        auto window = WindowFixture::makeWindow();
+        veApp->setFileName(QString());
+        QCOMPARE(boxes.boxes().size(), 1);
+        const QString text = boxes.boxes().first().text;
+        QVERIFY2(text.contains(path.toHtmlEscaped()) && text.contains(QStringLiteral("aus der Befehlszeile"))
+                     && text.contains(notRegular),
+                 qPrintable(text));
+        QVERIFY(window->document()->m_FileName != path);
+        if (fifo)
+            QVERIFY(!fifo->fifoOpened());
+    }
+
     // A library that does not load is told once: kept, its path would bring the same box at
     // every start.
     void damagedLibraryToldOnce()
@@ -298,5 +334,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStrangeFiles)
+// The program's application: the command line's drawing is read from it.
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    VeApplication app(argc, argv);
+    TestStrangeFiles test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_strangefiles.moc"

@@ -169,6 +169,8 @@ void TestTranslations::englishTexts_data()
     QTest::newRow("layer undo, trailing space") << "VeLayer" << "%1 unsichtbar " << "Hide %1 ";
     QTest::newRow("header field") << "VePage" << "Seite %1 von %2" << "Page %1 of %2";
     QTest::newRow("property name") << "DocumentPropertiesDialog" << "Geprüft am" << "Checked on";
+    QTest::newRow("refused file") << "VeRegularFile" << "Dies ist keine gewöhnliche Datei; sie wird nicht gelesen."
+                                  << "This is not a regular file; it is not read.";
 }
 
 void TestTranslations::englishTexts()

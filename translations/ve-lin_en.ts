@@ -2695,6 +2695,10 @@ p, li { white-space: pre-wrap; }
         <translation>Backup could not be saved!</translation>
     </message>
     <message>
+        <source>&lt;p&gt;Die Wiederherstellungskopie der Zeichnung kann nicht unter&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;gespeichert werden. Nach einem Absturz wäre die Arbeit seit dem letzten Speichern verloren.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The recovery copy of the drawing cannot be saved as&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;After a crash, the work since the last save would be lost.&lt;/p&gt;</translation>
+    </message>
+    <message>
         <location line="+56"/>
         <source>&lt;p&gt;Die Wiederherstellungskopie der Zeichnung&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;konnte nicht verwendet werden: sie ist beschädigt oder gehört zu einem anderen Stand der Zeichnung.&lt;br/&gt;&lt;br/&gt;Damit keine Arbeit verloren geht, wurde sie nicht gelöscht, sondern unter&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;br/&gt;aufbewahrt. Dort können Sie sie öffnen und prüfen.&lt;/p&gt;</source>
         <translation>&lt;p&gt;The recovery copy of the drawing&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;could not be used: it is damaged or belongs to another state of the drawing.&lt;br/&gt;&lt;br/&gt;So that no work is lost, it was not deleted but kept as&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;br/&gt;where you can open and check it.&lt;/p&gt;</translation>
@@ -6139,6 +6143,14 @@ Do you want to enable the automatic search?</translation>
         <translation>The document cannot be edited.</translation>
     </message>
     <message>
+        <source>„%1“ auf dem Rechner „%2“ am %3 um %4</source>
+        <translation>“%1” on the computer “%2” on %3 at %4</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Die Zeichnung wurde zuletzt von %2 geöffnet. Trotzdem bearbeiten?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;The drawing was last opened by %2. Edit it anyway?&lt;/p&gt;</translation>
+    </message>
+    <message>
         <location filename="../src/mainwindow/VeMainWindowDrawingLock.cpp" line="+57"/>
         <source>&lt;p&gt;Die Zeichnung&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;ist bereits in einem anderen Fenster geöffnet und kann hier nur gelesen werden.&lt;br/&gt;&lt;br/&gt;Wollen Sie sie schreibgeschützt öffnen?&lt;/p&gt;</source>
         <translation>&lt;p&gt;The drawing&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;is already open in another window and can only be read here.&lt;br/&gt;&lt;br/&gt;Do you want to open it read-only?&lt;/p&gt;</translation>
@@ -6228,6 +6240,18 @@ Do you want to enable the automatic search?</translation>
     <message>
         <source>&lt;p&gt;Die Hilfe wurde in&lt;br /&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br /&gt;nicht gefunden.&lt;/p&gt;</source>
         <translation>&lt;p&gt;The help was not found in&lt;br /&gt;&lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Die Einstellungen können nicht gespeichert werden.&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;Was Sie in dieser Sitzung einstellen, gilt nur bis zum Beenden des Programms.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The settings cannot be saved.&lt;/p&gt;&lt;p&gt;%1&lt;/p&gt;&lt;p&gt;What you set in this session applies only until the program is closed.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Der Name ist nicht in der Zeichenkodierung des Systems (UTF-8) geschrieben.</source>
+        <translation>The name is not written in the system’s character encoding (UTF-8).</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Die Datei&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;aus der Befehlszeile kann nicht geöffnet werden: %2&lt;/p&gt;&lt;p&gt;Es wird eine neue Zeichnung angelegt.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The file&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;from the command line cannot be opened: %2&lt;/p&gt;&lt;p&gt;A new drawing is created.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -7100,11 +7124,45 @@ Do you want to enable the automatic search?</translation>
     </message>
 </context>
 <context>
+    <name>VeRegularFile</name>
+    <message>
+        <source>Dies ist keine gewöhnliche Datei; sie wird nicht gelesen.</source>
+        <translation>This is not a regular file; it is not read.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist größer als %1 MB; sie wird nicht gelesen.</source>
+        <translation>The file is larger than %1 MB; it is not read.</translation>
+    </message>
+</context>
+<context>
     <name>VeSelectionExchange</name>
     <message>
         <location filename="../src/model/VeSelectionExchange.cpp" line="+62"/>
         <source>Die Elemente liegen außerhalb des zulässigen Bereiches!</source>
         <translation>The items lie outside the permitted range!</translation>
+    </message>
+</context>
+<context>
+    <name>VeSettings</name>
+    <message>
+        <source>Das Verzeichnis „%1“ kann nicht angelegt oder beschrieben werden.</source>
+        <translation>The folder “%1” cannot be created or written to.</translation>
+    </message>
+    <message>
+        <source>„%1“: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>„%1“ ist eine Verknüpfung; die Einstellungen werden nur in eine gewöhnliche Datei geschrieben.</source>
+        <translation>“%1” is a link; the settings are written only to a regular file.</translation>
+    </message>
+    <message>
+        <source>„%1“ enthält beschädigte Einträge und kann nicht geschrieben werden.</source>
+        <translation>“%1” contains damaged entries and cannot be written.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schreibgeschützt.</source>
+        <translation>“%1” is read-only.</translation>
     </message>
 </context>
 <context>
@@ -7795,6 +7853,10 @@ Do you want to enable the automatic search?</translation>
         <location line="+3"/>
         <source>Text aus Zwischenablage einfügen</source>
         <translation>Paste text from clipboard</translation>
+    </message>
+    <message>
+        <source>Die Zwischenablage enthält nichts, das sich einfügen lässt.</source>
+        <translation>The clipboard holds nothing that can be pasted.</translation>
     </message>
     <message>
         <location line="+46"/>

@@ -13,6 +13,7 @@
 #include "model/VePage.h"
 #include "views/VeRuler.h"
 #include "views/VeViewEdit.h"
+#include "widgets/TaStatusBar.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QDockWidget>
 #include <QKeySequence>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
 #include <utility>
@@ -326,6 +328,11 @@ void VeMainWindow::connectRefresh()
     connect(m_ViewEdit, &VeViewEdit::undoRedoChanged, this, &VeMainWindow::updateUndoRedo, queued);
     connect(m_ViewEdit, qOverload<>(&VeViewEdit::setEditMode), this, &VeMainWindow::updateEditMode, queued);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &VeMainWindow::updatePasteAction, queued);
+    // After the hint of the tool that the end of a placement brings back, which is queued too.
+    connect(m_ViewEdit, &VeViewEdit::statusMessage, this, [this](const QString &text) {
+        if (m_StatusBar)
+            QTimer::singleShot(0, m_StatusBar, [bar = m_StatusBar, text] { bar->showMessage(text, 5000); });
+    }, queued);
 
     for (VeToolBar *toolBar : toolBars())
         connect(toolBar, &QToolBar::visibilityChanged, this, &VeMainWindow::updateUi);

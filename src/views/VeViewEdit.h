@@ -682,6 +682,7 @@ private:
     // Inserts an exchange document at p as one undo step; false when it could not be read.
     bool insertExchange(QIODevice *device, const QPointF &p, bool duplicate, QString *error);
     void insertForeign(VeItem *item, const QPointF &p, const QString &title);
+    bool pasteHtml(const QString &html, const QPointF &p);
     void clipboardWarning(const QString &reason);
     QString clipboardTitle() const;
 
@@ -722,6 +723,7 @@ signals:
     void showContextDefaultMenu(Ve::PageArea area);
     void editGuideLine(VeGuideLine *guideLine);
     void editPageProperties(Ve::PageArea area);
+    void statusMessage(const QString &text);
 
 public slots:
     void updateSelection();

@@ -156,7 +156,7 @@ void VeViewEdit::paste(const QPointF &p)
         if (!insertExchange(&buffer, p, false, &error))
             clipboardWarning(error);
         setModified();
-    } else if (data->hasImage()) {
+    } else if (data->hasImage() || data->hasFormat(VeSelectionPictures::svgMimeType())) {
         QString error;
         const QImage image = clipboardImage(data, &error);
         // A picture that the drawing file could not give back is not taken in the first place.
@@ -169,11 +169,33 @@ void VeViewEdit::paste(const QPointF &p)
     } else if (data->hasText() && !data->text().isEmpty()) {
         // The default text style, not the current font: the text comes from elsewhere.
         insertForeign(new VeItemText(data->text(), nullptr), p, tr("Text aus Zwischenablage einfügen"));
+    } else if (!pasteHtml(data->html(), p)) {
+        emit statusMessage(tr("Die Zwischenablage enthält nichts, das sich einfügen lässt."));
     }
     m_Page->updateBoundsRect();
     m_Placed = true;
     unlockSelection(true, true);
     invalidate();
+}
+
+bool VeViewEdit::pasteHtml(const QString &html, const QPointF &p)
+{
+    // Programs put fragments and trailing line ends or nulls on the clipboard; the text item
+    // takes only what ends in "</html>" as HTML.
+    QString page = html.trimmed();
+    while (page.endsWith(QChar::Null))
+        page.chop(1);
+    if (page.isEmpty())
+        return false;
+    if (!page.endsWith(QLatin1String("</html>")))
+        page = QStringLiteral("<html><body>") + page + QStringLiteral("</body></html>");
+    auto *item = new VeItemText(page, nullptr);
+    if (item->isEmpty()) {
+        delete item;
+        return false;
+    }
+    insertForeign(item, p, tr("Text aus Zwischenablage einfügen"));
+    return true;
 }
 
 void VeViewEdit::duplicate()
@@ -255,7 +277,8 @@ void VeViewEdit::clipboardWarning(const QString &reason)
 bool VeViewEdit::hasClipboardData() const
 {
     const QMimeData *data = m_Page ? clipboardData() : nullptr;
-    return data && (data->hasFormat(VeSelectionExchange::mimeType()) || data->hasImage() || data->hasText());
+    return data && (data->hasFormat(VeSelectionExchange::mimeType()) || data->hasImage()
+                    || data->hasFormat(VeSelectionPictures::svgMimeType()) || data->hasText() || data->hasHtml());
 }
 
 bool VeViewEdit::hasClipboardTextData() const
