@@ -408,6 +408,7 @@ private slots:
     // (Save As and Quit in the offscreen platform's scheme), and the key reaches the command.
     void standardKeysHaveKeys()
     {
+        WindowFixture::answerUpdateQuestion();
         auto window = std::make_unique<VeMainWindow>();
         for (const StandardKeyRow &row : standardKeys()) {
             VeAction *action = findAction(*window, QString::fromUtf8(row.text));

@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "WindowFixture.h"
 #include "app/VeApplication.h"
 #include "app/VeFolders.h"
 #include "app/VeSettingsVariables.h"
@@ -175,6 +176,7 @@ class TestStarterData : public QObject
     static std::unique_ptr<VeMainWindow> startShown(const QSize &size)
     {
         Ve::hasSplashScreen = false;
+        WindowFixture::answerUpdateQuestion();
         auto window = std::make_unique<VeMainWindow>();
         window->resize(size);
         window->show();
@@ -304,6 +306,7 @@ private slots:
         const QString language = Ve::language;
         Ve::language = QStringLiteral("de");
         Ve::hasSplashScreen = true;
+        WindowFixture::answerUpdateQuestion();
         VeMainWindow window;
         SplashLines splash;
         QVERIFY(window.splashScreen());

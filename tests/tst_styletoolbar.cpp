@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "WindowFixture.h"
 #include "WindowProbes.h"
 
 #include "app/VeApplication.h"
@@ -100,6 +101,7 @@ struct StyleWindow
     StyleWindow()
     {
         Ve::hasSplashScreen = false;
+        WindowFixture::answerUpdateQuestion();
         window = std::make_unique<VeMainWindow>();
         QCoreApplication::processEvents();
         view()->setView();
@@ -925,6 +927,7 @@ private slots:
         // The view's signals during construction and the first load change no picker.
         veApp->setStarted(false);
         Ve::hasSplashScreen = false;
+        WindowFixture::answerUpdateQuestion();
         VeMainWindow window;
         window.viewEdit()->curPen().setStyle(VePen::DashLine);
         window.updatePen();
@@ -939,6 +942,7 @@ private slots:
     {
         veApp->setStarted(false);
         Ve::hasSplashScreen = false;
+        WindowFixture::answerUpdateQuestion();
         VeMainWindow window;
         veApp->setStarted(true);
         auto *bar = window.findChild<VeToolBar *>(QStringLiteral("Style"));

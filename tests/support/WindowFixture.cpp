@@ -30,15 +30,20 @@ void init(const QTemporaryDir &dir)
     Ve::customWorkspaceDir = dir.path();
 }
 
-std::unique_ptr<VeMainWindow> makeWindow()
+void answerUpdateQuestion()
 {
-    Ve::hasSplashScreen = false;
     // The first start's question about update checks comes 2.5 s after the start, which a
     // busy machine reaches in the middle of a test: the window is answered before it is
     // built, in the store and, for a first start that reads no stored options, in the
     // option. A test that wants the question sets the option afterwards.
     VeSettings().setValue(UPDATE_AUTO_CHECK_KEY, 0);
     Ve::updateAutoCheck = 0;
+}
+
+std::unique_ptr<VeMainWindow> makeWindow()
+{
+    Ve::hasSplashScreen = false;
+    answerUpdateQuestion();
     auto window = std::make_unique<VeMainWindow>();
     QCoreApplication::processEvents();
     return window;

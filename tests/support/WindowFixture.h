@@ -17,6 +17,9 @@ namespace WindowFixture {
 // Gives the program its identity and points the template folder (empty) and the workspace
 // into dir.
 void init(const QTemporaryDir &dir);
+// Answers the first start's question about update checks before a window is built, for a
+// test that builds its window itself.
+void answerUpdateQuestion();
 // A window after its deferred start.
 std::unique_ptr<VeMainWindow> makeWindow();
 // The nth action of the window (in its order of children) that carries the text.
