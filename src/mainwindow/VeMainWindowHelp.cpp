@@ -1,6 +1,7 @@
 #include "mainwindow/VeMainWindow.h"
 
 #include "app/VeApplication.h"
+#include "app/VeContextHelp.h"
 #include "app/VeFolders.h"
 #include "app/VeInstallation.h"
 #include "app/VeSettingsVariables.h"
@@ -10,9 +11,11 @@
 #include "widgets/TaWidgets.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 
 namespace {
@@ -37,6 +40,16 @@ QString copyrightLine()
 
 } // namespace
 
+void VeMainWindow::installHelpShower()
+{
+    // Dialogs ask for their page through this; a window already gone shows nothing.
+    const QPointer<VeMainWindow> window(this);
+    Ve::setHelpShower([window](QWidget *from, const QString &page) {
+        if (window)
+            window->showHelp(page, from);
+    });
+}
+
 void VeMainWindow::helpContext()
 {
     // The page of the drawing tool in hand; the contents for the selection tool.
@@ -57,7 +70,7 @@ void VeMainWindow::helpContext()
     showHelp(QLatin1String(page));
 }
 
-void VeMainWindow::showHelp(const QString &page)
+void VeMainWindow::showHelp(const QString &page, QWidget *from)
 {
     // The viewer keeps its own copy of the collection below the data folder; a copy left by
     // an older collection would hide the new one.
@@ -72,7 +85,10 @@ void VeMainWindow::showHelp(const QString &page)
     const QString collection = Ve::helpDir() + QStringLiteral("/VE-LIN.qhc");
     if (QFileInfo::exists(collection) && startHelpViewer(collection, page))
         return;
-    showHelpWindow(page);
+    // A modal dialog blocks every window but its own children: the guide asked for from one
+    // belongs to it, or it could not be read until the dialog is closed.
+    const auto *dialog = qobject_cast<QDialog *>(from);
+    showHelpWindow(page, dialog && dialog->isModal() ? from : this);
 }
 
 bool VeMainWindow::startHelpViewer(const QString &collection, const QString &page)
@@ -98,14 +114,14 @@ bool VeMainWindow::startHelpViewer(const QString &collection, const QString &pag
     return false;
 }
 
-void VeMainWindow::showHelpWindow(const QString &page)
+void VeMainWindow::showHelpWindow(const QString &page, QWidget *owner)
 {
-    VeHelpWindow *window = findChild<VeHelpWindow *>();
+    VeHelpWindow *window = owner->findChild<VeHelpWindow *>(QString(), Qt::FindDirectChildrenOnly);
     if (!window)
-        window = new VeHelpWindow(this, helpPagesFolder(), QStringLiteral("index.html"));
+        window = new VeHelpWindow(owner, helpPagesFolder(), QStringLiteral("index.html"));
     if (!window->showPage(page) && !window->showPage(QStringLiteral("index.html"))) {
         delete window;
-        Ta::Widgets::critical(this, tr("<p>Die Hilfe wurde in<br /><b>%1</b><br />nicht gefunden.</p>")
+        Ta::Widgets::critical(owner, tr("<p>Die Hilfe wurde in<br /><b>%1</b><br />nicht gefunden.</p>")
                                         .arg(QDir::toNativeSeparators(helpPagesFolder()).toHtmlEscaped()));
         return;
     }
