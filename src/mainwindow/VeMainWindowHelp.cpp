@@ -33,6 +33,15 @@ QString helpPagesFolder()
     return Ve::language != QLatin1String("de") && QFileInfo(english).isDir() ? english : german;
 }
 
+// The collection whose start and home page is the contents page of the interface language;
+// the German one where the English one was not built.
+QString helpCollection()
+{
+    const QString german = Ve::helpDir() + QStringLiteral("/VE-LIN.qhc");
+    const QString english = Ve::helpDir() + QStringLiteral("/VE-LIN_en.qhc");
+    return Ve::language != QLatin1String("de") && QFileInfo::exists(english) ? english : german;
+}
+
 QString copyrightLine()
 {
     return VeMainWindow::tr("Copyright © 2026 Tarvo Brek");
@@ -82,7 +91,7 @@ void VeMainWindow::showHelp(const QString &page, QWidget *from)
 
     endHelpViewer();
     // Without the collection the viewer only complains on its error channel.
-    const QString collection = Ve::helpDir() + QStringLiteral("/VE-LIN.qhc");
+    const QString collection = helpCollection();
     if (QFileInfo::exists(collection) && startHelpViewer(collection, page))
         return;
     // A modal dialog blocks every window but its own children: the guide asked for from one
@@ -97,10 +106,12 @@ bool VeMainWindow::startHelpViewer(const QString &collection, const QString &pag
     connect(m_HelpProcess, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             &VeMainWindow::helpViewerClosed);
     QStringList arguments = {QStringLiteral("-collectionFile"), collection, QStringLiteral("-enableRemoteControl")};
-    // The collection starts on the German contents page.
-    const QString url = HELP_URL + QDir(Ve::helpDir()).relativeFilePath(helpPagesFolder()) + QLatin1Char('/') + page;
-    if (url != HELP_URL + QStringLiteral("pages/index.html"))
-        arguments << QStringLiteral("-showUrl") << url;
+    // Each collection starts on the contents page of its language.
+    const QString pages = HELP_URL + QDir(Ve::helpDir()).relativeFilePath(helpPagesFolder()) + QLatin1Char('/');
+    const bool english = collection.endsWith(QLatin1String("_en.qhc"));
+    const QString start = HELP_URL + (english ? QStringLiteral("pages/en/index.html") : QStringLiteral("pages/index.html"));
+    if (pages + page != start)
+        arguments << QStringLiteral("-showUrl") << pages + page;
     // Beside the program first, then where the toolkit's packages put it, then the search path.
     const QStringList programs = {Ve::binDir() + QStringLiteral("/assistant"),
                                   Ve::helpViewerFolder() + QStringLiteral("/assistant"), QStringLiteral("assistant")};
