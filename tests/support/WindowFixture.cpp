@@ -40,6 +40,12 @@ void answerUpdateQuestion()
     Ve::updateAutoCheck = 0;
 }
 
+void answerUpdateQuestionOfBuiltWindow()
+{
+    // The window has read its settings; it asks 2.5 s after its deferred start.
+    Ve::updateAutoCheck = 0;
+}
+
 std::unique_ptr<VeMainWindow> makeWindow()
 {
     Ve::hasSplashScreen = false;

@@ -20,6 +20,9 @@ void init(const QTemporaryDir &dir);
 // Answers the first start's question about update checks before a window is built, for a
 // test that builds its window itself.
 void answerUpdateQuestion();
+// The same for a window just built, before its deferred start, in the option only: the store,
+// which a test may compare with what the window writes, gets nothing.
+void answerUpdateQuestionOfBuiltWindow();
 // A window after its deferred start.
 std::unique_ptr<VeMainWindow> makeWindow();
 // The nth action of the window (in its order of children) that carries the text.
