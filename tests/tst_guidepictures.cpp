@@ -65,20 +65,6 @@ class TestGuidePictures : public QObject
     QTemporaryDir m_Dir;
     QString m_Pages;
 
-    // The window as on a first start, without splash screen, at the size: the drawing from the
-    // default template, the library dock shown; null when it did not get there.
-    static std::unique_ptr<VeMainWindow> startShown(const QSize &size)
-    {
-        Ve::hasSplashScreen = false;
-        WindowFixture::answerUpdateQuestion();
-        auto window = std::make_unique<VeMainWindow>();
-        window->resize(size);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()) || !QTest::qWaitFor([] { return veApp->isStarted(); }, 10000))
-            return nullptr;
-        return window;
-    }
-
     // Writes the widget's picture as name.png into the language's folder; empty when it went.
     QString save(QWidget *widget, const QString &language, const QString &name)
     {
@@ -139,7 +125,7 @@ private slots:
         QVERIFY2(Ve::loadTranslation(translator, Ve::translationsDir()) || language == QLatin1String("de"),
                  qPrintable(Ve::translationsDir()));
         QCoreApplication::installTranslator(&translator);
-        const std::unique_ptr<VeMainWindow> window = startShown(QSize(1000, 660));
+        const std::unique_ptr<VeMainWindow> window = WindowFixture::startShown(QSize(1000, 660));
         QVERIFY(window);
         auto *library = window->library();
         QVERIFY(library && !library->isEmpty());

@@ -93,20 +93,6 @@ class TestStarterData : public QObject
 {
     Q_OBJECT
 
-    // A window without splash screen at the size, shown and started; null when it did not
-    // get there.
-    static std::unique_ptr<VeMainWindow> startShown(const QSize &size)
-    {
-        Ve::hasSplashScreen = false;
-        WindowFixture::answerUpdateQuestion();
-        auto window = std::make_unique<VeMainWindow>();
-        window->resize(size);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()) || !QTest::qWaitFor([] { return veApp->isStarted(); }, 10000))
-            return nullptr;
-        return window;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -256,7 +242,7 @@ private slots:
     // the normal font size, however narrow the stored layout had it.
     void libraryDockOpensWide()
     {
-        const std::unique_ptr<VeMainWindow> window = startShown(QSize(1600, 1000));
+        const std::unique_ptr<VeMainWindow> window = WindowFixture::startShown(QSize(1600, 1000));
         QVERIFY(window);
         auto *library = window->findChild<VeLibrary *>();
         QVERIFY(library && library->isVisible() && !library->isEmpty());
@@ -282,7 +268,7 @@ private slots:
     {
         const QString language = Ve::language;
         Ve::language = QStringLiteral("en");
-        const std::unique_ptr<VeMainWindow> window = startShown(QSize(1280, 800));
+        const std::unique_ptr<VeMainWindow> window = WindowFixture::startShown(QSize(1280, 800));
         QVERIFY(window);
         auto *library = window->findChild<VeLibrary *>();
         Ve::language = language;
@@ -338,7 +324,7 @@ private slots:
         // The picture shows the German interface, whatever the machine's locale.
         const QString language = Ve::language;
         Ve::language = QStringLiteral("de");
-        const std::unique_ptr<VeMainWindow> window = startShown(QSize(1280, 800));
+        const std::unique_ptr<VeMainWindow> window = WindowFixture::startShown(QSize(1280, 800));
         Ve::language = language;
         QVERIFY(window);
         auto *library = window->findChild<VeLibrary *>();

@@ -10,7 +10,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSize>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace WindowFixture {
 
@@ -52,6 +54,18 @@ std::unique_ptr<VeMainWindow> makeWindow()
     answerUpdateQuestion();
     auto window = std::make_unique<VeMainWindow>();
     QCoreApplication::processEvents();
+    return window;
+}
+
+std::unique_ptr<VeMainWindow> startShown(const QSize &size)
+{
+    Ve::hasSplashScreen = false;
+    answerUpdateQuestion();
+    auto window = std::make_unique<VeMainWindow>();
+    window->resize(size);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()) || !QTest::qWaitFor([] { return veApp->isStarted(); }, 10000))
+        return nullptr;
     return window;
 }
 

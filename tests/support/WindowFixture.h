@@ -6,6 +6,7 @@
 #include <memory>
 
 class QObject;
+class QSize;
 class QTemporaryDir;
 class VeAction;
 class VeMainWindow;
@@ -25,6 +26,9 @@ void answerUpdateQuestion();
 void answerUpdateQuestionOfBuiltWindow();
 // A window after its deferred start.
 std::unique_ptr<VeMainWindow> makeWindow();
+// A window as on a first start without splash screen, shown at the size and started (its
+// drawing from the default template, the library loaded); null when it did not get there.
+std::unique_ptr<VeMainWindow> startShown(const QSize &size);
 // The nth action of the window (in its order of children) that carries the text.
 VeAction *findAction(const QObject &window, const QString &text, int nth = 0);
 
