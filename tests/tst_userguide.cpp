@@ -15,14 +15,15 @@
 #include "mainwindow/VeProgram.h"
 #include "views/VeViewEdit.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
-#include <QDialog>
 #include <QFile>
 #include <QPrintDialog>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include <memory>
@@ -178,6 +179,26 @@ private slots:
         const QStringList refs = matches(project, QStringLiteral("ref=\"([^\"#]*)"));
         for (const QString &ref : refs)
             QVERIFY2(present.contains(ref), qPrintable(ref));
+    }
+
+    // The program's own help window shows the pictures, not their names.
+    void helpWindowShowsThePictures_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << QStringLiteral("de");
+        QTest::newRow("English") << QStringLiteral("en");
+    }
+
+    void helpWindowShowsThePictures()
+    {
+        QFETCH(QString, language);
+        VeHelpWindow guide(nullptr, Ve::helpDir() + QLatin1Char('/') + folderOf(language), QStringLiteral("index.html"));
+        QVERIFY(guide.showPage(QStringLiteral("start.html")));
+        auto *browser = guide.findChild<QTextBrowser *>();
+        QVERIFY(browser);
+        const QVariant picture = browser->document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("images/window.png")));
+        QVERIFY(picture.isValid());
+        QVERIFY(picture.value<QImage>().width() > 400 || picture.value<QPixmap>().width() > 400);
     }
 
     void f1OpensThePageOfTheTool_data()
