@@ -53,7 +53,7 @@ QStringList pagesOf(const QString &folder)
     return QDir(GUIDE + QLatin1Char('/') + folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
 }
 
-// The folder of the language's pages below the guide's "pages".
+// The folder of the language's pages within the guide's folder.
 QString folderOf(const QString &language)
 {
     return language == QLatin1String("de") ? QStringLiteral("pages") : QStringLiteral("pages/en");
