@@ -6,7 +6,6 @@
 // and must show something and stay small.
 #include "CoolingCircuit.h"
 #include "DialogMakers.h"
-#include "TestEnvironment.h"
 #include "WindowFixture.h"
 #include "app/VeApplication.h"
 #include "app/VeFolders.h"
@@ -15,7 +14,6 @@
 #include "edit/VeLibrary.h"
 #include "export/VeExportDialog.h"
 #include "mainwindow/VeMainWindow.h"
-#include "mainwindow/VeProgram.h"
 #include "model/VeDocument.h"
 #include "model/VePage.h"
 #include "views/VeViewEdit.h"
@@ -99,10 +97,7 @@ class TestGuidePictures : public QObject
 private slots:
     void initTestCase()
     {
-        TestEnvironment::init();
-        VeProgram::setIdentity(*veApp);
-        Ve::customLibraryDir.clear();
-        Ve::customTemplateDir.clear();
+        WindowFixture::initWithStarterData();
         QVERIFY(m_Dir.isValid());
         m_Pages = qEnvironmentVariable("VELIN_GUIDE_PICTURES");
         if (m_Pages.isEmpty())

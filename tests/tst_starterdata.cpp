@@ -1,5 +1,4 @@
 #include "CoolingCircuit.h"
-#include "TestEnvironment.h"
 #include "WindowFixture.h"
 #include "app/VeApplication.h"
 #include "app/VeFolders.h"
@@ -15,7 +14,6 @@
 #include "model/VePage.h"
 #include "edit/VeLibrary.h"
 #include "mainwindow/VeMainWindow.h"
-#include "mainwindow/VeProgram.h"
 #include "splash/TaSplashScreen.h"
 #include "views/VeViewEdit.h"
 #include "views/VeViewLibrary.h"
@@ -96,10 +94,7 @@ class TestStarterData : public QObject
 private slots:
     void initTestCase()
     {
-        TestEnvironment::init();
-        VeProgram::setIdentity(*veApp);
-        Ve::customLibraryDir.clear();
-        Ve::customTemplateDir.clear();
+        WindowFixture::initWithStarterData();
     }
 
     void foldersNameTheirDefault_data()

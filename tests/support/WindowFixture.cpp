@@ -32,6 +32,14 @@ void init(const QTemporaryDir &dir)
     Ve::customWorkspaceDir = dir.path();
 }
 
+void initWithStarterData()
+{
+    TestEnvironment::init();
+    VeProgram::setIdentity(*veApp);
+    Ve::customLibraryDir.clear();
+    Ve::customTemplateDir.clear();
+}
+
 void answerUpdateQuestion()
 {
     // The first start's question about update checks comes 2.5 s after the start, which a

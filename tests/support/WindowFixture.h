@@ -18,6 +18,8 @@ namespace WindowFixture {
 // Gives the program its identity and points the template folder (empty) and the workspace
 // into dir.
 void init(const QTemporaryDir &dir);
+// Gives the program its identity with the library and the templates that come with it.
+void initWithStarterData();
 // Answers the first start's question about update checks before a window is built, for a
 // test that builds its window itself.
 void answerUpdateQuestion();
