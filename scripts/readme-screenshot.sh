@@ -8,24 +8,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 build=${BUILD:-build-test}
-program=$build/tests/tst_starterdata
-if [ ! -x "$program" ]; then
-    echo "$program is missing: build the tree first" >&2
-    exit 1
-fi
-if ! command -v xvfb-run >/dev/null 2>&1; then
-    echo "xvfb-run is missing (package xvfb)" >&2
-    exit 1
-fi
 out=$(pwd)/doc/using-ve-lin.png
 mkdir -p doc
-# A home of its own: the editor starts as on its first day, without the user's settings.
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-mkdir -p "$home/config" "$home/data" "$home/cache" "$home/runtime"
-chmod 700 "$home/runtime"
-HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
-XDG_RUNTIME_DIR=$home/runtime QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none LANG=de_DE.UTF-8 \
-QT_SCALE_FACTOR=2 ASAN_OPTIONS=detect_leaks=0 VELIN_README_SCREENSHOT=$out \
-    xvfb-run -a -s "-screen 0 2560x1600x24" "$program" readmeScreenshot
+QT_SCALE_FACTOR=2 VELIN_README_SCREENSHOT=$out \
+    sh scripts/on-virtual-screen.sh "$build/tests/tst_starterdata" 2560x1600x24 readmeScreenshot
 echo "written: $out"

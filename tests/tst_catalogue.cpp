@@ -27,7 +27,9 @@ namespace {
 std::unique_ptr<VeMainWindow> makeWindow()
 {
     Ve::hasSplashScreen = false;
-    return std::make_unique<VeMainWindow>();
+    auto window = std::make_unique<VeMainWindow>();
+    WindowFixture::answerUpdateQuestionOfBuiltWindow();
+    return window;
 }
 
 // The platform's key, or the one the other platforms give where it has none.

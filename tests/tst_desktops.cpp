@@ -1,5 +1,6 @@
 #include "MessageBoxResponder.h"
 #include "TestEnvironment.h"
+#include "WindowFixture.h"
 #include "app/VeApplication.h"
 #include "app/VeSettings.h"
 #include "app/VeSettingsVariables.h"
@@ -57,6 +58,7 @@ std::unique_ptr<VeMainWindow> makeWindow()
 {
     Ve::hasSplashScreen = false;
     auto window = std::make_unique<VeMainWindow>();
+    WindowFixture::answerUpdateQuestionOfBuiltWindow();
     provideToolBars(*window);
     window->initDesktops();
     return window;
@@ -255,6 +257,7 @@ private slots:
         Ve::userShowRuler = true;
         Ve::hasSplashScreen = false;
         VeMainWindow window;
+        WindowFixture::answerUpdateQuestionOfBuiltWindow();
         QTRY_VERIFY(veApp->isStarted());
         provideToolBars(window);
         MessageBoxResponder boxes({QMessageBox::Yes});

@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "WindowFixture.h"
 #include "app/VeApplication.h"
 #include "app/VeSettings.h"
 #include "app/VeSettingsVariables.h"
@@ -110,6 +111,7 @@ void TestGeometryToolBar::makeWindow()
     m_Window.reset();
     Ve::hasSplashScreen = false;
     m_Window = std::make_unique<VeMainWindow>();
+    WindowFixture::answerUpdateQuestionOfBuiltWindow();
     // The deferred start.
     QCoreApplication::processEvents();
     m_Window->resize(1400, 900);

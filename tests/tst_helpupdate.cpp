@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 #include "WindowFixture.h"
 #include "app/VeApplication.h"
+#include "app/VeContextHelp.h"
 #include "app/VeFolders.h"
 #include "app/VeSettings.h"
 #include "app/VeSettingsVariables.h"
@@ -12,6 +13,7 @@
 #include "widgets/TaUpdateDialog.h"
 
 #include <QAbstractEventDispatcher>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -208,6 +210,54 @@ private slots:
         QFile::remove(standIn());
     }
 
+    // In the English interface the viewer gets the collection that starts on the English
+    // contents page; another page of the guide is asked for by its address.
+    void helpViewerGetsTheEnglishCollection_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("arguments");
+        const QString german = Ve::helpDir() + QStringLiteral("/VE-LIN.qhc");
+        const QString english = Ve::helpDir() + QStringLiteral("/VE-LIN_en.qhc");
+        const QString remote = QStringLiteral("-enableRemoteControl");
+        const QString url = QStringLiteral("qthelp://com.tarvobrek.ve-lin/doc/");
+        QTest::newRow("German contents") << QStringLiteral("de") << QStringLiteral("index.html")
+                                         << QStringList({QStringLiteral("-collectionFile"), german, remote});
+        QTest::newRow("English contents") << QStringLiteral("en") << QStringLiteral("index.html")
+                                          << QStringList({QStringLiteral("-collectionFile"), english, remote});
+        QTest::newRow("English export") << QStringLiteral("en") << QStringLiteral("formats.html#export")
+                                        << QStringList({QStringLiteral("-collectionFile"), english, remote,
+                                                        QStringLiteral("-showUrl"),
+                                                        url + QStringLiteral("pages/en/formats.html#export")});
+    }
+
+    void helpViewerGetsTheEnglishCollection()
+    {
+#ifdef VELIN_HELP_COLLECTION
+        QFETCH(QString, language);
+        QFETCH(QString, page);
+        QFETCH(QStringList, arguments);
+        writeStandIn();
+        auto window = checkingWindow();
+        const QStringList before = viewerLogs();
+        Ve::language = language;
+        auto *dialog = new QDialog(window.get());
+        Ve::setContextHelp(dialog, page);
+        Ve::helpShower()(dialog, Ve::contextHelp(dialog));
+        Ve::language = QStringLiteral("de");
+        QTRY_COMPARE(viewerLogs().size(), before.size() + 1);
+        QString log;
+        for (const QString &name : viewerLogs()) {
+            if (!before.contains(name))
+                log = m_Dir.filePath(name);
+        }
+        QTRY_COMPARE(lines(log), arguments);
+        QFile::remove(standIn());
+#else
+        QSKIP("the help collection is not built here (no qhelpgenerator)");
+#endif
+    }
+
     // The program never deletes its window; closing it must still end the viewer.
     void closingTheWindowEndsTheViewer()
     {
@@ -253,22 +303,33 @@ private slots:
         guide->close();
     }
 
+    void helpCollectionLiesInTheHelpFolder_data()
+    {
+        QTest::addColumn<QString>("collection");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("German") << QStringLiteral("VE-LIN.qhc") << QStringLiteral("pages/index.html");
+        QTest::newRow("English") << QStringLiteral("VE-LIN_en.qhc") << QStringLiteral("pages/en/index.html");
+    }
+
     void helpCollectionLiesInTheHelpFolder()
     {
 #ifdef VELIN_HELP_COLLECTION
-        QFile collection(Ve::helpDir() + QStringLiteral("/VE-LIN.qhc"));
-        QVERIFY2(collection.open(QIODevice::ReadOnly), qPrintable(collection.fileName()));
-        QCOMPARE(collection.read(16), QByteArray("SQLite format 3\0", 16));
+        QFETCH(QString, collection);
+        QFETCH(QString, start);
+        QFile file(Ve::helpDir() + QLatin1Char('/') + collection);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QCOMPARE(file.read(16), QByteArray("SQLite format 3\0", 16));
         QVERIFY(QFileInfo::exists(Ve::helpDir() + QStringLiteral("/ve-lin.qch")));
 #ifdef VELIN_QT_HELP
-        // The viewer opens on the start page and Home shows it: both must name a page the
-        // collection holds.
-        QHelpEngineCore engine(collection.fileName());
+        // The viewer opens on the start page and Home shows it: both name the contents page of
+        // the collection's language, which the collection holds.
+        QHelpEngineCore engine(file.fileName());
         QVERIFY(engine.setupData());
         // The help generator keeps the start page as the page shown first, Home as the default.
         for (const char *key : {"LastShownPages", "defaultHomepage"}) {
             const QUrl page(engine.customValue(QLatin1String(key)).toString());
             QVERIFY2(page.isValid() && page.scheme() == QLatin1String("qthelp"), key);
+            QVERIFY2(page.path().endsWith(QLatin1Char('/') + start), qPrintable(page.toString()));
             const QByteArray html = engine.fileData(page);
             QVERIFY2(html.contains("<html") || html.contains("<HTML"), qPrintable(page.toString()));
         }

@@ -1,5 +1,6 @@
 #include "MessageBoxResponder.h"
 #include "TestEnvironment.h"
+#include "WindowFixture.h"
 #include "app/VeApplication.h"
 #include "app/VeSettings.h"
 #include "app/VeSettingsVariables.h"
@@ -38,7 +39,9 @@ namespace {
 std::unique_ptr<VeMainWindow> makeWindow()
 {
     Ve::hasSplashScreen = false;
-    return std::make_unique<VeMainWindow>();
+    auto window = std::make_unique<VeMainWindow>();
+    WindowFixture::answerUpdateQuestionOfBuiltWindow();
+    return window;
 }
 
 // What the status bar shows in its labels, joined.
@@ -188,6 +191,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         VeMainWindow window;
+        WindowFixture::answerUpdateQuestionOfBuiltWindow();
         TaSplashScreen *splash = window.splashScreen();
         QVERIFY(splash);
         QVERIFY(splash->isVisible());
@@ -214,6 +218,7 @@ private slots:
     {
         Ve::hasSplashScreen = true;
         VeMainWindow window;
+        WindowFixture::answerUpdateQuestionOfBuiltWindow();
         QPointer<TaSplashScreen> splash(window.splashScreen());
         window.show();
         QTRY_VERIFY(veApp->isStarted());
@@ -258,6 +263,7 @@ private slots:
         QVERIFY(expected);
         Ve::hasSplashScreen = true;
         VeMainWindow window;
+        WindowFixture::answerUpdateQuestionOfBuiltWindow();
         TaSplashScreen *splash = window.splashScreen();
         QVERIFY(splash);
         QVERIFY2((splash->geometry().center() - expected->geometry().center()).manhattanLength() <= 2,

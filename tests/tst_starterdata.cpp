@@ -1,4 +1,4 @@
-#include "TestEnvironment.h"
+#include "CoolingCircuit.h"
 #include "WindowFixture.h"
 #include "app/VeApplication.h"
 #include "app/VeFolders.h"
@@ -14,7 +14,6 @@
 #include "model/VePage.h"
 #include "edit/VeLibrary.h"
 #include "mainwindow/VeMainWindow.h"
-#include "mainwindow/VeProgram.h"
 #include "splash/TaSplashScreen.h"
 #include "views/VeViewEdit.h"
 #include "views/VeViewLibrary.h"
@@ -66,85 +65,6 @@ int inkOf(const QIcon &icon)
     return ink;
 }
 
-// The library symbol with the given description, or null.
-VeItem *librarySymbol(VeDocument *library, const QString &name)
-{
-    for (int i = 0; i < library->count(); ++i) {
-        for (VeItem *item : library->at(i)->topLevelItems(Qt::AscendingOrder)) {
-            if (item->m_Props.info == name)
-                return item;
-        }
-    }
-    return nullptr;
-}
-
-// The scene point of a symbol's connection, counted in drawing order.
-QPointF connectionOf(VeItem *symbol, int index)
-{
-    int found = 0;
-    for (VeItem *member : static_cast<VeItemGroup *>(symbol)->groupItems()) {
-        if (member->m_Props.name != QLatin1String("Anschluss"))
-            continue;
-        if (found++ == index) {
-            const VePainterPath path = static_cast<VeItemPolygon *>(member)->scenePath();
-            return path.elementAt(path.elementCount() - 1);
-        }
-    }
-    return QPointF();
-}
-
-// A small cooling circuit on the shown page: copies of the library's symbols placed by their
-// connections, joined by pipes.
-class Circuit
-{
-public:
-    Circuit(VeDocument *library, VePage *page)
-        : m_Library(library)
-        , m_Page(page)
-    {
-    }
-
-    // The symbol's connection `index` lands on the point.
-    VeItem *place(const QString &name, int index, const QPointF &at)
-    {
-        VeItem *source = librarySymbol(m_Library, name);
-        if (!source)
-            return nullptr;
-        VeItem *copy = source->clone(nullptr);
-        m_Page->insertItem(copy, nullptr, 0, m_Z++, source->pos(), true, false);
-        // The copy stands where the symbol stands in the library.
-        copy->setPos(copy->pos() + at - connectionOf(source, index));
-        return copy;
-    }
-
-    void pipe(const QList<QPointF> &points, double width = 2.0)
-    {
-        QPainterPath path(points.first());
-        for (int i = 1; i < points.size(); ++i)
-            path.lineTo(points.at(i));
-        auto *line = new VeItemPolygon(path, false);
-        VePen pen;
-        pen.setDefaults();
-        pen.setWidth(width);
-        line->replaceStyle(&pen, nullptr);
-        m_Page->insertItem(line, nullptr, 0, m_Z++, QPointF(), true, false);
-    }
-
-    void label(const QString &text, const QPointF &at)
-    {
-        VeFont font;
-        font.setPixelSize(13);
-        VeItemText *item = VeItemText::fromPlainText(text, font);
-        item->replaceStyle(nullptr, nullptr);
-        m_Page->insertItem(item, nullptr, 0, m_Z++, at, true, false);
-    }
-
-private:
-    VeDocument *m_Library;
-    VePage *m_Page;
-    double m_Z = 0;
-};
-
 // Collects the first line of the splash screen each time it is painted.
 class SplashLines : public QObject
 {
@@ -171,27 +91,10 @@ class TestStarterData : public QObject
 {
     Q_OBJECT
 
-    // A window without splash screen at the size, shown and started; null when it did not
-    // get there.
-    static std::unique_ptr<VeMainWindow> startShown(const QSize &size)
-    {
-        Ve::hasSplashScreen = false;
-        WindowFixture::answerUpdateQuestion();
-        auto window = std::make_unique<VeMainWindow>();
-        window->resize(size);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()) || !QTest::qWaitFor([] { return veApp->isStarted(); }, 10000))
-            return nullptr;
-        return window;
-    }
-
 private slots:
     void initTestCase()
     {
-        TestEnvironment::init();
-        VeProgram::setIdentity(*veApp);
-        Ve::customLibraryDir.clear();
-        Ve::customTemplateDir.clear();
+        WindowFixture::initWithStarterData();
     }
 
     void foldersNameTheirDefault_data()
@@ -334,7 +237,7 @@ private slots:
     // the normal font size, however narrow the stored layout had it.
     void libraryDockOpensWide()
     {
-        const std::unique_ptr<VeMainWindow> window = startShown(QSize(1600, 1000));
+        const std::unique_ptr<VeMainWindow> window = WindowFixture::startShown(QSize(1600, 1000));
         QVERIFY(window);
         auto *library = window->findChild<VeLibrary *>();
         QVERIFY(library && library->isVisible() && !library->isEmpty());
@@ -360,7 +263,7 @@ private slots:
     {
         const QString language = Ve::language;
         Ve::language = QStringLiteral("en");
-        const std::unique_ptr<VeMainWindow> window = startShown(QSize(1280, 800));
+        const std::unique_ptr<VeMainWindow> window = WindowFixture::startShown(QSize(1280, 800));
         QVERIFY(window);
         auto *library = window->findChild<VeLibrary *>();
         Ve::language = language;
@@ -416,7 +319,7 @@ private slots:
         // The picture shows the German interface, whatever the machine's locale.
         const QString language = Ve::language;
         Ve::language = QStringLiteral("de");
-        const std::unique_ptr<VeMainWindow> window = startShown(QSize(1280, 800));
+        const std::unique_ptr<VeMainWindow> window = WindowFixture::startShown(QSize(1280, 800));
         Ve::language = language;
         QVERIFY(window);
         auto *library = window->findChild<VeLibrary *>();
@@ -424,27 +327,7 @@ private slots:
         window->resizeDocks({library}, {330}, Qt::Horizontal);
 
         VePage *page = window->document()->at(0);
-        Circuit circuit(library->document(), page);
-        const double y = 400;
-        QVERIFY(circuit.place(QStringLiteral("Tank mit Kegeldach"), 2, QPointF(300, y)));
-        QVERIFY(circuit.place(QStringLiteral("Absperrschieber"), 0, QPointF(340, y)));
-        QVERIFY(circuit.place(QStringLiteral("Kreiselpumpe (Pumpe allgemein)"), 0, QPointF(440, y)));
-        QVERIFY(circuit.place(QStringLiteral("Stellventil mit Membranantrieb"), 0, QPointF(570, 300)));
-        QVERIFY(circuit.place(QStringLiteral("Wärmeübertrager allgemein"), 0, QPointF(670, 300)));
-        QVERIFY(circuit.place(QStringLiteral("Temperaturanzeige örtlich"), 0, QPointF(500, 180)));
-        circuit.pipe({QPointF(300, y), QPointF(340, y)});
-        circuit.pipe({QPointF(400, y), QPointF(440, y)});
-        circuit.pipe({QPointF(500, y), QPointF(530, y), QPointF(530, 300), QPointF(570, 300)});
-        circuit.pipe({QPointF(630, 300), QPointF(670, 300)});
-        circuit.pipe({QPointF(730, 300), QPointF(780, 300), QPointF(780, 220), QPointF(230, 220), QPointF(230, 320)});
-        circuit.pipe({QPointF(700, 270), QPointF(700, 240)});
-        circuit.pipe({QPointF(700, 330), QPointF(700, 370)});
-        circuit.pipe({QPointF(500, 180), QPointF(500, 220)}, 1.0);
-        circuit.label(QStringLiteral("B 1"), QPointF(190, 430));
-        circuit.label(QStringLiteral("P 1"), QPointF(455, 425));
-        circuit.label(QStringLiteral("W 1"), QPointF(710, 315));
-        circuit.label(QStringLiteral("Kühlwasser"), QPointF(710, 350));
-        page->updateItemsRect();
+        QVERIFY(CoolingCircuit::draw(library->document(), page));
         window->viewEdit()->zoomRect(page->itemsRect().adjusted(-120, -80, 120, 80));
         QCoreApplication::processEvents();
 

@@ -2,6 +2,7 @@
 #include "LibraryFixture.h"
 #include "MessageBoxResponder.h"
 #include "TestEnvironment.h"
+#include "WindowFixture.h"
 #include "app/VeApplication.h"
 #include "app/VeFolders.h"
 #include "app/VeSettings.h"
@@ -46,11 +47,14 @@
 
 namespace {
 
-// A window as the deferred start will find it; the test waits for the start itself.
+// A window as the deferred start will find it; the test waits for the start itself. A test
+// that wants the first start's update question asks for it after the window is built.
 std::unique_ptr<VeMainWindow> makeWindow()
 {
     Ve::hasSplashScreen = false;
-    return std::make_unique<VeMainWindow>();
+    auto window = std::make_unique<VeMainWindow>();
+    WindowFixture::answerUpdateQuestionOfBuiltWindow();
+    return window;
 }
 
 // A store written by this version, holding the given keys besides the mark.
@@ -950,6 +954,7 @@ private slots:
         });
         Ve::hasSplashScreen = true;
         VeMainWindow window;
+        WindowFixture::answerUpdateQuestionOfBuiltWindow();
         shown = &window;
         window.library()->setFileName(libraryFile);
         QTRY_VERIFY(veApp->isStarted());
@@ -962,9 +967,9 @@ private slots:
     // The automatic check's first-start question is what shows that the check ran.
     void autoCheckDelay()
     {
-        Ve::updateAutoCheck = -1;
         MessageBoxResponder boxes({QMessageBox::No});
         auto window = makeWindow();
+        Ve::updateAutoCheck = -1;
         QTRY_VERIFY(veApp->isStarted());
         QElapsedTimer clock;
         clock.start();

@@ -1,5 +1,6 @@
 #include "dialogs/VeCharDialog.h"
 
+#include "app/VeContextHelp.h"
 #include "app/VeIcons.h"
 #include "controls/CharScrollArea.h"
 #include "controls/VeCharWidget.h"
@@ -12,6 +13,7 @@ VeCharDialog::VeCharDialog(QWidget *parent)
     : VeDialog(parent), m_ScrollArea(new CharScrollArea(this)), m_CharWidget(new VeCharWidget(this)),
       m_NoFontMerging(new QCheckBox(tr("Nur Zeichen aus aktueller Schrift darstellen"), this))
 {
+    Ve::setContextHelp(this, QStringLiteral("tools.html#text"));
     // The scroll area keeps the grid at its own size.
     m_ScrollArea->setWidget(m_CharWidget);
     m_NoFontMerging->setChecked(false);

@@ -1,5 +1,6 @@
 #include "dialogs/VeDecryptDialog.h"
 
+#include "app/VeContextHelp.h"
 #include "widgets/TaWidgets.h"
 #include "ui_VeDecryptDialog.h"
 
@@ -8,6 +9,7 @@ VeDecryptDialog::VeDecryptDialog(QWidget *parent)
     , ui(new Ui_VeDecryptDialog)
 {
     ui->setupUi(this);
+    Ve::setContextHelp(this, QStringLiteral("formats.html#protection"));
     setAcceptableSize();
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/VeEncryptDialog.h"
 
+#include "app/VeContextHelp.h"
 #include "widgets/TaWidgets.h"
 #include "ui_VeEncryptDialog.h"
 
@@ -17,6 +18,7 @@ VeEncryptDialog::VeEncryptDialog(QWidget *parent)
     , ui(new Ui_VeEncryptDialog)
 {
     ui->setupUi(this);
+    Ve::setContextHelp(this, QStringLiteral("formats.html#protection"));
     setAcceptableSize();
     connect(ui->encryptButton, &QPushButton::clicked, this, &VeEncryptDialog::encrypt);
     ui->buttonBox->button(QDialogButtonBox::Ok)->setToolTip(tr("Übernehmen ohne zu verschlüsseln"));

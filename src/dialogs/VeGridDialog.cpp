@@ -1,5 +1,6 @@
 #include "dialogs/VeGridDialog.h"
 
+#include "app/VeContextHelp.h"
 #include "model/VeDocument.h"
 #include "model/VePage.h"
 
@@ -32,6 +33,7 @@ VeGridDialog::VeGridDialog(QWidget *parent, VePage *page)
     : VeDialog(parent)
 {
     setupUi(this);
+    Ve::setContextHelp(this, QStringLiteral("window.html#rulers"));
     setAcceptableSize();
     colorComboBox->setupGrey();
     for (QRadioButton *radio : {dotGridTypeRadio, crossGridTypeRadio, lineGridTypeRadio})

@@ -1,5 +1,6 @@
 #include "dialogs/VeGuideLineDialog.h"
 
+#include "app/VeContextHelp.h"
 #include "core/VeUnits.h"
 #include "model/VeGuideLine.h"
 #include "model/VePage.h"
@@ -23,6 +24,7 @@ VeGuideLineDialog::VeGuideLineDialog(QWidget *parent)
     : VeDialog(parent)
 {
     setupUi(this);
+    Ve::setContextHelp(this, QStringLiteral("window.html#rulers"));
     setAcceptableSize();
     colorComboBox->setup();
 }

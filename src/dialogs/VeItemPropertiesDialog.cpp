@@ -1,5 +1,6 @@
 #include "dialogs/VeItemPropertiesDialog.h"
 
+#include "app/VeContextHelp.h"
 #include "items/VeItem.h"
 #include "model/VePage.h"
 
@@ -25,6 +26,7 @@ VeItemPropertiesDialog::VeItemPropertiesDialog(QWidget *parent, VeItem *item)
     : VeDialog(parent)
 {
     setupUi(this);
+    Ve::setContextHelp(this, QStringLiteral("library.html#own"));
     setAcceptableSize();
     // The size grip lets the user widen the editors.
     setWindowFlags(windowFlags() & ~Qt::MSWindowsFixedSizeDialogHint);

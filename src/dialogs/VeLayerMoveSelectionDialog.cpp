@@ -1,5 +1,6 @@
 #include "dialogs/VeLayerMoveSelectionDialog.h"
 
+#include "app/VeContextHelp.h"
 #include "dialogs/VeObjectsTable.h"
 #include "model/VeLayer.h"
 #include "ui_VeLayerMoveSelectionDialog.h"
@@ -11,6 +12,7 @@ VeLayerMoveSelectionDialog::VeLayerMoveSelectionDialog(QWidget *parent)
     , ui(new Ui_VeLayerMoveSelectionDialog)
 {
     ui->setupUi(this);
+    Ve::setContextHelp(this, QStringLiteral("window.html#layers"));
     setAcceptableSize();
     if (isSizeGripEnabled())
         setWindowFlags(windowFlags() & ~Qt::MSWindowsFixedSizeDialogHint);

@@ -1,5 +1,6 @@
 #include "dialogs/VeLayerPropertiesDialog.h"
 
+#include "app/VeContextHelp.h"
 #include "app/VeIcons.h"
 #include "core/VeUnits.h"
 #include "model/VeLayer.h"
@@ -26,6 +27,7 @@ VeLayerPropertiesDialog::VeLayerPropertiesDialog(QWidget *parent)
     , ui(new Ui_VeLayerPropertiesDialog)
 {
     ui->setupUi(this);
+    Ve::setContextHelp(this, QStringLiteral("window.html#layers"));
     setAcceptableSize();
     if (isSizeGripEnabled())
         setWindowFlags(windowFlags() & ~Qt::MSWindowsFixedSizeDialogHint);

@@ -1,5 +1,6 @@
 #include "dialogs/VeLayersOrderDialog.h"
 
+#include "app/VeContextHelp.h"
 #include "dialogs/VeObjectsTable.h"
 #include "model/VeLayer.h"
 #include "ui_VeLayersOrderDialog.h"
@@ -9,6 +10,7 @@ VeLayersOrderDialog::VeLayersOrderDialog(QWidget *parent)
     , ui(new Ui_VeLayersOrderDialog)
 {
     ui->setupUi(this);
+    Ve::setContextHelp(this, QStringLiteral("window.html#layers"));
     initTable(ui->layersTable, ui->upButton, ui->downButton);
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/VeOptionsDialog.h"
 
+#include "app/VeContextHelp.h"
 #include "app/VeFolders.h"
 #include "app/VeSettingsVariables.h"
 #include "core/VeContrast.h"
@@ -23,6 +24,7 @@ VeOptionsDialog::VeOptionsDialog(QWidget *parent)
     , ui(new Ui_VeOptionsDialog)
 {
     ui->setupUi(this);
+    Ve::setContextHelp(this, QStringLiteral("options.html"));
 
     connect(ui->libraryDirButton, &QPushButton::clicked, this, &VeOptionsDialog::chooseLibraryDir);
     connect(ui->defLibraryDirButton, &QPushButton::clicked, this, &VeOptionsDialog::chooseDefLibraryDir);

@@ -1,5 +1,6 @@
 #include "dialogs/VePagePropertiesDialog.h"
 
+#include "app/VeContextHelp.h"
 #include "controls/VeComboBox.h"
 #include "model/VeDocument.h"
 #include "model/VePage.h"
@@ -54,6 +55,7 @@ VePagePropertiesDialog::VePagePropertiesDialog(QWidget *parent, VePage *page, Ve
     , m_Page(page)
 {
     m_Ui->setupUi(this);
+    Ve::setContextHelp(this, QStringLiteral("window.html#pages"));
 
     m_Validator = new QDoubleValidator(Ve::PAGE_SIZE_MIN, Ve::PAGE_SIZE_MAX, 1, this);
     m_Validator->setNotation(QDoubleValidator::StandardNotation);

@@ -1,5 +1,6 @@
 #include "dialogs/VePagesOrderDialog.h"
 
+#include "app/VeContextHelp.h"
 #include "dialogs/VeObjectsTable.h"
 #include "model/VePage.h"
 #include "ui_VePagesOrderDialog.h"
@@ -9,6 +10,7 @@ VePagesOrderDialog::VePagesOrderDialog(QWidget *parent)
     , ui(new Ui_VePagesOrderDialog)
 {
     ui->setupUi(this);
+    Ve::setContextHelp(this, QStringLiteral("window.html#pages"));
     initTable(ui->pagesTable, ui->upButton, ui->downButton);
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/VeSnapToDialog.h"
 
+#include "app/VeContextHelp.h"
 #include "model/VeDocument.h"
 #include "model/VePage.h"
 
@@ -23,6 +24,7 @@ VeSnapToDialog::VeSnapToDialog(QWidget *parent, VePage *page)
     : VeDialog(parent)
 {
     setupUi(this);
+    Ve::setContextHelp(this, QStringLiteral("tools.html#snap"));
     setAcceptableSize();
     setPage(page);
 }

@@ -1,5 +1,6 @@
 #include "docprops/DocumentPropertiesDialog.h"
 
+#include "app/VeContextHelp.h"
 #include "docprops/EditNamesDialog.h"
 #include "widgets/TaWidgets.h"
 
@@ -18,6 +19,7 @@ DocumentPropertiesDialog::DocumentPropertiesDialog(const DocumentProperties &pro
     , m_DefaultNameTypes(properties.defaultNameTypes())
 {
     setupUi(this);
+    Ve::setContextHelp(this, QStringLiteral("formats.html#properties"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     QIcon icon;
     for (int size : {16, 20, 22, 24})

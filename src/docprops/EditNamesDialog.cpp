@@ -1,5 +1,6 @@
 #include "docprops/EditNamesDialog.h"
 
+#include "app/VeContextHelp.h"
 #include "widgets/TaWidgets.h"
 
 int EditNamesDialog::sm_LastWidth = 0;
@@ -11,6 +12,7 @@ EditNamesDialog::EditNamesDialog(const QMap<QString, CustomProperty::Type> &name
     , m_DefaultNameTypes(defaultNameTypes)
 {
     setupUi(this);
+    Ve::setContextHelp(this, QStringLiteral("formats.html#properties"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     connect(addRowButton, &QPushButton::clicked, nameTypeTable, &NameTypeTable::addRowLater);
     connect(deleteRowButton, &QPushButton::clicked, nameTypeTable, &NameTypeTable::deleteRow);

@@ -1,5 +1,6 @@
 #include "export/VeExportDialog.h"
 
+#include "app/VeContextHelp.h"
 #include "app/VeFolders.h"
 #include "app/VeSettingsVariables.h"
 #include "core/FileUtility.h"
@@ -44,6 +45,7 @@ VeExportDialog::VeExportDialog(QWidget *parent, const QString &fileName, QSize p
     , m_PageSize(pageSize)
 {
     setupUi(this);
+    Ve::setContextHelp(this, QStringLiteral("formats.html#export"));
     setAcceptableSize();
     if (isSizeGripEnabled())
         setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);

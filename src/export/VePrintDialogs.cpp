@@ -1,9 +1,13 @@
 #include "export/VePrintDialogs.h"
 
+#include "app/VeContextHelp.h"
+
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 
 namespace {
+
+const QString PRINT_HELP = QStringLiteral("formats.html#print");
 
 VePrintDialogs::PrintResponder &currentPrintResponder()
 {
@@ -41,6 +45,7 @@ VePrintDialogs::PreviewResponder VePrintDialogs::previewResponder()
 
 int VePrintDialogs::exec(QPrintDialog &dialog)
 {
+    Ve::setContextHelp(&dialog, PRINT_HELP);
     // Copied: a responder may install another one while it answers.
     const PrintResponder answer = currentPrintResponder();
     return answer ? answer(dialog) : dialog.exec();
@@ -48,6 +53,7 @@ int VePrintDialogs::exec(QPrintDialog &dialog)
 
 int VePrintDialogs::exec(QPrintPreviewDialog &dialog)
 {
+    Ve::setContextHelp(&dialog, PRINT_HELP);
     const PreviewResponder answer = currentPreviewResponder();
     return answer ? answer(dialog) : dialog.exec();
 }

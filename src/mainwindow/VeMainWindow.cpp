@@ -161,6 +161,7 @@ void VeMainWindow::installDialogs()
             return VeFileDialog::getOpenFileName(parent, caption, dir, filter, nullptr, QFileDialog::Options(),
                                                  PICTURE_PLACES);
         });
+    installHelpShower();
 }
 
 void VeMainWindow::connectHoveredActions()

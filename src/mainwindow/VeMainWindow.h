@@ -924,10 +924,13 @@ private:
     SaveTarget checkSaveTarget(const QString &fileName, bool setCurrent, std::unique_ptr<QLockFile> &lock);
     void reloadLibraryAfterSave(const QString &fileName);
     // The guide's page (a file name with an optional anchor) in the toolkit's help viewer,
-    // or in the program's own help window when the viewer or the collection is missing.
-    void showHelp(const QString &page);
+    // or in the program's own help window when the viewer or the collection is missing;
+    // from names the window that asked, the main window or a dialog.
+    void showHelp(const QString &page, QWidget *from = nullptr);
     bool startHelpViewer(const QString &collection, const QString &page);
-    void showHelpWindow(const QString &page);
+    void showHelpWindow(const QString &page, QWidget *owner);
+    // The dialogs' help key shows their pages through this window.
+    void installHelpShower();
     // Widens the library dock to the width its page needs, at most half the window; a wider
     // dock stays as it is.
     void fitLibraryDock();

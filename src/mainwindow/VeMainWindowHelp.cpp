@@ -1,6 +1,7 @@
 #include "mainwindow/VeMainWindow.h"
 
 #include "app/VeApplication.h"
+#include "app/VeContextHelp.h"
 #include "app/VeFolders.h"
 #include "app/VeInstallation.h"
 #include "app/VeSettingsVariables.h"
@@ -10,9 +11,11 @@
 #include "widgets/TaWidgets.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 
 namespace {
@@ -30,12 +33,31 @@ QString helpPagesFolder()
     return Ve::language != QLatin1String("de") && QFileInfo(english).isDir() ? english : german;
 }
 
+// The collection whose start and home page is the contents page of the interface language;
+// the German one where the English one was not built.
+QString helpCollection()
+{
+    const QString german = Ve::helpDir() + QStringLiteral("/VE-LIN.qhc");
+    const QString english = Ve::helpDir() + QStringLiteral("/VE-LIN_en.qhc");
+    return Ve::language != QLatin1String("de") && QFileInfo::exists(english) ? english : german;
+}
+
 QString copyrightLine()
 {
     return VeMainWindow::tr("Copyright © 2026 Tarvo Brek");
 }
 
 } // namespace
+
+void VeMainWindow::installHelpShower()
+{
+    // Dialogs ask for their page through this; a window already gone shows nothing.
+    const QPointer<VeMainWindow> window(this);
+    Ve::setHelpShower([window](QWidget *from, const QString &page) {
+        if (window)
+            window->showHelp(page, from);
+    });
+}
 
 void VeMainWindow::helpContext()
 {
@@ -57,7 +79,7 @@ void VeMainWindow::helpContext()
     showHelp(QLatin1String(page));
 }
 
-void VeMainWindow::showHelp(const QString &page)
+void VeMainWindow::showHelp(const QString &page, QWidget *from)
 {
     // The viewer keeps its own copy of the collection below the data folder; a copy left by
     // an older collection would hide the new one.
@@ -69,10 +91,13 @@ void VeMainWindow::showHelp(const QString &page)
 
     endHelpViewer();
     // Without the collection the viewer only complains on its error channel.
-    const QString collection = Ve::helpDir() + QStringLiteral("/VE-LIN.qhc");
+    const QString collection = helpCollection();
     if (QFileInfo::exists(collection) && startHelpViewer(collection, page))
         return;
-    showHelpWindow(page);
+    // A modal dialog blocks every window but its own children: the guide asked for from one
+    // belongs to it, or it could not be read until the dialog is closed.
+    const auto *dialog = qobject_cast<QDialog *>(from);
+    showHelpWindow(page, dialog && dialog->isModal() ? from : this);
 }
 
 bool VeMainWindow::startHelpViewer(const QString &collection, const QString &page)
@@ -81,10 +106,12 @@ bool VeMainWindow::startHelpViewer(const QString &collection, const QString &pag
     connect(m_HelpProcess, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             &VeMainWindow::helpViewerClosed);
     QStringList arguments = {QStringLiteral("-collectionFile"), collection, QStringLiteral("-enableRemoteControl")};
-    // The collection starts on the German contents page.
-    const QString url = HELP_URL + QDir(Ve::helpDir()).relativeFilePath(helpPagesFolder()) + QLatin1Char('/') + page;
-    if (url != HELP_URL + QStringLiteral("pages/index.html"))
-        arguments << QStringLiteral("-showUrl") << url;
+    // Each collection starts on the contents page of its language.
+    const QString pages = HELP_URL + QDir(Ve::helpDir()).relativeFilePath(helpPagesFolder()) + QLatin1Char('/');
+    const bool english = collection.endsWith(QLatin1String("_en.qhc"));
+    const QString start = HELP_URL + (english ? QStringLiteral("pages/en/index.html") : QStringLiteral("pages/index.html"));
+    if (pages + page != start)
+        arguments << QStringLiteral("-showUrl") << pages + page;
     // Beside the program first, then where the toolkit's packages put it, then the search path.
     const QStringList programs = {Ve::binDir() + QStringLiteral("/assistant"),
                                   Ve::helpViewerFolder() + QStringLiteral("/assistant"), QStringLiteral("assistant")};
@@ -98,14 +125,14 @@ bool VeMainWindow::startHelpViewer(const QString &collection, const QString &pag
     return false;
 }
 
-void VeMainWindow::showHelpWindow(const QString &page)
+void VeMainWindow::showHelpWindow(const QString &page, QWidget *owner)
 {
-    VeHelpWindow *window = findChild<VeHelpWindow *>();
+    VeHelpWindow *window = owner->findChild<VeHelpWindow *>(QString(), Qt::FindDirectChildrenOnly);
     if (!window)
-        window = new VeHelpWindow(this, helpPagesFolder(), QStringLiteral("index.html"));
+        window = new VeHelpWindow(owner, helpPagesFolder(), QStringLiteral("index.html"));
     if (!window->showPage(page) && !window->showPage(QStringLiteral("index.html"))) {
         delete window;
-        Ta::Widgets::critical(this, tr("<p>Die Hilfe wurde in<br /><b>%1</b><br />nicht gefunden.</p>")
+        Ta::Widgets::critical(owner, tr("<p>Die Hilfe wurde in<br /><b>%1</b><br />nicht gefunden.</p>")
                                         .arg(QDir::toNativeSeparators(helpPagesFolder()).toHtmlEscaped()));
         return;
     }

@@ -68,6 +68,15 @@ const QVector<QPair<const char *, DialogMaker>> &dialogs()
     return makers;
 }
 
+DialogMaker byName(const QString &name)
+{
+    for (const auto &made : dialogs()) {
+        if (name == QLatin1String(made.first))
+            return made.second;
+    }
+    return {};
+}
+
 QStringList onEveryPage(QDialog *dialog, const std::function<QStringList(QDialog *)> &check)
 {
     QStringList found = check(dialog);

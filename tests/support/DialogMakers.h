@@ -20,6 +20,8 @@ using DialogMaker = std::function<QDialog *(VeMainWindow *window)>;
 
 // The dialogs by a short name.
 const QVector<QPair<const char *, DialogMaker>> &dialogs();
+// The maker of the dialog of that short name; an empty one for a name not in the list.
+DialogMaker byName(const QString &name);
 // The first drawing item of the page; null for an empty page.
 VeItem *firstItem(VePage *page);
 // What the check finds in the dialog with each page of its tab widgets and stacks shown in

@@ -10,7 +10,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSize>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace WindowFixture {
 
@@ -30,6 +32,14 @@ void init(const QTemporaryDir &dir)
     Ve::customWorkspaceDir = dir.path();
 }
 
+void initWithStarterData()
+{
+    TestEnvironment::init();
+    VeProgram::setIdentity(*veApp);
+    Ve::customLibraryDir.clear();
+    Ve::customTemplateDir.clear();
+}
+
 void answerUpdateQuestion()
 {
     // The first start's question about update checks comes 2.5 s after the start, which a
@@ -40,12 +50,30 @@ void answerUpdateQuestion()
     Ve::updateAutoCheck = 0;
 }
 
+void answerUpdateQuestionOfBuiltWindow()
+{
+    // The window has read its settings; it asks 2.5 s after its deferred start.
+    Ve::updateAutoCheck = 0;
+}
+
 std::unique_ptr<VeMainWindow> makeWindow()
 {
     Ve::hasSplashScreen = false;
     answerUpdateQuestion();
     auto window = std::make_unique<VeMainWindow>();
     QCoreApplication::processEvents();
+    return window;
+}
+
+std::unique_ptr<VeMainWindow> startShown(const QSize &size)
+{
+    Ve::hasSplashScreen = false;
+    answerUpdateQuestion();
+    auto window = std::make_unique<VeMainWindow>();
+    window->resize(size);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()) || !QTest::qWaitFor([] { return veApp->isStarted(); }, 10000))
+        return nullptr;
     return window;
 }
 
