@@ -191,6 +191,16 @@
     </message>
     <message>
         <location line="+17"/>
+        <source>Zeichnungsnummer</source>
+        <translation>Drawing number</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Schlüsselwörter</source>
         <translation>Keywords</translation>
     </message>
