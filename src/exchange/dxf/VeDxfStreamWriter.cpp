@@ -412,7 +412,8 @@ bool isWritten(QChar ch)
 void VeDxfStreamWriter::writeText(VeItemText *item)
 {
     writePath(item);
-    QTextDocument *document = item->document();
+    // The texts' fields go out with their values, as the page shows them.
+    QTextDocument *document = item->shownDocument();
     item->updateYOffset();
     const QPointF origin = item->sceneTransform().map(item->transformRect().topLeft());
     const double vs = item->sceneVScale();
