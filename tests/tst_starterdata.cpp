@@ -213,7 +213,8 @@ private slots:
         QVERIFY2(QFileInfo::exists(folder + QStringLiteral("/config.xml")), qPrintable(folder));
         VeDocumentPreviewList list;
         list.setDir(folder, drawingFilter);
-        QCOMPARE(list.count(), 1);
+        // The templates: A3 (the default) and A4, A2, A1, A0, all landscape.
+        QCOMPARE(list.count(), library ? 1 : 5);
         QVERIFY(QFileInfo::exists(list.defaultFileName()));
         const QString language = Ve::language;
         Ve::language = QStringLiteral("de");
@@ -274,7 +275,8 @@ private slots:
             QVERIFY2(symbols.contains(QString::fromUtf8(needed)), needed);
     }
 
-    // An A3 landscape sheet with a zone frame and a title line below it.
+    // An A3 landscape sheet with a zone frame and a title block inside it, in its lower
+    // right corner.
     void templatePage()
     {
         std::unique_ptr<VeDocument> sheet = loadDefault(Ve::templateDir(false));
@@ -287,14 +289,16 @@ private slots:
         QCOMPARE(page->m_Props.paperHeight, 297 * Ve::PIXEL_MM);
         QCOMPARE(page->m_Props.frame.type, 2);
         QVERIFY(sheet->m_Header.isEmpty());
-        QCOMPARE(sheet->m_Footer.left, int(VeHeaderFooterProps::Title));
-        QCOMPARE(sheet->m_Footer.entireRight, int(VeHeaderFooterProps::PageNumber));
-        // The title line fits between the frame and the paper's edge.
-        const QRectF footer = page->scene()->footerRect(nullptr);
-        QVERIFY(!footer.isEmpty());
-        QVERIFY(footer.top() >= page->scene()->outerFrameRect(true).bottom());
-        QVERIFY(footer.bottom() <= page->m_Props.paperHeight);
-        QVERIFY(page->isEmpty());
+        QVERIFY(sheet->m_Footer.isEmpty());
+        const QList<VeItem *> items = page->topLevelItems(Qt::AscendingOrder);
+        QCOMPARE(items.size(), 1);
+        const QRectF block = items.first()->sceneBoundingRect();
+        const QRectF inner = page->scene()->innerFrameRect(false);
+        // The block's outline is drawn on the inner frame's edge, half its pen outside.
+        QVERIFY(inner.adjusted(-2, -2, 2, 2).contains(block));
+        QVERIFY2(qAbs(block.right() - inner.right()) <= 2 && qAbs(block.bottom() - inner.bottom()) <= 2,
+                 qPrintable(QStringLiteral("%1 %2 / %3 %4").arg(block.right()).arg(block.bottom())
+                                .arg(inner.right()).arg(inner.bottom())));
     }
 
     // Without any settings: the library dock shows the starter library, the splash screen
@@ -445,7 +449,9 @@ private slots:
         circuit.label(QStringLiteral("W 1"), QPointF(710, 315));
         circuit.label(QStringLiteral("Kühlwasser"), QPointF(710, 350));
         page->updateItemsRect();
-        window->viewEdit()->zoomRect(page->itemsRect().adjusted(-120, -80, 120, 80));
+        // The circuit, not the template's title block in the sheet's corner.
+        const QRectF circuitArea(QPointF(190, 170), QPointF(780, 440));
+        window->viewEdit()->zoomRect(circuitArea.adjusted(-120, -80, 120, 80));
         QCoreApplication::processEvents();
 
         const QImage shot = window->grab().toImage();

@@ -1,0 +1,251 @@
+// Fields in texts and the title block of the starter templates, through a shown window: the
+// fields show the document's properties on screen, in PDF and in print, follow a change of
+// the properties and its undo, stay as typed where nothing has their name, and show their
+// names while the text is edited.
+
+#include "ExportFixtures.h"
+#include "PrintDialogResponder.h"
+#include "TestEnvironment.h"
+#include "WindowFixture.h"
+#include "app/VeApplication.h"
+#include "export/PdfExporter.h"
+#include "items/VeItemGroup.h"
+#include "items/VeItemText.h"
+#include "mainwindow/VeMainWindow.h"
+#include "model/VeDocument.h"
+#include "model/VePage.h"
+#include "model/VeTextFields.h"
+#include "views/VeViewEdit.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QDialogButtonBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+
+namespace {
+
+const QString TEMPLATE = QStringLiteral(VELIN_SOURCE_DIR "/templates/Fliessbild-A3.vln");
+
+// The text item of the title block whose typed text is the field.
+VeItemText *titleBlockText(VePage *page, const QString &typed)
+{
+    for (VeItem *item : page->topLevelItems(Qt::AscendingOrder)) {
+        auto *group = dynamic_cast<VeItemGroup *>(item);
+        if (!group)
+            continue;
+        for (VeItem *member : group->groupItems()) {
+            auto *text = dynamic_cast<VeItemText *>(member);
+            if (text && text->document()->toPlainText() == typed)
+                return text;
+        }
+    }
+    return nullptr;
+}
+
+// The words pdftotext reads from the file, on one line.
+QString pdfText(const QString &file)
+{
+    bool ok = false;
+    const QByteArray out = ExportFixtures::run(QStringLiteral("pdftotext"),
+                                               {QStringLiteral("-layout"), file, QStringLiteral("-")}, &ok);
+    return ok ? QString::fromUtf8(out).simplified() : QString();
+}
+
+} // namespace
+
+class TestTitleBlock : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_Dir;
+    std::unique_ptr<VeMainWindow> m_Window;
+
+    QString path(const QString &name) const { return m_Dir.filePath(name); }
+    VeDocument *document() const { return m_Window->document(); }
+    VePage *page() const { return document()->at(0); }
+
+    // What the view shows of the item, grabbed from the screen.
+    QImage shownOnScreen(VeItem *item) const
+    {
+        VeViewEdit *view = m_Window->viewEdit();
+        view->viewport()->repaint();
+        const QRect area = view->mapFromScene(item->sceneBoundingRect()).boundingRect();
+        return view->viewport()->grab(area).toImage();
+    }
+
+    // Fills in the document properties dialog as a user does and accepts it.
+    void editProperties(const QString &title, const QString &number, const QString &revision)
+    {
+        bool filled = false;
+        QTimer::singleShot(0, qApp, [&]() {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            dialog->findChild<QLineEdit *>(QStringLiteral("titleEdit"))->setText(title);
+            dialog->findChild<QLineEdit *>(QStringLiteral("drawingNumberEdit"))->setText(number);
+            dialog->findChild<QLineEdit *>(QStringLiteral("revisionEdit"))->setText(revision);
+            filled = true;
+            QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        m_Window->fileProperties();
+        QVERIFY(filled);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_Dir.isValid());
+        TestEnvironment::init();
+        WindowFixture::init(m_Dir);
+        m_Window = WindowFixture::makeWindow();
+        m_Window->resize(1400, 1000);
+        m_Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Window.get()));
+    }
+
+    void init()
+    {
+        QVERIFY(m_Window->loadFile(TEMPLATE, true));
+        m_Window->viewEdit()->zoomPage();
+        QCoreApplication::processEvents();
+    }
+
+    void cleanupTestCase() { m_Window.reset(); }
+
+    // The fields follow the dialog's change on screen, and its undo takes them back.
+    void screenFollowsPropertiesAndUndo()
+    {
+        VeItemText *title = titleBlockText(page(), QStringLiteral("{Titel}"));
+        VeItemText *number = titleBlockText(page(), QStringLiteral("{Zeichnungsnummer}"));
+        QVERIFY(title && number);
+        const QImage before = shownOnScreen(title);
+
+        editProperties(QStringLiteral("Rohwasserpumpen"), QStringLiteral("ZN-4711"), QStringLiteral("C"));
+        QCOMPARE(document()->m_Properties.drawingNumber, QStringLiteral("ZN-4711"));
+        QCOMPARE(title->shownDocument()->toPlainText(), QStringLiteral("Rohwasserpumpen"));
+        QCOMPARE(number->shownDocument()->toPlainText(), QStringLiteral("ZN-4711"));
+        const QImage changed = shownOnScreen(title);
+        QVERIFY(ExportFixtures::difference(before, changed) > 0.005);
+
+        m_Window->editUndo();
+        QVERIFY(document()->m_Properties.drawingNumber.isEmpty());
+        QCOMPARE(title->shownDocument()->toPlainText(), QString());
+        QCOMPARE(ExportFixtures::difference(before, shownOnScreen(title)), 0.0);
+        m_Window->editRedo();
+        QCOMPARE(number->shownDocument()->toPlainText(), QStringLiteral("ZN-4711"));
+        QCOMPARE(ExportFixtures::difference(changed, shownOnScreen(title)), 0.0);
+        // What is stored and edited keeps the field's name.
+        QCOMPARE(title->document()->toPlainText(), QStringLiteral("{Titel}"));
+    }
+
+    // The whole block in PDF and in print, with a custom property and the sheet number.
+    void pdfAndPrint()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        VeDocumentProperties &props = document()->m_Properties;
+        props.title = QStringLiteral("Kühlwasserkreislauf");
+        props.drawingNumber = QStringLiteral("ZN-0815");
+        props.revision = QStringLiteral("B");
+        props.author = QStringLiteral("Müller");
+        for (CustomProperty &property : props.customProperties) {
+            if (property.name == QStringLiteral("Eigentümer"))
+                property.value = QStringLiteral("Stadtwerke Süd");
+        }
+        const QStringList expected = {QStringLiteral("Kühlwasserkreislauf"), QStringLiteral("ZN-0815"),
+                                      QStringLiteral("Müller"), QStringLiteral("Stadtwerke Süd"),
+                                      QStringLiteral("1 von 1"), QDate::currentDate().toString(Qt::ISODate)};
+
+        PdfExporter exporter(300);
+        QVERIFY(exporter.execute(path(QStringLiteral("block")), document()));
+        const QString exported = pdfText(path(QStringLiteral("block.pdf")));
+        for (const QString &word : expected)
+            QVERIFY2(exported.contains(word), qPrintable(word + QStringLiteral(" | ") + exported));
+        QVERIFY2(!exported.contains(QLatin1Char('{')), qPrintable(exported));
+
+        PrintDialogResponder printDialogs({PrintDialogResponder::print(path(QStringLiteral("printed.pdf")))});
+        m_Window->filePrint();
+        QCOMPARE(printDialogs.dialogs().size(), 1);
+        const QString printed = pdfText(path(QStringLiteral("printed.pdf")));
+        for (const QString &word : expected)
+            QVERIFY2(printed.contains(word), qPrintable(word + QStringLiteral(" | ") + printed));
+    }
+
+    // A name that nothing has stays as typed; known ones around it are filled in.
+    void unknownFieldAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("unknown") << "{Unbekannt}" << "{Unbekannt}";
+        QTest::newRow("mixed") << "{Unbekannt} {Revision}" << "{Unbekannt} D";
+        QTest::newRow("sheet") << "Blatt {Seite}/{Seiten}" << "Blatt 1/2";
+        QTest::newRow("not closed") << "{Titel" << "{Titel";
+        QTest::newRow("custom") << "{Geprüft von}" << "Schulz";
+        QTest::newRow("author") << "{Bearbeiter}" << "Meier";
+    }
+
+    void unknownFieldAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        VeDocument *doc = document();
+        doc->m_Properties.revision = QStringLiteral("D");
+        doc->m_Properties.author = QStringLiteral("Meier");
+        for (CustomProperty &property : doc->m_Properties.customProperties) {
+            if (property.name == QStringLiteral("Geprüft von"))
+                property.value = QStringLiteral("Schulz");
+        }
+        ExportFixtures::addPage(doc, QStringLiteral("zwei"));
+        QCOMPARE(Ve::withFieldValues(page(), typed), shown);
+
+        VeFont font;
+        font.setPixelSize(16);
+        VeItemText *text = VeItemText::fromPlainText(typed, font);
+        double z = 100;
+        page()->insertItem(text, nullptr, 0, z, QPointF(200, 200), true, false);
+        QCOMPARE(text->shownDocument()->toPlainText(), shown);
+    }
+
+    // While the user edits the text, its fields show their names; afterwards their values.
+    void namesWhileEditing()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        document()->m_Properties.title = QStringLiteral("Dampfkessel");
+        VeFont font;
+        font.setPixelSize(40);
+        VeItemText *text = VeItemText::fromPlainText(QStringLiteral("Anlage {Titel}"), font);
+        double z = 100;
+        page()->insertItem(text, nullptr, 0, z, QPointF(400, 300), true, false);
+        VeViewEdit *view = m_Window->viewEdit();
+        view->viewport()->repaint();
+        const QPoint at = view->mapFromScene(text->sceneBoundingRect().center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY(view->m_CurItem == text);
+
+        PdfExporter exporter(300);
+        QVERIFY(exporter.execute(path(QStringLiteral("editing")), document()));
+        QVERIFY2(pdfText(path(QStringLiteral("editing.pdf"))).contains(QStringLiteral("Anlage {Titel}")),
+                 qPrintable(pdfText(path(QStringLiteral("editing.pdf")))));
+
+        QTest::keyClick(view->viewport(), Qt::Key_Escape);
+        QTRY_VERIFY(view->m_CurItem != text);
+        QVERIFY(exporter.execute(path(QStringLiteral("edited")), document()));
+        const QString after = pdfText(path(QStringLiteral("edited.pdf")));
+        QVERIFY2(after.contains(QStringLiteral("Anlage Dampfkessel")), qPrintable(after));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    VeApplication app(argc, argv);
+    TestTitleBlock test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_titleblock.moc"
