@@ -211,33 +211,40 @@ private slots:
         QCOMPARE(text->shownDocument()->toPlainText(), shown);
     }
 
-    // While the user edits the text, its fields show their names; afterwards their values.
+    // While the user edits the text on screen, its fields show their names; afterwards their
+    // values. A title that reads "{Titel}" gives the picture of the name.
     void namesWhileEditing()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not installed");
-        document()->m_Properties.title = QStringLiteral("Dampfkessel");
         VeFont font;
         font.setPixelSize(40);
-        VeItemText *text = VeItemText::fromPlainText(QStringLiteral("Anlage {Titel}"), font);
+        VeItemText *text = VeItemText::fromPlainText(QStringLiteral("Anlage {Titel} und mehr Text"), font);
         double z = 100;
         page()->insertItem(text, nullptr, 0, z, QPointF(400, 300), true, false);
+        VeDocumentProperties &props = document()->m_Properties;
+        props.title = QStringLiteral("{Titel}");
+        const QImage names = shownOnScreen(text);
+        props.title = QStringLiteral("Dampfkessel");
+        const QImage values = shownOnScreen(text);
+        QVERIFY(ExportFixtures::difference(names, values) > 0.01);
+
         VeViewEdit *view = m_Window->viewEdit();
-        view->viewport()->repaint();
         const QPoint at = view->mapFromScene(text->sceneBoundingRect().center());
+        QTest::mouseMove(view->viewport(), at);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTRY_VERIFY(view->m_CurItem == text);
+        const QImage editing = shownOnScreen(text);
+        // The cursor and the edit frame differ too, but far less than the other words.
+        const double toNames = ExportFixtures::difference(names, editing);
+        const double toValues = ExportFixtures::difference(values, editing);
+        QVERIFY2(toNames * 2 < toValues, qPrintable(QStringLiteral("%1 %2").arg(toNames).arg(toValues)));
+        // An export made meanwhile shows the values all the same.
+        QCOMPARE(text->shownDocument()->toPlainText(), QStringLiteral("Anlage Dampfkessel und mehr Text"));
 
-        PdfExporter exporter(300);
-        QVERIFY(exporter.execute(path(QStringLiteral("editing")), document()));
-        QVERIFY2(pdfText(path(QStringLiteral("editing.pdf"))).contains(QStringLiteral("Anlage {Titel}")),
-                 qPrintable(pdfText(path(QStringLiteral("editing.pdf")))));
-
-        QTest::keyClick(view->viewport(), Qt::Key_Escape);
+        m_Window->viewEdit()->setToolState(Ve::ToolSelect);
         QTRY_VERIFY(view->m_CurItem != text);
-        QVERIFY(exporter.execute(path(QStringLiteral("edited")), document()));
-        const QString after = pdfText(path(QStringLiteral("edited.pdf")));
-        QVERIFY2(after.contains(QStringLiteral("Anlage Dampfkessel")), qPrintable(after));
+        const QImage after = shownOnScreen(text);
+        QVERIFY(ExportFixtures::difference(values, after) * 2 < ExportFixtures::difference(names, after));
     }
 };
 
