@@ -176,6 +176,31 @@ private slots:
             QVERIFY2(printed.contains(word), qPrintable(word + QStringLiteral(" | ") + printed));
     }
 
+    // A footer slot with its own text shows the fields with each page's values in the PDF,
+    // and the text is saved with the drawing.
+    void footerFields()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        VeDocument *doc = document();
+        doc->m_Properties.drawingNumber = QStringLiteral("ZN-9");
+        ExportFixtures::addPage(doc, QStringLiteral("zwei"));
+        doc->m_Footer.center = VeHeaderFooterProps::Text;
+        doc->m_Footer.centerText = QStringLiteral("{Zeichnungsnummer} Blatt {Seite} von {Seiten} {Unbekannt}");
+        PdfExporter exporter(300);
+        QVERIFY(exporter.execute(path(QStringLiteral("footer")), doc));
+        const QString text = pdfText(path(QStringLiteral("footer.pdf")));
+        QVERIFY2(text.contains(QStringLiteral("ZN-9 Blatt 1 von 2 {Unbekannt}")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("ZN-9 Blatt 2 von 2 {Unbekannt}")), qPrintable(text));
+
+        QVERIFY(m_Window->saveFile(path(QStringLiteral("footer.vln")), true));
+        VeDocument back(nullptr);
+        QVERIFY(back.load(path(QStringLiteral("footer.vln")), true, nullptr));
+        QCOMPARE(back.m_Footer.centerText, doc->m_Footer.centerText);
+        QVERIFY(back.m_Footer == doc->m_Footer);
+        QCOMPARE(back.m_Properties.drawingNumber, QStringLiteral("ZN-9"));
+    }
+
     // A name that nothing has stays as typed; known ones around it are filled in.
     void unknownFieldAsTyped_data()
     {

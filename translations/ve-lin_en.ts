@@ -6995,6 +6995,16 @@ Do you want to enable the automatic search?</translation>
         <translation>Title</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Text mit Feldern</source>
+        <translation>Text with fields</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blatt {Seite} von {Seiten}</source>
+        <translation>Sheet {Seite} of {Seiten}</translation>
+    </message>
+    <message>
         <source>Linienkreuzungen</source>
         <translation>Line crossings</translation>
     </message>

@@ -32,7 +32,7 @@ const char *const TOKEN_NAMES[] = {
     "left", "center", "right", "entireRight", "fontName", "fontSize", "fontColor",
     "connectors", "connector", "direction", "links", "key", "start", "end",
     "startMarker", "endMarker", "markerSize", "flow", "flowLength", "crossings", "crossingSize",
-    "drawingNumber", "revision",
+    "drawingNumber", "revision", "entireLeftText", "leftText", "centerText", "rightText", "entireRightText",
 };
 
 static_assert(sizeof(TOKEN_NAMES) / sizeof(TOKEN_NAMES[0]) == VeXmlTokens::TokenCount,
