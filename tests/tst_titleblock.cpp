@@ -8,7 +8,9 @@
 #include "TestEnvironment.h"
 #include "WindowFixture.h"
 #include "app/VeApplication.h"
+#include "export/DxfExporter.h"
 #include "export/PdfExporter.h"
+#include "export/SvgExporter.h"
 #include "items/VeItemGroup.h"
 #include "items/VeItemText.h"
 #include "mainwindow/VeMainWindow.h"
@@ -174,6 +176,31 @@ private slots:
         const QString printed = pdfText(path(QStringLiteral("printed.pdf")));
         for (const QString &word : expected)
             QVERIFY2(printed.contains(word), qPrintable(word + QStringLiteral(" | ") + printed));
+    }
+
+    // The DXF and SVG exports write the texts as the page shows them.
+    void exportsHoldValues()
+    {
+        document()->m_Properties.drawingNumber = QStringLiteral("ZN-0815");
+        document()->m_Properties.revision = QStringLiteral("F");
+        DxfExporter exporter(false);
+        QVERIFY(exporter.execute(path(QStringLiteral("block")), document()));
+        QFile file(path(QStringLiteral("block.dxf")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray dxf = file.readAll();
+        QVERIFY(dxf.contains("\nZN-0815\r\n") || dxf.contains("\nZN-0815\n"));
+        QVERIFY(dxf.contains("\nF\r\n") || dxf.contains("\nF\n"));
+        QVERIFY(!dxf.contains("{Zeichnungsnummer}"));
+        // An empty title leaves nothing of its field.
+        QVERIFY(!dxf.contains("{Titel}"));
+
+        SvgExporter svgExporter;
+        QVERIFY(svgExporter.execute(path(QStringLiteral("block")), document()));
+        QFile svgFile(path(QStringLiteral("block.svg")));
+        QVERIFY(svgFile.open(QIODevice::ReadOnly));
+        const QByteArray svg = svgFile.readAll();
+        QVERIFY(svg.contains(">ZN-0815<"));
+        QVERIFY(!svg.contains("{Zeichnungsnummer}"));
     }
 
     // A footer slot with its own text shows the fields with each page's values in the PDF,
