@@ -49,6 +49,15 @@ VeItemText *titleBlockText(VePage *page, const QString &typed)
     return nullptr;
 }
 
+// The template defines its custom properties empty; the user fills them in.
+void setCustom(VeDocumentProperties &props, const QString &name, const QString &value)
+{
+    for (CustomProperty &property : props.customProperties) {
+        if (property.name == name)
+            property.value = value;
+    }
+}
+
 // The words pdftotext reads from the file, on one line.
 QString pdfText(const QString &file)
 {
@@ -70,6 +79,17 @@ class TestTitleBlock : public QObject
     QString path(const QString &name) const { return m_Dir.filePath(name); }
     VeDocument *document() const { return m_Window->document(); }
     VePage *page() const { return document()->at(0); }
+
+    // A plain text on the shown page, above the title block.
+    VeItemText *addText(const QString &typed, double pixels, const QPointF &at) const
+    {
+        VeFont font;
+        font.setPixelSize(float(pixels));
+        VeItemText *text = VeItemText::fromPlainText(typed, font);
+        double z = 100;
+        page()->insertItem(text, nullptr, 0, z, at, true, false);
+        return text;
+    }
 
     // What the view shows of the item, grabbed from the screen.
     QImage shownOnScreen(VeItem *item) const
@@ -155,10 +175,7 @@ private slots:
         props.drawingNumber = QStringLiteral("ZN-0815");
         props.revision = QStringLiteral("B");
         props.author = QStringLiteral("Müller");
-        for (CustomProperty &property : props.customProperties) {
-            if (property.name == QStringLiteral("Eigentümer"))
-                property.value = QStringLiteral("Stadtwerke Süd");
-        }
+        setCustom(props, QStringLiteral("Eigentümer"), QStringLiteral("Stadtwerke Süd"));
         const QStringList expected = {QStringLiteral("Kühlwasserkreislauf"), QStringLiteral("ZN-0815"),
                                       QStringLiteral("Müller"), QStringLiteral("Stadtwerke Süd"),
                                       QStringLiteral("1 von 1"), QDate::currentDate().toString(Qt::ISODate)};
@@ -248,18 +265,11 @@ private slots:
         VeDocument *doc = document();
         doc->m_Properties.revision = QStringLiteral("D");
         doc->m_Properties.author = QStringLiteral("Meier");
-        for (CustomProperty &property : doc->m_Properties.customProperties) {
-            if (property.name == QStringLiteral("Geprüft von"))
-                property.value = QStringLiteral("Schulz");
-        }
+        setCustom(doc->m_Properties, QStringLiteral("Geprüft von"), QStringLiteral("Schulz"));
         ExportFixtures::addPage(doc, QStringLiteral("zwei"));
         QCOMPARE(Ve::withFieldValues(page(), typed), shown);
 
-        VeFont font;
-        font.setPixelSize(16);
-        VeItemText *text = VeItemText::fromPlainText(typed, font);
-        double z = 100;
-        page()->insertItem(text, nullptr, 0, z, QPointF(200, 200), true, false);
+        VeItemText *text = addText(typed, 16, QPointF(200, 200));
         QCOMPARE(text->shownDocument()->toPlainText(), shown);
     }
 
@@ -267,11 +277,7 @@ private slots:
     // values. A title that reads "{Titel}" gives the picture of the name.
     void namesWhileEditing()
     {
-        VeFont font;
-        font.setPixelSize(40);
-        VeItemText *text = VeItemText::fromPlainText(QStringLiteral("Anlage {Titel} und mehr Text"), font);
-        double z = 100;
-        page()->insertItem(text, nullptr, 0, z, QPointF(400, 300), true, false);
+        VeItemText *text = addText(QStringLiteral("Anlage {Titel} und mehr Text"), 40, QPointF(400, 300));
         VeDocumentProperties &props = document()->m_Properties;
         props.title = QStringLiteral("{Titel}");
         const QImage names = shownOnScreen(text);
