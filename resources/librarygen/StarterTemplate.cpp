@@ -7,6 +7,7 @@
 #include "items/VeItemPolygon.h"
 #include "items/VeItemText.h"
 #include "model/VeDocument.h"
+#include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
 
 #include <QPainterPath>
@@ -90,9 +91,10 @@ void addText(VePage *page, VeItemGroup *group, double &z, const QString &text, d
 
 void addTitleBlock(VePage *page)
 {
-    const double right = page->m_Props.paperWidth - BORDER - BAND;
-    const double bottom = page->m_Props.paperHeight - BORDER - BAND;
-    const QPointF origin(right - BLOCK_WIDTH, bottom - 3 * ROW);
+    // In the corner of the frame as the page draws it: its corners lie on grid nodes, which
+    // the paper's edge less the borders of A1 and A0 does not.
+    const QRectF inner = page->scene()->innerFrameRect(false);
+    const QPointF origin(inner.right() - BLOCK_WIDTH, inner.bottom() - 3 * ROW);
 
     double z = 0;
     auto *group = new VeItemGroup(0);
