@@ -46,8 +46,8 @@ const Cell cells[] = {
     {0, 10, 90, 30, "Titel", "{Titel}", TITLE_SIZE},
     {90, 10, 135, 20, "Datum", "{Datum}", VALUE_SIZE},
     {135, 10, 180, 20, "Revision", "{Revision}", VALUE_SIZE},
-    {90, 20, 150, 30, "Zeichnungsnummer", "{Zeichnungsnummer}", VALUE_SIZE},
-    {150, 20, 180, 30, "Blatt", "{Seite} von {Seiten}", VALUE_SIZE},
+    {90, 20, 135, 30, "Zeichnungsnummer", "{Zeichnungsnummer}", VALUE_SIZE},
+    {135, 20, 180, 30, "Blatt", "{Seite} von {Seiten}", VALUE_SIZE},
 };
 
 VePen linePen(double width)

@@ -66,6 +66,8 @@ public:
     // drawing's values. The editor's own document when it holds no field; builds the editor
     // as document() does.
     QTextDocument *shownDocument();
+    // The vertical offset of shownDocument() in the frame, aligned as the text is.
+    double shownYOffset();
     void clearUndoRedo();
 
     // Font sizes in points turned into pixels at the given resolution.

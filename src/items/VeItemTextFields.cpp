@@ -8,6 +8,7 @@
 #include "items/VeTextDocument.h"
 #include "model/VeTextFields.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QRegularExpressionMatchIterator>
 #include <QTextCursor>
 
@@ -16,6 +17,21 @@ QTextDocument *VeItemText::shownDocument()
     QTextDocument *source = document();
     QTextDocument *fields = fieldDocument();
     return fields ? fields : source;
+}
+
+double VeItemText::shownYOffset()
+{
+    updateYOffset();
+    const QTextDocument *fields = fieldDocument();
+    if (!fields)
+        return m_YOffset;
+    // The frame was made for the names: the values keep the text's alignment in it.
+    const double shift = layoutSize().height() - fields->documentLayout()->documentSize().height();
+    if (m_Ctrl->textWidth() > 0 && m_VAlign == Qt::AlignTop)
+        return m_YOffset;
+    if (m_Ctrl->textWidth() > 0 && m_VAlign == Qt::AlignBottom)
+        return m_YOffset + shift;
+    return m_YOffset + shift / 2;
 }
 
 void VeItemText::forgetFields()

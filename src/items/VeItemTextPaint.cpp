@@ -68,13 +68,14 @@ void VeItemText::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     } else {
         painter->setClipPath(path, Qt::IntersectClip);
     }
-    updateYOffset();
-    painter->translate(QPointF(TEXT_MARGIN, m_YOffset) + mapToPixel(QPointF(0, 0), true));
-    QAbstractTextDocumentLayout::PaintContext context = m_Ctrl->getPaintContext(nullptr);
     const bool edited = editViewCurItem() == this;
     // While the text is edited its fields show their names; otherwise their values.
     QTextDocument *fields = edited ? nullptr : fieldDocument();
     QTextDocument *shown = fields ? fields : m_Ctrl->document();
+    updateYOffset();
+    const double yOffset = fields ? shownYOffset() : m_YOffset;
+    painter->translate(QPointF(TEXT_MARGIN, yOffset) + mapToPixel(QPointF(0, 0), true));
+    QAbstractTextDocumentLayout::PaintContext context = m_Ctrl->getPaintContext(nullptr);
     QAbstractTextDocumentLayout *layout = shown->documentLayout();
     if (fields) {
         context.cursorPosition = -1;
