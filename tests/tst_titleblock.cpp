@@ -273,6 +273,25 @@ private slots:
         QCOMPARE(text->shownDocument()->toPlainText(), shown);
     }
 
+    // The filled-in text follows the text's look and width, not only its words.
+    void valuesFollowStyleAndWidth()
+    {
+        document()->m_Properties.title = QStringLiteral("Dampfkessel");
+        VeItemText *text = addText(QStringLiteral("{Titel}"), 16, QPointF(200, 200));
+        QCOMPARE(text->shownDocument()->toPlainText(), QStringLiteral("Dampfkessel"));
+        VeFont bigger = text->font();
+        bigger.setPixelSize(30);
+        bigger.setBold(1);
+        text->setFont(bigger);
+        const QTextCharFormat shown = QTextCursor(text->shownDocument()).charFormat();
+        QTextCursor typed(text->document());
+        typed.movePosition(QTextCursor::NextCharacter);
+        QCOMPARE(shown.font().pixelSize(), typed.charFormat().font().pixelSize());
+        QCOMPARE(shown.font().bold(), typed.charFormat().font().bold());
+        text->setTextWidth(300);
+        QCOMPARE(text->shownDocument()->textWidth(), text->document()->textWidth());
+    }
+
     // While the user edits the text on screen, its fields show their names; afterwards their
     // values. A title that reads "{Titel}" gives the picture of the name.
     void namesWhileEditing()

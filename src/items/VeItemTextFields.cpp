@@ -65,6 +65,10 @@ QTextDocument *VeItemText::fieldDocument()
     }
     if (m_FieldNames.isEmpty())
         return nullptr;
+    // A new width or default font lays the text out anew without a new revision.
+    if (m_FieldDoc
+        && (m_FieldDoc->pageSize() != source->pageSize() || m_FieldDoc->defaultFont() != source->defaultFont()))
+        m_FieldDoc.reset();
 
     const VePage *shownOn = page();
     QStringList values;

@@ -412,8 +412,9 @@ void VeGraphicsScene::drawHeaderFooter(QPainter *painter, const QRectF &exposed,
         painter->drawText(strip, Qt::AlignLeft | Qt::AlignVCenter,
                           joined(text(record.entireLeft, record.entireLeftText), text(record.left, record.leftText)));
         painter->drawText(strip, Qt::AlignCenter, text(record.center, record.centerText));
-        painter->drawText(strip, Qt::AlignRight | Qt::AlignVCenter,
-                          joined(text(record.right, record.rightText), text(record.entireRight, record.entireRightText)));
+        painter->drawText(
+            strip, Qt::AlignRight | Qt::AlignVCenter,
+            joined(text(record.right, record.rightText), text(record.entireRight, record.entireRightText)));
     }
     painter->restore();
 }
