@@ -165,7 +165,8 @@ private slots:
         QCOMPARE(title->document()->toPlainText(), QStringLiteral("{Titel}"));
     }
 
-    // The whole block in PDF and in print, with a custom property and the sheet number.
+    // The whole block in PDF, in print and in the print preview, with a custom property and the
+    // sheet number.
     void pdfAndPrint()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
@@ -193,6 +194,13 @@ private slots:
         const QString printed = pdfText(path(QStringLiteral("printed.pdf")));
         for (const QString &word : expected)
             QVERIFY2(printed.contains(word), qPrintable(word + QStringLiteral(" | ") + printed));
+
+        PrintDialogResponder previewDialogs({}, path(QStringLiteral("preview.pdf")));
+        m_Window->filePrintPreview();
+        QCOMPARE(previewDialogs.previews().size(), 1);
+        const QString previewed = pdfText(path(QStringLiteral("preview.pdf")));
+        for (const QString &word : expected)
+            QVERIFY2(previewed.contains(word), qPrintable(word + QStringLiteral(" | ") + previewed));
     }
 
     // The DXF and SVG exports write the texts as the page shows them.
