@@ -197,6 +197,27 @@ private slots:
         QVERIFY(back == record);
     }
 
+    // Drawing number and revision go after the comment, each only when set, and take part in
+    // comparing and in emptiness.
+    void titleBlockTexts()
+    {
+        VeDocumentProperties record;
+        record.revision = QStringLiteral("B");
+        QVERIFY(!record.isEmpty());
+        QVERIFY(record != VeDocumentProperties());
+        QCOMPARE(saved(record), QByteArray("<properties><revision s=\"B\"/></properties>"));
+        record.drawingNumber = QStringLiteral("ZN-4711/ä");
+        record.comment = QStringLiteral("k");
+        const QByteArray bytes = saved(record);
+        QCOMPARE(bytes, QByteArray("<properties><comment s=\"k\"/><drawingNumber s=\"ZN-4711/\xc3\xa4\"/>"
+                                   "<revision s=\"B\"/></properties>"));
+        VeDocumentProperties back;
+        QCOMPARE(loaded(back, bytes), QString());
+        QVERIFY(back == record);
+        back.drawingNumber.clear();
+        QVERIFY(back != record);
+    }
+
     void removedDefaultNameWritesOnlyTheNames()
     {
         VeDocumentProperties record;

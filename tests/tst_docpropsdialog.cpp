@@ -208,6 +208,8 @@ void TestDocPropsDialog::textsRoundTrip()
 {
     DocumentProperties record = withFile();
     record.title = QStringLiteral("Titel");
+    record.drawingNumber = QStringLiteral("ZN-4711");
+    record.revision = QStringLiteral("C");
     record.keywords = QStringLiteral("Pumpe, Ventil");
     record.author = QStringLiteral("Erika Muster");
     record.initials = QStringLiteral("EM");
@@ -224,6 +226,8 @@ void TestDocPropsDialog::textsRoundTrip()
     DocumentPropertiesDialog dialog(record);
     QCOMPARE(dialog.statisticInfo->toPlainText(), QStringLiteral("3 Seiten"));
     QCOMPARE(dialog.tabWidget->locale(), QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(dialog.drawingNumberEdit->text(), record.drawingNumber);
+    QCOMPARE(dialog.revisionEdit->text(), record.revision);
     const DocumentProperties result = dialog.properties();
     QVERIFY(result == record);
     // Display-only fields are never handed back.

@@ -130,7 +130,7 @@ private slots:
 
         VePage *page = window->document()->at(0);
         QVERIFY(CoolingCircuit::draw(library->document(), page, language != QLatin1String("de")));
-        window->viewEdit()->zoomRect(page->itemsRect().adjusted(-100, -60, 100, 60));
+        window->viewEdit()->zoomRect(CoolingCircuit::area().adjusted(-100, -60, 100, 60));
 
         QStringList failed;
         failed << save(window.get(), language, QStringLiteral("window"));

@@ -111,6 +111,7 @@ private slots:
     void fieldRows();
     void unknownSlotKind();
     void headerIsDocumentWide();
+    void footerTextWithFields();
 
     void frameStates_data();
     void frameStates();
@@ -445,8 +446,8 @@ void TestPageDialog::fieldRows()
     }
     QCOMPARE(texts, QStringList({"<Leer>", "Version", "Copyright", "Seitennummer", "Dateiname", "Dateipfad",
                                  "Datum (ISO)", "Datum Zeit (ISO)", "Autor", "Initalen", "Firma", "Adresse",
-                                 "E-Mail", "Titel"}));
-    QCOMPARE(kinds, QList<int>({0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 13, 11, 12, 14}));
+                                 "E-Mail", "Titel", "Text mit Feldern"}));
+    QCOMPARE(kinds, QList<int>({0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 13, 11, 12, 14, 15}));
 
     // Each of the five lists writes its own slot.
     for (int i = 0; i < 5; ++i) {
@@ -491,6 +492,37 @@ void TestPageDialog::headerIsDocumentWide()
     QCOMPARE(VeHeaderFooterProps::toString(document.at(0), VeHeaderFooterProps::Type(document.m_Header.center)),
              QStringLiteral("Unbenannt"));
     QCOMPARE(document.m_Header.fontSize, 12.0);
+}
+
+// A slot of the kind "Text mit Feldern" takes its own text, typed only while chosen; the page
+// draws it with the fields filled in, and undo takes it back.
+void TestPageDialog::footerTextWithFields()
+{
+    VeDocument document(nullptr);
+    document.add(0);
+    document.m_Properties.drawingNumber = QStringLiteral("ZN-7");
+    VePage *second = document.at(1);
+    VePagePropertiesCommand *command = second->pageCommand();
+    VePagePropertiesDialog dialog(nullptr, second, Ve::AreaFooter);
+    auto *centre = child<QComboBox>(&dialog, "footerCenterCombo");
+    auto *text = child<QLineEdit>(&dialog, "footerCenterText");
+    QVERIFY(!text->isEnabled());
+    centre->setCurrentIndex(centre->findData(int(VeHeaderFooterProps::Text)));
+    QVERIFY(text->isEnabled());
+    typeInto(text, QStringLiteral("{Zeichnungsnummer} Blatt {Seite}/{Seiten}"));
+    QVERIFY(runDialog(document, command, dialog, QDialogButtonBox::Ok));
+    QCOMPARE(document.m_Footer.center, int(VeHeaderFooterProps::Text));
+    QCOMPARE(document.m_Footer.centerText, QStringLiteral("{Zeichnungsnummer} Blatt {Seite}/{Seiten}"));
+    QCOMPARE(VeHeaderFooterProps::toString(second, VeHeaderFooterProps::Text, document.m_Footer.centerText),
+             QStringLiteral("ZN-7 Blatt 2/2"));
+
+    VePagePropertiesDialog again(nullptr, second, Ve::AreaFooter);
+    QVERIFY(child<QLineEdit>(&again, "footerCenterText")->isEnabled());
+    QCOMPARE(child<QLineEdit>(&again, "footerCenterText")->text(), document.m_Footer.centerText);
+    press(again, QDialogButtonBox::Cancel);
+    QVERIFY(document.undoCommand());
+    QCOMPARE(document.m_Footer.center, 0);
+    QVERIFY(document.m_Footer.centerText.isEmpty());
 }
 
 void TestPageDialog::frameStates_data()

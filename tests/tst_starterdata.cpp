@@ -116,7 +116,8 @@ private slots:
         QVERIFY2(QFileInfo::exists(folder + QStringLiteral("/config.xml")), qPrintable(folder));
         VeDocumentPreviewList list;
         list.setDir(folder, drawingFilter);
-        QCOMPARE(list.count(), 1);
+        // The templates: A3 (the default) and A4, A2, A1, A0, all landscape.
+        QCOMPARE(list.count(), library ? 1 : 5);
         QVERIFY(QFileInfo::exists(list.defaultFileName()));
         const QString language = Ve::language;
         Ve::language = QStringLiteral("de");
@@ -177,27 +178,60 @@ private slots:
             QVERIFY2(symbols.contains(QString::fromUtf8(needed)), needed);
     }
 
-    // An A3 landscape sheet with a zone frame and a title line below it.
+    // The templates of the folder, A3 the default: landscape sheets with a zone frame and a
+    // title block inside it, in its lower right corner, whose texts are fields.
+    void templatePage_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::newRow("A3") << 0 << int(QPagedPaintDevice::A3) << 420.0 << 297.0;
+        QTest::newRow("A4") << 1 << int(QPagedPaintDevice::A4) << 297.0 << 210.0;
+        QTest::newRow("A2") << 2 << int(QPagedPaintDevice::A2) << 594.0 << 420.0;
+        QTest::newRow("A1") << 3 << int(QPagedPaintDevice::A1) << 841.0 << 594.0;
+        QTest::newRow("A0") << 4 << int(QPagedPaintDevice::A0) << 1189.0 << 841.0;
+    }
+
     void templatePage()
     {
-        std::unique_ptr<VeDocument> sheet = loadDefault(Ve::templateDir(false));
-        QVERIFY(sheet);
-        QCOMPARE(sheet->count(), 1);
-        VePage *page = sheet->at(0);
-        QCOMPARE(page->m_Props.paperSize, int(QPagedPaintDevice::A3));
+        QFETCH(int, row);
+        QFETCH(int, paper);
+        QFETCH(double, width);
+        QFETCH(double, height);
+        VeDocumentPreviewList list;
+        list.setDir(Ve::templateDir(false), drawingFilter);
+        QCOMPARE(list.defaultFileName(), list.fileNameAt(0));
+        VeDocument sheet(nullptr);
+        QVERIFY(sheet.load(list.fileNameAt(row), false, nullptr, 0));
+        QCOMPARE(sheet.count(), 1);
+        VePage *page = sheet.at(0);
+        QCOMPARE(page->m_Props.paperSize, paper);
         QCOMPARE(page->m_Props.paperOrientation, int(QPrinter::Landscape));
-        QCOMPARE(page->m_Props.paperWidth, 420 * Ve::PIXEL_MM);
-        QCOMPARE(page->m_Props.paperHeight, 297 * Ve::PIXEL_MM);
+        QCOMPARE(page->m_Props.paperWidth, width * Ve::PIXEL_MM);
+        QCOMPARE(page->m_Props.paperHeight, height * Ve::PIXEL_MM);
         QCOMPARE(page->m_Props.frame.type, 2);
-        QVERIFY(sheet->m_Header.isEmpty());
-        QCOMPARE(sheet->m_Footer.left, int(VeHeaderFooterProps::Title));
-        QCOMPARE(sheet->m_Footer.entireRight, int(VeHeaderFooterProps::PageNumber));
-        // The title line fits between the frame and the paper's edge.
-        const QRectF footer = page->scene()->footerRect(nullptr);
-        QVERIFY(!footer.isEmpty());
-        QVERIFY(footer.top() >= page->scene()->outerFrameRect(true).bottom());
-        QVERIFY(footer.bottom() <= page->m_Props.paperHeight);
-        QVERIFY(page->isEmpty());
+        QVERIFY(sheet.m_Header.isEmpty());
+        QVERIFY(sheet.m_Footer.isEmpty());
+        const QList<VeItem *> items = page->topLevelItems(Qt::AscendingOrder);
+        QCOMPARE(items.size(), 1);
+        const QRectF block = items.first()->sceneBoundingRect();
+        const QRectF inner = page->scene()->innerFrameRect(false);
+        // The block's outline is drawn on the inner frame's edge, half its pen outside.
+        QVERIFY(inner.adjusted(-2, -2, 2, 2).contains(block));
+        QVERIFY2(qAbs(block.right() - inner.right()) <= 2 && qAbs(block.bottom() - inner.bottom()) <= 2,
+                 qPrintable(QStringLiteral("%1 %2 / %3 %4").arg(block.right()).arg(block.bottom())
+                                .arg(inner.right()).arg(inner.bottom())));
+        QStringList fields;
+        for (VeItem *member : static_cast<VeItemGroup *>(items.first())->groupItems()) {
+            if (auto *text = dynamic_cast<VeItemText *>(member)) {
+                const QString typed = text->document()->toPlainText();
+                if (typed.contains(QLatin1Char('{')))
+                    fields << typed;
+            }
+        }
+        QCOMPARE(fields, QStringList({"{Eigentümer}", "{Bearbeiter}", "{Geprüft von}", "{Titel}", "{Datum}",
+                                      "{Revision}", "{Zeichnungsnummer}", "{Seite} von {Seiten}"}));
     }
 
     // Without any settings: the library dock shows the starter library, the splash screen
@@ -328,7 +362,7 @@ private slots:
 
         VePage *page = window->document()->at(0);
         QVERIFY(CoolingCircuit::draw(library->document(), page));
-        window->viewEdit()->zoomRect(page->itemsRect().adjusted(-120, -80, 120, 80));
+        window->viewEdit()->zoomRect(CoolingCircuit::area().adjusted(-120, -80, 120, 80));
         QCoreApplication::processEvents();
 
         const QImage shot = window->grab().toImage();

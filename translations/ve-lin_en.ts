@@ -191,6 +191,16 @@
     </message>
     <message>
         <location line="+17"/>
+        <source>Zeichnungsnummer</source>
+        <translation>Drawing number</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Schlüsselwörter</source>
         <translation>Keywords</translation>
     </message>
@@ -6983,6 +6993,16 @@ Do you want to enable the automatic search?</translation>
         <location line="+1"/>
         <source>Titel</source>
         <translation>Title</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text mit Feldern</source>
+        <translation>Text with fields</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blatt {Seite} von {Seiten}</source>
+        <translation>Sheet {Seite} of {Seiten}</translation>
     </message>
     <message>
         <source>Linienkreuzungen</source>

@@ -1,17 +1,28 @@
 #ifndef STARTERTEMPLATE_H
 #define STARTERTEMPLATE_H
 
+#include <QList>
+#include <QPagedPaintDevice>
 #include <QString>
 
 class VeDocument;
 
-// The template a new drawing starts from: one A3 landscape page with a zone frame and a
-// title line in the footer that the document properties fill in.
+// The templates a new drawing starts from: one landscape page each, A4 to A0, with a zone
+// frame and a title block in its lower right corner whose fields the document properties
+// fill in.
 namespace StarterTemplate {
 
-extern const QString FILE_NAME;
+struct Sheet {
+    QString fileName;
+    QPagedPaintDevice::PageSize size;
+    QString germanName;
+    QString englishName;
+};
 
-void build(VeDocument *document);
+// A3 first: it is the default of the folder.
+const QList<Sheet> &sheets();
+
+void build(VeDocument *document, const Sheet &sheet);
 
 } // namespace StarterTemplate
 

@@ -1,4 +1,4 @@
-// Writes the symbol library and the default template, with their folder configurations,
+// Writes the symbol library and the starter templates, with their folder configurations,
 // below the given source tree:
 //   velin_librarygen <source tree>
 // writes <source tree>/library and <source tree>/templates;
@@ -83,11 +83,16 @@ int main(int argc, char *argv[])
     const QString root = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     const QString library = root + QStringLiteral("/library");
     const QString templates = root + QStringLiteral("/templates");
-    const bool ok = writeDrawing(library, FlowSheetLibrary::FILE_NAME, FlowSheetLibrary::build)
-                    && FolderConfig::write(library, FlowSheetLibrary::FILE_NAME, QStringLiteral("Fließbild-Symbole"),
-                                           QStringLiteral("Flow diagram symbols"))
-                    && writeDrawing(templates, StarterTemplate::FILE_NAME, StarterTemplate::build)
-                    && FolderConfig::write(templates, StarterTemplate::FILE_NAME, QStringLiteral("Fließbild A3 quer"),
-                                           QStringLiteral("Flow diagram A3 landscape"));
+    bool ok = writeDrawing(library, FlowSheetLibrary::FILE_NAME, FlowSheetLibrary::build)
+              && FolderConfig::write(library, FlowSheetLibrary::FILE_NAME, QStringLiteral("Fließbild-Symbole"),
+                                     QStringLiteral("Flow diagram symbols"));
+    QList<FolderConfig::Entry> entries;
+    for (const StarterTemplate::Sheet &sheet : StarterTemplate::sheets()) {
+        ok = ok && writeDrawing(templates, sheet.fileName, [&sheet](VeDocument *document) {
+                 StarterTemplate::build(document, sheet);
+             });
+        entries << FolderConfig::Entry{sheet.fileName, sheet.germanName, sheet.englishName, entries.isEmpty()};
+    }
+    ok = ok && FolderConfig::write(templates, entries);
     return ok ? 0 : 1;
 }

@@ -14,6 +14,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QDoubleValidator;
 class QGroupBox;
+class QLineEdit;
 class QLabel;
 class Ui_VePagePropertiesDialog;
 class VeColorComboBox;
@@ -61,6 +62,7 @@ private:
     // The widgets of the header tab or of the footer tab, which are built alike.
     struct HeaderFooterTab {
         QComboBox *fields[5]; // entire left, left, centre, right, entire right
+        QLineEdit *texts[5];  // the slots' own texts, for the kind Text
         VeFontComboBox *font;
         VeFontSizeComboBox *size;
         VeColorComboBox *color;

@@ -6,6 +6,8 @@
 #include "model/VeHeaderFooterProps.h"
 #include "ui_VePagePropertiesDialog.h"
 
+#include <QLineEdit>
+
 namespace {
 
 struct FieldRow {
@@ -29,6 +31,7 @@ const FieldRow fieldRows[] = {
     {QT_TRANSLATE_NOOP("VePagePropertiesDialog", "Adresse"), VeHeaderFooterProps::Address},
     {QT_TRANSLATE_NOOP("VePagePropertiesDialog", "E-Mail"), VeHeaderFooterProps::EMail},
     {QT_TRANSLATE_NOOP("VePagePropertiesDialog", "Titel"), VeHeaderFooterProps::Title},
+    {QT_TRANSLATE_NOOP("VePagePropertiesDialog", "Text mit Feldern"), VeHeaderFooterProps::Text},
 };
 
 constexpr double HEADER_FONT_SIZE_MAX = 16;
@@ -37,6 +40,9 @@ constexpr double HEADER_FONT_SIZE_MAX = 16;
 int VeHeaderFooterProps::*const slotMembers[] = {&VeHeaderFooterProps::entireLeft, &VeHeaderFooterProps::left,
                                                   &VeHeaderFooterProps::center, &VeHeaderFooterProps::right,
                                                   &VeHeaderFooterProps::entireRight};
+QString VeHeaderFooterProps::*const textMembers[] = {
+    &VeHeaderFooterProps::entireLeftText, &VeHeaderFooterProps::leftText, &VeHeaderFooterProps::centerText,
+    &VeHeaderFooterProps::rightText, &VeHeaderFooterProps::entireRightText};
 
 } // namespace
 
@@ -45,6 +51,8 @@ VePagePropertiesDialog::HeaderFooterTab VePagePropertiesDialog::headerTab() cons
     const Ui_VePagePropertiesDialog &ui = *m_Ui;
     return {{ui.headerEntireLeftCombo, ui.headerLeftCombo, ui.headerCenterCombo, ui.headerRightCombo,
              ui.headerEntireRightCombo},
+            {ui.headerEntireLeftText, ui.headerLeftText, ui.headerCenterText, ui.headerRightText,
+             ui.headerEntireRightText},
             ui.headerFontCombo, ui.headerFontSizeCombo, ui.headerFontColorCombo, ui.headerConstraintGroup,
             ui.headerInfoLabel};
 }
@@ -54,6 +62,8 @@ VePagePropertiesDialog::HeaderFooterTab VePagePropertiesDialog::footerTab() cons
     const Ui_VePagePropertiesDialog &ui = *m_Ui;
     return {{ui.footerEntireLeftCombo, ui.footerLeftCombo, ui.footerCenterCombo, ui.footerRightCombo,
              ui.footerEntireRightCombo},
+            {ui.footerEntireLeftText, ui.footerLeftText, ui.footerCenterText, ui.footerRightText,
+             ui.footerEntireRightText},
             ui.footerFontCombo, ui.footerFontSizeCombo, ui.footerFontColorCombo, ui.footerConstraintGroup,
             ui.footerInfoLabel};
 }
@@ -69,8 +79,15 @@ void VePagePropertiesDialog::setupFieldCombo(QComboBox *box)
 
 void VePagePropertiesDialog::setupHeaderFooterTab(const HeaderFooterTab &tab)
 {
-    for (QComboBox *box : tab.fields)
-        setupFieldCombo(box);
+    for (int i = 0; i < 5; ++i) {
+        setupFieldCombo(tab.fields[i]);
+        // The slot's own text is typed only where the slot shows it.
+        QLineEdit *text = tab.texts[i];
+        QComboBox *box = tab.fields[i];
+        connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), text, [box, text]() {
+            text->setEnabled(VeComboBox::data(box, VeHeaderFooterProps::Empty) == VeHeaderFooterProps::Text);
+        });
+    }
     tab.color->setup();
     tab.size->setMaxPointSize(HEADER_FONT_SIZE_MAX);
 }
@@ -78,8 +95,11 @@ void VePagePropertiesDialog::setupHeaderFooterTab(const HeaderFooterTab &tab)
 void VePagePropertiesDialog::loadHeaderFooterTab(const HeaderFooterTab &tab, const VeHeaderFooterProps &props,
                                                  bool notice)
 {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
+        tab.texts[i]->setText(props.*textMembers[i]);
         VeComboBox::setData(tab.fields[i], props.*slotMembers[i]);
+        tab.texts[i]->setEnabled(props.*slotMembers[i] == VeHeaderFooterProps::Text);
+    }
     tab.font->setCurrentFamily(props.fontName);
     tab.color->setCurrentColor(props.fontColor);
     // The size box knows whole points only; the stored points are cut, not rounded.
@@ -91,8 +111,11 @@ void VePagePropertiesDialog::loadHeaderFooterTab(const HeaderFooterTab &tab, con
 void VePagePropertiesDialog::writeHeaderFooterTab(const HeaderFooterTab &tab, VeHeaderFooterProps &props) const
 {
     VeHeaderFooterProps fresh(props.footer);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         fresh.*slotMembers[i] = VeComboBox::data(tab.fields[i], VeHeaderFooterProps::Empty);
+        if (fresh.*slotMembers[i] == VeHeaderFooterProps::Text)
+            fresh.*textMembers[i] = tab.texts[i]->text();
+    }
     fresh.fontName = tab.font->currentFamily();
     fresh.fontColor = tab.color->currentColor();
     fresh.fontSize = tab.size->currentPointSize();

@@ -42,6 +42,7 @@ bool DocumentProperties::operator==(const DocumentProperties &other) const
     return title == other.title && keywords == other.keywords && author == other.author
         && initials == other.initials && address == other.address && eMail == other.eMail
         && company == other.company && comment == other.comment
+        && drawingNumber == other.drawingNumber && revision == other.revision
         && customProperties == other.customProperties && nameTypes == other.nameTypes;
 }
 
@@ -49,6 +50,7 @@ bool DocumentProperties::isEmpty() const
 {
     return title.isEmpty() && keywords.isEmpty() && author.isEmpty() && initials.isEmpty()
         && address.isEmpty() && eMail.isEmpty() && company.isEmpty() && comment.isEmpty()
+        && drawingNumber.isEmpty() && revision.isEmpty()
         && customProperties.isEmpty() && nameTypes == defaultNameTypes();
 }
 

@@ -8,7 +8,7 @@
 #include <QMap>
 #include <QString>
 
-// A document's descriptive metadata: eight texts, the user-defined properties in the order
+// A document's descriptive metadata: ten texts, the user-defined properties in the order
 // the user arranged them, and the defined property names with the type each one gets.
 // The file information at the end is for display in the properties dialog only: it is never
 // stored and takes no part in comparing records.
@@ -40,6 +40,9 @@ public:
     QString eMail;
     QString company;
     QString comment;
+    // For the title block; saved after the comment, and only when set.
+    QString drawingNumber;
+    QString revision;
     QList<CustomProperty> customProperties;
     NameTypeMap nameTypes;
 

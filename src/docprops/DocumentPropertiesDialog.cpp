@@ -80,6 +80,8 @@ void DocumentPropertiesDialog::showFileInformation(const DocumentProperties &pro
 void DocumentPropertiesDialog::fillFields(const DocumentProperties &properties)
 {
     titleEdit->setText(properties.title);
+    drawingNumberEdit->setText(properties.drawingNumber);
+    revisionEdit->setText(properties.revision);
     keywordsEdit->setText(properties.keywords);
     authorEdit->setText(properties.author);
     initialsEdit->setText(properties.initials);
@@ -96,6 +98,8 @@ DocumentProperties DocumentPropertiesDialog::properties() const
 {
     DocumentProperties result;
     result.title = titleEdit->text();
+    result.drawingNumber = drawingNumberEdit->text();
+    result.revision = revisionEdit->text();
     result.keywords = keywordsEdit->text();
     result.author = authorEdit->text();
     result.initials = initialsEdit->text();

@@ -37,6 +37,12 @@ bool VeDocumentProperties::load(VeXmlStreamReader &reader)
         case VeXmlTokens::Comment:
             comment = reader.readString();
             break;
+        case VeXmlTokens::DrawingNumber:
+            drawingNumber = reader.readString();
+            break;
+        case VeXmlTokens::Revision:
+            revision = reader.readString();
+            break;
         case VeXmlTokens::CustomProperties:
             loadCustomProperties(reader);
             break;
@@ -127,6 +133,8 @@ void VeDocumentProperties::save(VeXmlStreamWriter &writer) const
     writer.writeString(VeXmlTokens::EMail, eMail, true);
     writer.writeString(VeXmlTokens::Company, company, true);
     writer.writeString(VeXmlTokens::Comment, comment, true);
+    writer.writeString(VeXmlTokens::DrawingNumber, drawingNumber, true);
+    writer.writeString(VeXmlTokens::Revision, revision, true);
 
     if (!customProperties.isEmpty()) {
         writer.writeStartToken(VeXmlTokens::CustomProperties);

@@ -39,9 +39,10 @@ public:
         Header, Footer, EntireLeft,
         Left = 150, Center, Right, EntireRight, FontName, FontSize, FontColor,
         Connectors = 157, Connector, Direction, Links, Key, Start, End,
-        StartMarker = 164, EndMarker, MarkerSize, Flow, FlowLength, Crossings, CrossingSize
+        StartMarker = 164, EndMarker, MarkerSize, Flow, FlowLength, Crossings, CrossingSize,
+        DrawingNumber = 171, Revision, EntireLeftText, LeftText, CenterText, RightText, EntireRightText
     };
-    static constexpr int TokenCount = CrossingSize + 1;
+    static constexpr int TokenCount = EntireRightText + 1;
 
     VeXmlTokens();
     ~VeXmlTokens();

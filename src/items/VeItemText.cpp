@@ -142,6 +142,7 @@ void VeItemText::deleteCtrl()
 {
     if (!m_Ctrl)
         return;
+    forgetFields();
     m_Ctrl->blockSignals(true);
     QTextCursor cursor = m_Ctrl->textCursor();
     if (cursor.hasSelection()) {

@@ -8,6 +8,9 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 class QTextBlockFormat;
 class QTextCharFormat;
@@ -15,6 +18,7 @@ class QTextCursor;
 class QTextDocument;
 class QWidgetTextControl;
 class TextCreateCommand;
+class VeTextDocument;
 
 // The rich-text item: a rounded rectangle framing a formatted text. The text is HTML; it
 // lives in an editor while the item is shown or edited and in a string otherwise. The box
@@ -58,6 +62,12 @@ public:
     bool keepsGlyphs() const { return m_Glyphs.isUsable(); }
     // In edit mode: the edit view draws this text.
     bool inEditMode() const;
+    // The text as the page shows it outside editing: its fields ("{Titel}") filled in with the
+    // drawing's values. The editor's own document when it holds no field; builds the editor
+    // as document() does.
+    QTextDocument *shownDocument();
+    // The vertical offset of shownDocument() in the frame, aligned as the text is.
+    double shownYOffset();
     void clearUndoRedo();
 
     // Font sizes in points turned into pixels at the given resolution.
@@ -172,7 +182,12 @@ private:
     bool drawKeptGlyphs(QPainter *painter, const QColor &text);
     // Into a PDF the letters go one by one, without ligatures, so that the file's text reads
     // and searches as it was typed; false for any other device.
-    bool drawPlainLetters(QPainter *painter, const QAbstractTextDocumentLayout::PaintContext &context) const;
+    bool drawPlainLetters(QPainter *painter, const QAbstractTextDocumentLayout::PaintContext &context,
+                          const QTextDocument &shown) const;
+    // The editor's text with its fields filled in; null while it holds none. Built again when
+    // the text or a value changes.
+    QTextDocument *fieldDocument();
+    void forgetFields();
     void forgetGlyphs() { m_Glyphs.clear(); }
     // The layout's size and its glyphs, for a change that lays the text out anew.
     void forgetLayout()
@@ -210,6 +225,12 @@ private:
     mutable QSizeF m_LayoutSize;
     mutable bool m_LayoutSizeKnown = false;
     VeTextGlyphCache m_Glyphs;
+    // The filled-in copy of the editor's document and what it was made from.
+    std::unique_ptr<VeTextDocument> m_FieldDoc;
+    const QTextDocument *m_FieldSource = nullptr;
+    int m_FieldRevision = -1;
+    QStringList m_FieldNames;
+    QStringList m_FieldValues;
 };
 
 #endif

@@ -68,17 +68,25 @@ void VeItemText::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     } else {
         painter->setClipPath(path, Qt::IntersectClip);
     }
-    updateYOffset();
-    painter->translate(QPointF(TEXT_MARGIN, m_YOffset) + mapToPixel(QPointF(0, 0), true));
-    QAbstractTextDocumentLayout::PaintContext context = m_Ctrl->getPaintContext(nullptr);
-    QAbstractTextDocumentLayout *layout = m_Ctrl->document()->documentLayout();
     const bool edited = editViewCurItem() == this;
+    // While the text is edited its fields show their names; otherwise their values.
+    QTextDocument *fields = edited ? nullptr : fieldDocument();
+    QTextDocument *shown = fields ? fields : m_Ctrl->document();
+    updateYOffset();
+    const double yOffset = fields ? shownYOffset() : m_YOffset;
+    painter->translate(QPointF(TEXT_MARGIN, yOffset) + mapToPixel(QPointF(0, 0), true));
+    QAbstractTextDocumentLayout::PaintContext context = m_Ctrl->getPaintContext(nullptr);
+    QAbstractTextDocumentLayout *layout = shown->documentLayout();
+    if (fields) {
+        context.cursorPosition = -1;
+        context.selections.clear();
+    }
     if (edited || (sm_ChildOfGroup && !sm_Outline && !sm_LayerGray)) {
         // Without cursor and selection a text drawn once draws nothing but its glyphs.
-        const bool plain = !edited && context.cursorPosition < 0 && context.selections.isEmpty();
-        if (!drawPlainLetters(painter, context)
+        const bool plain = !edited && !fields && context.cursorPosition < 0 && context.selections.isEmpty();
+        if (!drawPlainLetters(painter, context, *shown)
             && (!plain || !drawKeptGlyphs(painter, context.palette.color(QPalette::Text)))) {
-            keepShapedGlyphs(m_Ctrl->document());
+            keepShapedGlyphs(shown);
             layout->draw(painter, context);
         }
     } else {
@@ -86,7 +94,7 @@ void VeItemText::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
         painter->setPen(dimmed);
         painter->setBrush(Qt::NoBrush);
         context.palette.setColor(QPalette::Text, dimmed);
-        keepShapedGlyphs(m_Ctrl->document());
+        keepShapedGlyphs(shown);
         layout->draw(painter, context);
         layout->draw(painter, context);
     }

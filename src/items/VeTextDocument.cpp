@@ -6,12 +6,27 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QUrl>
 
 VeTextDocument::VeTextDocument(QObject *parent)
     : QTextDocument(parent)
 {
     documentLayout()->registerHandler(QTextFormat::ImageObject, new VeTextImageHandler(this));
+}
+
+void VeTextDocument::copyFrom(const QTextDocument &source)
+{
+    setUseDesignMetrics(source.useDesignMetrics());
+    setDefaultFont(source.defaultFont());
+    setDefaultTextOption(source.defaultTextOption());
+    setDefaultStyleSheet(source.defaultStyleSheet());
+    setIndentWidth(source.indentWidth());
+    setPageSize(source.pageSize());
+    QTextCursor(this).insertFragment(QTextDocumentFragment(&source));
+    rootFrame()->setFrameFormat(source.rootFrame()->frameFormat());
 }
 
 QVariant VeTextDocument::loadResource(int type, const QUrl &name)

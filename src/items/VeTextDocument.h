@@ -14,6 +14,10 @@ class VeTextDocument : public QTextDocument
 public:
     explicit VeTextDocument(QObject *parent = nullptr);
 
+    // What QTextDocument::clone copies, into a document of ours, which fetches no resources
+    // from outside the text.
+    void copyFrom(const QTextDocument &source);
+
 protected:
     QVariant loadResource(int type, const QUrl &name) override;
 };

@@ -5,6 +5,7 @@
 #include "items/VeItem.h"
 #include "model/VeDocument.h"
 #include "model/VeLayers.h"
+#include "model/commands/VeDocumentPropertiesCommand.h"
 #include "views/VeViewEdit.h"
 
 #include <QDir>
@@ -21,9 +22,18 @@ void VeMainWindow::fileProperties()
     DocumentPropertiesDialog dialog(properties, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // Not an undo step: the edited record replaces the old one, changed or not.
+    // An undo step when something changed: the fields of texts and title blocks show the
+    // properties, so taking a change back must bring their old values back too.
+    VeDocumentPropertiesCommand *command = m_Document->documentPropertiesCommand();
     m_Document->setDocumentProperties(VeDocumentProperties(dialog.properties()));
+    if (command->changed()) {
+        m_Document->pushCommand(command, false);
+        m_ViewEdit->invalidate();
+    } else {
+        dropCommand(command);
+    }
     m_ViewEdit->setModified();
+    updateUi();
 }
 
 void VeMainWindow::fillFileProperties(DocumentProperties &properties) const

@@ -403,16 +403,18 @@ void VeGraphicsScene::drawHeaderFooter(QPainter *painter, const QRectF &exposed,
     if (strip.intersects(exposed)) {
         painter->setPen(record.fontColor);
         const VePage *pg = page();
-        const auto text = [pg](int kind) {
-            return VeHeaderFooterProps::toString(pg, static_cast<VeHeaderFooterProps::Type>(kind));
+        const auto text = [pg](int kind, const QString &own) {
+            return VeHeaderFooterProps::toString(pg, static_cast<VeHeaderFooterProps::Type>(kind), own);
         };
         const auto joined = [](const QString &first, const QString &second) {
             return first.isEmpty() ? second : first + QStringLiteral("  ") + second;
         };
-        painter->drawText(strip, Qt::AlignLeft | Qt::AlignVCenter, joined(text(record.entireLeft), text(record.left)));
-        painter->drawText(strip, Qt::AlignCenter, text(record.center));
-        painter->drawText(strip, Qt::AlignRight | Qt::AlignVCenter,
-                          joined(text(record.right), text(record.entireRight)));
+        painter->drawText(strip, Qt::AlignLeft | Qt::AlignVCenter,
+                          joined(text(record.entireLeft, record.entireLeftText), text(record.left, record.leftText)));
+        painter->drawText(strip, Qt::AlignCenter, text(record.center, record.centerText));
+        painter->drawText(
+            strip, Qt::AlignRight | Qt::AlignVCenter,
+            joined(text(record.right, record.rightText), text(record.entireRight, record.entireRightText)));
     }
     painter->restore();
 }

@@ -3,6 +3,7 @@
 #include "model/VeDocument.h"
 #include "core/VeFont.h"
 #include "model/VePage.h"
+#include "model/VeTextFields.h"
 #include "app/VeSettingsVariables.h"
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlStreamWriter.h"
@@ -36,7 +37,9 @@ bool VeHeaderFooterProps::operator==(const VeHeaderFooterProps &other) const
 {
     return entireLeft == other.entireLeft && left == other.left && center == other.center
         && right == other.right && entireRight == other.entireRight && fontName == other.fontName
-        && fontColor == other.fontColor && qFuzzyCompare(fontSize, other.fontSize);
+        && fontColor == other.fontColor && qFuzzyCompare(fontSize, other.fontSize)
+        && entireLeftText == other.entireLeftText && leftText == other.leftText && centerText == other.centerText
+        && rightText == other.rightText && entireRightText == other.entireRightText;
 }
 
 void VeHeaderFooterProps::save(VeXmlStreamWriter &writer) const
@@ -52,6 +55,20 @@ void VeHeaderFooterProps::save(VeXmlStreamWriter &writer) const
     writer.writeStringAttribute(VeXmlTokens::FontName, fontName);
     writer.writeFloatAttribute(VeXmlTokens::FontSize, fontSize);
     writer.writeColorAttribute(VeXmlTokens::FontColor, fontColor);
+    // Only slots that show their own text carry it, so records without one save as before.
+    const struct {
+        int kind;
+        VeXmlTokens::Token token;
+        const QString &text;
+    } texts[] = {{entireLeft, VeXmlTokens::EntireLeftText, entireLeftText},
+                 {left, VeXmlTokens::LeftText, leftText},
+                 {center, VeXmlTokens::CenterText, centerText},
+                 {right, VeXmlTokens::RightText, rightText},
+                 {entireRight, VeXmlTokens::EntireRightText, entireRightText}};
+    for (const auto &slot : texts) {
+        if (slot.kind == Text)
+            writer.writeStringAttribute(slot.token, slot.text);
+    }
     writer.writeEndItem();
 }
 
@@ -84,11 +101,33 @@ void VeHeaderFooterProps::load(VeXmlStreamReader &reader)
         case VeXmlTokens::FontColor:
             fontColor = reader.readColorAttribute(i);
             break;
+        case VeXmlTokens::EntireLeftText:
+            entireLeftText = reader.readStringAttribute(i);
+            break;
+        case VeXmlTokens::LeftText:
+            leftText = reader.readStringAttribute(i);
+            break;
+        case VeXmlTokens::CenterText:
+            centerText = reader.readStringAttribute(i);
+            break;
+        case VeXmlTokens::RightText:
+            rightText = reader.readStringAttribute(i);
+            break;
+        case VeXmlTokens::EntireRightText:
+            entireRightText = reader.readStringAttribute(i);
+            break;
         default:
             break;
         }
     }
     reader.skipCurrentElement();
+}
+
+QString VeHeaderFooterProps::toString(const VePage *page, Type type, const QString &text)
+{
+    if (type == Text)
+        return Ve::withFieldValues(page, text);
+    return toString(page, type);
 }
 
 QString VeHeaderFooterProps::toString(const VePage *page, Type type)

@@ -28,7 +28,9 @@ public:
         Address = 11,
         EMail = 12,
         Company = 13,
-        Title = 14
+        Title = 14,
+        // The slot's own text, in which fields ("{Titel}") show the drawing's values.
+        Text = 15
     };
 
     explicit VeHeaderFooterProps(bool isFooter = false);
@@ -45,6 +47,8 @@ public:
 
     // The text of one slot as drawn on the page; unknown kinds give an empty text.
     static QString toString(const VePage *page, Type type);
+    // The same, with the slot's own text for the kind Text.
+    static QString toString(const VePage *page, Type type, const QString &text);
 
     bool footer;
     int entireLeft = Empty;
@@ -52,6 +56,12 @@ public:
     int center = Empty;
     int right = Empty;
     int entireRight = Empty;
+    // The slots' own texts; stored, and drawn, only for slots of the kind Text.
+    QString entireLeftText;
+    QString leftText;
+    QString centerText;
+    QString rightText;
+    QString entireRightText;
     QString fontName;
     double fontSize = 8.0; // typographic points
     QColor fontColor;

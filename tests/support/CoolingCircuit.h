@@ -1,6 +1,8 @@
 #ifndef COOLINGCIRCUIT_H
 #define COOLINGCIRCUIT_H
 
+#include <QRectF>
+
 class VeDocument;
 class VePage;
 
@@ -11,6 +13,11 @@ namespace CoolingCircuit {
 
 // False when the library lacks one of its symbols. The labels are German or English.
 bool draw(VeDocument *library, VePage *page, bool english = false);
+// Where the circuit lies on the page, without the template's title block in the sheet's corner.
+inline QRectF area()
+{
+    return QRectF(QPointF(190, 170), QPointF(780, 440));
+}
 
 } // namespace CoolingCircuit
 

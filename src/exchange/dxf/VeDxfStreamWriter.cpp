@@ -412,15 +412,15 @@ bool isWritten(QChar ch)
 void VeDxfStreamWriter::writeText(VeItemText *item)
 {
     writePath(item);
-    QTextDocument *document = item->document();
-    item->updateYOffset();
+    // The texts' fields go out with their values, as the page shows them.
+    QTextDocument *document = item->shownDocument();
     const QPointF origin = item->sceneTransform().map(item->transformRect().topLeft());
     const double vs = item->sceneVScale();
     const double hs = item->sceneHScale();
     double angle = (360.0 - item->sceneRotation(false)) * M_PI / 180.0;
     if (qFuzzyCompare(angle, 2 * M_PI))
         angle = 0.0;
-    const TextPlacement place{origin, vs, hs, angle, item->yOffset()};
+    const TextPlacement place{origin, vs, hs, angle, item->shownYOffset()};
     const double padding = document->rootFrame()->frameFormat().padding();
     // A text on its own filled background keeps true black.
     const bool swap = m_WhiteOrBlack;
