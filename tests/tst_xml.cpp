@@ -168,7 +168,7 @@ void TestXml::initTestCase()
 
 void TestXml::tokenTable()
 {
-    QCOMPARE(xmlTokens.count(), 171);
+    QCOMPARE(xmlTokens.count(), 179);
     QCOMPARE(xmlTokens.nameOf(VeXmlTokens::FontColor), QStringLiteral("fontColor"));
     QCOMPARE(int(VeXmlTokens::FontColor), 156);
 
@@ -178,7 +178,7 @@ void TestXml::tokenTable()
         names.insert(name);
         QCOMPARE(int(xmlTokens.tokenOf(QStringRef(&name))), i);
     }
-    QCOMPARE(names.size(), 171);
+    QCOMPARE(names.size(), 179);
 }
 
 void TestXml::tokenRows_data()
@@ -199,6 +199,8 @@ void TestXml::tokenRows_data()
     QTest::newRow("end") << 163 << int(VeXmlTokens::End) << "end";
     QTest::newRow("startMarker") << 164 << int(VeXmlTokens::StartMarker) << "startMarker";
     QTest::newRow("crossingSize") << 170 << int(VeXmlTokens::CrossingSize) << "crossingSize";
+    QTest::newRow("tag") << 171 << int(VeXmlTokens::Tag) << "tag";
+    QTest::newRow("perPage") << 178 << int(VeXmlTokens::PerPage) << "perPage";
     QTest::newRow("childs") << 49 << int(VeXmlTokens::Childs) << "childs";
     QTest::newRow("pos") << 52 << int(VeXmlTokens::Pos) << "pos";
     QTest::newRow("pen") << 59 << int(VeXmlTokens::Pen) << "pen";

@@ -32,6 +32,7 @@ const char *const TOKEN_NAMES[] = {
     "left", "center", "right", "entireRight", "fontName", "fontSize", "fontColor",
     "connectors", "connector", "direction", "links", "key", "start", "end",
     "startMarker", "endMarker", "markerSize", "flow", "flowLength", "crossings", "crossingSize",
+    "tag", "attributes", "attribute", "unit", "tagScheme", "firstNumber", "digits", "perPage",
 };
 
 static_assert(sizeof(TOKEN_NAMES) / sizeof(TOKEN_NAMES[0]) == VeXmlTokens::TokenCount,
@@ -53,7 +54,8 @@ static_assert(VeXmlTokens::H + 1 == VeXmlTokens::Mm && VeXmlTokens::M33 + 1 == V
               && VeXmlTokens::BorderBottom + 1 == VeXmlTokens::FrameWidth
               && VeXmlTokens::EntireLeft + 1 == VeXmlTokens::Left
               && VeXmlTokens::FontColor + 1 == VeXmlTokens::Connectors
-              && VeXmlTokens::End + 1 == VeXmlTokens::StartMarker,
+              && VeXmlTokens::End + 1 == VeXmlTokens::StartMarker
+              && VeXmlTokens::CrossingSize + 1 == VeXmlTokens::Tag,
               "token enumeration out of step with the table");
 
 }

@@ -39,9 +39,10 @@ public:
         Header, Footer, EntireLeft,
         Left = 150, Center, Right, EntireRight, FontName, FontSize, FontColor,
         Connectors = 157, Connector, Direction, Links, Key, Start, End,
-        StartMarker = 164, EndMarker, MarkerSize, Flow, FlowLength, Crossings, CrossingSize
+        StartMarker = 164, EndMarker, MarkerSize, Flow, FlowLength, Crossings, CrossingSize,
+        Tag = 171, Attributes, Attribute, Unit, TagScheme, FirstNumber, Digits, PerPage
     };
-    static constexpr int TokenCount = CrossingSize + 1;
+    static constexpr int TokenCount = PerPage + 1;
 
     VeXmlTokens();
     ~VeXmlTokens();
