@@ -42,14 +42,15 @@ bool DocumentProperties::operator==(const DocumentProperties &other) const
     return title == other.title && keywords == other.keywords && author == other.author
         && initials == other.initials && address == other.address && eMail == other.eMail
         && company == other.company && comment == other.comment
-        && customProperties == other.customProperties && nameTypes == other.nameTypes;
+        && customProperties == other.customProperties && nameTypes == other.nameTypes
+        && tagScheme == other.tagScheme;
 }
 
 bool DocumentProperties::isEmpty() const
 {
     return title.isEmpty() && keywords.isEmpty() && author.isEmpty() && initials.isEmpty()
         && address.isEmpty() && eMail.isEmpty() && company.isEmpty() && comment.isEmpty()
-        && customProperties.isEmpty() && nameTypes == defaultNameTypes();
+        && customProperties.isEmpty() && nameTypes == defaultNameTypes() && tagScheme.isDefault();
 }
 
 DocumentProperties::NameTypeMap DocumentProperties::defaultNameTypes() const

@@ -2,6 +2,7 @@
 #define DOCUMENTPROPERTIES_H
 
 #include "docprops/CustomProperty.h"
+#include "docprops/VeTagScheme.h"
 
 #include <QDateTime>
 #include <QList>
@@ -42,6 +43,7 @@ public:
     QString comment;
     QList<CustomProperty> customProperties;
     NameTypeMap nameTypes;
+    VeTagScheme tagScheme;
 
     // Display only.
     QString iconFile;

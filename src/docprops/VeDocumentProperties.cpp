@@ -43,6 +43,9 @@ bool VeDocumentProperties::load(VeXmlStreamReader &reader)
         case VeXmlTokens::CustomNames:
             loadCustomNames(reader);
             break;
+        case VeXmlTokens::TagScheme:
+            tagScheme.load(reader);
+            break;
         default:
             reader.skipCurrentElement();
             break;
@@ -151,6 +154,7 @@ void VeDocumentProperties::save(VeXmlStreamWriter &writer) const
         }
         writer.writeEndToken();
     }
+    tagScheme.save(writer);
     writer.writeEndToken();
 }
 
