@@ -167,6 +167,20 @@ const VeItem *VeTagNumbering::findTag(const VeDocument *document, const QString 
     return nullptr;
 }
 
+QString VeTagNumbering::refusal(const VeItem *item, const QString &tag)
+{
+    if (tag.size() > VeItemProps::TEXT_MAX)
+        return QCoreApplication::translate("VeTagNumbering", "Das Kennzeichen ist länger als %1 Zeichen.")
+            .arg(VeItemProps::TEXT_MAX);
+    if (tag == item->m_Props.tag)
+        return QString();
+    const VePage *page = item->page();
+    if (const VeItem *other = findTag(page ? page->document() : nullptr, tag, item))
+        return QCoreApplication::translate("VeTagNumbering", "Das Kennzeichen „%1“ ist schon vergeben: %2.")
+            .arg(tag, describe(other));
+    return QString();
+}
+
 QString VeTagNumbering::describe(const VeItem *item)
 {
     QString what = item->m_Props.info.section(QLatin1Char('\n'), 0, 0);

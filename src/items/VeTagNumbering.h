@@ -41,6 +41,9 @@ public:
     // Returns the number of items tagged anew.
     static int numberItems(const QList<VeItem *> &items, bool fromLibrary);
 
+    // Why the tag typed for the item cannot be taken (too long, or another item has it); empty
+    // when it can. An unchanged tag is always taken: two alike read from a file stay as read.
+    static QString refusal(const VeItem *item, const QString &tag);
     // Another item of the drawing with the tag, or null.
     static const VeItem *findTag(const VeDocument *document, const QString &tag, const VeItem *except);
     // "Kreiselpumpe auf Seite „Seite 1“" for the messages that name an item.
