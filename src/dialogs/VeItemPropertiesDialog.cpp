@@ -22,13 +22,9 @@ void setFlag(int &flags, int flag, bool on)
         flags &= ~flag;
 }
 
-// What a pipe carries for the line list; a line without attributes is offered them.
-const char *const LINE_ATTRIBUTES[] = {
-    QT_TRANSLATE_NOOP("VeItemPropertiesDialog", "Nennweite DN"),
-    QT_TRANSLATE_NOOP("VeItemPropertiesDialog", "Medium"),
-    QT_TRANSLATE_NOOP("VeItemPropertiesDialog", "Leitungsnummer"),
-    QT_TRANSLATE_NOOP("VeItemPropertiesDialog", "Isolierung"),
-};
+// What a pipe carries for the line list; a line without attributes is offered them. The names
+// are data the lists look for, the same in every language.
+const char *const LINE_ATTRIBUTES[] = {"Nennweite DN", "Medium", "Leitungsnummer", "Isolierung"};
 
 bool isLine(const VeItem *item)
 {
@@ -72,7 +68,7 @@ void VeItemPropertiesDialog::setItem(VeItem *item)
         appendAttributeRow(attribute, false);
     if (props.attributes.isEmpty() && isLine(item)) {
         for (const char *name : LINE_ATTRIBUTES)
-            appendAttributeRow({tr(name), QString(), QString()}, true);
+            appendAttributeRow({QString::fromUtf8(name), QString(), QString()}, true);
     }
     isLibraryItemCheck->setChecked(props.flags & VeItemProps::LibraryItem);
     isIconItemCheck->setChecked(props.flags & VeItemProps::PageIcon);
