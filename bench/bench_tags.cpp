@@ -15,6 +15,7 @@
 #include "BenchTiming.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QUndoStack>
 

@@ -17,7 +17,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QMimeData>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -96,6 +99,7 @@ private slots:
     void lineIsOfferedLineAttributes();
     void renumberClosesGapsInPageOrder();
     void schemePerPage();
+    void schemeInDocumentProperties();
     void saveAndReopenByteForByte();
     void longTextsFromFileAreCut();
     void duplicateTagsFromFileAreKept();
@@ -552,6 +556,29 @@ void TestTags::schemePerPage()
     QVERIFY(reopened.load(path, false, nullptr));
     QVERIFY(reopened.m_Properties.tagScheme == properties.tagScheme);
     QVERIFY(VeTagScheme().isDefault());
+}
+
+void TestTags::schemeInDocumentProperties()
+{
+    triggerDialog(QStringLiteral("&Eigenschaften von Dokument..."), [](QDialog *dialog) {
+        auto *separator = dialog->findChild<QLineEdit *>(QStringLiteral("tagSeparatorEdit"));
+        auto *first = dialog->findChild<QSpinBox *>(QStringLiteral("tagFirstNumberSpin"));
+        auto *digits = dialog->findChild<QSpinBox *>(QStringLiteral("tagDigitsSpin"));
+        QVERIFY(separator && first && digits);
+        QCOMPARE(separator->text(), QStringLiteral("-"));
+        QCOMPARE(first->value(), 101);
+        QCOMPARE(digits->value(), 3);
+        QVERIFY(!dialog->findChild<QCheckBox *>(QStringLiteral("tagPerPageCheck"))->isChecked());
+        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("tagExampleInfo"))->text(), QStringLiteral("P-101"));
+        separator->setText(QStringLiteral("/"));
+        first->setValue(1);
+        digits->setValue(4);
+        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("tagExampleInfo"))->text(), QStringLiteral("P/0001"));
+        dialog->accept();
+    });
+    QCOMPARE(document()->m_Properties.tagScheme.separator, QStringLiteral("/"));
+    QCOMPARE(drop(m_Pump, QPoint(300, 300))->m_Props.tag, QStringLiteral("P/0001"));
+    QCOMPARE(drop(m_Pump, QPoint(500, 300))->m_Props.tag, QStringLiteral("P/0002"));
 }
 
 void TestTags::saveAndReopenByteForByte()

@@ -25,7 +25,9 @@ VeItem *VeViewEdit::tagLabelAt(const QPoint &viewPos) const
     const QRectF probe(point - QPointF(0.5, 0.5), QSizeF(1, 1));
     for (QGraphicsItem *candidate : m_Page->scene()->items(probe, Qt::IntersectsItemBoundingRect)) {
         auto *item = dynamic_cast<VeItem *>(candidate);
-        if (item && !item->m_Props.tag.isEmpty() && item->isVisible() && item->tagLabelRect().contains(point))
+        // Items of a locked layer are disabled: their tags stay where they are.
+        if (item && !item->m_Props.tag.isEmpty() && item->isVisible() && item->isEnabled()
+            && item->tagLabelRect().contains(point))
             return item;
     }
     return nullptr;
@@ -37,7 +39,7 @@ bool VeViewEdit::pressTagLabel(QMouseEvent *event)
     if (!m_Editable || event->button() != Qt::LeftButton || event->modifiers() != Qt::NoModifier)
         return false;
     VeItem *item = tagLabelAt(m_PressPos);
-    if (!item || !isLayerAccessible(false))
+    if (!item)
         return false;
     // The item is the one the user means: it is selected as by a click on it.
     if (!item->isSelected())
@@ -87,7 +89,7 @@ bool VeViewEdit::releaseTagLabel()
 bool VeViewEdit::editTagInPlace(const QPoint &viewPos)
 {
     VeItem *item = m_Editable ? tagLabelAt(viewPos) : nullptr;
-    if (!item || !isLayerAccessible(true))
+    if (!item)
         return false;
     finishTagEdit(false);
     auto *editor = new VeTagEditor(item->id(), viewport());
@@ -123,11 +125,15 @@ void VeViewEdit::finishTagEdit(bool take)
     if (take && item) {
         const QString refusal = VeTagNumbering::refusal(item, tag);
         if (!refusal.isEmpty()) {
-            // Refused while the line is still open: the user mends the text or gives it up.
-            if (editor->hasFocus() || editor->isVisible()) {
-                Ta::Widgets::critical(this, QCoreApplication::applicationName(), refusal);
-                if (m_TagEditor)
-                    m_TagEditor->setFocus(Qt::OtherFocusReason);
+            // The line stays for the user to mend or give up. The box takes the focus, which
+            // ends the editing once more: that second end says nothing.
+            if (editor->property("refusing").toBool())
+                return;
+            editor->setProperty("refusing", true);
+            Ta::Widgets::critical(this, QCoreApplication::applicationName(), refusal);
+            if (m_TagEditor) {
+                m_TagEditor->setProperty("refusing", false);
+                m_TagEditor->setFocus(Qt::OtherFocusReason);
             }
             return;
         }
