@@ -560,6 +560,8 @@ void TestTags::schemePerPage()
 
 void TestTags::schemeInDocumentProperties()
 {
+    VeItem *early = drop(m_Pump, QPoint(150, 300));
+    QCOMPARE(early->m_Props.tag, QStringLiteral("P-101"));
     triggerDialog(QStringLiteral("&Eigenschaften von Dokument..."), [](QDialog *dialog) {
         auto *separator = dialog->findChild<QLineEdit *>(QStringLiteral("tagSeparatorEdit"));
         auto *first = dialog->findChild<QSpinBox *>(QStringLiteral("tagFirstNumberSpin"));
@@ -577,8 +579,12 @@ void TestTags::schemeInDocumentProperties()
         dialog->accept();
     });
     QCOMPARE(document()->m_Properties.tagScheme.separator, QStringLiteral("/"));
-    QCOMPARE(drop(m_Pump, QPoint(300, 300))->m_Props.tag, QStringLiteral("P/0001"));
-    QCOMPARE(drop(m_Pump, QPoint(500, 300))->m_Props.tag, QStringLiteral("P/0002"));
+    // The pump of the earlier scheme still counts in the series.
+    VeItem *later = drop(m_Pump, QPoint(300, 300));
+    QCOMPARE(later->m_Props.tag, QStringLiteral("P/0102"));
+    // Renumbering gives the tags of the earlier scheme the new form.
+    trigger(QStringLiteral("Kennzeichen &neu nummerieren"));
+    QCOMPARE(tagsOf(document()), QStringList({"P/0001", "P/0002"}));
 }
 
 void TestTags::saveAndReopenByteForByte()

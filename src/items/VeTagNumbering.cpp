@@ -70,8 +70,15 @@ QString VeTagNumbering::prefixOf(const QString &tag, const VeTagScheme &scheme, 
     if (number)
         *number = tag.midRef(end).toInt();
     QString prefix = tag.left(end);
-    if (!scheme.separator.isEmpty() && prefix.endsWith(scheme.separator))
+    if (!scheme.separator.isEmpty() && prefix.endsWith(scheme.separator)) {
         prefix.chop(scheme.separator.size());
+        return prefix;
+    }
+    // A tag of an earlier scheme ("P-101" after the separator became "/") keeps its letters,
+    // so that renumbering gives it the new form.
+    static const QString separators = QStringLiteral(" -/._");
+    if (prefix.size() > 1 && separators.contains(prefix.back()))
+        prefix.chop(1);
     return prefix;
 }
 
