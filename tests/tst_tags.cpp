@@ -128,6 +128,7 @@ private:
     VeItem *m_Pump = nullptr;
     VeItem *m_Valve = nullptr;
     VeItem *m_Instrument = nullptr;
+    VeItem *m_Pressure = nullptr;
     std::unique_ptr<VeMainWindow> m_Window;
 };
 
@@ -148,9 +149,11 @@ void TestTags::initTestCase()
                 m_Valve = item;
             if (!m_Instrument && props.name == QLatin1String("TI") && (props.flags & VeItemProps::InstrumentSymbol))
                 m_Instrument = item;
+            if (!m_Pressure && props.name == QLatin1String("PI") && (props.flags & VeItemProps::InstrumentSymbol))
+                m_Pressure = item;
         }
     }
-    QVERIFY(m_Pump && m_Valve && m_Instrument);
+    QVERIFY(m_Pump && m_Valve && m_Instrument && m_Pressure);
     QStringList names;
     for (const VeItemAttribute &attribute : m_Pump->m_Props.attributes)
         names << attribute.name;
@@ -262,9 +265,10 @@ void TestTags::dropsNumberTheirSeries()
         tags << drop(m_Pump, QPoint(150 + 120 * i, 150))->m_Props.tag;
     for (int i = 0; i < 2; ++i)
         tags << drop(m_Valve, QPoint(150 + 120 * i, 350))->m_Props.tag;
-    tags << drop(m_Instrument, QPoint(150, 500))->m_Props.tag;
-    QCOMPARE(tags, QStringList({"P-101", "P-102", "P-103", "A-101", "A-102", "TI-101"}));
-    QCOMPARE(undoCount(), 6);
+    // Instruments count loops: one series whatever their letters.
+    tags << drop(m_Instrument, QPoint(150, 500))->m_Props.tag << drop(m_Pressure, QPoint(300, 500))->m_Props.tag;
+    QCOMPARE(tags, QStringList({"P-101", "P-102", "P-103", "A-101", "A-102", "TI-101", "PI-102"}));
+    QCOMPARE(undoCount(), 7);
 
     VeItem *pump = itemTagged(document(), QStringLiteral("P-102"));
     QVERIFY(pump);
@@ -278,9 +282,9 @@ void TestTags::dropsNumberTheirSeries()
 
     // Undo takes the last drop away, redo brings it back with its tag.
     trigger(QStringLiteral("&Rückgängig"));
-    QVERIFY(!itemTagged(document(), QStringLiteral("TI-101")));
+    QVERIFY(!itemTagged(document(), QStringLiteral("PI-102")));
     trigger(QStringLiteral("&Wiederherstellen"));
-    QVERIFY(itemTagged(document(), QStringLiteral("TI-101")));
+    QVERIFY(itemTagged(document(), QStringLiteral("PI-102")));
 }
 
 void TestTags::copiesAreNumberedAnew()
