@@ -209,7 +209,7 @@ private slots:
         row("page", "&Seite", "Neue Seite erzeugen, aktuelle Seite löschen oder bearbeiten", false,
             "Neue Seite &hinzufügen|Neue Seite ei&nfügen|Seite &löschen|Seiten&reihenfolge ändern...|-|"
             "&Eigenschaften von Seite...");
-        row("extras", "E&xtras", "Optionen für VE-LIN konfigurieren", false, "&Optionen...");
+        row("extras", "E&xtras", "Optionen für VE-LIN konfigurieren", false, "Kennzeichen &neu nummerieren|-|&Optionen...");
     }
 
     void menus()

@@ -285,7 +285,8 @@ void TestPersistence::clones()
     member->setParentItem(group);
     member->setPos(3, 4);
     member->setZValue(7);
-    member->m_Props.name = QStringLiteral("not copied");
+    member->m_Props.name = QStringLiteral("copied");
+    member->m_Props.tag = QStringLiteral("P-101");
 
     std::unique_ptr<VeItem> alone(member->clone(nullptr));
     std::unique_ptr<VeItem> inGroup(member->clone(group));
@@ -295,13 +296,13 @@ void TestPersistence::clones()
     QCOMPARE(inGroup->parentItem(), group);
     QCOMPARE(alone->pos(), QPointF(3, 4));
     QCOMPARE(alone->zValue(), 7.0);
-    QVERIFY(alone->m_Props.name.isEmpty());
+    // A copy is the same thing: its properties come along.
+    QVERIFY(alone->m_Props == member->m_Props);
     // The kind's geometry and style come along: the copies write what the source writes.
     auto *copy = static_cast<VeItemRoundRect *>(alone.get());
     QCOMPARE(copy->radius(), 6.0);
     QCOMPARE(copy->pen(), member->pen());
     QCOMPARE(copy->brush(), member->brush());
-    member->m_Props.name.clear();
     QCOMPARE(itemXml(*copy), itemXml(*member));
     inGroup.reset();
 }

@@ -168,7 +168,7 @@ void TestXml::initTestCase()
 
 void TestXml::tokenTable()
 {
-    QCOMPARE(xmlTokens.count(), 178);
+    QCOMPARE(xmlTokens.count(), 186);
     QCOMPARE(xmlTokens.nameOf(VeXmlTokens::FontColor), QStringLiteral("fontColor"));
     QCOMPARE(int(VeXmlTokens::FontColor), 156);
 
@@ -178,7 +178,7 @@ void TestXml::tokenTable()
         names.insert(name);
         QCOMPARE(int(xmlTokens.tokenOf(QStringRef(&name))), i);
     }
-    QCOMPARE(names.size(), 178);
+    QCOMPARE(names.size(), 186);
 }
 
 void TestXml::tokenRows_data()
@@ -202,6 +202,8 @@ void TestXml::tokenRows_data()
     QTest::newRow("drawingNumber") << 171 << int(VeXmlTokens::DrawingNumber) << "drawingNumber";
     QTest::newRow("revision") << 172 << int(VeXmlTokens::Revision) << "revision";
     QTest::newRow("entireRightText") << 177 << int(VeXmlTokens::EntireRightText) << "entireRightText";
+    QTest::newRow("tag") << 178 << int(VeXmlTokens::Tag) << "tag";
+    QTest::newRow("perPage") << 185 << int(VeXmlTokens::PerPage) << "perPage";
     QTest::newRow("childs") << 49 << int(VeXmlTokens::Childs) << "childs";
     QTest::newRow("pos") << 52 << int(VeXmlTokens::Pos) << "pos";
     QTest::newRow("pen") << 59 << int(VeXmlTokens::Pen) << "pen";

@@ -309,6 +309,30 @@
         <source>Maximal %1 benutzerdefinierte Eigenschaften!</source>
         <translation>At most %1 custom properties!</translation>
     </message>
+    <message>
+        <source>Kennzeichen</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Trennzeichen</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Erste Nummer</source>
+        <translation>First number</translation>
+    </message>
+    <message>
+        <source>Stellen</source>
+        <translation>Digits</translation>
+    </message>
+    <message>
+        <source>Jede Seite in eigenem Nummernbereich zählen (Seite 2 ab 201)</source>
+        <translation>Count each page in a range of its own (page 2 from 201)</translation>
+    </message>
+    <message>
+        <source>Beispiel</source>
+        <translation>Example</translation>
+    </message>
 </context>
 <context>
     <name>EditNamesDialog</name>
@@ -2447,6 +2471,38 @@ p, li { white-space: pre-wrap; }
         <location line="+10"/>
         <source>Elementbeschreibung in Bibliothek anzeigen</source>
         <translation>Show item description in the library</translation>
+    </message>
+    <message>
+        <source>Kennzeichen</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>Attributes</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Das Attribut in Zeile %1 hat keinen Namen.</source>
+        <translation>The attribute in row %1 has no name.</translation>
+    </message>
+    <message>
+        <source>Das Attribut in Zeile %1 ist länger als %2 Zeichen.</source>
+        <translation>The attribute in row %1 is longer than %2 characters.</translation>
     </message>
 </context>
 <context>
@@ -6263,6 +6319,22 @@ Do you want to enable the automatic search?</translation>
         <source>&lt;p&gt;Die Datei&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;aus der Befehlszeile kann nicht geöffnet werden: %2&lt;/p&gt;&lt;p&gt;Es wird eine neue Zeichnung angelegt.&lt;/p&gt;</source>
         <translation>&lt;p&gt;The file&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;from the command line cannot be opened: %2&lt;/p&gt;&lt;p&gt;A new drawing is created.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Kennzeichen &amp;neu nummerieren</source>
+        <translation>&amp;Renumber tags</translation>
+    </message>
+    <message>
+        <source>Die Kennzeichen lückenlos neu nummerieren, Seite für Seite von oben nach unten und von links nach rechts</source>
+        <translation>Renumber the tags without gaps, page by page from top to bottom and left to right</translation>
+    </message>
+    <message>
+        <source>Die Kennzeichen sind schon lückenlos nummeriert.</source>
+        <translation>The tags are already numbered without gaps.</translation>
+    </message>
+    <message>
+        <source>Kennzeichen neu nummeriert: %1</source>
+        <translation>Tags renumbered: %1</translation>
+    </message>
 </context>
 <context>
     <name>VeObjectsTable</name>
@@ -7955,6 +8027,14 @@ Do you want to enable the automatic search?</translation>
         <source>Linienrichtung umkehren</source>
         <translation>Reverse line direction</translation>
     </message>
+    <message>
+        <source>Kennzeichen verschieben</source>
+        <translation>Move tag</translation>
+    </message>
+    <message>
+        <source>Kennzeichen neu nummerieren</source>
+        <translation>Renumber tags</translation>
+    </message>
 </context>
 <context>
     <name>VeViewLibrary</name>
@@ -8016,6 +8096,21 @@ Tag: %2</translation>
     <message>
         <source>&amp;Inhalt</source>
         <translation>&amp;Contents</translation>
+    </message>
+</context>
+<context>
+    <name>VeTagNumbering</name>
+    <message>
+        <source>Das Kennzeichen ist länger als %1 Zeichen.</source>
+        <translation>The tag is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>Das Kennzeichen „%1“ ist schon vergeben: %2.</source>
+        <translation>The tag “%1” is already used: %2.</translation>
+    </message>
+    <message>
+        <source>%1 auf Seite „%2“</source>
+        <translation>%1 on page “%2”</translation>
     </message>
 </context>
 </TS>

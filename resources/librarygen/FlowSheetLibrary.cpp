@@ -3,6 +3,7 @@
 #include "SymbolSheet.h"
 
 #include "edit/VeLibraryTexts.h"
+#include "items/VeItemProps.h"
 #include "model/VeDocument.h"
 #include "model/VePage.h"
 
@@ -15,14 +16,49 @@ namespace {
 // Four columns of 30 mm fit the dock at its usual width.
 constexpr int PER_ROW = 4;
 
+// Valves are numbered in a series of their own, "A" for Armatur.
+const QString VALVE_PREFIX = QStringLiteral("A");
+const QString PUMP_PREFIX = QStringLiteral("P");
+
+// The list of every numbered symbol, and the attributes the lists show for pumps and valves.
+void classify(Symbol &symbol, bool instrument)
+{
+    if (symbol.tag().isEmpty())
+        return;
+    if (instrument) {
+        symbol.setListKind(VeItemProps::InstrumentSymbol);
+        return;
+    }
+    if (symbol.tag() == VALVE_PREFIX) {
+        symbol.setListKind(VeItemProps::ValveSymbol);
+        symbol.addAttribute(QStringLiteral("DN"));
+        symbol.addAttribute(QStringLiteral("PN"));
+        symbol.addAttribute(QStringLiteral("Werkstoff"));
+        return;
+    }
+    symbol.setListKind(VeItemProps::EquipmentSymbol);
+    if (symbol.tag() == PUMP_PREFIX) {
+        symbol.addAttribute(QStringLiteral("Fördermedium"));
+        symbol.addAttribute(QStringLiteral("Förderstrom"), QStringLiteral("m³/h"));
+        symbol.addAttribute(QStringLiteral("Förderhöhe"), QStringLiteral("m"));
+        symbol.addAttribute(QStringLiteral("Leistung"), QStringLiteral("kW"));
+    }
+}
+
 } // namespace
 
 QList<SymbolPage> pages()
 {
     using namespace SymbolFamilies;
-    return {valves(),  controlValves(), safetyDevices(), pumps(),   compressors(), vessels(),
-            columns(), heatExchangers(), filters(),      agitators(), dryers(),    piping(),
-            drives(),  instruments(),   lines(),         miscellaneous()};
+    QList<SymbolPage> result = {valves(),  controlValves(), safetyDevices(), pumps(),   compressors(), vessels(),
+                                columns(), heatExchangers(), filters(),      agitators(), dryers(),    piping(),
+                                drives(),  instruments(),   lines(),         miscellaneous()};
+    const QString instrumentPage = instruments().name;
+    for (SymbolPage &page : result) {
+        for (Symbol &symbol : page.symbols)
+            classify(symbol, page.name == instrumentPage);
+    }
+    return result;
 }
 
 void build(VeDocument *document)

@@ -66,6 +66,11 @@ Symbol::Symbol(const QString &german, const QString &english, const QString &tag
 {
 }
 
+void Symbol::addAttribute(const QString &name, const QString &unit)
+{
+    m_Attributes.append({name, QString(), unit});
+}
+
 void Symbol::addBody(const QPainterPath &path, Fill fill, Line line)
 {
     Part part;
@@ -225,7 +230,8 @@ VeItemGroup *Symbol::place(VePage *page, const QPointF &reference, double &z) co
     for (const Connection &c : m_Connections)
         group->addConnector(scene(c.point), outward(c.direction),
                             c.kind == Signal ? VeConnector::Signal : VeConnector::Process);
-    group->m_Props.flags = VeItemProps::LibraryItem;
+    group->m_Props.flags = VeItemProps::LibraryItem | m_ListKind;
+    group->m_Props.attributes = m_Attributes;
     group->m_Props.info = m_Name;
     // The prefix a numbered tag starts with ("P" of "P 101"), kept as the symbol's name.
     group->m_Props.name = m_Tag;

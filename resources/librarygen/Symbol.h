@@ -4,6 +4,7 @@
 #include "core/VeBrush.h"
 #include "core/VeFont.h"
 #include "core/VePen.h"
+#include "items/VeItemAttribute.h"
 
 #include <QList>
 #include <QPainterPath>
@@ -44,6 +45,11 @@ public:
     QString name() const { return m_Name; }
     QString englishName() const { return m_EnglishName; }
     QString tag() const { return m_Tag; }
+    // The list a numbered symbol belongs in (a kind flag of the item properties), and the
+    // attributes its kind usually carries, without values.
+    void setListKind(int flag) { m_ListKind = flag; }
+    int listKind() const { return m_ListKind; }
+    void addAttribute(const QString &name, const QString &unit = QString());
     const QList<Connection> &connections() const { return m_Connections; }
 
     // A closed outline.
@@ -95,6 +101,8 @@ private:
     QString m_Name;
     QString m_EnglishName;
     QString m_Tag;
+    int m_ListKind = 0;
+    VeItemAttributes m_Attributes;
     QList<Part> m_Parts;
     QList<Connection> m_Connections;
 };

@@ -43,7 +43,8 @@ bool DocumentProperties::operator==(const DocumentProperties &other) const
         && initials == other.initials && address == other.address && eMail == other.eMail
         && company == other.company && comment == other.comment
         && drawingNumber == other.drawingNumber && revision == other.revision
-        && customProperties == other.customProperties && nameTypes == other.nameTypes;
+        && customProperties == other.customProperties && nameTypes == other.nameTypes
+        && tagScheme == other.tagScheme;
 }
 
 bool DocumentProperties::isEmpty() const
@@ -51,7 +52,7 @@ bool DocumentProperties::isEmpty() const
     return title.isEmpty() && keywords.isEmpty() && author.isEmpty() && initials.isEmpty()
         && address.isEmpty() && eMail.isEmpty() && company.isEmpty() && comment.isEmpty()
         && drawingNumber.isEmpty() && revision.isEmpty()
-        && customProperties.isEmpty() && nameTypes == defaultNameTypes();
+        && customProperties.isEmpty() && nameTypes == defaultNameTypes() && tagScheme.isDefault();
 }
 
 DocumentProperties::NameTypeMap DocumentProperties::defaultNameTypes() const

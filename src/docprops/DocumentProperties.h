@@ -2,6 +2,7 @@
 #define DOCUMENTPROPERTIES_H
 
 #include "docprops/CustomProperty.h"
+#include "docprops/VeTagScheme.h"
 
 #include <QDateTime>
 #include <QList>
@@ -45,6 +46,7 @@ public:
     QString revision;
     QList<CustomProperty> customProperties;
     NameTypeMap nameTypes;
+    VeTagScheme tagScheme;
 
     // Display only.
     QString iconFile;

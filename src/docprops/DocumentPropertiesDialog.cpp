@@ -38,6 +38,12 @@ DocumentPropertiesDialog::DocumentPropertiesDialog(const DocumentProperties &pro
     connect(moveRowDownButton, &QToolButton::clicked, this, &DocumentPropertiesDialog::moveRowDown);
     connect(definePropertiesButton, &QPushButton::clicked, this, &DocumentPropertiesDialog::defineProperties);
     connect(commentEdit, &QPlainTextEdit::textChanged, this, &DocumentPropertiesDialog::limitCommentTextLength);
+    connect(tagSeparatorEdit, &QLineEdit::textChanged, this, &DocumentPropertiesDialog::showTagExample);
+    connect(tagFirstNumberSpin, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &DocumentPropertiesDialog::showTagExample);
+    connect(tagDigitsSpin, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &DocumentPropertiesDialog::showTagExample);
+    showTagExample();
 
     tabWidget->setCurrentIndex(sm_LastTabIndex < 0 ? 0 : sm_LastTabIndex);
     // Never smaller than the content: the form's least size cut the tabs and the dates.
@@ -92,6 +98,25 @@ void DocumentPropertiesDialog::fillFields(const DocumentProperties &properties)
     for (const CustomProperty &property : properties.customProperties)
         customProprtiesTable->addRow(-1, property.name, property.type, property.value);
     customProprtiesTable->setNameTypes(&m_NameTypes);
+    tagSeparatorEdit->setText(properties.tagScheme.separator);
+    tagFirstNumberSpin->setValue(properties.tagScheme.firstNumber);
+    tagDigitsSpin->setValue(properties.tagScheme.digits);
+    tagPerPageCheck->setChecked(properties.tagScheme.perPage);
+}
+
+VeTagScheme DocumentPropertiesDialog::tagScheme() const
+{
+    VeTagScheme scheme;
+    scheme.separator = tagSeparatorEdit->text();
+    scheme.firstNumber = tagFirstNumberSpin->value();
+    scheme.digits = tagDigitsSpin->value();
+    scheme.perPage = tagPerPageCheck->isChecked();
+    return scheme;
+}
+
+void DocumentPropertiesDialog::showTagExample()
+{
+    tagExampleInfo->setText(tagScheme().tag(QStringLiteral("P"), tagFirstNumberSpin->value()));
 }
 
 DocumentProperties DocumentPropertiesDialog::properties() const
@@ -114,6 +139,7 @@ DocumentProperties DocumentPropertiesDialog::properties() const
                                                       table->cellText(row, CustomPropertiesTable::ValueColumn)));
     }
     result.setNameTypes(m_NameTypes);
+    result.tagScheme = tagScheme();
     return result;
 }
 

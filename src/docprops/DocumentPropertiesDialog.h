@@ -31,12 +31,14 @@ public slots:
     void moveRowDown();
     void defineProperties();
     void limitCommentTextLength();
+    void showTagExample();
 
 private:
     void showFileInformation(const DocumentProperties &properties);
     static void showOptional(QLabel *label, QLabel *info, const QString &text);
     bool refuseNewRow();
     void fillFields(const DocumentProperties &properties);
+    VeTagScheme tagScheme() const;
 
     QMap<QString, CustomProperty::Type> m_NameTypes;
     QMap<QString, CustomProperty::Type> m_DefaultNameTypes;

@@ -49,6 +49,9 @@ bool VeDocumentProperties::load(VeXmlStreamReader &reader)
         case VeXmlTokens::CustomNames:
             loadCustomNames(reader);
             break;
+        case VeXmlTokens::TagScheme:
+            tagScheme.load(reader);
+            break;
         default:
             reader.skipCurrentElement();
             break;
@@ -159,6 +162,7 @@ void VeDocumentProperties::save(VeXmlStreamWriter &writer) const
         }
         writer.writeEndToken();
     }
+    tagScheme.save(writer);
     writer.writeEndToken();
 }
 

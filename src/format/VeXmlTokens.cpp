@@ -33,6 +33,7 @@ const char *const TOKEN_NAMES[] = {
     "connectors", "connector", "direction", "links", "key", "start", "end",
     "startMarker", "endMarker", "markerSize", "flow", "flowLength", "crossings", "crossingSize",
     "drawingNumber", "revision", "entireLeftText", "leftText", "centerText", "rightText", "entireRightText",
+    "tag", "attributes", "attribute", "unit", "tagScheme", "firstNumber", "digits", "perPage",
 };
 
 static_assert(sizeof(TOKEN_NAMES) / sizeof(TOKEN_NAMES[0]) == VeXmlTokens::TokenCount,
@@ -55,7 +56,8 @@ static_assert(VeXmlTokens::H + 1 == VeXmlTokens::Mm && VeXmlTokens::M33 + 1 == V
               && VeXmlTokens::EntireLeft + 1 == VeXmlTokens::Left
               && VeXmlTokens::FontColor + 1 == VeXmlTokens::Connectors
               && VeXmlTokens::End + 1 == VeXmlTokens::StartMarker
-              && VeXmlTokens::CrossingSize + 1 == VeXmlTokens::DrawingNumber,
+              && VeXmlTokens::CrossingSize + 1 == VeXmlTokens::DrawingNumber
+              && VeXmlTokens::EntireRightText + 1 == VeXmlTokens::Tag,
               "token enumeration out of step with the table");
 
 }

@@ -40,9 +40,10 @@ public:
         Left = 150, Center, Right, EntireRight, FontName, FontSize, FontColor,
         Connectors = 157, Connector, Direction, Links, Key, Start, End,
         StartMarker = 164, EndMarker, MarkerSize, Flow, FlowLength, Crossings, CrossingSize,
-        DrawingNumber = 171, Revision, EntireLeftText, LeftText, CenterText, RightText, EntireRightText
+        DrawingNumber = 171, Revision, EntireLeftText, LeftText, CenterText, RightText, EntireRightText,
+        Tag = 178, Attributes, Attribute, Unit, TagScheme, FirstNumber, Digits, PerPage
     };
-    static constexpr int TokenCount = EntireRightText + 1;
+    static constexpr int TokenCount = PerPage + 1;
 
     VeXmlTokens();
     ~VeXmlTokens();

@@ -128,6 +128,14 @@ public:
     virtual void initPage();
     virtual void donePage();
 
+    // ---- tag ----
+    // The point of the tag's text (the middle of its top edge) in item coordinates: where the
+    // user put it, else under the item. The text itself stays upright in the scene.
+    QPointF tagAnchor() const;
+    // The tag's text in the scene; empty without a tag.
+    QRectF tagLabelRect() const;
+    static QFont tagFont();
+
     // ---- text editing ----
     virtual void undo();
     virtual bool canUndo();
@@ -441,6 +449,12 @@ private:
     bool ensureSave();
     void announceGeometryChange();
     void drawLibraryInfo(QPainter *painter) const;
+    void drawTagLabel(QPainter *painter) const;
+    // Grows an item rectangle by the tag's text however the item is turned.
+    void uniteTagLabel(QRectF &rect) const;
+    void saveTagProps(VeXmlStreamWriter &writer) const;
+    void loadTag(VeXmlStreamReader &reader);
+    void loadAttributes(VeXmlStreamReader &reader);
 
     // What the items read of the views; neutral answers without one.
     static QPointF editViewSnap(const QPointF &scenePoint);

@@ -189,6 +189,7 @@ void VeItem::adjustBoundingRect(QRectF &rect, double margin) const
         const QRectF layout(rect.x() - 1000, rect.y() + rect.height() + 2.5, rect.width() + 2000, rect.height() + 1000);
         rect |= QFontMetricsF(font).boundingRect(layout, Qt::AlignHCenter | Qt::AlignTop, m_Props.info);
     }
+    uniteTagLabel(rect);
     margin = qMax(margin, sm_ViewEdit ? editViewSelMargin() : 2.0);
     if (qAbs(margin) <= 1e-12)
         return;
@@ -231,6 +232,8 @@ bool VeItem::testPaint() const
 
 void VeItem::donePaint(QPainter *painter)
 {
+    if (!m_Props.tag.isEmpty())
+        drawTagLabel(painter);
     if (sm_OpacityChanged) {
         sm_OpacityChanged = false;
         painter->setOpacity(1.0);

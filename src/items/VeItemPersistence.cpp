@@ -48,6 +48,7 @@ void VeItem::saveProps(VeXmlStreamWriter &writer) const
         writer.writeInt(VeXmlTokens::Flags, m_Props.flags);
     writer.writeString(VeXmlTokens::Name, m_Props.name, true);
     writer.writeString(VeXmlTokens::Info, m_Props.info, true);
+    saveTagProps(writer);
 }
 
 bool VeItem::loadProps(VeXmlStreamReader &reader)
@@ -71,6 +72,12 @@ bool VeItem::loadProps(VeXmlStreamReader &reader)
     case VeXmlTokens::Info:
         m_Props.info = reader.readString();
         return true;
+    case VeXmlTokens::Tag:
+        loadTag(reader);
+        return true;
+    case VeXmlTokens::Attributes:
+        loadAttributes(reader);
+        return true;
     case VeXmlTokens::Layer:
         // Checked against the page's layers when the item is placed there.
         m_LayerIndex = reader.readInt();
@@ -89,4 +96,6 @@ void VeItem::initClone(const VeItem *source, VeItemGroup *group)
     setTransform(source->transform());
     setZValue(source->zValue());
     setFlag(QGraphicsItem::ItemIsSelectable, group == nullptr);
+    // A copy is the same thing: name, description, tag and attributes go along.
+    m_Props = source->m_Props;
 }

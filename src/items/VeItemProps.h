@@ -3,6 +3,7 @@
 
 #include "items/VeItemAttribute.h"
 
+#include <QPointF>
 #include <QString>
 
 // The user properties of an item. Flag bits other than the named ones are kept as read.
@@ -22,7 +23,7 @@ public:
     bool operator==(const VeItemProps &other) const
     {
         return flags == other.flags && name == other.name && info == other.info && tag == other.tag
-            && attributes == other.attributes;
+            && attributes == other.attributes && tagPlaced == other.tagPlaced && tagPos == other.tagPos;
     }
     bool operator!=(const VeItemProps &other) const { return !(*this == other); }
 
@@ -31,6 +32,12 @@ public:
     QString info;
     QString tag;                 // "P-101"; empty for an item without one
     VeItemAttributes attributes; // in the order the user gave them
+    // Where the user put the tag's text, in item coordinates; under the item until then.
+    bool tagPlaced = false;
+    QPointF tagPos;
+
+    // The longest tag, attribute name, value or unit.
+    static constexpr int TEXT_MAX = 200;
 };
 
 #endif

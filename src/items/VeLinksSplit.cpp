@@ -123,6 +123,9 @@ void VeLinks::cutLine(const Cut &cut, VePainterPath &head, VeLineLinks &headLink
 VeItemPolygon *VeLinks::tailLine(const VeItemPolygon *line, const VePainterPath &tail, const VeLineLinks &links)
 {
     auto *piece = static_cast<VeItemPolygon *>(line->clone(nullptr));
+    // The piece is the same pipe with its attributes; its tag stays with the first piece.
+    piece->m_Props.tag.clear();
+    piece->m_Props.tagPlaced = false;
     piece->setPath(tail);
     // Right above the line, on its layer.
     line->page()->insertItem(piece, nullptr, line->layerIndex(), line->zValue(), line->pos(), true, false);

@@ -305,6 +305,7 @@ public slots:
     void editDuplicate();
     void editItemProperties();
     void itemSelectOpenEnds();
+    void extrasRenumberTags();
     void textCharMap();
     void setPage(int index);
     void prevPage();
@@ -491,6 +492,7 @@ private:
     VeAction *m_ActEditDuplicate = nullptr;
     VeAction *m_ActEditItemProperties = nullptr;
     VeAction *m_ActItemSelectOpenEnds = nullptr;
+    VeAction *m_ActExtrasRenumberTags = nullptr;
     VeAction *m_ActItemReverseLine = nullptr;
     VeAction *m_ActGroupCreate = nullptr;
     VeAction *m_ActGroupDestroy = nullptr;

@@ -105,6 +105,9 @@ void VeMainWindow::createItemActions()
     m_ActItemSelectOpenEnds = makeAction(this, tr("&Offene Leitungsenden auswählen"), nullptr,
                                          tr("Leitungen auswählen, die nahe an einem Anschluss enden, ohne mit "
                                             "ihm verbunden zu sein"));
+    m_ActExtrasRenumberTags = makeAction(this, tr("Kennzeichen &neu nummerieren"), nullptr,
+                                         tr("Die Kennzeichen lückenlos neu nummerieren, Seite für Seite von oben "
+                                            "nach unten und von links nach rechts"));
     m_ActItemReverseLine = makeAction(this, tr("&Linienrichtung umkehren"), nullptr,
                                       tr("Ausgewählte Linien in der Gegenrichtung verlaufen lassen"));
 

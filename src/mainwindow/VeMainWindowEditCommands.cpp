@@ -24,6 +24,7 @@ void VeMainWindow::connectEditCommands()
     connect(m_ActEditItemProperties, &QAction::triggered, this, &VeMainWindow::editItemProperties,
             Qt::QueuedConnection);
     connect(m_ActItemSelectOpenEnds, &QAction::triggered, this, &VeMainWindow::itemSelectOpenEnds);
+    connect(m_ActExtrasRenumberTags, &QAction::triggered, this, &VeMainWindow::extrasRenumberTags);
     connect(m_ActItemReverseLine, &QAction::triggered, this, [this] { m_ViewEdit->reverseLineDirection(); });
 }
 
@@ -34,6 +35,16 @@ void VeMainWindow::itemSelectOpenEnds()
     const int ends = m_ViewEdit->selectOpenLineEnds();
     m_StatusBar->showMessage(ends == 0 ? tr("Alle Leitungsenden an Symbolen sind verbunden.")
                                        : tr("Offene Leitungsenden: %1").arg(ends),
+                             5000);
+}
+
+void VeMainWindow::extrasRenumberTags()
+{
+    if (!showsPage())
+        return;
+    const int changed = m_ViewEdit->renumberTags();
+    m_StatusBar->showMessage(changed == 0 ? tr("Die Kennzeichen sind schon lückenlos nummeriert.")
+                                          : tr("Kennzeichen neu nummeriert: %1").arg(changed),
                              5000);
 }
 

@@ -243,6 +243,8 @@ void VeMainWindow::createExtrasHelpMenus()
 {
     m_ExtrasMenu = menuBar()->addMenu(tr("E&xtras"));
     setMenuStatusTip(m_ExtrasMenu, tr("Optionen für %1 konfigurieren"));
+    m_ExtrasMenu->addAction(m_ActExtrasRenumberTags);
+    m_ExtrasMenu->addSeparator();
     m_ExtrasMenu->addAction(m_ActExtrasOptions);
 
     m_HelpMenu = menuBar()->addMenu(tr("&Hilfe"));

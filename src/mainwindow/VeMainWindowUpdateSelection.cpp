@@ -56,6 +56,7 @@ void VeMainWindow::updateItemSelectionActions(bool editable, bool sel, bool mult
     m_ActEditDuplicate->setEnabled(sel);
     m_ActEditItemProperties->setEnabled(sel && !multi);
     m_ActItemSelectOpenEnds->setEnabled(editable);
+    m_ActExtrasRenumberTags->setEnabled(editable);
 }
 
 void VeMainWindow::updateSelectionActions(bool editable)

@@ -31,6 +31,7 @@ class VeCommand;
 class VeItem;
 class VeItemGroup;
 class VeLayer;
+class VeTagEditor;
 
 using VeSelectionChangeFlags = QFlags<Ve::SelectionChangeFlag>;
 
@@ -697,6 +698,18 @@ public:
     // Every item of the drag data floats; m_DropItem is the last of them.
     QList<VeItem *> m_DropItems;
 
+    // The tag's text dragged away from its item, and the tag edited in place.
+    bool pressTagLabel(QMouseEvent *event);
+    bool moveTagLabel(const QPointF &scenePoint);
+    bool releaseTagLabel();
+    bool editTagInPlace(const QPoint &viewPos);
+    void finishTagEdit(bool take);
+    int m_TagDragId = 0;
+    QPointF m_TagDragAnchor;
+    QPointF m_TagDragPress;
+    VeItemPropertiesCommand *m_TagCommand = nullptr;
+    QPointer<VeTagEditor> m_TagEditor;
+
 private:
     void deleteDropItems();
 
@@ -752,8 +765,15 @@ public slots:
     void groupCloseAll();
     void closeOpenGroups();
 
+    // Numbers every series of tags anew without gaps, as one undo step; how many changed.
+    int renumberTags();
+    // The item whose tag's text lies under the viewport point, topmost first; null for none.
+    VeItem *tagLabelAt(const QPoint &viewPos) const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Tool tips: the tag and attributes of the item under the pointer.
+    bool viewportEvent(QEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -9,6 +9,7 @@
 #include "format/VeXmlStreamReader.h"
 #include "items/VeItemPixmap.h"
 #include "items/VeItemText.h"
+#include "items/VeTagNumbering.h"
 #include "model/VeDocument.h"
 #include "model/VePage.h"
 #include "widgets/TaWidgets.h"
@@ -241,6 +242,8 @@ bool VeViewEdit::insertExchange(QIODevice *device, const QPointF &p, bool duplic
         else
             title = (duplicate ? tr("%1 Elemente duplizieren") : tr("%1 Elemente aus Zwischenablage einfügen"))
                         .arg(items.size());
+        // Copies get numbers of their own, so that every tag names one thing.
+        VeTagNumbering::numberItems(items, false);
         beginMacro(title, false);
         for (VeItem *item : items) {
             if (duplicate)

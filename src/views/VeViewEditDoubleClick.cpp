@@ -27,6 +27,8 @@ void VeViewEdit::mouseDoubleClickEvent(QMouseEvent *event)
         emit editGuideLine(m_HoverGuideLine);
         return;
     }
+    if (m_ToolState == Ve::ToolSelect && editTagInPlace(event->pos()))
+        return;
 
     // The release that follows runs its common ending.
     m_MouseDown = true;

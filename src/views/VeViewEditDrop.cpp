@@ -3,6 +3,7 @@
 #include "views/VeViewEdit.h"
 
 #include "items/VeLinks.h"
+#include "items/VeTagNumbering.h"
 #include "model/VePage.h"
 #include "model/VeSelectionExchange.h"
 #include "widgets/TaWidgets.h"
@@ -96,6 +97,8 @@ void VeViewEdit::dropEvent(QDropEvent *event)
         item->transformDone(false);
         item->initPage();
     }
+    // Numbered before the create commands, which keep the tags for undo and redo.
+    VeTagNumbering::numberItems(m_DropItems, true);
     beginMacro(QStringLiteral("Element aus Bibliothek einfügen"), false);
     for (VeItem *item : qAsConst(m_DropItems)) {
         item->createCommand();

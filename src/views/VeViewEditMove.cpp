@@ -52,6 +52,8 @@ void VeViewEdit::mouseMoveEvent(QMouseEvent *event)
         step.snapped = snapPoint(m_MoveStart + step.raw) - m_MoveStart;
     }
 
+    if (step.drag && moveTagLabel(step.scene))
+        return;
     updateShownConnectors();
     switch (m_ToolState) {
     case Ve::ToolSelect:

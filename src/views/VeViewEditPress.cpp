@@ -66,7 +66,9 @@ void VeViewEdit::mousePressEvent(QMouseEvent *event)
 
     switch (m_ToolState) {
     case Ve::ToolSelect:
-        pressSelect(event);
+        // A tag's text is dragged on its own, away from its item.
+        if (!pressTagLabel(event))
+            pressSelect(event);
         break;
     case Ve::ToolNode:
     case Ve::ToolEditText:

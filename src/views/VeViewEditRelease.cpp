@@ -40,6 +40,8 @@ void VeViewEdit::mouseReleaseEvent(QMouseEvent *event)
     m_Cursor = nullptr;
     m_MouseDown = false;
     event->accept();
+    if (releaseTagLabel())
+        return;
 
     switch (m_ToolState) {
     case Ve::ToolSelect:

@@ -140,9 +140,17 @@ void VeViewLibrary::resizeEvent(QResizeEvent *event)
 
 QString VeViewLibrary::toolTipOf(const VeItem *item)
 {
-    if (item->m_Props.name.isEmpty())
-        return Ve::plainToolTip(item->m_Props.info);
-    return Ve::plainToolTip(tr("%1\nKennzeichen: %2").arg(item->m_Props.info, item->m_Props.name));
+    // In a drawing the tag, in the library the prefix the symbol's tags start with.
+    const QString tag = item->m_Props.tag.isEmpty() ? item->m_Props.name : item->m_Props.tag;
+    QString text = tag.isEmpty() ? item->m_Props.info : tr("%1\nKennzeichen: %2").arg(item->m_Props.info, tag);
+    for (const VeItemAttribute &attribute : item->m_Props.attributes) {
+        if (attribute.value.isEmpty())
+            continue;
+        text += QLatin1Char('\n') + attribute.name + QStringLiteral(": ") + attribute.value;
+        if (!attribute.unit.isEmpty())
+            text += QLatin1Char(' ') + attribute.unit;
+    }
+    return Ve::plainToolTip(text.trimmed());
 }
 
 VeItem *VeViewLibrary::libraryItemAt(const QPoint &viewPos) const

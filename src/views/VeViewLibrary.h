@@ -39,8 +39,8 @@ public:
     QMimeData *dragData(const QPoint &pressPos);
     // The drag data of a library item held at the scene point, wherever it is found.
     QMimeData *dragDataOf(VeItem *item, const QPointF &scenePos);
-    // The tool tip of a library item: its description and, where it has one, the prefix of
-    // its tag.
+    // The tool tip of an item: its description, its tag (in the library the prefix of the
+    // tags it gets) and the attributes that have a value. The edit view shows it too.
     static QString toolTipOf(const VeItem *item);
     // The library item under a viewport point, or null; the caller has made the view current.
     VeItem *libraryItemAt(const QPoint &viewPos) const;

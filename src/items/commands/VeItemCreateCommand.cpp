@@ -15,6 +15,7 @@ VeItemCreateCommand::VeItemCreateCommand(bool deleteCommand, const VeItem *item)
     , m_Z(item->zValue())
     , m_Transform(item->transform())
     , m_Selected(item->isSelected())
+    , m_Props(item->m_Props)
 {
     if (!parentMacro()) {
         setText(deleteCommand ? QCoreApplication::translate("QObject", "%1 löschen").arg(item->typeInfo())
@@ -52,6 +53,7 @@ VeItem *VeItemCreateCommand::createItem(VeItem *item) const
     VeItemGroup *group = m_ParentId != 0 ? dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(m_ParentId, nullptr))
                                           : nullptr;
     item->setTransform(m_Transform);
+    item->m_Props = m_Props;
     item->initPage();
     if (!VeItem::viewEditInsertItem(item, group, m_Layer, m_Z, m_Pos, m_Selected, p))
         p->insertItem(item, group, m_Layer, m_Z, m_Pos, group == nullptr, false);

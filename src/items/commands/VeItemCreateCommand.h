@@ -1,6 +1,7 @@
 #ifndef VEITEMCREATECOMMAND_H
 #define VEITEMCREATECOMMAND_H
 
+#include "items/VeItemProps.h"
 #include "items/commands/VeItemCommand.h"
 
 #include <QPointF>
@@ -37,6 +38,8 @@ protected:
     double m_Z;
     QTransform m_Transform;
     bool m_Selected;
+    // Name, description, flags, tag and attributes come back with the item.
+    VeItemProps m_Props;
 };
 
 #endif

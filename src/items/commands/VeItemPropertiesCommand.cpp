@@ -17,8 +17,14 @@ VeItemPropertiesCommand::VeItemPropertiesCommand(const VeItem *item)
 
 void VeItemPropertiesCommand::swap()
 {
-    if (VeItem *item = fromItemId())
+    if (VeItem *item = fromItemId()) {
+        const bool label = item->m_Props.tag != m_Props.tag || item->m_Props.tagPos != m_Props.tagPos
+                           || item->m_Props.tagPlaced != m_Props.tagPlaced;
         item->m_Props = swapProp(m_Props, item->m_Props);
+        // The tag's text is part of the item's repaint area.
+        if (label)
+            item->updateShape();
+    }
     if (auto *group = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(m_GroupId, nullptr))) {
         const VeConnectors connectors = group->connectors();
         group->setConnectors(m_Connectors);
