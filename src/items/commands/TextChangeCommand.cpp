@@ -16,6 +16,17 @@ TextChangeCommand::TextChangeCommand(const VeItemText *item, const TextCreateCom
         setText(QCoreApplication::translate("QObject", "Text ändern"));
 }
 
+TextChangeCommand::TextChangeCommand(const VeItemText *item)
+    : VeItemDelayedCommand(item)
+    , m_Width(item->width())
+    , m_Height(item->height())
+    , m_Html(item->toHtml())
+    , m_TextWidth(item->textWidth())
+{
+    if (!parentMacro())
+        setText(QCoreApplication::translate("QObject", "Text ändern"));
+}
+
 void TextChangeCommand::swap()
 {
     if (auto *text = dynamic_cast<VeItemText *>(fromItemId()))

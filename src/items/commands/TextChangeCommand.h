@@ -14,6 +14,8 @@ class TextChangeCommand : public VeItemDelayedCommand
 {
 public:
     TextChangeCommand(const VeItemText *item, const TextCreateCommand *before);
+    // The text as it is now, for a change made after the command was built.
+    explicit TextChangeCommand(const VeItemText *item);
 
     void swap() override;
 
