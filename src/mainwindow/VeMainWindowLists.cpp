@@ -2,6 +2,7 @@
 #include "mainwindow/VeMainWindow.h"
 
 #include "controls/VeAction.h"
+#include "controls/VeShortcuts.h"
 #include "dialogs/VeFindDialog.h"
 #include "dialogs/VeListsDialog.h"
 #include "items/VeItem.h"
@@ -16,10 +17,10 @@ void VeMainWindow::createListActions()
 {
     m_ActEditFind = new VeAction(tr("&Suchen..."), this);
     m_ActEditFind->setStatusTip(tr("Texte, Kennzeichen und Attributwerte auf allen Seiten suchen"));
-    m_ActEditFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    m_ActEditFind->setShortcuts(Ve::standardShortcuts(QKeySequence::Find));
     m_ActEditReplace = new VeAction(tr("Erset&zen..."), this);
     m_ActEditReplace->setStatusTip(tr("Texte, Kennzeichen und Attributwerte auf allen Seiten suchen und ersetzen"));
-    m_ActEditReplace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    m_ActEditReplace->setShortcuts(Ve::standardShortcuts(QKeySequence::Replace));
     m_ActExtrasLists = new VeAction(tr("&Listen..."), this);
     m_ActExtrasLists->setStatusTip(tr("Apparate, Armaturen, Messstellen und Rohrleitungen der Zeichnung auflisten"));
     connect(m_ActEditFind, &QAction::triggered, this, &VeMainWindow::editFind);
