@@ -105,6 +105,19 @@ private:
 
     int undoSteps() const { return document()->createUndoStack()->createUndoStack()->index(); }
 
+    // The drawing with the replace dialog open on a search that minds the case.
+    VeFindDialog *startReplace(const QString &text, const QString &replacement)
+    {
+        buildDrawing();
+        VeFindDialog *dialog = pressShortcut(Qt::Key_H);
+        if (!dialog)
+            return nullptr;
+        type(dialog, "findEdit", text);
+        type(dialog, "replaceEdit", replacement);
+        check(dialog, "matchCaseCheck", true);
+        return dialog;
+    }
+
 private slots:
     // Next steps through the matches in page order and shows each: page, selection, status.
     void findStepsThroughAllPages()
@@ -164,13 +177,9 @@ private slots:
     // Every match on both pages replaced; one undo takes all back, one redo makes all again.
     void replaceAllIsOneUndoStep()
     {
-        buildDrawing();
-        VeFindDialog *dialog = pressShortcut(Qt::Key_H);
+        VeFindDialog *dialog = startReplace(QStringLiteral("Kühlwasser"), QStringLiteral("Kaltwasser"));
         QVERIFY(dialog);
         QVERIFY(dialog->findChild<QLineEdit *>(QStringLiteral("replaceEdit"))->isVisible());
-        type(dialog, "findEdit", QStringLiteral("Kühlwasser"));
-        type(dialog, "replaceEdit", QStringLiteral("Kaltwasser"));
-        check(dialog, "matchCaseCheck", true);
         const int steps = undoSteps();
         const double inflowWidth = m_Inflow->width();
         click(dialog, "replaceAllButton");
@@ -202,12 +211,8 @@ private slots:
     // Replace changes the shown match and goes on to the next; a text grows with its word.
     void replaceOneGoesOn()
     {
-        buildDrawing();
-        VeFindDialog *dialog = pressShortcut(Qt::Key_H);
+        VeFindDialog *dialog = startReplace(QStringLiteral("Kühlwasser"), QStringLiteral("Kühlwasser und Sole"));
         QVERIFY(dialog);
-        type(dialog, "findEdit", QStringLiteral("Kühlwasser"));
-        type(dialog, "replaceEdit", QStringLiteral("Kühlwasser und Sole"));
-        check(dialog, "matchCaseCheck", true);
         // The first press finds, the second replaces what it found.
         click(dialog, "replaceButton");
         QCOMPARE(dialog->status(), QStringLiteral("Treffer 1 von 3"));
@@ -226,15 +231,11 @@ private slots:
     // A locked layer and a tag that would grow too long keep their text; nothing is lost.
     void lockedLayerAndOverlongValueLeftAlone()
     {
-        buildDrawing();
+        VeFindDialog *dialog = startReplace(QStringLiteral("Kühlwasser"), QStringLiteral("Kühlwasser mit Frostschutz"));
+        QVERIFY(dialog);
         const QString longTag = QString(190, QLatin1Char('x')) + QStringLiteral("-Kühlwasser");
         m_Pump->m_Props.tag = longTag;
         m_Second->layers()->at(0)->setLocked(true);
-        VeFindDialog *dialog = pressShortcut(Qt::Key_H);
-        QVERIFY(dialog);
-        type(dialog, "findEdit", QStringLiteral("Kühlwasser"));
-        type(dialog, "replaceEdit", QStringLiteral("Kühlwasser mit Frostschutz"));
-        check(dialog, "matchCaseCheck", true);
         click(dialog, "replaceAllButton");
         QCOMPARE(dialog->status(),
                  QStringLiteral("1 Treffer ersetzt. 3 nicht ersetzt: ihre Ebene ist gesperrt, oder der Wert würde länger "

@@ -10,6 +10,7 @@
 #include "controls/VeAction.h"
 #include "dialogs/VeItemListModel.h"
 #include "dialogs/VeListsDialog.h"
+#include "files/VeTableFile.h"
 #include "items/VeItemGroup.h"
 #include "items/VeItemPolygon.h"
 #include "mainwindow/VeMainWindow.h"
@@ -131,6 +132,19 @@ private:
         return shown ? dialog : nullptr;
     }
 
+    // The plant's lists exported through the button into the test folder, the file dialog
+    // answered with the name.
+    VeListsDialog *exportPlant(const char *button, const QString &name)
+    {
+        buildPlant();
+        VeListsDialog *dialog = openLists();
+        if (!dialog)
+            return nullptr;
+        FileDialogResponder files({FileDialogResponder::choose(path(name))});
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QString::fromLatin1(button)), Qt::LeftButton);
+        return files.dialogs().size() == 1 ? dialog : nullptr;
+    }
+
     static void doubleClickRow(QTableView *table, int row)
     {
         const QRect cell = table->visualRect(table->model()->index(row, 0));
@@ -227,13 +241,9 @@ private slots:
     // The export read back by a CSV reader holds the rows shown, umlauts, separators and quotes.
     void csvExportReadBack()
     {
-        buildPlant();
-        VeListsDialog *dialog = openLists();
+        VeListsDialog *dialog = exportPlant("csvButton", QStringLiteral("Apparate.csv"));
         QVERIFY(dialog);
         const QString target = path(QStringLiteral("Apparate.csv"));
-        FileDialogResponder files({FileDialogResponder::choose(target)});
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("csvButton")), Qt::LeftButton);
-        QCOMPARE(files.dialogs().size(), 1);
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -256,12 +266,8 @@ private slots:
             office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
         if (office.isEmpty())
             QSKIP("No libreoffice on this machine");
-        buildPlant();
-        VeListsDialog *dialog = openLists();
-        QVERIFY(dialog);
+        QVERIFY(exportPlant("csvButton", QStringLiteral("Apparate.csv")));
         const QString target = path(QStringLiteral("Apparate.csv"));
-        FileDialogResponder files({FileDialogResponder::choose(target)});
-        dialog->exportCsv();
         // Read as the German office reads it (";", UTF-8) and written again as ",", UTF-8.
         const QString out = path(QStringLiteral("office"));
         QProcess convert;
@@ -278,13 +284,8 @@ private slots:
 
     void htmlExportForPrinting()
     {
-        buildPlant();
-        VeListsDialog *dialog = openLists();
-        QVERIFY(dialog);
-        const QString target = path(QStringLiteral("Apparate.html"));
-        FileDialogResponder files({FileDialogResponder::choose(target)});
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("htmlButton")), Qt::LeftButton);
-        QFile file(target);
+        QVERIFY(exportPlant("htmlButton", QStringLiteral("Apparate.html")));
+        QFile file(path(QStringLiteral("Apparate.html")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(file.readAll());
         QVERIFY(html.contains(QStringLiteral("<meta charset=\"utf-8\">")));
@@ -292,6 +293,31 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("<td>Kreiselpumpe; Süd &quot;groß&quot;</td>")));
         QCOMPARE(html.count(QStringLiteral("<tr class=\"marked\"")), 2);
         QCOMPARE(html.count(QStringLiteral("<tr")), 5);
+    }
+
+    void csvFieldsAsSpreadsheetsRead_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+
+        QTest::newRow("plain, umlauts") << "Kühlwasser" << "Kühlwasser";
+        QTest::newRow("separator") << "DN 50; PN 16" << "\"DN 50; PN 16\"";
+        QTest::newRow("quote") << "Pumpe \"groß\"" << "\"Pumpe \"\"groß\"\"\"";
+        QTest::newRow("line break") << "Zeile 1\nZeile 2" << "\"Zeile 1\nZeile 2\"";
+        QTest::newRow("edge space") << " P-101" << "\" P-101\"";
+        QTest::newRow("negative number") << "-10" << "-10";
+        QTest::newRow("decimal comma") << "-2,5" << "-2,5";
+        // A tag from someone else's drawing must not run as a formula in the spreadsheet.
+        QTest::newRow("formula") << "=HYPERLINK(\"http://x\")" << "\"'=HYPERLINK(\"\"http://x\"\")\"";
+        QTest::newRow("formula by sign") << "+1+cmd|' /C calc'!A0" << "'+1+cmd|' /C calc'!A0";
+        QTest::newRow("at") << "@SUMME(A1)" << "'@SUMME(A1)";
+    }
+
+    void csvFieldsAsSpreadsheetsRead()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        QCOMPARE(VeTableFile::csvField(text), field);
     }
 
     // A folder that cannot be written: a German message naming the file, the older file whole.

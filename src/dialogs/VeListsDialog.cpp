@@ -17,6 +17,8 @@ namespace {
 
 // Column widths follow the first rows only: measuring thousands of rows costs the opening.
 constexpr int MEASURED_ROWS = 50;
+// A long value (a tag of 200 characters) would push the other columns out of sight.
+constexpr int COLUMN_WIDTH_MAX = 320;
 
 } // namespace
 
@@ -72,6 +74,8 @@ void VeListsDialog::setLists(const std::array<VeItemList, VeItemList::KindCount>
         table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
         m_Models[kind]->setList(list);
         table->resizeColumnsToContents();
+        for (int column = 0; column < list.columnCount(); ++column)
+            table->setColumnWidth(column, qMin(table->columnWidth(column), COLUMN_WIDTH_MAX));
         ui->tabs->setTabText(kind, tr("%1 (%2)").arg(list.title()).arg(list.rows().size()));
     }
 }
