@@ -999,8 +999,9 @@ private:
     void replaceEverything();
     // The match at the index of the fresh list of count matches shown, and its number told.
     void showFindMatch(int index, int count, const QString &prefix = QString());
-    // Runs the replacement as one undo step of the shown page.
-    void runReplacement(const QString &title, const std::function<void()> &work);
+    // Runs the replacement as one undo step of the shown page; work tells whether it changed
+    // anything.
+    void runReplacement(const QString &title, const std::function<bool()> &work);
     VeListsDialog *m_ListsDialog = nullptr;
     VeFindDialog *m_FindDialog = nullptr;
     int m_FindItemId = 0;

@@ -101,15 +101,16 @@ void VeMainWindow::showFindMatch(int index, int count, const QString &prefix)
     showItems({m_FindItemId});
 }
 
-void VeMainWindow::runReplacement(const QString &title, const std::function<void()> &work)
+void VeMainWindow::runReplacement(const QString &title, const std::function<bool()> &work)
 {
     m_ViewEdit->lockSelection(true);
     m_ViewEdit->beginMacro(title, false);
-    work();
+    const bool changed = work();
     m_ViewEdit->endMacro();
     m_ViewEdit->unlockSelection(true, true);
     m_ViewEdit->invalidate();
-    m_ViewEdit->setModified();
+    if (changed)
+        m_ViewEdit->setModified();
     updateUi();
 }
 
@@ -128,7 +129,7 @@ void VeMainWindow::replaceCurrent()
     const VeDocumentSearch::Match current = before.at(index);
     const QString replacement = m_FindDialog->replacement();
     bool replaced = false;
-    runReplacement(tr("Ersetzen"), [&] { replaced = search.replace(current, replacement); });
+    runReplacement(tr("Ersetzen"), [&] { return replaced = search.replace(current, replacement); });
 
     const Matches after = search.find(*m_Document);
     // What came before the match is unchanged; what the replacement brought is not found again.
@@ -162,7 +163,10 @@ void VeMainWindow::replaceEverything()
     int replaced = 0;
     int skipped = 0;
     // One step over all pages: one undo takes every replacement back.
-    runReplacement(tr("Alle ersetzen"), [&] { replaced = search.replaceAll(*m_Document, replacement, &skipped); });
+    runReplacement(tr("Alle ersetzen"), [&] {
+        replaced = search.replaceAll(*m_Document, replacement, &skipped);
+        return replaced > 0;
+    });
     m_FindItemId = 0;
     QString status = tr("%1 Treffer ersetzt.").arg(replaced);
     if (skipped > 0)
