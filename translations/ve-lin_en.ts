@@ -2767,22 +2767,6 @@ p, li { white-space: pre-wrap; }
         <translation>Lists</translation>
     </message>
     <message>
-        <source>Apparate</source>
-        <translation>Equipment</translation>
-    </message>
-    <message>
-        <source>Armaturen</source>
-        <translation>Valves</translation>
-    </message>
-    <message>
-        <source>Messstellen</source>
-        <translation>Instruments</translation>
-    </message>
-    <message>
-        <source>Rohrleitungen</source>
-        <translation>Lines</translation>
-    </message>
-    <message>
         <source>Doppelklick zeigt das Element in der Zeichnung.</source>
         <translation>A double click shows the item in the drawing.</translation>
     </message>

@@ -6,22 +6,22 @@
 #include <QCoreApplication>
 
 TextChangeCommand::TextChangeCommand(const VeItemText *item, const TextCreateCommand *before)
-    : VeItemDelayedCommand(item)
-    , m_Width(before->width())
-    , m_Height(before->height())
-    , m_Html(before->html())
-    , m_TextWidth(before->textWidth())
+    : TextChangeCommand(item, before->width(), before->height(), before->html(), before->textWidth())
 {
-    if (!parentMacro())
-        setText(QCoreApplication::translate("QObject", "Text ändern"));
 }
 
 TextChangeCommand::TextChangeCommand(const VeItemText *item)
+    : TextChangeCommand(item, item->width(), item->height(), item->toHtml(), item->textWidth())
+{
+}
+
+TextChangeCommand::TextChangeCommand(const VeItemText *item, double width, double height, const QString &html,
+                                     double textWidth)
     : VeItemDelayedCommand(item)
-    , m_Width(item->width())
-    , m_Height(item->height())
-    , m_Html(item->toHtml())
-    , m_TextWidth(item->textWidth())
+    , m_Width(width)
+    , m_Height(height)
+    , m_Html(html)
+    , m_TextWidth(textWidth)
 {
     if (!parentMacro())
         setText(QCoreApplication::translate("QObject", "Text ändern"));

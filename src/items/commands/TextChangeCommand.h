@@ -20,6 +20,8 @@ public:
     void swap() override;
 
 private:
+    TextChangeCommand(const VeItemText *item, double width, double height, const QString &html, double textWidth);
+
     double m_Width;
     double m_Height;
     QString m_Html;
