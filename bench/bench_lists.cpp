@@ -1,9 +1,12 @@
 // The drawing's lists: opening Extras → Listen... on a drawing of 10 000 items over five pages
 // with 2 000 tagged symbols and 2 000 pipes between them (within 200 ms): gathering the four
-// lists, and the dialog built, filled and shown. Set against a bare walk over the same items
-// with their scene rectangles, which any list must take.
+// lists, and the dialog built, filled and shown; 2 000 texts make up the rest with plain items. Set against a bare walk over the same items
+// with their scene rectangles, which any list must take. Also one step of the search through
+// the same drawing's texts (one in ten holds the word), tags and attribute values, which
+// runs anew at every step.
 
 #include "dialogs/VeListsDialog.h"
+#include "items/VeDocumentSearch.h"
 #include "items/VeItemGroup.h"
 #include "items/VeItemList.h"
 #include "items/VeItemPolygon.h"
@@ -25,7 +28,8 @@ namespace {
 const int ROUNDS = 9;
 const int PAGES = 5;
 const int SYMBOLS_PER_PAGE = 400;
-const int FILLERS_PER_PAGE = 800;
+const int TEXTS_PER_PAGE = 400;
+const int FILLERS_PER_PAGE = 400;
 
 const int KINDS[] = {VeItemProps::EquipmentSymbol, VeItemProps::ValveSymbol, VeItemProps::InstrumentSymbol};
 const char *PREFIXES[] = {"P-", "V-", "TI-"};
@@ -57,12 +61,18 @@ std::unique_ptr<VeDocument> drawing()
         }
         // The last symbol's pipe makes 400 on the page.
         TagFixture::addStroke(page, QPointF(0, 0), QPointF(10, 10))->setLinks({{VeLineLink::Start, previous->id(), 1}});
+        for (int i = 0; i < TEXTS_PER_PAGE; ++i)
+            TagFixture::addText(page, QPointF(100 + (i % 20) * 80, 1400 + (i / 20) * 30),
+                                i % 10 == 0 ? QStringLiteral("Zulauf Kühlwasser %1").arg(i)
+                                            : QStringLiteral("Zulauf Pumpe %1").arg(i));
         for (int i = 0; i < FILLERS_PER_PAGE; ++i) {
             auto *item = new ModelFixtures::TestItem(VeItem::TypeRect, 0, QRectF(0, 0, 10, 6));
             page->scene()->addItem(item);
             item->setPos(2000 + (i % 40) * 12, (i / 40) * 8);
             item->setLayerZValue(10000 + i);
         }
+        // As read from a file: the texts keep their HTML, no editor.
+        page->donePage();
     }
     return document;
 }
@@ -109,5 +119,11 @@ int main(int argc, char **argv)
     });
     std::printf("opening the lists (gathered, dialog built, filled and shown): %.1f ms; within 200 ms: %s\n", open,
                 open < 200 ? "yes" : "no");
+
+    const VeDocumentSearch search(QStringLiteral("kühlwasser"), VeDocumentSearch::WholeWord);
+    int found = 0;
+    const double step = medianMs(ROUNDS, [&] { found = search.find(*document).size(); });
+    std::printf("one search step over all pages (%d matches): %.1f ms (bare walk %.1f ms, ratio %.2f)\n", found, step,
+                times.second, step / times.second);
     return sink < 0 ? 1 : 0;
 }

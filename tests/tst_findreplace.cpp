@@ -5,6 +5,7 @@
 #include "app/VeApplication.h"
 #include "controls/VeAction.h"
 #include "dialogs/VeFindDialog.h"
+#include "items/VeDocumentSearch.h"
 #include "items/VeItemGroup.h"
 #include "items/VeItemText.h"
 #include "mainwindow/VeMainWindow.h"
@@ -243,6 +244,33 @@ private slots:
         QCOMPARE(plainText(m_Inflow), QStringLiteral("Kühlwasser mit Frostschutz Zulauf"));
         QCOMPARE(m_Pump->m_Props.tag, longTag);
         QCOMPARE(m_Cooler->m_Props.attributes.value(0).value, QStringLiteral("Kühlwasser"));
+    }
+
+    // Signs that the text's HTML writes otherwise are found as typed.
+    void signsOfTheHtmlFound_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("search");
+
+        QTest::newRow("ampersand") << "Öl & Gas" << "l & G";
+        QTest::newRow("angle brackets") << "Druck <10 bar>" << "<10 bar>";
+        QTest::newRow("quote") << "Ventil \"auf\"" << "\"auf\"";
+        QTest::newRow("no-break space") << QStringLiteral("DN\u00A050") << "DN 50";
+        QTest::newRow("two paragraphs") << "Zulauf\nRücklauf" << "Rücklauf";
+    }
+
+    void signsOfTheHtmlFound()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, search);
+        m_First = document()->at(0);
+        VeItemText *item = addText(m_First, {100, 100}, text);
+        const QVector<VeDocumentSearch::Match> matches = VeDocumentSearch(search, 0).find(*document());
+        QCOMPARE(matches.size(), 1);
+        QCOMPARE(matches.first().itemId, item->id());
+        // Also as read from a file, without an editor.
+        m_First->donePage();
+        QCOMPARE(VeDocumentSearch(search, 0).find(*document()).size(), 1);
     }
 
     // Ctrl+F and Ctrl+H belong to these two commands alone.

@@ -45,6 +45,37 @@ std::vector<const VeItem *> pageItems(const VePage *page)
     return items;
 }
 
+// The characters of the HTML outside its tags, the common entities undone. Parsing every
+// text into a document costs a search step a quarter second at 2 000 texts: a text whose
+// characters do not hold the search text at all is passed over. Numeric entities are not
+// undone here; such a text is always parsed.
+bool mayContain(const QString &html, const QString &text, Qt::CaseSensitivity cs)
+{
+    if (html.contains(QLatin1String("&#")))
+        return true;
+    QString characters;
+    characters.reserve(html.size());
+    bool inTag = false;
+    for (const QChar c : html) {
+        if (c == QLatin1Char('<'))
+            inTag = true;
+        else if (c == QLatin1Char('>'))
+            inTag = false;
+        else if (!inTag)
+            characters += c;
+    }
+    characters.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+    characters.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    characters.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    characters.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    characters.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    // The document reads a no-break space as a space.
+    characters.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+    QString wanted = text;
+    wanted.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+    return characters.contains(wanted, cs);
+}
+
 bool isShown(const VeItem *item)
 {
     const VeLayer *layer = item->layer();
@@ -97,8 +128,11 @@ void VeDocumentSearch::findInItem(const VeItem *item, int pageIndex, QVector<Mat
         findInString(props.attributes.at(i).value, item->id(), pageIndex, i, matches);
     if (item->type() != VeItem::TypeText)
         return;
+    const QString html = static_cast<const VeItemText *>(item)->toHtml();
+    if (!mayContain(html, m_Text, (m_Options & MatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive))
+        return;
     QTextDocument document;
-    document.setHtml(Ve::flattenedHtml(static_cast<const VeItemText *>(item)->toHtml()));
+    document.setHtml(Ve::flattenedHtml(html));
     const QTextDocument::FindFlags flags =
         (m_Options & MatchCase) ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags();
     int occurrence = 0;
