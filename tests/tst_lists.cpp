@@ -212,6 +212,20 @@ private slots:
         QVERIFY(view()->m_Selection.contains(m_Pipes.at(1)));
     }
 
+    // Open lists follow the drawing that takes the window's place.
+    void listsFollowANewDrawing()
+    {
+        buildPlant();
+        VeListsDialog *dialog = openLists();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->model(VeItemList::Equipment)->rowCount(), 4);
+        MessageBoxResponder boxes({QMessageBox::No});
+        m_Window->fileNew();
+        QVERIFY(dialog->isVisible());
+        for (int kind = 0; kind < VeItemList::KindCount; ++kind)
+            QCOMPARE(dialog->model(VeItemList::Kind(kind))->rowCount(), 0);
+    }
+
     void headerSortsTagsInTheirNaturalOrder()
     {
         m_Window->show();

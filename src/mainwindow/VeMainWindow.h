@@ -993,6 +993,8 @@ private:
     // drawing, and the match shown last (its item, field, number in the field).
     void createListActions();
     void updateListActions(bool displayable, bool editable);
+    // The open lists follow a new drawing; one that may not be shown closes them.
+    void refreshLists();
     void openFindDialog(bool replace);
     void findStep(bool forward);
     void replaceCurrent();

@@ -53,6 +53,19 @@ void VeMainWindow::extrasLists()
     m_ListsDialog->activateWindow();
 }
 
+void VeMainWindow::refreshLists()
+{
+    const bool displayable = m_Document->canBeDisplayed();
+    if (m_FindDialog && !displayable)
+        m_FindDialog->hide();
+    if (!m_ListsDialog || !m_ListsDialog->isVisible())
+        return;
+    if (displayable)
+        m_ListsDialog->setLists(VeItemList::collect(*m_Document));
+    else
+        m_ListsDialog->hide();
+}
+
 void VeMainWindow::showItems(const QList<int> &itemIds)
 {
     if (!showsPage())
