@@ -110,6 +110,8 @@ private slots:
         row("m_ActEditSelectAll", "&Alles auswählen", 0, true, QKeySequence(QKeySequence::SelectAll), nullptr, nullptr, "Alle Elemente auswählen", false, -1);
         row("m_ActEditClearSelect", "Auswahl a&ufheben", 0, true, QKeySequence(Qt::Key_Escape), nullptr, nullptr, "Aktuelle Auswahl aufheben", false, -1);
         row("m_ActEditDuplicate", "&Duplizieren", 0, true, QKeySequence(Qt::CTRL + Qt::Key_D), nullptr, nullptr, "Ausgewählte Elemente duplizieren", false, -1);
+        row("m_ActEditFind", "&Suchen...", 0, false, standardKey(QKeySequence::Find, "Ctrl+F"), nullptr, nullptr, "Texte, Kennzeichen und Attributwerte auf allen Seiten suchen", false, -1);
+        row("m_ActEditReplace", "Erset&zen...", 0, false, standardKey(QKeySequence::Replace, "Ctrl+H"), nullptr, nullptr, "Texte, Kennzeichen und Attributwerte auf allen Seiten suchen und ersetzen", false, -1);
         row("m_ActEditItemProperties", "&Eigenschaften von Element...", 0, true, QKeySequence(), nullptr, nullptr, "Eigenschaften von ausgewähltem Element bearbeiten", false, -1);
         row("m_ActGroupCreate", "&Gruppe erzeugen", 0, true, QKeySequence(), "Gruppieren", "Gruppe erzeugen", "Ausgewählte Elemente als Gruppe zusammenfassen", false, -1);
         row("m_ActGroupDestroy", "Gruppen &auflösen", 0, true, QKeySequence(), "Auflösen", "Gruppen auflösen", "Ausgewählte Gruppen in einzelne Elemente auflösen", false, -1);
@@ -197,6 +199,7 @@ private slots:
         row("m_ActFooterProperties", "&Eigenschaften von Fußzeile...", 0, true, QKeySequence(), nullptr, nullptr, "Eigenschaften der Fußzeile bearbeiten", false, -1);
         row("m_ActFrameProperties", "&Eigenschaften von Seitenrahmen...", 0, true, QKeySequence(), nullptr, nullptr, "Eigenschaften des Seitenrahmens bearbeiten", false, -1);
         row("m_ActExtrasOptions", "&Optionen...", 0, false, QKeySequence(), nullptr, nullptr, "Optionen für VE-LIN bearbeiten", false, -1);
+        row("m_ActExtrasLists", "&Listen...", 0, false, QKeySequence(), nullptr, nullptr, "Apparate, Armaturen, Messstellen und Rohrleitungen der Zeichnung auflisten", false, -1);
         row("m_ActHelpContext", "&Hilfe", 0, false, QKeySequence(QKeySequence::HelpContents), nullptr, nullptr, "Hilfe für VE-LIN anzeigen", false, -1);
         row("m_ActHelpAbout", "Über &VE-LIN...", 0, false, QKeySequence(), nullptr, nullptr, "Informationen über Version, Lizenz und Copyright anzeigen", false, -1);
         row("m_ActHelpCheckUpdate", "Auf &Updates prüfen...", 0, false, QKeySequence(), nullptr, nullptr, "Nach neuen Versionen von VE-LIN suchen...", false, -1);

@@ -89,6 +89,8 @@ const QVector<StandardKeyRow> &standardKeys()
         {"Auss&chneiden", QKeySequence::Cut, "Ctrl+X"},
         {"&Löschen", QKeySequence::Delete, "Del"},
         {"&Alles auswählen", QKeySequence::SelectAll, "Ctrl+A"},
+        {"&Suchen...", QKeySequence::Find, "Ctrl+F"},
+        {"Erset&zen...", QKeySequence::Replace, "Ctrl+H"},
         {"&Hilfe", QKeySequence::HelpContents, "F1"},
         {"Zoomfaktor ver&größern", QKeySequence::ZoomIn, "Ctrl++"},
         {"Zoomfaktor ver&kleinern", QKeySequence::ZoomOut, "Ctrl+-"},
@@ -177,7 +179,7 @@ private slots:
             "-|&Liste löschen");
         row("edit", "&Bearbeiten", "Kopieren, Ausschneiden, Einfügen, ...", false,
             "&Rückgängig|&Wiederherstellen|-|Auss&chneiden|&Kopieren|&Einfügen|&Löschen|-|&Alles auswählen|"
-            "Auswahl a&ufheben|&Duplizieren");
+            "Auswahl a&ufheben|&Duplizieren|-|&Suchen...|Erset&zen...");
         row("view", "&Ansicht", "Konfiguration der Bedienoberfläche", false,
             "[&Einheit]|&Gitter...|Ei&nrasten...|-|&Rotieren|&Scheren|&Transformiert|-|&Umrissmodus|&Lineal|"
             "&Bibliothek|St&atus-/Informationszeile|-|[&Zoom]|[&Hilfslinien]|[&Werkzeugleisten]|[&Desktops]");
@@ -209,7 +211,7 @@ private slots:
         row("page", "&Seite", "Neue Seite erzeugen, aktuelle Seite löschen oder bearbeiten", false,
             "Neue Seite &hinzufügen|Neue Seite ei&nfügen|Seite &löschen|Seiten&reihenfolge ändern...|-|"
             "&Eigenschaften von Seite...");
-        row("extras", "E&xtras", "Optionen für VE-LIN konfigurieren", false, "Kennzeichen &neu nummerieren|-|&Optionen...");
+        row("extras", "E&xtras", "Optionen für VE-LIN konfigurieren", false, "&Listen...|Kennzeichen &neu nummerieren|-|&Optionen...");
     }
 
     void menus()

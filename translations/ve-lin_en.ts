@@ -2176,6 +2176,54 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>VeFindDialog</name>
+    <message>
+        <location filename="../forms/VeFindDialog.ui" line="+1"/>
+        <source>Suchen und ersetzen</source>
+        <translation>Find and replace</translation>
+    </message>
+    <message>
+        <source>Suchen &amp;nach:</source>
+        <translation>Fi&amp;nd what:</translation>
+    </message>
+    <message>
+        <source>Ersetzen &amp;durch:</source>
+        <translation>Replace &amp;with:</translation>
+    </message>
+    <message>
+        <source>Nur ganze &amp;Wörter</source>
+        <translation>Whole w&amp;ords only</translation>
+    </message>
+    <message>
+        <source>&amp;Groß-/Kleinschreibung beachten</source>
+        <translation>Match &amp;case</translation>
+    </message>
+    <message>
+        <source>&amp;Zurück</source>
+        <translation>&amp;Previous</translation>
+    </message>
+    <message>
+        <source>W&amp;eiter</source>
+        <translation>N&amp;ext</translation>
+    </message>
+    <message>
+        <source>E&amp;rsetzen</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>&amp;Alle ersetzen</source>
+        <translation>Replace &amp;all</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Find</translation>
+    </message>
+</context>
+<context>
     <name>VeFontComboBox</name>
     <message>
         <location filename="../src/controls/VeFontComboBoxDelegate.cpp" line="+38"/>
@@ -2398,6 +2446,50 @@ p, li { white-space: pre-wrap; }
         <location line="+10"/>
         <source>Farbe</source>
         <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>VeItemList</name>
+    <message>
+        <location filename="../src/items/VeItemList.cpp" line="+1"/>
+        <source>Apparate</source>
+        <translation>Equipment</translation>
+    </message>
+    <message>
+        <source>Armaturen</source>
+        <translation>Valves</translation>
+    </message>
+    <message>
+        <source>Messstellen</source>
+        <translation>Instruments</translation>
+    </message>
+    <message>
+        <source>Rohrleitungen</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Leitungsnummer</source>
+        <translation>Line number</translation>
+    </message>
+    <message>
+        <source>Kennzeichen</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Page</translation>
+    </message>
+</context>
+<context>
+    <name>VeItemListModel</name>
+    <message>
+        <location filename="../src/dialogs/VeItemListModel.cpp" line="+1"/>
+        <source>Kennzeichen mehrfach vergeben</source>
+        <translation>Tag used more than once</translation>
     </message>
 </context>
 <context>
@@ -2731,6 +2823,42 @@ p, li { white-space: pre-wrap; }
         <location line="+1"/>
         <source>Symbole aller Seiten nach ihrem Namen suchen</source>
         <translation>Search the symbols of every page by name</translation>
+    </message>
+</context>
+<context>
+    <name>VeListsDialog</name>
+    <message>
+        <location filename="../forms/VeListsDialog.ui" line="+1"/>
+        <source>Listen</source>
+        <translation>Lists</translation>
+    </message>
+    <message>
+        <source>Doppelklick zeigt das Element in der Zeichnung.</source>
+        <translation>A double click shows the item in the drawing.</translation>
+    </message>
+    <message>
+        <source>Als &amp;CSV exportieren...</source>
+        <translation>Export as &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Als &amp;HTML exportieren...</source>
+        <translation>Export as &amp;HTML...</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>HTML-Datei (*.html *.htm)</source>
+        <translation>HTML file (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Liste exportieren</source>
+        <translation>Export list</translation>
     </message>
 </context>
 <context>
@@ -6334,6 +6462,67 @@ Do you want to enable the automatic search?</translation>
     <message>
         <source>Kennzeichen neu nummeriert: %1</source>
         <translation>Tags renumbered: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/VeMainWindowFind.cpp" line="+1"/>
+        <source>&amp;Suchen...</source>
+        <translation>&amp;Find...</translation>
+    </message>
+    <message>
+        <source>Texte, Kennzeichen und Attributwerte auf allen Seiten suchen</source>
+        <translation>Find texts, tags and attribute values on all pages</translation>
+    </message>
+    <message>
+        <source>Erset&amp;zen...</source>
+        <translation>Repla&amp;ce...</translation>
+    </message>
+    <message>
+        <source>Texte, Kennzeichen und Attributwerte auf allen Seiten suchen und ersetzen</source>
+        <translation>Find and replace texts, tags and attribute values on all pages</translation>
+    </message>
+    <message>
+        <source>&amp;Listen...</source>
+        <translation>&amp;Lists...</translation>
+    </message>
+    <message>
+        <source>Apparate, Armaturen, Messstellen und Rohrleitungen der Zeichnung auflisten</source>
+        <translation>List the equipment, valves, instruments and lines of the drawing</translation>
+    </message>
+    <message>
+        <source>„%1“ wurde nicht gefunden.</source>
+        <translation>“%1” was not found.</translation>
+    </message>
+    <message>
+        <source>Treffer %1 von %2</source>
+        <translation>Match %1 of %2</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Ersetzt.</source>
+        <translation>Replaced.</translation>
+    </message>
+    <message>
+        <source>Nicht ersetzt: die Ebene ist gesperrt, oder der Wert würde länger als %1 Zeichen.</source>
+        <translation>Not replaced: the layer is locked, or the value would be longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>Kein weiterer Treffer.</source>
+        <translation>No further match.</translation>
+    </message>
+    <message>
+        <source>Alle ersetzen</source>
+        <translation>Replace all</translation>
+    </message>
+    <message>
+        <source>%1 Treffer ersetzt.</source>
+        <translation>Matches replaced: %1.</translation>
+    </message>
+    <message>
+        <source>%1 nicht ersetzt: ihre Ebene ist gesperrt, oder der Wert würde länger als %2 Zeichen.</source>
+        <translation>Not replaced: %1; their layer is locked, or the value would be longer than %2 characters.</translation>
     </message>
 </context>
 <context>

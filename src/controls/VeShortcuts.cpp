@@ -18,6 +18,8 @@ QKeySequence fallbackShortcut(QKeySequence::StandardKey key)
     case QKeySequence::Cut: return QKeySequence(Qt::CTRL | Qt::Key_X);
     case QKeySequence::Delete: return QKeySequence(Qt::Key_Delete);
     case QKeySequence::SelectAll: return QKeySequence(Qt::CTRL | Qt::Key_A);
+    case QKeySequence::Find: return QKeySequence(Qt::CTRL | Qt::Key_F);
+    case QKeySequence::Replace: return QKeySequence(Qt::CTRL | Qt::Key_H);
     case QKeySequence::HelpContents: return QKeySequence(Qt::Key_F1);
     case QKeySequence::ZoomIn: return QKeySequence(Qt::CTRL | Qt::Key_Plus);
     case QKeySequence::ZoomOut: return QKeySequence(Qt::CTRL | Qt::Key_Minus);

@@ -15,6 +15,7 @@
 #include <QSize>
 
 class DocumentProperties;
+#include <functional>
 #include <memory>
 
 #include <QPoint>
@@ -41,6 +42,8 @@ class VeCharDialog;
 class VeCommand;
 class VeDocument;
 class VeDoubleSpinBox;
+class VeFindDialog;
+class VeListsDialog;
 class VeLibrary;
 class VeLayer;
 class VePage;
@@ -306,6 +309,12 @@ public slots:
     void editItemProperties();
     void itemSelectOpenEnds();
     void extrasRenumberTags();
+    // Find and replace over all pages, and the drawing's lists.
+    void editFind();
+    void editReplace();
+    void extrasLists();
+    // Selects and shows the items, on the page of the first of them.
+    void showItems(const QList<int> &itemIds);
     void textCharMap();
     void setPage(int index);
     void prevPage();
@@ -494,6 +503,8 @@ private:
     VeAction *m_ActItemSelectOpenEnds = nullptr;
     VeAction *m_ActExtrasRenumberTags = nullptr;
     VeAction *m_ActItemReverseLine = nullptr;
+    VeAction *m_ActEditFind = nullptr;
+    VeAction *m_ActEditReplace = nullptr;
     VeAction *m_ActGroupCreate = nullptr;
     VeAction *m_ActGroupDestroy = nullptr;
     VeAction *m_ActGroupOpen = nullptr;
@@ -649,6 +660,7 @@ private:
     VeAction *m_ActFooterProperties = nullptr;
     VeAction *m_ActFrameProperties = nullptr;
     VeAction *m_ActExtrasOptions = nullptr;
+    VeAction *m_ActExtrasLists = nullptr;
     VeAction *m_ActHelpContext = nullptr;
     VeAction *m_ActHelpAbout = nullptr;
     VeAction *m_ActHelpCheckUpdate = nullptr;
@@ -981,6 +993,27 @@ private:
     // The Geometry toolbar's actions of a context menu: 0 node editing (null for the
     // separators), 1 rotating, 2 mirroring, 3 sizing.
     QList<VeAction *> geometryMenuActions(int menu) const;
+
+    // Lists and find and replace: their actions, the dialogs that stay open beside the
+    // drawing, and the match shown last (its item, field, number in the field).
+    void createListActions();
+    void updateListActions(bool displayable, bool editable);
+    // The open lists follow a new drawing; one that may not be shown closes them.
+    void refreshLists();
+    void openFindDialog(bool replace);
+    void findStep(bool forward);
+    void replaceCurrent();
+    void replaceEverything();
+    // The match at the index of the fresh list of count matches shown, and its number told.
+    void showFindMatch(int index, int count, const QString &prefix = QString());
+    // Runs the replacement as one undo step of the shown page; work tells whether it changed
+    // anything.
+    void runReplacement(const QString &title, const std::function<bool()> &work);
+    VeListsDialog *m_ListsDialog = nullptr;
+    VeFindDialog *m_FindDialog = nullptr;
+    int m_FindItemId = 0;
+    int m_FindField = 0;
+    int m_FindOccurrence = 0;
 
     // Refresh: the window's pieces of it and the places where the toolbars' own passages run.
 public:

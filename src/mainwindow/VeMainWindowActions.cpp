@@ -62,6 +62,7 @@ void VeMainWindow::createActions()
     createItemActions();
     createToolActions();
     createGuideLineActions();
+    createListActions();
     connectOutputActions();
     connectEditCommands();
     connectLayerPageCommands();

@@ -92,6 +92,7 @@ void VeMainWindow::setDocument(VeDocument *document)
     VeDocumentPreviewJob::start(m_Document);
     setCurrentFile(m_Document->m_FileName);
     m_ViewEdit->setPage(m_Document->at(0));
+    refreshLists();
 }
 
 void VeMainWindow::fileNew()

@@ -91,6 +91,8 @@ void VeMainWindow::createEditMenu()
     addEntries(m_EditMenu, {m_ActEditCut, m_ActEditCopy, m_ActEditPaste, m_ActEditDelete});
     m_EditMenu->addSeparator();
     addEntries(m_EditMenu, {m_ActEditSelectAll, m_ActEditClearSelect, m_ActEditDuplicate});
+    m_EditMenu->addSeparator();
+    addEntries(m_EditMenu, {m_ActEditFind, m_ActEditReplace});
 }
 
 void VeMainWindow::createViewMenu()
@@ -243,6 +245,7 @@ void VeMainWindow::createExtrasHelpMenus()
 {
     m_ExtrasMenu = menuBar()->addMenu(tr("E&xtras"));
     setMenuStatusTip(m_ExtrasMenu, tr("Optionen für %1 konfigurieren"));
+    m_ExtrasMenu->addAction(m_ActExtrasLists);
     m_ExtrasMenu->addAction(m_ActExtrasRenumberTags);
     m_ExtrasMenu->addSeparator();
     m_ExtrasMenu->addAction(m_ActExtrasOptions);

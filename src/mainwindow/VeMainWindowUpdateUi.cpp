@@ -82,6 +82,7 @@ void VeMainWindow::updateUi()
     updatePageLayerActions(page, editable);
     for (VeAction *action : {m_ActHelpContext, m_ActHelpAbout, m_ActHelpCheckUpdate, m_ActExtrasOptions})
         action->setEnabled(true);
+    updateListActions(displayable, editable);
     updateRulers();
 
     // Also a renamed page or one with a new description: names, visibility and tips follow.

@@ -395,6 +395,9 @@ public slots:
     // Selects the lines of the page with an end near a symbol's connection point but not
     // glued to it, their open ends as selected nodes; returns the number of such ends.
     int selectOpenLineEnds();
+    // Selects the items of the shown page, a group's member through its outermost group, and
+    // scrolls them into sight when they are not in it already.
+    void showItems(const QList<VeItem *> &items);
     void groupDestroy();
     void groupOpen(VeItemGroup *curGroup);
     void arrangeToFront();

@@ -6,11 +6,22 @@
 #include <QCoreApplication>
 
 TextChangeCommand::TextChangeCommand(const VeItemText *item, const TextCreateCommand *before)
+    : TextChangeCommand(item, before->width(), before->height(), before->html(), before->textWidth())
+{
+}
+
+TextChangeCommand::TextChangeCommand(const VeItemText *item)
+    : TextChangeCommand(item, item->width(), item->height(), item->toHtml(), item->textWidth())
+{
+}
+
+TextChangeCommand::TextChangeCommand(const VeItemText *item, double width, double height, const QString &html,
+                                     double textWidth)
     : VeItemDelayedCommand(item)
-    , m_Width(before->width())
-    , m_Height(before->height())
-    , m_Html(before->html())
-    , m_TextWidth(before->textWidth())
+    , m_Width(width)
+    , m_Height(height)
+    , m_Html(html)
+    , m_TextWidth(textWidth)
 {
     if (!parentMacro())
         setText(QCoreApplication::translate("QObject", "Text ändern"));

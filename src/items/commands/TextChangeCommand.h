@@ -14,10 +14,14 @@ class TextChangeCommand : public VeItemDelayedCommand
 {
 public:
     TextChangeCommand(const VeItemText *item, const TextCreateCommand *before);
+    // The text as it is now, for a change made after the command was built.
+    explicit TextChangeCommand(const VeItemText *item);
 
     void swap() override;
 
 private:
+    TextChangeCommand(const VeItemText *item, double width, double height, const QString &html, double textWidth);
+
     double m_Width;
     double m_Height;
     QString m_Html;
