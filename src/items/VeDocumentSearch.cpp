@@ -243,7 +243,7 @@ bool VeDocumentSearch::replaceInItem(VeItem *item, const QString &replacement, i
         *count = replaceInString(value, replacement, occurrence);
         if (*count == 0)
             return false;
-        if (value.size() > VALUE_MAX) {
+        if (value.size() > VeItemProps::TEXT_MAX) {
             *count = 0;
             return false;
         }

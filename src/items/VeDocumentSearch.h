@@ -19,9 +19,6 @@ public:
     enum Option { WholeWord = 1, MatchCase = 2 };
     // Where in the item the match lies; 0 and up is the index of an attribute.
     enum Field { TagField = -2, TextField = -1 };
-    // Longest tag or attribute value a replacement may leave.
-    static constexpr int VALUE_MAX = 200;
-
     struct Match {
         int itemId = 0;
         int pageIndex = 0;

@@ -3,6 +3,7 @@
 
 #include "dialogs/VeFindDialog.h"
 #include "items/VeDocumentSearch.h"
+#include "items/VeItemProps.h"
 #include "model/VeDocument.h"
 #include "model/VePage.h"
 #include "views/VeViewEdit.h"
@@ -139,7 +140,7 @@ void VeMainWindow::replaceCurrent()
         ++next;
     const QString done = replaced ? tr("Ersetzt.")
                                   : tr("Nicht ersetzt: die Ebene ist gesperrt, oder der Wert würde länger als %1 Zeichen.")
-                                        .arg(VeDocumentSearch::VALUE_MAX);
+                                        .arg(VeItemProps::TEXT_MAX);
     if (after.isEmpty()) {
         m_FindItemId = 0;
         m_FindDialog->setStatus(done + QLatin1Char(' ') + tr("Kein weiterer Treffer."));
@@ -173,7 +174,7 @@ void VeMainWindow::replaceEverything()
         status += QLatin1Char(' ')
                   + tr("%1 nicht ersetzt: ihre Ebene ist gesperrt, oder der Wert würde länger als %2 Zeichen.")
                         .arg(skipped)
-                        .arg(VeDocumentSearch::VALUE_MAX);
+                        .arg(VeItemProps::TEXT_MAX);
     m_FindDialog->setStatus(status);
     m_StatusBar->showMessage(status, 5000);
 }
