@@ -175,6 +175,18 @@ VeDxfBounds VeDxfBlock::bounds(int depth)
     return measured;
 }
 
+qint64 VeDxfBlock::itemsToDraw(qint64 &inserted, int depth)
+{
+    m_Counting = true;
+    qint64 items = 0;
+    for (const VeDxfEntity *record : qAsConst(m_Records)) {
+        if (record)
+            items += record->itemsToDraw(inserted, depth);
+    }
+    m_Counting = false;
+    return items;
+}
+
 void VeDxfBlock::setMapping(const QMatrix4x4 &matrix, double xScale, double yScale, double xOrigin, double top)
 {
     m_Matrix = matrix;

@@ -358,6 +358,12 @@ void VeDxfFilter::fitToDrawing()
 
 // ---- drawing ----
 
+qint64 VeDxfFilter::itemsToDraw()
+{
+    qint64 inserted = m_InsertedRecords;
+    return m_ModelSpace->itemsToDraw(inserted, 0);
+}
+
 int VeDxfFilter::draw(VeDocument *document, VeView *, DL_Codes::version)
 {
     fitToDrawing();

@@ -78,6 +78,8 @@ public:
     void addWipeout(const QPolygonF &outline);
 
     // ---- drawing ----
+    // The items draw() will make, counted before any is made.
+    qint64 itemsToDraw();
     // 0 when the page was built, 2 when something was thrown while building it.
     int draw(VeDocument *document, VeView *view, DL_Codes::version version);
 

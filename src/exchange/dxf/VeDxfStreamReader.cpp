@@ -3,6 +3,8 @@
 #include "exchange/dxf/VeDxfFilter.h"
 #include "exchange/dxf/VeDxfPolylinePath.h"
 #include "exchange/dxf/VeDxfWipeout.h"
+#include "core/VeLoadObserver.h"
+#include "core/VeMemoryBudget.h"
 #include "model/VeDocument.h"
 
 #include <dxflib/dl_dxf.h>
@@ -128,6 +130,19 @@ private:
     int m_Size;
     int m_Pos = 0;
 };
+
+// The entities of the file, counted without reading them: their 0 groups.
+qint64 countEntities(const QByteArray &data)
+{
+    GroupScanner scanner(data);
+    Group group;
+    qint64 entities = 0;
+    while (scanner.next(group)) {
+        if (group.code == 0)
+            ++entities;
+    }
+    return entities;
+}
 
 bool isRealCode(int code)
 {
@@ -507,15 +522,41 @@ bool VeDxfStreamReader::load(VeDocument *document, VeView *view)
         m_Error = BinaryError;
         return false;
     }
+    // Every entity may become an item: the records of a file beyond the budget would not fit.
+    m_Refusal = VeMemoryBudget::refusal(countEntities(data), data.size());
+    if (!m_Refusal.isEmpty()) {
+        m_Error = MemoryError;
+        document->m_LoadStop = VeDocument::StoppedForMemory;
+        return false;
+    }
     if (m_File->error() != QFileDevice::NoError || !read(data)) {
         m_Error = ReadError;
         return false;
     }
+    if (!mayDraw(data, document))
+        return false;
     m_Error = m_Filter->draw(document, view, m_Dxf->getVersion());
     const QString warning = warningString();
     if (!warning.isEmpty())
         qWarning().noquote() << warning;
     return m_Error == NoError;
+}
+
+bool VeDxfStreamReader::mayDraw(const QByteArray &data, VeDocument *document)
+{
+    const qint64 items = m_Filter->itemsToDraw();
+    m_Refusal = VeMemoryBudget::refusal(items, data.size());
+    if (!m_Refusal.isEmpty()) {
+        m_Error = MemoryError;
+        document->m_LoadStop = VeDocument::StoppedForMemory;
+        return false;
+    }
+    if (data.size() >= SMALL_FILE || items <= MANY_ITEMS || !document->m_Observer
+        || document->m_Observer->confirmItems(fileName(), items))
+        return true;
+    m_Error = DeclinedError;
+    document->m_LoadStop = VeDocument::StoppedByUser;
+    return false;
 }
 
 QString VeDxfStreamReader::fileName() const
@@ -535,6 +576,10 @@ QString VeDxfStreamReader::errorString() const
                                            "Die Datei %1 ist eine binäre DXF-Datei; gelesen werden nur DXF-Dateien "
                                            "im Textformat.")
             .arg(fileName());
+    case MemoryError:
+        return m_Refusal;
+    case DeclinedError:
+        return QCoreApplication::translate("QObject", "Das Öffnen wurde abgebrochen.");
     default:
         return QString();
     }
