@@ -96,6 +96,13 @@ private slots:
         Ve::hasSplashScreen = false;
     }
 
+    // A copy that an earlier test left would be opened by the next start as a crash's.
+    void init()
+    {
+        QDir(Ve::backupDir()).removeRecursively();
+        QDir().mkpath(Ve::backupDir());
+    }
+
     // 400 000 rectangles (53 MB) ended the program while it read them under an address-space
     // limit of 700 MB. Their number is known before they are read: the drawing is refused
     // with a message, and the window keeps its drawing. Also the DXF of a few kilobytes that

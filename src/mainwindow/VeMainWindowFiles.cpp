@@ -55,6 +55,7 @@ bool VeMainWindow::loadFile(const QString &fileName, bool asTemplate)
     document->m_Observer = &progress;
     const bool loaded = document->load(name, !asTemplate, m_ViewEdit, 0);
     document->m_Observer = nullptr;
+    m_LoadStopped = document->m_LoadStop != VeDocument::NotStopped;
     if (loaded) {
         reportUnusableCopy(*document);
         if (asTemplate) {
@@ -110,9 +111,11 @@ void VeMainWindow::fileNew()
     m_Document->removeBackup();
     VeFont::clearCache();
     const QString defaultTemplate = m_TemplateList.defaultFileName();
-    if (!defaultTemplate.isEmpty() && QFileInfo(defaultTemplate).isFile()) {
-        loadFile(defaultTemplate, true);
-        return;
+    if (!defaultTemplate.isEmpty() && QFileInfo(defaultTemplate).isFile() && !isDamagedTemplate(defaultTemplate)) {
+        if (loadFile(defaultTemplate, true) || m_LoadStopped)
+            return;
+        // Told once: from now on New passes over it, until the template is changed.
+        rememberDamagedTemplate(defaultTemplate);
     }
     auto *document = new VeDocument(this);
     document->init();
