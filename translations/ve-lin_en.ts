@@ -1394,6 +1394,18 @@ Line %2, column %3</translation>
         <source>Unerwarteter Fehler beim Schreiben</source>
         <translation>Unexpected error while writing</translation>
     </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Texte, die länger als %1 Zeichen waren, wurden dort abgeschnitten: %2.</source>
+        <translation>Texts longer than %1 characters were cut there: %2.</translation>
+    </message>
+    <message>
+        <source>Das Öffnen wurde abgebrochen.</source>
+        <translation>Opening was cancelled.</translation>
+    </message>
 </context>
 <context>
     <name>TaUpdateDialog</name>
@@ -2447,6 +2459,10 @@ p, li { white-space: pre-wrap; }
         <source>Text editieren</source>
         <translation>Edit text</translation>
     </message>
+    <message>
+        <source>Der Text ist länger als %1 Zeichen; eingefügt wurden nur die ersten %1.</source>
+        <translation>The text is longer than %1 characters; only the first %1 were pasted.</translation>
+    </message>
 </context>
 <context>
     <name>VeLayer</name>
@@ -2665,6 +2681,21 @@ p, li { white-space: pre-wrap; }
         <location line="+1"/>
         <source>Symbole aller Seiten nach ihrem Namen suchen</source>
         <translation>Search the symbols of every page by name</translation>
+    </message>
+</context>
+<context>
+    <name>VeLoadProgress</name>
+    <message>
+        <source>Die Zeichnung %1 wird geöffnet...</source>
+        <translation>Opening the drawing %1...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Die Datei&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;ist klein, ergibt aber %2 Elemente. Das Öffnen kann lange dauern und viel Arbeitsspeicher brauchen.&lt;/p&gt;&lt;p&gt;Trotzdem öffnen?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The file&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;is small but makes %2 items. Opening it may take long and need much memory.&lt;/p&gt;&lt;p&gt;Open it anyway?&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -6252,6 +6283,25 @@ Do you want to enable the automatic search?</translation>
     <message>
         <source>&lt;p&gt;Die Datei&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;aus der Befehlszeile kann nicht geöffnet werden: %2&lt;/p&gt;&lt;p&gt;Es wird eine neue Zeichnung angelegt.&lt;/p&gt;</source>
         <translation>&lt;p&gt;The file&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;from the command line cannot be opened: %2&lt;/p&gt;&lt;p&gt;A new drawing is created.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Das Öffnen wurde abgebrochen.</source>
+        <translation>Opening was cancelled.</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Im Ordner der Wiederherstellungskopien&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;liegen Dateien, die sich nicht lesen lassen (keine gewöhnlichen Dateien oder ohne Leserecht). Sie können nicht wiederhergestellt werden:&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The folder of the recovery copies&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;holds files that cannot be read (no regular files, or without the right to read them). They cannot be recovered:&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VeMemoryBudget</name>
+    <message>
+        <source>Die Zeichnung ist zu groß für den freien Arbeitsspeicher: ihre etwa %1 Elemente brauchen geschätzt %2 MB, verfügbar sind nur %3 MB. Schließen Sie andere Programme oder Zeichnungen und öffnen Sie sie erneut.</source>
+        <translation>The drawing is too large for the free memory: its about %1 items need an estimated %2 MB, only %3 MB are available. Close other programs or drawings and open it again.</translation>
     </message>
 </context>
 <context>

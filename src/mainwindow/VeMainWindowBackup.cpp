@@ -127,7 +127,7 @@ void VeMainWindow::reportUnreadableCopies()
     for (const QString &path : m_UnreadableCopies.mid(0, NAMES_SHOWN))
         names.append(QFileInfo(path).fileName().toHtmlEscaped());
     if (m_UnreadableCopies.size() > NAMES_SHOWN)
-        names.append(tr("und %n weitere", nullptr, m_UnreadableCopies.size() - NAMES_SHOWN));
+        names.append(tr("und %1 weitere").arg(m_UnreadableCopies.size() - NAMES_SHOWN));
     Ta::Widgets::messageBox(this, QCoreApplication::applicationName(), QMessageBox::Warning,
                             tr("<p>Im Ordner der Wiederherstellungskopien<br/><b>%1</b><br/>liegen Dateien, die sich "
                                "nicht lesen lassen (keine gewöhnlichen Dateien oder ohne Leserecht). Sie können "

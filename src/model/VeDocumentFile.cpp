@@ -418,10 +418,10 @@ bool VeDocument::readNative(QIODevice *device, const QString &fileName, int page
     if (m_Observer && !m_Observer->progress(device->size(), device->size()))
         m_LoadStop = StoppedByUser;
     if (reader.cutTexts() > 0)
-        addWarning(QCoreApplication::translate("QObject", "%n Text(e) waren länger als %1 Zeichen und wurden dort "
-                                                          "abgeschnitten.",
-                                               nullptr, reader.cutTexts())
-                       .arg(VeItemText::TEXT_LENGTH_MAX));
+        addWarning(QCoreApplication::translate("QObject", "Texte, die länger als %1 Zeichen waren, wurden dort "
+                                                          "abgeschnitten: %2.")
+                       .arg(VeItemText::TEXT_LENGTH_MAX)
+                       .arg(reader.cutTexts()));
     if (reader.hasError()) {
         m_ErrorText = QCoreApplication::translate("QObject", "%1\nZeile %2, Spalte %3")
                           .arg(reader.errorString())
