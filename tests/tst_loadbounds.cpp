@@ -65,20 +65,35 @@ QByteArray doublingBlocks(int levels)
            + "\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n";
 }
 
-int itemCount(const VeDocument *document)
-{
-    return document->at(0)->scene()->items().size();
-}
+// A file to open, and the window that opens it, whose drawing holds one change of the user's
+// that is nowhere else.
+struct Opening {
+    Opening(const QString &name, const QByteArray &data)
+    {
+        path = dir.filePath(name);
+        written = writeFile(path, data);
+        window = WindowFixture::makeWindow();
+        work = VeItemText::fromPlainText(QStringLiteral("ungespeichert"), VeFont());
+        double z = 0;
+        window->document()->at(0)->insertItem(work, nullptr, z, nullptr, nullptr);
+        window->document()->m_Modified = true;
+        before = window->document();
+    }
 
-// The window's drawing with one change of the user's that is nowhere else.
-VeItem *addUnsavedWork(VeMainWindow &window)
-{
-    auto *text = VeItemText::fromPlainText(QStringLiteral("ungespeichert"), VeFont());
-    double z = 0;
-    window.document()->at(0)->insertItem(text, nullptr, z, nullptr, nullptr);
-    window.document()->m_Modified = true;
-    return text;
-}
+    // The drawing as it was, with its change.
+    bool kept() const
+    {
+        return window->document() == before && before->m_Modified
+               && before->at(0)->scene()->items() == QList<QGraphicsItem *>{work};
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    bool written = false;
+    std::unique_ptr<VeMainWindow> window;
+    VeItem *work = nullptr;
+    const VeDocument *before = nullptr;
+};
 
 } // namespace
 
@@ -121,26 +136,22 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, data);
         QFETCH(quint64, above);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(name);
-        QVERIFY(writeFile(path, data));
+        const Opening opening(name, data);
+        QVERIFY(opening.written);
         data.clear();
-        auto window = WindowFixture::makeWindow();
-        addUnsavedWork(*window);
-        const VeDocument *before = window->document();
         ChildRun::Options options;
         options.memoryAbove = above * 1024 * 1024;
         options.seconds = 120;
         const ChildRun::Outcome outcome = ChildRun::run(
             [&] {
                 MessageBoxResponder boxes;
-                const bool loaded = window->loadFile(path, false);
+                const bool loaded = opening.window->loadFile(opening.path, false);
                 if (loaded || boxes.boxes().size() != 1 || !boxes.boxes().first().text.contains(tooLarge)) {
                     qWarning("loaded %d, %d boxes: %s", loaded, int(boxes.boxes().size()),
                              qPrintable(boxes.boxes().value(0).text));
                     return false;
                 }
-                return window->document() == before && window->document()->m_Modified && itemCount(before) == 1;
+                return opening.kept();
             },
             options);
         QCOMPARE(ChildRun::describe(outcome), ChildRun::describe(ChildRun::Outcome::Passed));
@@ -158,13 +169,11 @@ private slots:
     void cancelledOpenLosesNothing()
     {
         QFETCH(bool, fromCopy);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("plan.vln"));
-        QVERIFY(writeFile(path, rectangles(20000)));
         // The window first: a copy there at its start would be opened as the crash's copy.
-        auto window = WindowFixture::makeWindow();
-        VeItem *work = addUnsavedWork(*window);
-        const VeDocument *before = window->document();
+        const Opening opening(QStringLiteral("plan.vln"), rectangles(20000));
+        QVERIFY(opening.written);
+        const QString &path = opening.path;
+        VeMainWindow *window = opening.window.get();
         const QString title = window->windowTitle();
         QString copy;
         if (fromCopy) {
@@ -200,9 +209,7 @@ private slots:
         QVERIFY(!loaded);
         QVERIFY(shown);
         QCOMPARE(boxes.boxes().size(), 0);
-        QCOMPARE(window->document(), before);
-        QVERIFY(window->document()->m_Modified);
-        QCOMPARE(window->document()->at(0)->scene()->items(), QList<QGraphicsItem *>{work});
+        QVERIFY(opening.kept());
         QCOMPARE(window->windowTitle(), title);
         QVERIFY(!window->findChild<QProgressDialog *>());
         if (fromCopy) {
@@ -217,26 +224,22 @@ private slots:
     // asks first; "Nein" makes nothing and leaves the drawing shown as it was.
     void smallFileOfManyItemsAsks()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("bloecke.dxf"));
-        QVERIFY(writeFile(path, doublingBlocks(30)));
-        auto window = WindowFixture::makeWindow();
-        VeItem *work = addUnsavedWork(*window);
-        const VeDocument *before = window->document();
+        const Opening opening(QStringLiteral("bloecke.dxf"), doublingBlocks(30));
+        QVERIFY(opening.written);
+        const QString &path = opening.path;
         MessageBoxResponder boxes({QMessageBox::No});
-        QVERIFY(!window->loadFile(path, false));
+        QVERIFY(!opening.window->loadFile(path, false));
         QCOMPARE(boxes.boxes().size(), 1);
         const MessageBoxResponder::Box &box = boxes.boxes().first();
         QVERIFY2(box.text.contains(QStringLiteral("Trotzdem öffnen?")) && box.text.contains(path.toHtmlEscaped()),
                  qPrintable(box.text));
         QCOMPARE(box.defaultButton, QMessageBox::No);
-        QCOMPARE(window->document(), before);
-        QCOMPARE(window->document()->at(0)->scene()->items(), QList<QGraphicsItem *>{work});
+        QVERIFY(opening.kept());
 
         // A few levels fewer stay below the question, and no look at the file asks.
         QVERIFY(writeFile(path, doublingBlocks(12)));
         MessageBoxResponder none;
-        QVERIFY(window->loadFile(path, false));
+        QVERIFY(opening.window->loadFile(path, false));
         QVERIFY(none.boxes().isEmpty() || !none.boxes().first().text.contains(QStringLiteral("Trotzdem öffnen?")));
     }
 
