@@ -158,19 +158,24 @@ private slots:
     }
 
     // Cancelled while it reads, an open leaves the program as it was: the drawing shown with
-    // its unsaved work, no box, and the recovery copy that was being read where it was.
+    // its unsaved work, no box, and the recovery copy that was being read where it was. Also
+    // the DXF that the user let make its half a million items, cancelled while it makes them.
     void cancelledOpenLosesNothing_data()
     {
-        QTest::addColumn<bool>("fromCopy");
-        QTest::newRow("drawing") << false;
-        QTest::newRow("its recovery copy") << true;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("drawing") << "drawing";
+        QTest::newRow("its recovery copy") << "copy";
+        QTest::newRow("DXF of many items") << "dxf";
     }
 
     void cancelledOpenLosesNothing()
     {
-        QFETCH(bool, fromCopy);
+        QFETCH(QString, kind);
+        const bool fromCopy = kind == QLatin1String("copy");
+        const bool dxf = kind == QLatin1String("dxf");
         // The window first: a copy there at its start would be opened as the crash's copy.
-        const Opening opening(QStringLiteral("plan.vln"), rectangles(20000));
+        const Opening opening(dxf ? QStringLiteral("bloecke.dxf") : QStringLiteral("plan.vln"),
+                              dxf ? doublingBlocks(30) : rectangles(20000));
         QVERIFY(opening.written);
         const QString &path = opening.path;
         VeMainWindow *window = opening.window.get();
@@ -201,14 +206,15 @@ private slots:
             }
         });
         cancel.start(0);
-        MessageBoxResponder boxes;
+        MessageBoxResponder boxes({QMessageBox::Yes});
         const bool loaded = window->loadFile(path, false);
         VeLoadProgress::sm_ShowAfter = showAfter;
         cancel.stop();
 
         QVERIFY(!loaded);
         QVERIFY(shown);
-        QCOMPARE(boxes.boxes().size(), 0);
+        // The DXF's question only.
+        QCOMPARE(boxes.boxes().size(), dxf ? 1 : 0);
         QVERIFY(opening.kept());
         QCOMPARE(window->windowTitle(), title);
         QVERIFY(!window->findChild<QProgressDialog *>());

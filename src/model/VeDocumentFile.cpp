@@ -415,7 +415,8 @@ bool VeDocument::readNative(QIODevice *device, const QString &fileName, int page
     } catch (const std::exception &) {
         reader.raiseError(QStringLiteral("Exception"));
     }
-    if (m_Observer && !m_Observer->progress(device->size(), device->size()))
+    // The reader's error, when the user cancelled: the file is as good as before.
+    if (reader.hasError() && m_Observer && !m_Observer->progress(device->size(), device->size()))
         m_LoadStop = StoppedByUser;
     if (reader.cutTexts() > 0)
         addWarning(QCoreApplication::translate("QObject", "Texte, die länger als %1 Zeichen waren, wurden dort "

@@ -224,7 +224,7 @@ void VeDxfBlock::draw()
     // after it are drawn: its memory goes to the items that follow. Blocks may be inserted again.
     const bool once = !m_Parent;
     int drawn = 0;
-    while (m_Index >= 0 && m_Index < m_Records.size()) {
+    while (m_Index >= 0 && m_Index < m_Records.size() && m_Filter->goOn()) {
         m_Records.at(m_Index)->draw();
         for (; once && drawn < m_Index && drawn < m_Records.size(); ++drawn) {
             delete m_Records.at(drawn);

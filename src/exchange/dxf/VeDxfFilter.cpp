@@ -1,6 +1,7 @@
 #include "exchange/dxf/VeDxfFilter.h"
 
 #include "core/VeFont.h"
+#include "core/VeLoadObserver.h"
 #include "core/VeUnits.h"
 #include "exchange/dxf/VeDxfBlock.h"
 #include "exchange/dxf/VeDxfBounds.h"
@@ -12,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -357,6 +359,23 @@ void VeDxfFilter::fitToDrawing()
 }
 
 // ---- drawing ----
+
+void VeDxfFilter::setObserver(VeLoadObserver *observer, qint64 expected)
+{
+    m_Observer = observer;
+    m_Expected = expected;
+}
+
+bool VeDxfFilter::goOn()
+{
+    // Often enough for a progress bar, seldom enough to cost nothing.
+    constexpr int PROGRESS_STEPS = 1024;
+    if (m_Cancelled)
+        return false;
+    if (m_Observer && ++m_Drawn % PROGRESS_STEPS == 0)
+        m_Cancelled = !m_Observer->progress(m_Drawn, std::max(m_Drawn, m_Expected));
+    return !m_Cancelled;
+}
 
 qint64 VeDxfFilter::itemsToDraw()
 {

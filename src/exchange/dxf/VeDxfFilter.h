@@ -12,6 +12,7 @@
 #include <string>
 
 class QFontMetricsF;
+class VeLoadObserver;
 class QTextCodec;
 class VeDocument;
 class VeDxfBlock;
@@ -80,6 +81,11 @@ public:
     // ---- drawing ----
     // The items draw() will make, counted before any is made.
     qint64 itemsToDraw();
+    // Told how far drawing got, of the items expected; nobody watches by default.
+    void setObserver(VeLoadObserver *observer, qint64 expected);
+    // Called before each record is drawn: false once the user cancelled, and from then on.
+    bool goOn();
+    bool isCancelled() const { return m_Cancelled; }
     // 0 when the page was built, 2 when something was thrown while building it.
     int draw(VeDocument *document, VeView *view, DL_Codes::version version);
 
@@ -134,6 +140,10 @@ private:
     mutable std::unique_ptr<QFontMetricsF> m_TextMetrics;
     long long m_InsertedRecords = 0;
     bool m_Incomplete = false;
+    VeLoadObserver *m_Observer = nullptr;
+    qint64 m_Expected = 0;
+    qint64 m_Drawn = 0;
+    bool m_Cancelled = false;
 };
 
 #endif

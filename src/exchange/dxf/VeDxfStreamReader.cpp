@@ -536,6 +536,11 @@ bool VeDxfStreamReader::load(VeDocument *document, VeView *view)
     if (!mayDraw(data, document))
         return false;
     m_Error = m_Filter->draw(document, view, m_Dxf->getVersion());
+    if (m_Filter->isCancelled()) {
+        m_Error = DeclinedError;
+        document->m_LoadStop = VeDocument::StoppedByUser;
+        return false;
+    }
     const QString warning = warningString();
     if (!warning.isEmpty())
         qWarning().noquote() << warning;
@@ -552,8 +557,10 @@ bool VeDxfStreamReader::mayDraw(const QByteArray &data, VeDocument *document)
         return false;
     }
     if (data.size() >= SMALL_FILE || items <= MANY_ITEMS || !document->m_Observer
-        || document->m_Observer->confirmItems(fileName(), items))
+        || document->m_Observer->confirmItems(fileName(), items)) {
+        m_Filter->setObserver(document->m_Observer, items);
         return true;
+    }
     m_Error = DeclinedError;
     document->m_LoadStop = VeDocument::StoppedByUser;
     return false;
