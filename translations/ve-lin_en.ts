@@ -2730,6 +2730,18 @@ p, li { white-space: pre-wrap; }
         <translation>&lt;p&gt;The recovery copy of the drawing cannot be saved as&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;After a crash, the work since the last save would be lost.&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>Das Öffnen wurde abgebrochen.</source>
+        <translation>Opening was cancelled.</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Im Ordner der Wiederherstellungskopien&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;liegen Dateien, die sich nicht lesen lassen (keine gewöhnlichen Dateien oder ohne Leserecht). Sie können nicht wiederhergestellt werden:&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The folder of the recovery copies&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;holds files that cannot be read (no regular files, or without the right to read them). They cannot be recovered:&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
+    </message>
+    <message>
         <location line="+56"/>
         <source>&lt;p&gt;Die Wiederherstellungskopie der Zeichnung&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;konnte nicht verwendet werden: sie ist beschädigt oder gehört zu einem anderen Stand der Zeichnung.&lt;br/&gt;&lt;br/&gt;Damit keine Arbeit verloren geht, wurde sie nicht gelöscht, sondern unter&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;br/&gt;aufbewahrt. Dort können Sie sie öffnen und prüfen.&lt;/p&gt;</source>
         <translation>&lt;p&gt;The recovery copy of the drawing&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;could not be used: it is damaged or belongs to another state of the drawing.&lt;br/&gt;&lt;br/&gt;So that no work is lost, it was not deleted but kept as&lt;br/&gt;&lt;b&gt;%2&lt;/b&gt;&lt;br/&gt;where you can open and check it.&lt;/p&gt;</translation>
@@ -6283,18 +6295,6 @@ Do you want to enable the automatic search?</translation>
     <message>
         <source>&lt;p&gt;Die Datei&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;aus der Befehlszeile kann nicht geöffnet werden: %2&lt;/p&gt;&lt;p&gt;Es wird eine neue Zeichnung angelegt.&lt;/p&gt;</source>
         <translation>&lt;p&gt;The file&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;from the command line cannot be opened: %2&lt;/p&gt;&lt;p&gt;A new drawing is created.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Das Öffnen wurde abgebrochen.</source>
-        <translation>Opening was cancelled.</translation>
-    </message>
-    <message>
-        <source>und %1 weitere</source>
-        <translation>and %1 more</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Im Ordner der Wiederherstellungskopien&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;liegen Dateien, die sich nicht lesen lassen (keine gewöhnlichen Dateien oder ohne Leserecht). Sie können nicht wiederhergestellt werden:&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</source>
-        <translation>&lt;p&gt;The folder of the recovery copies&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;holds files that cannot be read (no regular files, or without the right to read them). They cannot be recovered:&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
