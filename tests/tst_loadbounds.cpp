@@ -292,6 +292,28 @@ private slots:
         else
             QCOMPARE(read, characters);
     }
+
+    // An MTEXT of DXF comes in chunks without end: its text is cut as a drawing's would be, so
+    // that the import reads back as it was made, and the import says so.
+    void longDxfTextCut()
+    {
+        QByteArray dxf = "0\nSECTION\n2\nENTITIES\n0\nMTEXT\n8\n0\n10\n0\n20\n0\n40\n2.5\n";
+        const QByteArray chunk(250, 'x');
+        for (int i = 0; i < 5 * VeItemText::TEXT_LENGTH_MAX / chunk.size(); ++i)
+            dxf += "3\n" + chunk + "\n";
+        dxf += "1\nEnde\n0\nENDSEC\n0\nEOF\n";
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("text.dxf"));
+        QVERIFY(writeFile(path, dxf));
+        VeDocument document(nullptr);
+        QVERIFY2(document.load(path, false, nullptr), qPrintable(document.m_ErrorText));
+        QVERIFY2(document.m_WarningText.contains(QStringLiteral("abgeschnitten")), qPrintable(document.m_WarningText));
+        const QList<QGraphicsItem *> items = document.at(0)->scene()->items();
+        QCOMPARE(items.size(), 1);
+        auto *text = static_cast<VeItemText *>(static_cast<VeItem *>(items.first()));
+        QCOMPARE(text->document()->characterCount() - 1, VeItemText::TEXT_LENGTH_MAX);
+        text->releaseDocument();
+    }
 };
 
 int main(int argc, char **argv)

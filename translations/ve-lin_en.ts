@@ -1376,6 +1376,10 @@ Line %2, column %3</translation>
         <translation>The file %1 inserts too many blocks into each other; not all block insertions were drawn.</translation>
     </message>
     <message>
+        <source>Texte der Datei %1, die länger als %2 Zeichen waren, wurden dort abgeschnitten.</source>
+        <translation>Texts of the file %1 longer than %2 characters were cut there.</translation>
+    </message>
+    <message>
         <location filename="../src/format/VeEncryptProperties.cpp" line="+169"/>
         <source>Der Kennwortschutz der Zeichnung ist beschädigt.</source>
         <translation>The password protection of the drawing is damaged.</translation>

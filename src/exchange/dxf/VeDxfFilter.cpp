@@ -7,6 +7,7 @@
 #include "exchange/dxf/VeDxfBounds.h"
 #include "exchange/dxf/VeDxfEntity.h"
 #include "exchange/dxf/VeDxfText.h"
+#include "items/VeItemText.h"
 #include "model/VeDocument.h"
 #include "model/VePage.h"
 
@@ -136,6 +137,12 @@ void VeDxfFilter::addAttribute(const DL_AttributeData &data)
 
 void VeDxfFilter::addMTextChunk(const std::string &text)
 {
+    // Chunks without end would take memory without end: beyond what the text item takes,
+    // with room for the codes of the text's format, they are dropped.
+    if (m_Chunks.size() > std::size_t(4) * VeItemText::TEXT_LENGTH_MAX) {
+        m_TextsCut = true;
+        return;
+    }
     m_Chunks += text;
 }
 

@@ -86,6 +86,9 @@ public:
     // Called before each record is drawn: false once the user cancelled, and from then on.
     bool goOn();
     bool isCancelled() const { return m_Cancelled; }
+    // A text too long to be laid out was cut.
+    void noteCutText() { m_TextsCut = true; }
+    bool hasCutTexts() const { return m_TextsCut; }
     // 0 when the page was built, 2 when something was thrown while building it.
     int draw(VeDocument *document, VeView *view, DL_Codes::version version);
 
@@ -144,6 +147,7 @@ private:
     qint64 m_Expected = 0;
     qint64 m_Drawn = 0;
     bool m_Cancelled = false;
+    bool m_TextsCut = false;
 };
 
 #endif

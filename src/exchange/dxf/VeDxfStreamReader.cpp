@@ -1,10 +1,11 @@
 #include "exchange/dxf/VeDxfStreamReader.h"
 
+#include "core/VeLoadObserver.h"
+#include "core/VeMemoryBudget.h"
 #include "exchange/dxf/VeDxfFilter.h"
 #include "exchange/dxf/VeDxfPolylinePath.h"
 #include "exchange/dxf/VeDxfWipeout.h"
-#include "core/VeLoadObserver.h"
-#include "core/VeMemoryBudget.h"
+#include "items/VeItemText.h"
 #include "model/VeDocument.h"
 
 #include <dxflib/dl_dxf.h>
@@ -606,5 +607,11 @@ QString VeDxfStreamReader::warningString() const
                                            "Die Datei %1 fügt zu viele Blöcke ineinander ein; nicht alle "
                                            "Blockeinfügungen wurden gezeichnet.")
             .arg(fileName());
+    if (m_Filter->hasCutTexts())
+        return QCoreApplication::translate("QObject",
+                                           "Texte der Datei %1, die länger als %2 Zeichen waren, wurden dort "
+                                           "abgeschnitten.")
+            .arg(fileName())
+            .arg(VeItemText::TEXT_LENGTH_MAX);
     return QString();
 }
