@@ -2688,21 +2688,6 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
-    <name>VeLoadProgress</name>
-    <message>
-        <source>Die Zeichnung %1 wird geöffnet...</source>
-        <translation>Opening the drawing %1...</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Die Datei&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;ist klein, ergibt aber %2 Elemente. Das Öffnen kann lange dauern und viel Arbeitsspeicher brauchen.&lt;/p&gt;&lt;p&gt;Trotzdem öffnen?&lt;/p&gt;</source>
-        <translation>&lt;p&gt;The file&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;is small but makes %2 items. Opening it may take long and need much memory.&lt;/p&gt;&lt;p&gt;Open it anyway?&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
     <name>VeMainWindow</name>
     <message>
         <location filename="../src/mainwindow/VeMainWindowSetup.cpp" line="+27"/>
@@ -6299,6 +6284,21 @@ Do you want to enable the automatic search?</translation>
     <message>
         <source>&lt;p&gt;Die Datei&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;aus der Befehlszeile kann nicht geöffnet werden: %2&lt;/p&gt;&lt;p&gt;Es wird eine neue Zeichnung angelegt.&lt;/p&gt;</source>
         <translation>&lt;p&gt;The file&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;from the command line cannot be opened: %2&lt;/p&gt;&lt;p&gt;A new drawing is created.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VeLoadProgress</name>
+    <message>
+        <source>Die Zeichnung %1 wird geöffnet...</source>
+        <translation>Opening the drawing %1...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Die Datei&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;ist klein, ergibt aber %2 Elemente. Das Öffnen kann lange dauern und viel Arbeitsspeicher brauchen.&lt;/p&gt;&lt;p&gt;Trotzdem öffnen?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The file&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;is small but makes %2 items. Opening it may take long and need much memory.&lt;/p&gt;&lt;p&gt;Open it anyway?&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
