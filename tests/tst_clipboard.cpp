@@ -112,6 +112,10 @@ private slots:
     void pictureOfAnotherProgram();
     void pictureOrTextAlone_data();
     void pictureOrTextAlone();
+    void pastedTextCut_data();
+    void pastedTextCut();
+    void svgParsedOnce_data();
+    void svgParsedOnce();
     void nativeWinsOverImage();
     void duplicateOneStepPerClick();
     void duplicateBufferTruncated();
@@ -894,6 +898,89 @@ void TestClipboard::pictureOrTextAlone()
     } else {
         QCOMPARE(static_cast<VeItemPixmap *>(items.first())->pixmap().size(), QSize(40, 20));
     }
+}
+
+void TestClipboard::pastedTextCut_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("intoEditedText");
+    QTest::newRow("plain text") << QStringLiteral("text/plain") << false;
+    QTest::newRow("html alone") << QStringLiteral("text/html") << false;
+    QTest::newRow("into an edited text") << QStringLiteral("text/plain") << true;
+}
+
+// A pasted text is cut after its most characters, with a message: a text of 50 MB took a
+// minute to paint, and the file would give back no more.
+void TestClipboard::pastedTextCut()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, intoEditedText);
+    const int length = VeItemText::TEXT_LENGTH_MAX + 5000;
+    const QString text = QString(length, QLatin1Char('x'));
+    VeItemText *edited = nullptr;
+    if (intoEditedText) {
+        edited = place(new VeItemText(QStringLiteral("Pumpe "), nullptr), QPointF(50, 50));
+        edited->initPage();
+        m_View->m_EditItem = edited;
+    }
+    if (format == QLatin1String("text/html"))
+        offerForeign(format, "<p>" + text.toUtf8() + "</p>");
+    else
+        QGuiApplication::clipboard()->setText(text);
+    MessageBoxResponder responder;
+    if (intoEditedText)
+        m_View->paste();
+    else
+        m_View->paste(QPointF(50, 50));
+    QCOMPARE(responder.boxes().size(), 1);
+    QVERIFY2(responder.boxes().first().text.contains(QStringLiteral("länger als %1 Zeichen").arg(VeItemText::TEXT_LENGTH_MAX)),
+             qPrintable(responder.boxes().first().text));
+    const QList<VeItem *> items = topLevel();
+    QCOMPARE(items.size(), 1);
+    auto *pasted = static_cast<VeItemText *>(items.first());
+    QCOMPARE(pasted->document()->toPlainText().size(), VeItemText::TEXT_LENGTH_MAX);
+    if (edited) {
+        QVERIFY(pasted->document()->toPlainText().contains(QStringLiteral("Pumpe ")));
+        m_View->m_EditItem = nullptr;
+    }
+}
+
+namespace {
+
+// The toolkit's SVG reader warns once per parse of a picture that names a fill it lacks.
+int svgParses = 0;
+
+void countSvgParses(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (message.contains(QLatin1String("Could not resolve property")))
+        ++svgParses;
+}
+
+} // namespace
+
+void TestClipboard::svgParsedOnce_data()
+{
+    QTest::addColumn<QByteArray>("svg");
+    QTest::newRow("plain") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">"
+                                         "<rect width=\"40\" height=\"20\" fill=\"url(#fehlt)\"/></svg>");
+    QTest::newRow("with a link inside") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                                      "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"40\" "
+                                                      "height=\"20\"><defs><rect id=\"r\" width=\"40\" "
+                                                      "height=\"20\" fill=\"url(#fehlt)\"/></defs>"
+                                                      "<use xlink:href=\"#r\"/></svg>");
+}
+
+// A picture of 100 MB on the clipboard was parsed three times: now the renderer reads it once.
+void TestClipboard::svgParsedOnce()
+{
+    QFETCH(QByteArray, svg);
+    offerForeign(QStringLiteral("image/svg+xml"), svg);
+    svgParses = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(countSvgParses);
+    m_View->paste(QPointF(50, 50));
+    qInstallMessageHandler(previous);
+    QCOMPARE(topLevel().size(), 1);
+    QCOMPARE(svgParses, 1);
 }
 
 void TestClipboard::nativeWinsOverImage()

@@ -7,6 +7,7 @@
 #include "WindowFixture.h"
 #include "app/VeApplication.h"
 #include "app/VeFolders.h"
+#include "app/VeSettings.h"
 #include "app/VeSettingsVariables.h"
 #include "edit/VeLibrary.h"
 #include "files/VeDocumentPreviewCache.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +36,13 @@ bool writeDrawing(const QString &path)
     VeDocument document(nullptr);
     document.init();
     return document.save(path, false, nullptr);
+}
+
+// Copies that earlier tests left would be opened by the next start as a crash's.
+void clearRecoveryCopies()
+{
+    QDir(Ve::backupDir()).removeRecursively();
+    QDir().mkpath(Ve::backupDir());
 }
 
 // What the toolkit writes into a lock: process, program, computer.
@@ -331,6 +340,118 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
         VeDocument again(nullptr);
         QVERIFY(again.load(path, false, nullptr, 0));
+    }
+
+    // A copy's name is the drawing's and 24 bytes more: a drawing named with 232 bytes or more
+    // never got a recovery copy, and only the status bar said so. Cut, and marked with a hash of
+    // the whole name, the copy's name fits and still belongs to its drawing alone.
+    void longNameGetsRecoveryCopy_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("240") << 240;
+        QTest::newRow("255") << 255;
+    }
+
+    void longNameGetsRecoveryCopy()
+    {
+        QFETCH(int, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString(bytes - 6, QLatin1Char('b')) + QStringLiteral("\u00e4.vln"));
+        QCOMPARE(QFile::encodeName(QFileInfo(path).fileName()).size(), bytes);
+        // Built before the copy exists: at its start it would open the copy as a crash's.
+        auto window = WindowFixture::makeWindow();
+        {
+            VeDocument document(nullptr);
+            document.init();
+            QVERIFY(document.save(path, true, nullptr));
+            document.m_FileName = path;
+            document.m_Modified = true;
+            QVERIFY2(document.saveBackup(), qPrintable(document.m_ErrorDetail));
+            const QString copy = document.backupFileName();
+            QVERIFY(QFileInfo(copy).isFile());
+            // With room for the lock that tells other programs it is held.
+            QVERIFY(QFile::encodeName(QFileInfo(copy + QStringLiteral(".lock")).fileName()).size() <= NAME_MAX);
+            const QString alike = dir.filePath(QString(bytes - 6, QLatin1Char('b')) + QStringLiteral("\u00f6.vln"));
+            QVERIFY(VeDocument::backupFileName(alike) != copy);
+            QCOMPARE(VeDocument::backupFileName(path), copy);
+            document.closeFile();
+        }
+        MessageBoxResponder boxes;
+        QVERIFY(window->loadFile(path, false));
+        QVERIFY(boxes.boxes().isEmpty());
+        QVERIFY(window->document()->hasBackup());
+        QCOMPARE(window->document()->m_FileName, path);
+        QVERIFY(window->windowTitle().contains(QStringLiteral("[WIEDERHERGESTELLT]")));
+        window->document()->removeBackup();
+    }
+
+    // A recovery copy that cannot be read (no regular file, or without the right to read it)
+    // was passed over without a word: the work in it would be lost unseen. The start names it.
+    void unreadableCopiesMentioned()
+    {
+        clearRecoveryCopies();
+        const QString folder = Ve::backupDir();
+        QVERIFY(QDir().mkpath(folder));
+        const QString fifo = folder + QStringLiteral("/Recovery_1_Leitung.vln");
+        const QString locked = folder + QStringLiteral("/Recovery_2_Geheim.vln");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(writeDrawing(locked));
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+        ChildRun::Options options;
+        // Root reads whatever it likes.
+        options.unprivileged = true;
+        options.seconds = 60;
+        const ChildRun::Outcome outcome = ChildRun::run(
+            [&] {
+                MessageBoxResponder boxes;
+                auto window = WindowFixture::makeWindow();
+                int told = 0;
+                for (const MessageBoxResponder::Box &box : boxes.boxes()) {
+                    if (box.text.contains(QStringLiteral("Wiederherstellungskopien")) && box.text.contains(QStringLiteral("Recovery_1_Leitung.vln"))
+                        && box.text.contains(QStringLiteral("Recovery_2_Geheim.vln")))
+                        ++told;
+                }
+                return told == 1 && window->document()->m_FileName.isEmpty();
+            },
+            options);
+        QVERIFY(QFile::remove(fifo));
+        QVERIFY(QFile::remove(locked));
+        QCOMPARE(ChildRun::describe(outcome), ChildRun::describe(ChildRun::Outcome::Passed));
+    }
+
+    // A default template that does not load brought the same box at every start and every
+    // New: told once, it is passed over until it changes.
+    void damagedDefaultTemplateToldOnce()
+    {
+        clearRecoveryCopies();
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("vorlagen"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/Anlage.vln");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<ve-lin><kein Ende");
+        file.close();
+        const QString templateKey = QStringLiteral("Options/Directories/Template");
+        VeSettings().setValue(templateKey, folder);
+        const QString previous = Ve::customTemplateDir;
+        Ve::customTemplateDir = folder;
+        const auto start = [](int expectedBoxes) {
+            MessageBoxResponder boxes;
+            auto window = WindowFixture::makeWindow();
+            window->fileNew();
+            window->writeSettings();
+            if (boxes.boxes().size() != expectedBoxes)
+                qWarning("%d boxes: %s", int(boxes.boxes().size()), qPrintable(boxes.boxes().value(0).text));
+            return boxes.boxes().size() == expectedBoxes ? window->document()->m_Template : QStringLiteral("?");
+        };
+        QCOMPARE(start(1), QString());
+        QCOMPARE(start(0), QString());
+        // Mended, it is taken again.
+        QVERIFY(writeDrawing(path));
+        QCOMPARE(start(0), QStringLiteral("Anlage.vln"));
+        Ve::customTemplateDir = previous;
+        VeSettings().remove(templateKey);
     }
 };
 

@@ -1410,6 +1410,10 @@ Line %2, column %3</translation>
         <translation>The file %1 inserts too many blocks into each other; not all block insertions were drawn.</translation>
     </message>
     <message>
+        <source>Texte der Datei %1, die länger als %2 Zeichen waren, wurden dort abgeschnitten.</source>
+        <translation>Texts of the file %1 longer than %2 characters were cut there.</translation>
+    </message>
+    <message>
         <location filename="../src/format/VeEncryptProperties.cpp" line="+169"/>
         <source>Der Kennwortschutz der Zeichnung ist beschädigt.</source>
         <translation>The password protection of the drawing is damaged.</translation>
@@ -1427,6 +1431,18 @@ Line %2, column %3</translation>
     <message>
         <source>Unerwarteter Fehler beim Schreiben</source>
         <translation>Unexpected error while writing</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Texte, die länger als %1 Zeichen waren, wurden dort abgeschnitten: %2.</source>
+        <translation>Texts longer than %1 characters were cut there: %2.</translation>
+    </message>
+    <message>
+        <source>Das Öffnen wurde abgebrochen.</source>
+        <translation>Opening was cancelled.</translation>
     </message>
 </context>
 <context>
@@ -2605,6 +2621,10 @@ p, li { white-space: pre-wrap; }
         <source>Text editieren</source>
         <translation>Edit text</translation>
     </message>
+    <message>
+        <source>Der Text ist länger als %1 Zeichen; eingefügt wurden nur die ersten %1.</source>
+        <translation>The text is longer than %1 characters; only the first %1 were pasted.</translation>
+    </message>
 </context>
 <context>
     <name>VeLayer</name>
@@ -2891,6 +2911,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>&lt;p&gt;Die Wiederherstellungskopie der Zeichnung kann nicht unter&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;gespeichert werden. Nach einem Absturz wäre die Arbeit seit dem letzten Speichern verloren.&lt;/p&gt;</source>
         <translation>&lt;p&gt;The recovery copy of the drawing cannot be saved as&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;After a crash, the work since the last save would be lost.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Das Öffnen wurde abgebrochen.</source>
+        <translation>Opening was cancelled.</translation>
+    </message>
+    <message>
+        <source>und %1 weitere</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Im Ordner der Wiederherstellungskopien&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;liegen Dateien, die sich nicht lesen lassen (keine gewöhnlichen Dateien oder ohne Leserecht). Sie können nicht wiederhergestellt werden:&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The folder of the recovery copies&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;holds files that cannot be read (no regular files, or without the right to read them). They cannot be recovered:&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -6523,6 +6555,28 @@ Do you want to enable the automatic search?</translation>
     <message>
         <source>%1 nicht ersetzt: ihre Ebene ist gesperrt, oder der Wert würde länger als %2 Zeichen.</source>
         <translation>Not replaced: %1; their layer is locked, or the value would be longer than %2 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>VeLoadProgress</name>
+    <message>
+        <source>Die Zeichnung %1 wird geöffnet...</source>
+        <translation>Opening the drawing %1...</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Die Datei&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;ist klein, ergibt aber %2 Elemente. Das Öffnen kann lange dauern und viel Arbeitsspeicher brauchen.&lt;/p&gt;&lt;p&gt;Trotzdem öffnen?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The file&lt;br/&gt;&lt;b&gt;%1&lt;/b&gt;&lt;br/&gt;is small but makes %2 items. Opening it may take long and need much memory.&lt;/p&gt;&lt;p&gt;Open it anyway?&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VeMemoryBudget</name>
+    <message>
+        <source>Die Zeichnung ist zu groß für den freien Arbeitsspeicher: ihre etwa %1 Elemente brauchen geschätzt %2 MB, verfügbar sind nur %3 MB. Schließen Sie andere Programme oder Zeichnungen und öffnen Sie sie erneut.</source>
+        <translation>The drawing is too large for the free memory: its about %1 items need an estimated %2 MB, only %3 MB are available. Close other programs or drawings and open it again.</translation>
     </message>
 </context>
 <context>

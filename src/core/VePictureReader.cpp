@@ -67,6 +67,22 @@ bool isExternal(const QStringRef &value, qint64 maxPixels)
     return !size.isValid();
 }
 
+// Whether the cleaning could find anything to remove: a link, a document type (whose entities
+// may spell one), a comment or a processing instruction besides the declaration. A picture
+// without any goes to the renderer as it stands, parsed once instead of twice.
+bool mayReferOutside(const QByteArray &svg)
+{
+    if (svg.contains("href") || svg.contains("<!"))
+        return true;
+    const int first = svg.indexOf("<?");
+    if (first < 0)
+        return false;
+    const bool declaration = svg.mid(first, 5) == "<?xml" && first + 5 < svg.size()
+                             && (svg.at(first + 5) == ' ' || svg.at(first + 5) == '\t' || svg.at(first + 5) == '\n'
+                                 || svg.at(first + 5) == '\r');
+    return !declaration || svg.indexOf("<?", first + 2) >= 0;
+}
+
 } // namespace
 
 bool VePictureReader::dataUrlBytes(const QString &url, QByteArray &bytes)
@@ -118,6 +134,8 @@ VePictureReader::VePictureReader(const QByteArray &data, Formats allowed, qint64
     if (!(m_Allowed & m_Format))
         m_Format = NoFormat;
 }
+
+VePictureReader::~VePictureReader() = default;
 
 VePictureReader::Format VePictureReader::detect(const QByteArray &data)
 {
@@ -189,13 +207,14 @@ QSize VePictureReader::size()
     }
     QSize size;
     if (m_Format == Svg) {
-        m_Svg = withoutExternalReferences(m_Data, m_MaxPixels);
-        QSvgRenderer renderer(m_Svg);
-        if (m_Svg.isEmpty() || !renderer.isValid()) {
+        m_Svg = mayReferOutside(m_Data) ? withoutExternalReferences(m_Data, m_MaxPixels) : m_Data;
+        if (!m_Svg.isEmpty())
+            m_Renderer = std::make_unique<QSvgRenderer>(m_Svg);
+        if (!m_Renderer || !m_Renderer->isValid()) {
             fail(tr("Die Bilddaten sind beschädigt."));
             return m_Size;
         }
-        size = renderer.defaultSize();
+        size = m_Renderer->defaultSize();
     } else {
         QBuffer buffer(&m_Data);
         buffer.open(QIODevice::ReadOnly);
@@ -240,7 +259,6 @@ QImage VePictureReader::read()
 
 QImage VePictureReader::readSvg()
 {
-    QSvgRenderer renderer(m_Svg);
     QImage image(m_Size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
         fail(tr("Die Bilddaten sind beschädigt."));
@@ -248,7 +266,7 @@ QImage VePictureReader::readSvg()
     }
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    renderer.render(&painter);
+    m_Renderer->render(&painter);
     return image;
 }
 

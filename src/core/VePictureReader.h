@@ -8,7 +8,10 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
 class QIODevice;
+class QSvgRenderer;
 
 // Decodes a picture from outside data. Only the formats the caller allows are decoded, each
 // recognised by its own signature rather than by asking every plugin of the toolkit, and only
@@ -41,6 +44,7 @@ public:
     // Reads the whole device (at most maxBytes of it).
     VePictureReader(QIODevice *device, Formats allowed, qint64 maxPixels);
     explicit VePictureReader(const QByteArray &data, Formats allowed, qint64 maxPixels);
+    ~VePictureReader();
 
     Format format() const { return m_Format; }
     // The size decoding allocates; invalid when the format is not allowed or the data does
@@ -70,6 +74,9 @@ private:
     QSize m_Size;
     bool m_SizeKnown = false;
     QByteArray m_Svg;
+    // Built once when the size is asked and drawn from when the picture is read: a large
+    // picture is parsed as seldom as can be.
+    std::unique_ptr<QSvgRenderer> m_Renderer;
     QString m_Error;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/VeBrush.h"
 #include "core/VeColors.h"
+#include "core/VeLoadObserver.h"
 #include "core/VePictureReader.h"
 #include "items/VeItemText.h"
 #include "core/VePainterPath.h"
@@ -14,6 +15,7 @@
 #include <QPixmap>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -121,6 +123,15 @@ bool VeXmlStreamReader::readStartToken(VeXmlTokens::Token token)
 
 bool VeXmlStreamReader::readNextToken()
 {
+    // Often enough for a progress bar, seldom enough to cost nothing.
+    constexpr int PROGRESS_STEPS = 4096;
+    if (m_observer && ++m_steps % PROGRESS_STEPS == 0) {
+        const QIODevice *data = device();
+        if (!m_observer->progress(data ? data->pos() : 0, data ? data->size() : 0)) {
+            raiseError(QCoreApplication::translate("QObject", "Abgebrochen"));
+            return false;
+        }
+    }
     if (!readNextStartElement())
         return false;
     m_token = xmlTokens.tokenOf(qualifiedName());
@@ -384,6 +395,32 @@ QString VeXmlStreamReader::readCDATA()
         readNext();
     }
     return result;
+}
+
+qint64 VeXmlStreamReader::countItemElements(const QByteArray &data)
+{
+    static const QList<QByteArray> names = [] {
+        QList<QByteArray> list;
+        for (int token = VeXmlTokens::Polyline; token <= VeXmlTokens::Group; ++token)
+            list.append(xmlTokens.nameOf(VeXmlTokens::Token(token)).toLatin1());
+        return list;
+    }();
+    const char *at = data.constData();
+    const char *const end = at + data.size();
+    qint64 count = 0;
+    while ((at = static_cast<const char *>(std::memchr(at, '<', std::size_t(end - at))))) {
+        ++at;
+        for (const QByteArray &name : names) {
+            const char *after = at + name.size();
+            if (after < end && std::memcmp(at, name.constData(), std::size_t(name.size())) == 0
+                && (*after == ' ' || *after == '>' || *after == '/' || *after == '\n' || *after == '\r'
+                    || *after == '\t')) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
 }
 
 QPixmap VeXmlStreamReader::readPixmap()

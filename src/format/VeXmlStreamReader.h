@@ -14,6 +14,7 @@ class QDateTime;
 class QPixmap;
 class VeBrush;
 class VePainterPath;
+class VeLoadObserver;
 class VePen;
 
 // Reads the native "vln" format. Persistent classes walk their children with
@@ -42,6 +43,11 @@ public:
     bool readStartToken(VeXmlTokens::Token token);
     // Enters the next child of the current element; false when the element ends first.
     bool readNextToken();
+    // Told how far the reading got now and then; a cancel raises the error "Abgebrochen".
+    void setObserver(VeLoadObserver *observer) { m_observer = observer; }
+    // The item elements of native data, counted without parsing it: what reading it would
+    // make, known before it is read. Names that merely look like item elements count too.
+    static qint64 countItemElements(const QByteArray &data);
     void readDocInfo(int &version, QString &templateName);
     void readRecovery(QString &fileName, QDateTime &time);
 
@@ -78,6 +84,9 @@ public:
     // One "point" of a path; returns its type. Absent coordinates keep the given values.
     int readPoint(QPointF &point, int &flags);
     QString readCDATA();
+    // The texts that were cut on reading, too long to be laid out in reasonable time.
+    void noteCutText() { ++m_cutTexts; }
+    int cutTexts() const { return m_cutTexts; }
     // A picture that does not decode, or would take the pictures read so far beyond
     // MAX_DATA_PICTURE_PIXELS, raises an error: dropped, it would be lost at the next save.
     QPixmap readPixmap();
@@ -120,6 +129,9 @@ private:
     QPointF m_posOffset;
     qint64 m_pictureBudget = MAX_DATA_PICTURE_PIXELS;
     qint64 m_picturePixels = 0;
+    VeLoadObserver *m_observer = nullptr;
+    int m_steps = 0;
+    int m_cutTexts = 0;
 };
 
 #endif

@@ -44,6 +44,17 @@ public:
                                      QSizeF *laidOut = nullptr);
 
     // ---- text ----
+    // The most characters that a drawing or a paste brings into one text, counted without the
+    // HTML's markup: a longer text is cut there. A quarter of a million characters lays out
+    // in a fraction of a second; the 50 MB of a damaged or hostile file took a minute to paint.
+    static constexpr int TEXT_LENGTH_MAX = 256 * 1024;
+    // What reading allows: room besides for the line ends and the style sheet that the HTML
+    // of a text of the most characters holds around it.
+    static constexpr int TEXT_READ_MAX = TEXT_LENGTH_MAX + 1024;
+    // The HTML cut after so many characters outside its markup; cut tells whether it was.
+    static QString withinLength(const QString &html, int limit, bool *cut);
+    // What the user is told when a pasted text was cut.
+    static QString cutPasteMessage();
     void setHtml(const QString &html);
     QString toHtml() const;
     bool isEmpty() const;

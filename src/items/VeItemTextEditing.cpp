@@ -12,8 +12,12 @@
 #include "items/commands/TextCreateCommand.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
+#include "widgets/TaWidgets.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
@@ -411,7 +415,18 @@ void VeItemText::paste()
         return;
     prepareGeometryChange();
     update();
-    m_Ctrl->paste();
+    // What the text may still take: beyond it, the clipboard's text goes in cut, as plain text.
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    const QMimeData *data = clipboard ? clipboard->mimeData() : nullptr;
+    const int room = qMax(0, TEXT_LENGTH_MAX - (m_Ctrl->document()->characterCount() - 1));
+    if (data && data->text().size() > room) {
+        QTextCursor cursor = m_Ctrl->textCursor();
+        cursor.insertText(data->text().left(room));
+        m_Ctrl->setTextCursor(cursor);
+        Ta::Widgets::warning(editViewWidget(), cutPasteMessage());
+    } else {
+        m_Ctrl->paste();
+    }
     updateSize(layoutSize());
     update();
 }

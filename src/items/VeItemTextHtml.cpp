@@ -149,6 +149,66 @@ QString VeItemText::ptToPx(const QString &text, int dpi)
     return result;
 }
 
+// ---- length ----
+
+namespace {
+
+// The position of the ";" that ends the entity beginning at the "&", else the "&" itself.
+int entityEnd(const QString &html, int at)
+{
+    constexpr int ENTITY_MAX = 32;
+    for (int i = at + 1; i < html.size() && i <= at + ENTITY_MAX; ++i) {
+        const QChar c = html.at(i);
+        if (c == QLatin1Char(';'))
+            return i > at + 1 ? i : at;
+        if (!c.isLetterOrNumber() && c != QLatin1Char('#'))
+            return at;
+    }
+    return at;
+}
+
+} // namespace
+
+QString VeItemText::withinLength(const QString &html, int limit, bool *cut)
+{
+    // Characters outside tags, an entity as one: what the layout has to place.
+    int characters = 0;
+    bool inTag = false;
+    for (int i = 0; i < html.size(); ++i) {
+        const QChar c = html.at(i);
+        if (inTag) {
+            inTag = c != QLatin1Char('>');
+            continue;
+        }
+        if (c == QLatin1Char('<')) {
+            inTag = true;
+            continue;
+        }
+        if (++characters > limit) {
+            *cut = true;
+            // The open elements end with the document: what ends in "</html>" is read as HTML.
+            if (html.endsWith(QLatin1String("</html>")))
+                return html.left(i) + QStringLiteral("</body></html>");
+            return html.left(i);
+        }
+        // An entity ("&amp;", "&#228;") is one character.
+        if (c == QLatin1Char('&')) {
+            const int end = entityEnd(html, i);
+            if (end > i)
+                i = end;
+        }
+    }
+    *cut = false;
+    return html;
+}
+
+QString VeItemText::cutPasteMessage()
+{
+    return QCoreApplication::translate("VeItemText", "Der Text ist länger als %1 Zeichen; eingefügt wurden nur die "
+                                                     "ersten %1.")
+        .arg(TEXT_LENGTH_MAX);
+}
+
 // ---- persistence ----
 
 void VeItemText::saveProps(VeXmlStreamWriter &writer) const
@@ -166,7 +226,10 @@ bool VeItemText::loadProps(VeXmlStreamReader &reader)
 {
     switch (reader.token()) {
     case VeXmlTokens::Data: {
-        QString text = reader.readCDATA();
+        bool cut = false;
+        QString text = withinLength(reader.readCDATA(), TEXT_READ_MAX, &cut);
+        if (cut)
+            reader.noteCutText();
         if (sm_FileUnit == QLatin1String("pt"))
             text = ptToPx(text, 96);
         setHtml(text);

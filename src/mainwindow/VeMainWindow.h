@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 class DocumentProperties;
 #include <functional>
@@ -445,6 +446,13 @@ private:
     QFileSystemWatcher *m_TemplateWatcher = nullptr;
     int m_BackupChangeCount = 0;
     bool m_BackupFailureTold = false;
+    // Recovery copies that the start found but cannot read, told once.
+    QStringList m_UnreadableCopies;
+    // The default template that did not load, with its size and time: until it changes, New
+    // makes an empty drawing without the same box at every start.
+    QStringList m_DamagedTemplate;
+    // The last load ended by the user's cancel or by the memory budget, not by its file.
+    bool m_LoadStopped = false;
     bool m_StatusBarWidgetsVisible = false;
     QStyle *m_FusionStyle = nullptr;
     QProcess *m_HelpProcess = nullptr;
@@ -917,6 +925,13 @@ private:
     // Tells why the drawing named on the command line is not opened: it is no regular file, or
     // its name was not in the system's encoding.
     void reportUnopenableStartFile(const QString &path);
+    // Names the recovery copies that the start could not read.
+    void reportUnreadableCopies();
+    // The default template that did not load, remembered in the settings store.
+    bool isDamagedTemplate(const QString &path) const;
+    void rememberDamagedTemplate(const QString &path);
+    void readDamagedTemplate(const VeSettings &settings);
+    void writeDamagedTemplate(VeSettings &settings) const;
     // For a recovery copy that cannot be read at all: asks whether to discard it, else keeps
     // it aside, so that no start offers it again. False when the file is no such copy.
     bool offerToDiscardCopy(const QString &path, const VeDocument &document);

@@ -5,6 +5,7 @@
 #include "app/VeFolders.h"
 #include "app/VeSettingsVariables.h"
 #include "core/FileUtility.h"
+#include "core/VeRegularFile.h"
 #include "model/VeDocument.h"
 #include "widgets/TaStatusBar.h"
 #include "widgets/TaWidgets.h"
@@ -19,8 +20,15 @@ namespace {
 
 QStringList recoveryCopies()
 {
-    // Unsorted: the order of the file system.
-    return QDir(Ve::backupDir()).entryList({QStringLiteral("*.vln")}, QDir::Files, QDir::Unsorted);
+    // Unsorted: the order of the file system. With what is no file (FIFOs, devices, dangling
+    // links), which the search tells apart.
+    return QDir(Ve::backupDir()).entryList({QStringLiteral("*.vln")}, QDir::Files | QDir::System, QDir::Unsorted);
+}
+
+// A copy that is there but can never be read back: no regular file, or not readable.
+bool isUnreadableCopy(const QString &path)
+{
+    return VeRegularFile::isOther(path) || !QFileInfo(path).isReadable();
 }
 
 QString lockFileName(const QString &copy)
@@ -96,12 +104,38 @@ bool VeMainWindow::lockRecoveryCopy(const QString &path)
 
 QString VeMainWindow::searchRecoveryFileName()
 {
+    m_UnreadableCopies.clear();
+    QString found;
     for (const QString &entry : recoveryCopies()) {
         const QString path = Ve::backupDir() + QLatin1Char('/') + entry;
-        if (!FileUtility::fileInUse(path) && lockRecoveryCopy(path))
-            return path;
+        // Work that may be in them is lost unless the user hears of them.
+        if (isUnreadableCopy(path))
+            m_UnreadableCopies.append(path);
+        else if (found.isEmpty() && !FileUtility::fileInUse(path) && lockRecoveryCopy(path))
+            found = path;
     }
-    return QString();
+    return found;
+}
+
+void VeMainWindow::reportUnreadableCopies()
+{
+    if (m_UnreadableCopies.isEmpty())
+        return;
+    // A few names say enough; the folder holds the rest.
+    constexpr int NAMES_SHOWN = 10;
+    QStringList names;
+    for (const QString &path : m_UnreadableCopies.mid(0, NAMES_SHOWN))
+        names.append(QFileInfo(path).fileName().toHtmlEscaped());
+    if (m_UnreadableCopies.size() > NAMES_SHOWN)
+        names.append(tr("und %1 weitere").arg(m_UnreadableCopies.size() - NAMES_SHOWN));
+    Ta::Widgets::messageBox(this, QCoreApplication::applicationName(), QMessageBox::Warning,
+                            tr("<p>Im Ordner der Wiederherstellungskopien<br/><b>%1</b><br/>liegen Dateien, die sich "
+                               "nicht lesen lassen (keine gewöhnlichen Dateien oder ohne Leserecht). Sie können "
+                               "nicht wiederhergestellt werden:</p><p>%2</p>")
+                                .arg(QDir::toNativeSeparators(Ve::backupDir()).toHtmlEscaped(),
+                                     names.join(QStringLiteral("<br/>"))),
+                            QMessageBox::Ok, QMessageBox::Ok);
+    m_UnreadableCopies.clear();
 }
 
 QString VeMainWindow::hasRecoveryFileName(const QString &fileName)
@@ -114,7 +148,7 @@ QString VeMainWindow::hasRecoveryFileName(const QString &fileName)
         const QString path = backupDir + QLatin1Char('/') + entry;
         if (path.compare(copy, Qt::CaseInsensitive) != 0)
             continue;
-        if (FileUtility::fileInUse(path) || !lockRecoveryCopy(path))
+        if (isUnreadableCopy(path) || FileUtility::fileInUse(path) || !lockRecoveryCopy(path))
             return fileName;
         return path;
     }

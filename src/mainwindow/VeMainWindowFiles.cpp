@@ -8,8 +8,10 @@
 #include "core/VeFont.h"
 #include "files/VeDocumentPreviewJob.h"
 #include "files/VeFileDialog.h"
+#include "mainwindow/VeLoadProgress.h"
 #include "model/VeDocument.h"
 #include "views/VeViewEdit.h"
+#include "widgets/TaStatusBar.h"
 #include "widgets/TaWidgets.h"
 
 #include <QCoreApplication>
@@ -49,7 +51,12 @@ bool VeMainWindow::loadFile(const QString &fileName, bool asTemplate)
     // A drawing's recovery copy, when one is free, is read in its place.
     const QString name = asTemplate ? fileName : hasRecoveryFileName(fileName);
     auto *document = new VeDocument(this);
-    if (document->load(name, !asTemplate, m_ViewEdit, 0)) {
+    VeLoadProgress progress(this, name);
+    document->m_Observer = &progress;
+    const bool loaded = document->load(name, !asTemplate, m_ViewEdit, 0);
+    document->m_Observer = nullptr;
+    m_LoadStopped = document->m_LoadStop != VeDocument::NotStopped;
+    if (loaded) {
         reportUnusableCopy(*document);
         if (asTemplate) {
             document->m_Template = QFileInfo(name).fileName();
@@ -69,7 +76,10 @@ bool VeMainWindow::loadFile(const QString &fileName, bool asTemplate)
         return false;
     }
 
-    if (asTemplate || !offerToDiscardCopy(name, *document))
+    // Cancelled or declined: the user knows, and the file is as good as before.
+    if (document->m_LoadStop == VeDocument::StoppedByUser)
+        m_StatusBar->showMessage(tr("Das Öffnen wurde abgebrochen."), 2000);
+    else if (asTemplate || document->m_LoadStop == VeDocument::StoppedForMemory || !offerToDiscardCopy(name, *document))
         Ta::Widgets::critical(this, document->m_ErrorText + document->m_ErrorDetail);
     reportUnusableCopy(*document);
     delete document;
@@ -102,9 +112,11 @@ void VeMainWindow::fileNew()
     m_Document->removeBackup();
     VeFont::clearCache();
     const QString defaultTemplate = m_TemplateList.defaultFileName();
-    if (!defaultTemplate.isEmpty() && QFileInfo(defaultTemplate).isFile()) {
-        loadFile(defaultTemplate, true);
-        return;
+    if (!defaultTemplate.isEmpty() && QFileInfo(defaultTemplate).isFile() && !isDamagedTemplate(defaultTemplate)) {
+        if (loadFile(defaultTemplate, true) || m_LoadStopped)
+            return;
+        // Told once: from now on New passes over it, until the template is changed.
+        rememberDamagedTemplate(defaultTemplate);
     }
     auto *document = new VeDocument(this);
     document->init();

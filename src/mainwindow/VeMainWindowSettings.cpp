@@ -113,6 +113,7 @@ void VeMainWindow::readWindowSettings(const VeSettings &settings)
     m_Library->setFileName(settings.value(libraryPathKey, m_Library->fileName()).toString());
     m_Library->setPageIndex(settings.value(libraryPageKey).toInt());
     m_Library->setPageZoomState(Ve::ZoomState(settings.value(libraryZoomKey).toInt()));
+    readDamagedTemplate(settings);
 }
 
 void VeMainWindow::writeSettings()
@@ -139,6 +140,7 @@ void VeMainWindow::writeWindowSettings(VeSettings &settings) const
     settings.setValue(libraryPathKey, m_Library->fileName());
     settings.setValue(libraryPageKey, m_Library->pageIndex());
     settings.setValue(libraryZoomKey, int(m_Library->pageZoomState()));
+    writeDamagedTemplate(settings);
 }
 
 void VeMainWindow::saveNormalSize()

@@ -32,6 +32,7 @@ void VeMainWindow::setup()
     } else {
         fileNew();
     }
+    reportUnreadableCopies();
 
     if (m_Library->isVisibleTo(this)) {
         showSplashMessage(0, tr("Lade Bibliothek (%1)...").arg(QFileInfo(m_Library->fileToLoad()).fileName()));

@@ -17,6 +17,7 @@ class QFileDevice;
 class QIODevice;
 class VeCommand;
 class VeDocumentPropertiesCommand;
+class VeLoadObserver;
 class VePagesOrderCommand;
 class VeUndoStack;
 class VeView;
@@ -84,6 +85,8 @@ public:
     bool changedOnDisk(const QString &path) const;
     // Gives the error text an end: "Unbekannter Fehler." when empty, else a full stop.
     void checkErrorString();
+    // A line more for the warning that the drawing shows when it opens.
+    void addWarning(const QString &text);
 
     // ---- readers of other formats ----
     // They live above the model and register here. A reader fills the emptied document from
@@ -145,6 +148,14 @@ public:
     // element) before it read the drawing itself, and why; empty otherwise.
     QString m_UnusableCopy;
     QString m_UnusableReason;
+    // Watches the next load for the user who opens the drawing; not owned, none for loads
+    // that ask nothing.
+    VeLoadObserver *m_Observer = nullptr;
+    // Why the last load stopped although nothing is wrong with the file: the user cancelled
+    // it or said no, or it would not fit into memory. Such a file is neither set aside nor
+    // offered to be discarded.
+    enum LoadStop { NotStopped, StoppedByUser, StoppedForMemory };
+    LoadStop m_LoadStop = NotStopped;
     VeDocumentProperties m_Properties;
     VeEncryptProperties m_EncryptProperties;
     VeHeaderFooterProps m_Header;

@@ -5,6 +5,8 @@
 #include "app/VeApplication.h"
 #include "app/VeInstallation.h"
 #include "core/FileUtility.h"
+#include "core/VeLoadObserver.h"
+#include "core/VeMemoryBudget.h"
 #include "core/VeRegularFile.h"
 // The document's load picks the reader by suffix: the one place where the model reaches
 // into the exchange layer.
@@ -271,6 +273,13 @@ void VeDocument::checkErrorString()
         m_ErrorText += QLatin1Char('.');
 }
 
+void VeDocument::addWarning(const QString &text)
+{
+    if (!m_WarningText.isEmpty())
+        m_WarningText += QLatin1Char('\n');
+    m_WarningText += text;
+}
+
 // ---- loading ----
 
 bool VeDocument::load(const QString &name, bool edit, VeView *view, int page)
@@ -279,6 +288,7 @@ bool VeDocument::load(const QString &name, bool edit, VeView *view, int page)
     m_UnusableCopy.clear();
     m_UnusableReason.clear();
     m_FileGone = false;
+    m_LoadStop = NotStopped;
     QString path = name;
     bool ok = false;
     // A stale recovery copy gives way to its drawing: a second round on the drawing's path.
@@ -297,8 +307,9 @@ bool VeDocument::load(const QString &name, bool edit, VeView *view, int page)
             return false;
         }
         ok = load(view, page);
-        // An untitled drawing's copy has no drawing to fall back on: it stays where it is.
-        if (ok || round > 0 || m_RecoveryName.isEmpty() || m_RecoveryName == QLatin1String("NONAME"))
+        // An untitled drawing's copy has no drawing to fall back on: it stays where it is. A
+        // load stopped on purpose says nothing about the copy.
+        if (ok || m_LoadStop != NotStopped || round > 0 || m_RecoveryName.isEmpty() || m_RecoveryName == QLatin1String("NONAME"))
             break;
         // The copy may hold work that is nowhere else: it is kept aside, never deleted here.
         // A mere look at it (a preview) leaves it where it is.
@@ -380,6 +391,15 @@ bool VeDocument::loadNative(int page)
         m_ErrorText = QCoreApplication::translate("QObject", "Entpacken fehlgeschlagen.");
         return false;
     }
+    // Before anything is decoded: a drawing beyond what memory allows would end the program
+    // halfway through.
+    const QString tooLarge = VeMemoryBudget::refusal(VeXmlStreamReader::countItemElements(document), document.size());
+    if (!tooLarge.isEmpty()) {
+        m_ErrorText = tooLarge;
+        m_LoadStop = StoppedForMemory;
+        return false;
+    }
+    data.clear();
     QBuffer buffer(&document);
     buffer.open(QIODevice::ReadOnly);
     return readNative(&buffer, m_File->fileName(), page);
@@ -388,12 +408,21 @@ bool VeDocument::loadNative(int page)
 bool VeDocument::readNative(QIODevice *device, const QString &fileName, int page)
 {
     VeXmlStreamReader reader(device, fileName);
+    reader.setObserver(m_Observer);
     bool ok = false;
     try {
         ok = load(reader, page);
     } catch (const std::exception &) {
         reader.raiseError(QStringLiteral("Exception"));
     }
+    // The reader's error, when the user cancelled: the file is as good as before.
+    if (reader.hasError() && m_Observer && !m_Observer->progress(device->size(), device->size()))
+        m_LoadStop = StoppedByUser;
+    if (reader.cutTexts() > 0)
+        addWarning(QCoreApplication::translate("QObject", "Texte, die länger als %1 Zeichen waren, wurden dort "
+                                                          "abgeschnitten: %2.")
+                       .arg(VeItemText::TEXT_LENGTH_MAX)
+                       .arg(reader.cutTexts()));
     if (reader.hasError()) {
         m_ErrorText = QCoreApplication::translate("QObject", "%1\nZeile %2, Spalte %3")
                           .arg(reader.errorString())

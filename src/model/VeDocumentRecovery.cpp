@@ -9,7 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCryptographicHash>
 #include <QHash>
+
+#include <limits.h>
 
 namespace {
 
@@ -22,6 +25,30 @@ const QString &noName()
 // A copy further than this from its drawing's time belongs to an older state of the drawing.
 constexpr qint64 STALE_SECONDS = 2;
 
+// A copy's name leaves room for the lock beside it, which tells that a program holds it.
+constexpr int COPY_NAME_MAX = NAME_MAX - 5;
+
+// The stem with the suffix as a file name the system can make: a stem too long for it is cut
+// and marked with a hash of the whole, so that the name stays the same for the same stem and
+// differs for others that begin alike.
+QString fittingName(const QString &stem, const QString &suffix)
+{
+    if (QFile::encodeName(stem + suffix).size() <= COPY_NAME_MAX)
+        return stem + suffix;
+    const QString mark = QLatin1Char('~')
+                         + QString::fromLatin1(QCryptographicHash::hash(stem.toUtf8(), QCryptographicHash::Sha1)
+                                                   .toHex()
+                                                   .left(12));
+    QString cut = stem;
+    while (!cut.isEmpty() && QFile::encodeName(cut + mark + suffix).size() > COPY_NAME_MAX) {
+        cut.chop(1);
+        // Never half a surrogate pair.
+        if (!cut.isEmpty() && cut.at(cut.size() - 1).isHighSurrogate())
+            cut.chop(1);
+    }
+    return cut + mark + suffix;
+}
+
 } // namespace
 
 QString VeDocument::backupFileName(const QString &path)
@@ -32,7 +59,10 @@ QString VeDocument::backupFileName(const QString &path)
     }
     const QFileInfo info(path);
     const uint hash = qHash(info.absolutePath().toLower());
-    return Ve::backupDir() + QStringLiteral("/Recovery_%1_%2.vln").arg(QString::number(hash), info.completeBaseName());
+    // A drawing's name may be as long as the system allows: its copy's name is longer still.
+    return Ve::backupDir() + QLatin1Char('/')
+           + fittingName(QStringLiteral("Recovery_%1_%2").arg(QString::number(hash), info.completeBaseName()),
+                         QStringLiteral(".vln"));
 }
 
 QString VeDocument::backupFileName() const
@@ -84,12 +114,12 @@ bool VeDocument::removeBackup()
 
 QString VeDocument::unusableCopyName(const QString &copy)
 {
-    const QString stem = Ve::backupDir() + QStringLiteral("/Unbrauchbar/") + QFileInfo(copy).completeBaseName()
-                         + QStringLiteral("_unbrauchbar_")
+    const QString folder = Ve::backupDir() + QStringLiteral("/Unbrauchbar/");
+    const QString stem = QFileInfo(copy).completeBaseName() + QStringLiteral("_unbrauchbar_")
                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString name = stem + QStringLiteral(".vln");
+    QString name = folder + fittingName(stem, QStringLiteral(".vln"));
     for (int n = 2; QFileInfo::exists(name); ++n)
-        name = stem + QStringLiteral("-%1.vln").arg(n);
+        name = folder + fittingName(stem + QStringLiteral("-%1").arg(n), QStringLiteral(".vln"));
     return name;
 }
 

@@ -45,11 +45,8 @@ void resolveLinks(VeDocument *document)
                                                                 "bleiben, wo sie sind.")
                              .arg(dropped);
     qWarning("%s", qPrintable(text));
-    if (!document)
-        return;
-    if (!document->m_WarningText.isEmpty())
-        document->m_WarningText += QLatin1Char('\n');
-    document->m_WarningText += text;
+    if (document)
+        document->addWarning(text);
 }
 
 } // namespace

@@ -168,8 +168,13 @@ void VeViewEdit::paste(const QPointF &p)
         else if (!image.isNull())
             insertForeign(new VeItemPixmap(image), p, tr("Bild aus Zwischenablage einfügen"));
     } else if (data->hasText() && !data->text().isEmpty()) {
+        QString text = data->text();
+        if (text.size() > VeItemText::TEXT_LENGTH_MAX) {
+            text.truncate(VeItemText::TEXT_LENGTH_MAX);
+            Ta::Widgets::warning(this, VeItemText::cutPasteMessage());
+        }
         // The default text style, not the current font: the text comes from elsewhere.
-        insertForeign(new VeItemText(data->text(), nullptr), p, tr("Text aus Zwischenablage einfügen"));
+        insertForeign(new VeItemText(text, nullptr), p, tr("Text aus Zwischenablage einfügen"));
     } else if (!pasteHtml(data->html(), p)) {
         emit statusMessage(tr("Die Zwischenablage enthält nichts, das sich einfügen lässt."));
     }
@@ -183,11 +188,14 @@ bool VeViewEdit::pasteHtml(const QString &html, const QPointF &p)
 {
     // Programs put fragments and trailing line ends or nulls on the clipboard; the text item
     // takes only what ends in "</html>" as HTML.
-    QString page = html.trimmed();
+    bool cut = false;
+    QString page = VeItemText::withinLength(html.trimmed(), VeItemText::TEXT_LENGTH_MAX, &cut);
     while (page.endsWith(QChar::Null))
         page.chop(1);
     if (page.isEmpty())
         return false;
+    if (cut)
+        Ta::Widgets::warning(this, VeItemText::cutPasteMessage());
     if (!page.endsWith(QLatin1String("</html>")))
         page = QStringLiteral("<html><body>") + page + QStringLiteral("</body></html>");
     auto *item = new VeItemText(page, nullptr);

@@ -11,6 +11,19 @@
 
 namespace ChildRun {
 
+namespace {
+
+// The address space the process has mapped now.
+quint64 mappedBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readLine().split(' ').value(0).toULongLong() * quint64(::sysconf(_SC_PAGESIZE));
+}
+
+} // namespace
+
 Outcome run(const std::function<bool()> &call, const Options &options)
 {
     const pid_t child = ::fork();
@@ -19,8 +32,9 @@ Outcome run(const std::function<bool()> &call, const Options &options)
     if (child == 0) {
         if (options.unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(3);
-        if (options.memoryLimit) {
-            const rlimit limit{rlim_t(options.memoryLimit), rlim_t(options.memoryLimit)};
+        const quint64 memoryLimit = options.memoryAbove ? mappedBytes() + options.memoryAbove : options.memoryLimit;
+        if (memoryLimit) {
+            const rlimit limit{rlim_t(memoryLimit), rlim_t(memoryLimit)};
             if (::setrlimit(RLIMIT_AS, &limit) != 0)
                 ::_exit(3);
         }

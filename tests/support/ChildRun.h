@@ -17,6 +17,9 @@ struct Options
     bool unprivileged = false;
     // The child's address space in bytes, 0 for none.
     quint64 memoryLimit = 0;
+    // Or the address space the child may take beyond what it holds at its start: a build
+    // with sanitizers reserves terabytes before the test begins.
+    quint64 memoryAbove = 0;
     int seconds = 60;
 };
 

@@ -175,6 +175,18 @@ VeDxfBounds VeDxfBlock::bounds(int depth)
     return measured;
 }
 
+qint64 VeDxfBlock::itemsToDraw(qint64 &inserted, int depth)
+{
+    m_Counting = true;
+    qint64 items = 0;
+    for (const VeDxfEntity *record : qAsConst(m_Records)) {
+        if (record)
+            items += record->itemsToDraw(inserted, depth);
+    }
+    m_Counting = false;
+    return items;
+}
+
 void VeDxfBlock::setMapping(const QMatrix4x4 &matrix, double xScale, double yScale, double xOrigin, double top)
 {
     m_Matrix = matrix;
@@ -212,7 +224,7 @@ void VeDxfBlock::draw()
     // after it are drawn: its memory goes to the items that follow. Blocks may be inserted again.
     const bool once = !m_Parent;
     int drawn = 0;
-    while (m_Index >= 0 && m_Index < m_Records.size()) {
+    while (m_Index >= 0 && m_Index < m_Records.size() && m_Filter->goOn()) {
         m_Records.at(m_Index)->draw();
         for (; once && drawn < m_Index && drawn < m_Records.size(); ++drawn) {
             delete m_Records.at(drawn);

@@ -82,6 +82,9 @@ public:
 
     // Draws every record; as an insertion into a new group.
     void draw();
+    // The items draw() will make, counted first; inserted is the insertion budget spent so far.
+    qint64 itemsToDraw(qint64 &inserted, int depth);
+    bool isCounting() const { return m_Counting; }
 
 private:
     // The layer record of the attributes in this block's table, or in the model space's.
@@ -110,6 +113,7 @@ private:
     mutable std::optional<std::pair<DL_Attributes, VePen>> m_LastPen;
     std::optional<VeDxfBounds> m_Bounds;
     bool m_Measuring = false; // a block that inserts itself adds nothing to its own bounds
+    bool m_Counting = false;  // nor to its own count
 };
 
 #endif

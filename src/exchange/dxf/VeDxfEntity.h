@@ -116,6 +116,12 @@ public:
 
     // An INSERT: the block drawn as a group at the insertion point.
     void drawBlock();
+    // The block an INSERT draws, looked up as drawing looks it up; null when there is none.
+    VeDxfBlock *insertTarget() const;
+    // The items that drawing the record will make, found without making them: an insertion
+    // counts with what its block makes, as far as the insertion budget, of which inserted
+    // holds what is spent, and the depth let it draw.
+    qint64 itemsToDraw(qint64 &inserted, int depth) const;
 
 private:
     void drawLine();

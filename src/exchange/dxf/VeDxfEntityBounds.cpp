@@ -168,10 +168,7 @@ void VeDxfEntity::addInsertBounds(VeDxfBounds &bounds, int depth) const
     const DL_InsertData *reference = data<DL_InsertData>();
     if (!reference || depth >= VeDxfFilter::INSERT_DEPTH_MAX)
         return;
-    const QString name = m_Block->filter()->decode(reference->name);
-    VeDxfBlock *target = m_Block->childBlock(name);
-    if (!target && m_Block->parent())
-        target = m_Block->parent()->childBlock(name);
+    VeDxfBlock *target = insertTarget();
     if (!target)
         return;
     const VeDxfBounds inner = target->bounds(depth + 1);

@@ -44,9 +44,7 @@ void VeDxfEntity::drawBlock()
         return;
     VeDxfFilter *filter = m_Block->filter();
     const QString name = filter->decode(reference->name);
-    VeDxfBlock *target = m_Block->childBlock(name);
-    if (!target && m_Block->parent())
-        target = m_Block->parent()->childBlock(name);
+    VeDxfBlock *target = insertTarget();
     // A block being drawn inserts itself, directly or through others: that never recurses.
     if (!target || target->isDrawing() || m_Block->depth() >= VeDxfFilter::INSERT_DEPTH_MAX)
         return;
@@ -62,6 +60,18 @@ void VeDxfEntity::drawBlock()
                        target->blockData().bpx, target->blockData().bpy);
     target->setInsertion(m_Block, mapToWcs(reference->ipx, reference->ipy, reference->ipz), name);
     target->draw();
+}
+
+VeDxfBlock *VeDxfEntity::insertTarget() const
+{
+    const DL_InsertData *reference = data<DL_InsertData>();
+    if (!reference)
+        return nullptr;
+    const QString name = m_Block->filter()->decode(reference->name);
+    VeDxfBlock *target = m_Block->childBlock(name);
+    if (!target && m_Block->parent())
+        target = m_Block->parent()->childBlock(name);
+    return target;
 }
 
 VeItemPolygon *VeDxfEntity::vertexPath(const QList<const DL_VertexData *> &vertices, bool closed) const

@@ -206,9 +206,14 @@ void VeDxfEntity::drawMText()
     const DL_MTextData *text = data<DL_MTextData>();
     if (!text)
         return;
-    const QString plain = VeDxf::mtextPlainText(m_Block->filter()->decodeText(text->text));
+    QString plain = VeDxf::mtextPlainText(m_Block->filter()->decodeText(text->text));
     if (plain.isEmpty())
         return;
+    // No longer than a drawing reads back: the import's text would change at the next open.
+    if (plain.size() > VeItemText::TEXT_LENGTH_MAX) {
+        plain.truncate(VeItemText::TEXT_LENGTH_MAX);
+        m_Block->filter()->noteCutText();
+    }
     VeFont font = textFont(text->height * m_Block->yScale(), color(), m_Block->lineWidth(m_Attributes));
     font.setFamily(QString::fromUtf8(text->style.data(), int(text->style.size())));
     const QPointF p = mapToWcs(text->ipx, text->ipy, text->ipz);

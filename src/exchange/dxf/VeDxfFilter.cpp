@@ -1,17 +1,20 @@
 #include "exchange/dxf/VeDxfFilter.h"
 
 #include "core/VeFont.h"
+#include "core/VeLoadObserver.h"
 #include "core/VeUnits.h"
 #include "exchange/dxf/VeDxfBlock.h"
 #include "exchange/dxf/VeDxfBounds.h"
 #include "exchange/dxf/VeDxfEntity.h"
 #include "exchange/dxf/VeDxfText.h"
+#include "items/VeItemText.h"
 #include "model/VeDocument.h"
 #include "model/VePage.h"
 
 #include <QFontMetricsF>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -134,6 +137,12 @@ void VeDxfFilter::addAttribute(const DL_AttributeData &data)
 
 void VeDxfFilter::addMTextChunk(const std::string &text)
 {
+    // Chunks without end would take memory without end: beyond what the text item takes,
+    // with room for the codes of the text's format, they are dropped.
+    if (m_Chunks.size() > std::size_t(4) * VeItemText::TEXT_LENGTH_MAX) {
+        m_TextsCut = true;
+        return;
+    }
     m_Chunks += text;
 }
 
@@ -357,6 +366,29 @@ void VeDxfFilter::fitToDrawing()
 }
 
 // ---- drawing ----
+
+void VeDxfFilter::setObserver(VeLoadObserver *observer, qint64 expected)
+{
+    m_Observer = observer;
+    m_Expected = expected;
+}
+
+bool VeDxfFilter::goOn()
+{
+    // Often enough for a progress bar, seldom enough to cost nothing.
+    constexpr int PROGRESS_STEPS = 1024;
+    if (m_Cancelled)
+        return false;
+    if (m_Observer && ++m_Drawn % PROGRESS_STEPS == 0)
+        m_Cancelled = !m_Observer->progress(m_Drawn, std::max(m_Drawn, m_Expected));
+    return !m_Cancelled;
+}
+
+qint64 VeDxfFilter::itemsToDraw()
+{
+    qint64 inserted = m_InsertedRecords;
+    return m_ModelSpace->itemsToDraw(inserted, 0);
+}
 
 int VeDxfFilter::draw(VeDocument *document, VeView *, DL_Codes::version)
 {

@@ -12,6 +12,7 @@
 #include <string>
 
 class QFontMetricsF;
+class VeLoadObserver;
 class QTextCodec;
 class VeDocument;
 class VeDxfBlock;
@@ -78,6 +79,16 @@ public:
     void addWipeout(const QPolygonF &outline);
 
     // ---- drawing ----
+    // The items draw() will make, counted before any is made.
+    qint64 itemsToDraw();
+    // Told how far drawing got, of the items expected; nobody watches by default.
+    void setObserver(VeLoadObserver *observer, qint64 expected);
+    // Called before each record is drawn: false once the user cancelled, and from then on.
+    bool goOn();
+    bool isCancelled() const { return m_Cancelled; }
+    // A text too long to be laid out was cut.
+    void noteCutText() { m_TextsCut = true; }
+    bool hasCutTexts() const { return m_TextsCut; }
     // 0 when the page was built, 2 when something was thrown while building it.
     int draw(VeDocument *document, VeView *view, DL_Codes::version version);
 
@@ -132,6 +143,11 @@ private:
     mutable std::unique_ptr<QFontMetricsF> m_TextMetrics;
     long long m_InsertedRecords = 0;
     bool m_Incomplete = false;
+    VeLoadObserver *m_Observer = nullptr;
+    qint64 m_Expected = 0;
+    qint64 m_Drawn = 0;
+    bool m_Cancelled = false;
+    bool m_TextsCut = false;
 };
 
 #endif

@@ -1,8 +1,11 @@
 #include "exchange/dxf/VeDxfStreamReader.h"
 
+#include "core/VeLoadObserver.h"
+#include "core/VeMemoryBudget.h"
 #include "exchange/dxf/VeDxfFilter.h"
 #include "exchange/dxf/VeDxfPolylinePath.h"
 #include "exchange/dxf/VeDxfWipeout.h"
+#include "items/VeItemText.h"
 #include "model/VeDocument.h"
 
 #include <dxflib/dl_dxf.h>
@@ -128,6 +131,19 @@ private:
     int m_Size;
     int m_Pos = 0;
 };
+
+// The entities of the file, counted without reading them: their 0 groups.
+qint64 countEntities(const QByteArray &data)
+{
+    GroupScanner scanner(data);
+    Group group;
+    qint64 entities = 0;
+    while (scanner.next(group)) {
+        if (group.code == 0)
+            ++entities;
+    }
+    return entities;
+}
 
 bool isRealCode(int code)
 {
@@ -507,15 +523,48 @@ bool VeDxfStreamReader::load(VeDocument *document, VeView *view)
         m_Error = BinaryError;
         return false;
     }
+    // Every entity may become an item: the records of a file beyond the budget would not fit.
+    m_Refusal = VeMemoryBudget::refusal(countEntities(data), data.size());
+    if (!m_Refusal.isEmpty()) {
+        m_Error = MemoryError;
+        document->m_LoadStop = VeDocument::StoppedForMemory;
+        return false;
+    }
     if (m_File->error() != QFileDevice::NoError || !read(data)) {
         m_Error = ReadError;
         return false;
     }
+    if (!mayDraw(data, document))
+        return false;
     m_Error = m_Filter->draw(document, view, m_Dxf->getVersion());
+    if (m_Filter->isCancelled()) {
+        m_Error = DeclinedError;
+        document->m_LoadStop = VeDocument::StoppedByUser;
+        return false;
+    }
     const QString warning = warningString();
     if (!warning.isEmpty())
         qWarning().noquote() << warning;
     return m_Error == NoError;
+}
+
+bool VeDxfStreamReader::mayDraw(const QByteArray &data, VeDocument *document)
+{
+    const qint64 items = m_Filter->itemsToDraw();
+    m_Refusal = VeMemoryBudget::refusal(items, data.size());
+    if (!m_Refusal.isEmpty()) {
+        m_Error = MemoryError;
+        document->m_LoadStop = VeDocument::StoppedForMemory;
+        return false;
+    }
+    if (data.size() >= SMALL_FILE || items <= MANY_ITEMS || !document->m_Observer
+        || document->m_Observer->confirmItems(fileName(), items)) {
+        m_Filter->setObserver(document->m_Observer, items);
+        return true;
+    }
+    m_Error = DeclinedError;
+    document->m_LoadStop = VeDocument::StoppedByUser;
+    return false;
 }
 
 QString VeDxfStreamReader::fileName() const
@@ -535,6 +584,10 @@ QString VeDxfStreamReader::errorString() const
                                            "Die Datei %1 ist eine binäre DXF-Datei; gelesen werden nur DXF-Dateien "
                                            "im Textformat.")
             .arg(fileName());
+    case MemoryError:
+        return m_Refusal;
+    case DeclinedError:
+        return QCoreApplication::translate("QObject", "Das Öffnen wurde abgebrochen.");
     default:
         return QString();
     }
@@ -554,5 +607,11 @@ QString VeDxfStreamReader::warningString() const
                                            "Die Datei %1 fügt zu viele Blöcke ineinander ein; nicht alle "
                                            "Blockeinfügungen wurden gezeichnet.")
             .arg(fileName());
+    if (m_Filter->hasCutTexts())
+        return QCoreApplication::translate("QObject",
+                                           "Texte der Datei %1, die länger als %2 Zeichen waren, wurden dort "
+                                           "abgeschnitten.")
+            .arg(fileName())
+            .arg(VeItemText::TEXT_LENGTH_MAX);
     return QString();
 }

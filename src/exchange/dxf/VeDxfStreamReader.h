@@ -19,7 +19,11 @@ class VeView;
 class VeDxfStreamReader
 {
 public:
-    enum Error { NoError = 0, ReadError = 1, BuildError = 2, BinaryError = 3 };
+    enum Error { NoError = 0, ReadError = 1, BuildError = 2, BinaryError = 3, MemoryError = 4, DeclinedError = 5 };
+    // A file smaller than this that makes more items than that asks first: blocks inserting
+    // blocks make a drawing of any size from a few lines.
+    static constexpr qint64 SMALL_FILE = 1024 * 1024;
+    static constexpr qint64 MANY_ITEMS = 100000;
 
     // The file stays the caller's; it is open for reading.
     explicit VeDxfStreamReader(QFile *file);
@@ -45,9 +49,13 @@ public:
 
 private:
     QString fileName() const;
+    // Whether the drawing may be made: within the memory budget, and confirmed by the user
+    // who opens it when a small file makes very many items. Sets the error otherwise.
+    bool mayDraw(const QByteArray &data, VeDocument *document);
 
     QFile *m_File;
     int m_Error = NoError;
+    QString m_Refusal; // why the drawing is not made
     bool m_Damaged = false;
     std::unique_ptr<VeDxfFilter> m_Filter;
     std::unique_ptr<DL_Dxf> m_Dxf;
