@@ -78,13 +78,15 @@ struct Opening {
         window->document()->at(0)->insertItem(work, nullptr, z, nullptr, nullptr);
         window->document()->m_Modified = true;
         before = window->document();
+        // The template's title block and the change.
+        items = before->at(0)->scene()->items();
     }
 
     // The drawing as it was, with its change.
     bool kept() const
     {
         return window->document() == before && before->m_Modified
-               && before->at(0)->scene()->items() == QList<QGraphicsItem *>{work};
+               && before->at(0)->scene()->items() == items && items.contains(work);
     }
 
     QTemporaryDir dir;
@@ -93,6 +95,7 @@ struct Opening {
     std::unique_ptr<VeMainWindow> window;
     VeItem *work = nullptr;
     const VeDocument *before = nullptr;
+    QList<QGraphicsItem *> items;
 };
 
 } // namespace
