@@ -21,6 +21,8 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -104,6 +106,20 @@ int main(int argc, char **argv)
     };
     repaint(VeCrossingProps::Jump)();
     render(VeCrossingProps::Jump)();
+    // "view jumps" (or gaps, none; image for the page into an image) repaints twenty times,
+    // or as often as a third argument says, and nothing else, for a profiler.
+    const QStringList args = app.arguments();
+    if (args.size() >= 3) {
+        const int style = args.at(2) == QLatin1String("jumps") ? VeCrossingProps::Jump
+            : args.at(2) == QLatin1String("gaps")              ? VeCrossingProps::Gap
+                                                               : VeCrossingProps::NoCrossings;
+        const std::function<void()> paint =
+            args.at(1) == QLatin1String("image") ? std::function<void()>(render(style)) : repaint(style);
+        paint();
+        std::printf("%.2f ms\n", msPerRound(args.size() > 3 ? args.at(3).toInt() : 20, paint));
+        view.setPage(nullptr);
+        return 0;
+    }
 
     std::printf("%d lines, %d crossings that give way\n", int(page->scene()->items().size()), crossings);
     for (const auto &kind : {std::make_pair("jumps", int(VeCrossingProps::Jump)),
@@ -114,6 +130,36 @@ int main(int argc, char **argv)
         const auto [imageOn, imageOff] = inTurns(ROUNDS, render(kind.second), render(VeCrossingProps::NoCrossings));
         std::printf("page into an image: %.2f ms with %s, %.2f ms without (%.3f x)\n", imageOn, kind.first, imageOff,
                     imageOn / imageOff);
+    }
+    // The toolkit's own part: the same lines as the paths drawn, stroked by a bare painter
+    // into the image, with the jumps or gaps and without. Its ratio is what stroking the
+    // jumps and the cut ends costs, below which no repaint of them can go.
+    for (const auto &kind : {std::make_pair("jumps", int(VeCrossingProps::Jump)),
+                             std::make_pair("gaps", int(VeCrossingProps::Gap))}) {
+        setCrossings(page, kind.second);
+        page->crossingsChanged();
+        std::vector<QPainterPath> crossed;
+        std::vector<QPainterPath> straight;
+        for (QGraphicsItem *item : page->scene()->items()) {
+            const QPainterPath line = item->sceneTransform().map(static_cast<VeItem *>(item)->itemPath());
+            const VeLineCrossings lineCrossings(static_cast<VeItem *>(item), line);
+            straight.push_back(line);
+            crossed.push_back(lineCrossings.isEmpty() ? line : lineCrossings.path());
+        }
+        const QPen pen(Qt::black, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        const auto stroke = [&image, &pen](const std::vector<QPainterPath> &paths) {
+            return [&image, &pen, &paths] {
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(pen);
+                for (const QPainterPath &path : paths)
+                    painter.drawPath(path);
+            };
+        };
+        const auto [on, off] = inTurns(ROUNDS, stroke(crossed), stroke(straight));
+        std::printf("bare painter, the same paths into the image: %.2f ms with %s, %.2f ms without (%.3f x)\n", on,
+                    kind.first, off, on / off);
     }
     view.setPage(nullptr);
     return 0;

@@ -23,10 +23,13 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
 const int ROUNDS = 15;
+// The two drawings are opened in turns, so that a change of the machine's load falls on both.
+const int LOAD_ROUNDS = 21;
 
 // Stacking values in the order of insertion; counting the scene's items each time would make
 // building the drawings quadratic.
@@ -170,6 +173,16 @@ QByteArray drawing(bool linked)
     return buffer.data();
 }
 
+// Opens the drawing into a fresh document. Only the load is timed: making the document and
+// closing it again cost both drawings the same and would only blur the difference.
+double loadMs(const QByteArray &data)
+{
+    VeDocument document(nullptr);
+    QBuffer buffer;
+    buffer.setData(data);
+    return msOnce([&] { document.load(&buffer); });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -178,12 +191,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // "load linked" or "load plain" opens the one drawing once, for a profiler.
     const QStringList args = app.arguments();
-    if (args.size() == 3 && args.at(1) == QLatin1String("load")) {
+    if (args.size() >= 3 && args.at(1) == QLatin1String("load")) {
         const QByteArray data = drawing(args.at(2) == QLatin1String("linked"));
-        VeDocument document(nullptr);
-        QBuffer buffer;
-        buffer.setData(data);
-        return document.load(&buffer) ? 0 : 1;
+        const int times = args.size() > 3 ? args.at(3).toInt() : 1;
+        for (int i = 0; i < times; ++i)
+            std::printf("%.1f ms\n", loadMs(data));
+        return 0;
     }
 
     const double one = oneSymbol(true);
@@ -200,17 +213,20 @@ int main(int argc, char **argv)
 
     const QByteArray withLinks = drawing(true);
     const QByteArray without = drawing(false);
-    const auto load = [](const QByteArray &data) {
-        return [&data] {
-            VeDocument document(nullptr);
-            QBuffer buffer;
-            buffer.setData(data);
-            document.load(&buffer);
-        };
-    };
-    const std::pair<double, double> times = inTurns(11, load(withLinks), load(without));
+    std::vector<double> linkedTimes;
+    std::vector<double> plainTimes;
+    for (int i = 0; i < LOAD_ROUNDS; ++i) {
+        // Each drawing goes first every other round: the one after the other finds the heap as
+        // the other left it.
+        if (i % 2)
+            plainTimes.push_back(loadMs(without));
+        linkedTimes.push_back(loadMs(withLinks));
+        if (i % 2 == 0)
+            plainTimes.push_back(loadMs(without));
+    }
+    const double linkedMs = medianOf(linkedTimes);
+    const double plainMs = medianOf(plainTimes);
     std::printf("opening a drawing with 10000 links: %.1f ms (without links %.1f ms, %+.1f %%); under 10 %%: %s\n",
-                times.first, times.second, 100.0 * (times.first / times.second - 1),
-                times.first < 1.1 * times.second ? "yes" : "no");
+                linkedMs, plainMs, 100.0 * (linkedMs / plainMs - 1), linkedMs < 1.1 * plainMs ? "yes" : "no");
     return 0;
 }

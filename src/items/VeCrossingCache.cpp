@@ -36,18 +36,46 @@ bool VeCrossingCache::usable()
     return !VeItem::sm_DrawSelectedOnly;
 }
 
-const VeLineCrossings &VeCrossingCache::crossings(const VeItem *item, const QPainterPath &line)
+bool VeCrossingCache::isCurrent(const Entry &entry, const VeItem *item) const
 {
-    flush();
     const VeCrossingProps &props = item->page()->m_Props.crossing;
     // Without an edit view painting, lines on unprinted layers take no part.
     const bool printed = !VeItem::sm_ViewEdit;
+    return entry.style == props.style && entry.size == props.size && entry.printed == printed;
+}
+
+const VeLineCrossings &VeCrossingCache::crossings(const VeItem *item, const QPainterPath &line)
+{
+    flush();
     auto it = m_Entries.find(item);
-    if (it != m_Entries.end() && it->style == props.style && it->size == props.size && it->printed == printed
-        && it->line == line)
+    if (it != m_Entries.end() && isCurrent(*it, item) && it->line == line)
         return it->crossings;
-    Entry entry{line, props.style, props.size, printed, VeLineCrossings(item, line)};
+    const VeCrossingProps &props = item->page()->m_Props.crossing;
+    Entry entry{line, props.style, props.size, !VeItem::sm_ViewEdit, VeLineCrossings(item, line), {}, {}, {}};
     return m_Entries.insert(item, entry)->crossings;
+}
+
+const QPainterPath &VeCrossingCache::drawnPath(const VeItem *item, const QPainterPath &path)
+{
+    flush();
+    const QTransform toScene = item->sceneTransform();
+    auto it = m_Entries.find(item);
+    // The item's own path shares its data with the source kept: no element is compared.
+    if (it != m_Entries.end() && isCurrent(*it, item) && !it->source.isEmpty() && it->toScene == toScene
+        && it->source == path)
+        return it->drawn;
+    bool invertible = false;
+    const QTransform toItem = toScene.inverted(&invertible);
+    const QPainterPath line = toScene.map(path);
+    if (it == m_Entries.end() || !isCurrent(*it, item) || it->line != line) {
+        const VeCrossingProps &props = item->page()->m_Props.crossing;
+        it = m_Entries.insert(item, {line, props.style, props.size, !VeItem::sm_ViewEdit,
+                                     VeLineCrossings(item, line), {}, {}, {}});
+    }
+    it->source = path;
+    it->toScene = toScene;
+    it->drawn = it->crossings.isEmpty() || !invertible ? path : toItem.map(it->crossings.path());
+    return it->drawn;
 }
 
 void VeCrossingCache::changed(const VeItem *item)

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPainterPath>
 #include <QRectF>
+#include <QTransform>
 
 class QGraphicsItem;
 class QGraphicsScene;
@@ -24,6 +25,10 @@ public:
     // The crossings of the line of the item (scene coordinates), as VeLineCrossings computes
     // them.
     const VeLineCrossings &crossings(const VeItem *item, const QPainterPath &line);
+    // The item's path (item coordinates) as drawn with its crossings: the path itself where
+    // nothing crosses it. Kept with the crossings, so that a repaint maps nothing to the
+    // scene and back, and the drawn pieces kept for the path stay valid.
+    const QPainterPath &drawnPath(const VeItem *item, const QPainterPath &path);
     // The item changed in a way that may change its neighbours' crossings.
     void changed(const VeItem *item);
     // The item leaves the scene: its neighbours forget now, while the index still has it.
@@ -46,7 +51,12 @@ private:
         double size;
         bool printed;
         VeLineCrossings crossings;
+        // What drawnPath was asked for and answered; an empty source for none.
+        QPainterPath source;
+        QTransform toScene;
+        QPainterPath drawn;
     };
+    bool isCurrent(const Entry &entry, const VeItem *item) const;
     void flush();
     void forgetAround(const QRectF &area);
 

@@ -4,6 +4,7 @@
 #include "core/VeUnits.h"
 #include "items/VeCrossingCache.h"
 #include "items/VeLineCrossings.h"
+#include "items/VeLinks.h"
 #include "format/VeXmlStreamReader.h"
 #include "format/VeXmlStreamWriter.h"
 #include "format/VeXmlTokens.h"
@@ -49,6 +50,10 @@ VeItemPolygon::~VeItemPolygon()
 {
     if (VeCrossingCache *cache = VeCrossingCache::of(this))
         cache->removed(this);
+    // The symbols' index forgets the line, unless a later line has taken its id over; else the
+    // entries of every drawing closed would stay.
+    if (!m_Links.isEmpty() && sm_Items.value(id()) == this)
+        VeLinks::indexLinks(id(), m_Links, VeLineLinks());
 }
 
 VeItem *VeItemPolygon::newPathItem(const QPainterPath &path, bool closed)

@@ -78,7 +78,7 @@ void VeItemPolygon::saveLinks(VeXmlStreamWriter &writer) const
 
 void VeItemPolygon::loadLinks(VeXmlStreamReader &reader)
 {
-    VeLineLinks links;
+    VeLinks::ReadLinks links;
     // Read in place: a drawing has as many of these as lines.
     const QXmlStreamAttributes attributes = reader.attributes();
     for (const QXmlStreamAttribute &attribute : attributes) {

@@ -24,6 +24,13 @@ QPainterPath VeItemShape::crossedLine(const QPainterPath &line) const
 // their size.
 void VeItemShape::drawMarkedLine(QPainter *painter, const QPainterPath &path) const
 {
+    // A line without marks is drawn as the cache keeps it: it comes here for its crossings,
+    // and where none apply the cache hands its own path back.
+    VeCrossingCache *cache = VeCrossingCache::usable() ? VeCrossingCache::of(this) : nullptr;
+    if (cache && !hasLineMarks()) {
+        drawPath(painter, cache->drawnPath(this, path), true, false);
+        return;
+    }
     const QTransform toScene = sceneTransform();
     bool invertible = false;
     const QTransform toItem = toScene.inverted(&invertible);

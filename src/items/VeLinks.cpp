@@ -8,7 +8,7 @@
 
 #include <QGraphicsScene>
 #include <QLineF>
-#include <QMultiHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <utility>
@@ -17,11 +17,13 @@ bool VeLinks::sm_Settling = false;
 
 namespace {
 
-// Line ids by the id of the group they are glued to. An entry may outlive its line or its
-// link: readers check, and drop what is stale.
-QMultiHash<int, int> &lineIndex()
+// Line ids by the id of the group they are glued to, most groups having one or two. An entry
+// may outlive its line or its link: readers check, and drop what is stale.
+using LineIds = QVarLengthArray<int, 2>;
+
+QHash<int, LineIds> &lineIndex()
 {
-    static QMultiHash<int, int> index;
+    static QHash<int, LineIds> index;
     return index;
 }
 
@@ -32,9 +34,16 @@ QHash<int, int> &readKeys()
     return keys;
 }
 
-QHash<int, VeLineLinks> &readLinks()
+// One entry per link in the order read, so that the links of a line lie side by side and
+// the lines are resolved in the order of the drawing, without a block of memory per line.
+struct ReadLink {
+    int lineId;
+    VeLineLink link;
+};
+
+QVector<ReadLink> &readLinks()
 {
-    static QHash<int, VeLineLinks> links;
+    static QVector<ReadLink> links;
     return links;
 }
 
@@ -135,14 +144,22 @@ void moveEnd(const VeItemPolygon *line, VePainterPath &path, const VeLineLinks &
 
 void VeLinks::indexLinks(int lineId, const VeLineLinks &before, const VeLineLinks &after)
 {
-    QMultiHash<int, int> &index = lineIndex();
+    QHash<int, LineIds> &index = lineIndex();
     for (const VeLineLink &link : before) {
-        if (!linkOf(after, link.end) || linkOf(after, link.end)->groupId != link.groupId)
-            index.remove(link.groupId, lineId);
+        if (linkOf(after, link.end) && linkOf(after, link.end)->groupId == link.groupId)
+            continue;
+        auto it = index.find(link.groupId);
+        if (it == index.end())
+            continue;
+        LineIds &lines = it.value();
+        lines.erase(std::remove(lines.begin(), lines.end(), lineId), lines.end());
+        if (lines.isEmpty())
+            index.erase(it);
     }
     for (const VeLineLink &link : after) {
-        if (!index.contains(link.groupId, lineId))
-            index.insert(link.groupId, lineId);
+        LineIds &lines = index[link.groupId];
+        if (!lines.contains(lineId))
+            lines.append(lineId);
     }
 }
 
@@ -151,19 +168,24 @@ QVector<VeItemPolygon *> VeLinks::linkedLines(const VeItemGroup *group)
     QVector<VeItemPolygon *> lines;
     if (!group)
         return lines;
-    QMultiHash<int, int> &index = lineIndex();
+    QHash<int, LineIds> &index = lineIndex();
     auto it = index.find(group->id());
-    while (it != index.end() && it.key() == group->id()) {
-        auto *line = dynamic_cast<VeItemPolygon *>(VeItem::sm_Items.value(it.value(), nullptr));
+    if (it == index.end())
+        return lines;
+    LineIds &ids = it.value();
+    for (int k = 0; k < ids.size();) {
+        auto *line = dynamic_cast<VeItemPolygon *>(VeItem::sm_Items.value(ids.at(k), nullptr));
         const bool linked = line && std::any_of(line->links().cbegin(), line->links().cend(),
                                                 [group](const VeLineLink &l) { return l.groupId == group->id(); });
         if (!linked) {
-            it = index.erase(it);
+            ids.remove(k);
             continue;
         }
         lines.append(line);
-        ++it;
+        ++k;
     }
+    if (ids.isEmpty())
+        index.erase(it);
     return lines;
 }
 
@@ -456,36 +478,40 @@ void VeLinks::noteReadGroup(int key, int groupId)
     readKeys().insert(key, groupId);
 }
 
-void VeLinks::noteReadLinks(int lineId, const VeLineLinks &keyedLinks)
+void VeLinks::noteReadLinks(int lineId, const ReadLinks &keyedLinks)
 {
-    readLinks().insert(lineId, keyedLinks);
+    QVector<ReadLink> &read = readLinks();
+    // A line's elements are read one after the other: an earlier links element is at the end.
+    while (!read.isEmpty() && read.constLast().lineId == lineId)
+        read.removeLast();
+    for (const VeLineLink &link : keyedLinks)
+        read.append({lineId, link});
 }
 
 int VeLinks::resolveRead()
 {
     const QHash<int, int> keys = std::exchange(readKeys(), QHash<int, int>());
-    QHash<int, VeLineLinks> lines = std::exchange(readLinks(), QHash<int, VeLineLinks>());
+    const QVector<ReadLink> read = std::exchange(readLinks(), QVector<ReadLink>());
     int dropped = 0;
-    for (auto it = lines.begin(); it != lines.end(); ++it) {
-        auto *line = dynamic_cast<VeItemPolygon *>(VeItem::sm_Items.value(it.key(), nullptr));
+    for (int first = 0, next = 0; first < read.size(); first = next) {
+        const int lineId = read.at(first).lineId;
+        while (next < read.size() && read.at(next).lineId == lineId)
+            ++next;
+        auto *line = dynamic_cast<VeItemPolygon *>(VeItem::sm_Items.value(lineId, nullptr));
         if (!line)
             continue;
-        // Resolved in place: a drawing has as many of these as lines.
-        VeLineLinks &links = it.value();
-        int kept = 0;
-        for (int k = 0; k < links.size(); ++k) {
-            VeLineLink link = links.at(k);
+        VeLineLinks links;
+        links.reserve(next - first);
+        for (int k = first; k < next; ++k) {
+            VeLineLink link = read.at(k).link;
             link.groupId = keys.value(link.groupId, 0);
-            const bool free = std::none_of(links.cbegin(), links.cbegin() + kept,
-                                           [&link](const VeLineLink &l) { return l.end == link.end; });
-            if (link.groupId != 0 && free && isOpenLine(line)
+            if (link.groupId != 0 && !linkOf(links, link.end) && isOpenLine(line)
                 && (link.end == VeLineLink::Start || link.end == VeLineLink::Finish) && liveGroup(line, link)) {
-                links[kept++] = link;
+                links.append(link);
             } else {
                 ++dropped;
             }
         }
-        links.resize(kept);
         line->setLinks(links);
     }
     return dropped;

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPointF>
 #include <QSet>
+#include <QVarLengthArray>
 #include <QVector>
 
 class QGraphicsItem;
@@ -69,9 +70,12 @@ public:
     static void linkEnds(VeItemPolygon *line);
 
     // ---- reading ----
-    // A group read from a file under its key, a line read with links naming keys.
+    // The links of one line element as read, on the stack: a drawing has as many as lines.
+    using ReadLinks = QVarLengthArray<VeLineLink, 2>;
+    // A group read from a file under its key, a line read with links naming keys; a line's
+    // later links element takes the place of its earlier one.
     static void noteReadGroup(int key, int groupId);
-    static void noteReadLinks(int lineId, const VeLineLinks &keyedLinks);
+    static void noteReadLinks(int lineId, const ReadLinks &keyedLinks);
     // Turns the keys read since the last call into ids; returns the number of links dropped
     // because their symbol, point or line end is missing.
     static int resolveRead();

@@ -3,6 +3,7 @@
 #include "core/VePenMarks.h"
 #include "exchange/dxf/VeDxfDeviceWriter.h"
 #include "core/VeUnits.h"
+#include "items/VeCrossingCache.h"
 #include "items/VeItem.h"
 #include "items/VeLineCrossings.h"
 
@@ -78,13 +79,22 @@ QPainterPath markedLine(const VeItem *item, const QPainterPath &path)
     return hasMarks(item) ? VePenMarks(item->pen(), path).line() : path;
 }
 
+// From the scene's cache where it may answer: the view has found most of them already, and
+// the pieces and the jumps of a line ask for the same.
+VeLineCrossings crossingsOf(const VeItem *item, const QPainterPath &line)
+{
+    if (VeCrossingCache *cache = VeCrossingCache::usable() ? VeCrossingCache::of(item) : nullptr)
+        return cache->crossings(item, line);
+    return VeLineCrossings(item, line);
+}
+
 } // namespace
 
 QList<QPolygonF> VeDxfStreamWriter::linePieces(const VeItem *item, const QPainterPath &path)
 {
     const QPainterPath line = markedLine(item, path);
     if (VeLineCrossings::applies(item)) {
-        const VeLineCrossings crossings(item, line);
+        const VeLineCrossings crossings = crossingsOf(item, line);
         if (!crossings.isEmpty())
             return crossings.pieces();
     }
@@ -95,7 +105,7 @@ void VeDxfStreamWriter::writeJumps(const VeItem *item, const QPainterPath &path)
 {
     if (!VeLineCrossings::applies(item))
         return;
-    const VeLineCrossings crossings(item, markedLine(item, path));
+    const VeLineCrossings crossings = crossingsOf(item, markedLine(item, path));
     if (crossings.jumps().isEmpty())
         return;
     const VePen pen = item->pen();
