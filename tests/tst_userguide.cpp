@@ -271,6 +271,8 @@ private slots:
             {"export", "formats.html#export"},
             {"document properties", "formats.html#properties"},
             {"property names", "formats.html#properties"},
+            {"lists", "flowsheet.html#lists"},
+            {"find", "flowsheet.html#find"},
         };
         for (const auto &place : places)
             QTest::newRow(place.first) << QStringLiteral("de") << place.first << place.second;

@@ -1,5 +1,6 @@
 #include "dialogs/VeFindDialog.h"
 
+#include "app/VeContextHelp.h"
 #include "items/VeDocumentSearch.h"
 #include "ui_VeFindDialog.h"
 
@@ -8,6 +9,7 @@ VeFindDialog::VeFindDialog(QWidget *parent)
     , ui(new Ui_VeFindDialog)
 {
     ui->setupUi(this);
+    Ve::setContextHelp(this, QStringLiteral("flowsheet.html#find"));
     connect(ui->nextButton, &QPushButton::clicked, this, &VeFindDialog::findNext);
     connect(ui->previousButton, &QPushButton::clicked, this, &VeFindDialog::findPrevious);
     connect(ui->replaceButton, &QPushButton::clicked, this, &VeFindDialog::replaceOne);

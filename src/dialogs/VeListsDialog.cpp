@@ -1,5 +1,6 @@
 #include "dialogs/VeListsDialog.h"
 
+#include "app/VeContextHelp.h"
 #include "core/FileUtility.h"
 #include "dialogs/VeItemListModel.h"
 #include "files/VeFileDialog.h"
@@ -27,6 +28,7 @@ VeListsDialog::VeListsDialog(QWidget *parent)
     , ui(new Ui_VeListsDialog)
 {
     ui->setupUi(this);
+    Ve::setContextHelp(this, QStringLiteral("flowsheet.html#lists"));
     for (int kind = 0; kind < VeItemList::KindCount; ++kind) {
         QTableView *table = view(VeItemList::Kind(kind));
         m_Models[kind] = new VeItemListModel(this);

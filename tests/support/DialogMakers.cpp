@@ -5,12 +5,14 @@
 #include "dialogs/VeBkImageDialog.h"
 #include "dialogs/VeDecryptDialog.h"
 #include "dialogs/VeEncryptDialog.h"
+#include "dialogs/VeFindDialog.h"
 #include "dialogs/VeGridDialog.h"
 #include "dialogs/VeGuideLineDialog.h"
 #include "dialogs/VeItemPropertiesDialog.h"
 #include "dialogs/VeLayerMoveSelectionDialog.h"
 #include "dialogs/VeLayerPropertiesDialog.h"
 #include "dialogs/VeLayersOrderDialog.h"
+#include "dialogs/VeListsDialog.h"
 #include "dialogs/VeOptionsDialog.h"
 #include "dialogs/VePagePropertiesDialog.h"
 #include "dialogs/VePagesOrderDialog.h"
@@ -62,6 +64,8 @@ const QVector<QPair<const char *, DialogMaker>> &dialogs()
         {"export", [](VeMainWindow *w) { return new VeExportDialog(w, QString(), QSize(1188, 840)); }},
         {"document properties", [](VeMainWindow *w) { return new DocumentPropertiesDialog(DocumentProperties(), w); }},
         {"property names", [](VeMainWindow *w) { return new EditNamesDialog({}, {}, w); }},
+        {"lists", [](VeMainWindow *w) { return new VeListsDialog(w); }},
+        {"find", [](VeMainWindow *w) { return new VeFindDialog(w); }},
         {"update", [](VeMainWindow *w) { return new TaUpdateDialog(w); }},
         {"diagnostics", [](VeMainWindow *w) { return new PathInformationDialog(w); }},
     };
