@@ -325,6 +325,9 @@ private slots:
                 names << group->m_Props.info;
             }
         }
+        // A German line that two captions share ("geschlossen") reads as each caption's own English.
+        QVERIFY2(captions.contains(QStringLiteral("normally closed")) && !captions.contains(QStringLiteral("geschlossen")),
+                 qPrintable(captions.join(QLatin1Char('|'))));
         for (const char *expected : {"Gate valve", "Globe valve", "Ball valve", "Butterfly valve", "Needle valve"}) {
             QVERIFY2(captions.contains(QLatin1String(expected)), qPrintable(captions.join(QLatin1Char('|'))));
             QVERIFY2(names.contains(QLatin1String(expected)), qPrintable(names.join(QLatin1Char('|'))));

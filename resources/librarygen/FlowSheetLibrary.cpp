@@ -64,10 +64,9 @@ QList<SymbolPage> pages()
 void build(VeDocument *document)
 {
     document->m_Properties.title = QStringLiteral("Fließbild-Symbole");
-    // The English of the library rides in its properties, shown in an English interface. The
-    // translations go by the German text alone, so where one German text stands for more
-    // than one thing the symbol's name wins over a caption's line; pages have keys of their
-    // own, and a text that still means two things stays German rather than read wrong.
+    // The English of the library rides in its properties, shown in an English interface. Names
+    // go by the German text; caption lines and pages have keys of their own, and a name that
+    // means two things stays German rather than read wrong.
     QHash<QString, QString> names;
     QHash<QString, QString> lines;
     QStringList ambiguous;

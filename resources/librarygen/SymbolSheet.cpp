@@ -4,6 +4,7 @@
 
 #include "core/VeFont.h"
 #include "core/VeUnits.h"
+#include "edit/VeLibraryTexts.h"
 #include "items/VeItemGroup.h"
 #include "items/VeItemProps.h"
 #include "items/VeItemText.h"
@@ -123,7 +124,7 @@ void SymbolSheet::addRow(const QList<Symbol> &symbols)
         }
         const double width = leftOf(symbol) + rightOf(symbol) - COLUMN_GAP;
         captionHeight = qMax(captionHeight, addCaption(symbol.name(), centreX, referenceY + below + CAPTION_GAP, width));
-        addEnglishLines(wrapped(symbol.name(), captionFont(), width), symbol.englishName());
+        addEnglishLines(symbol.name(), wrapped(symbol.name(), captionFont(), width).size(), symbol.englishName());
     }
     m_Top = referenceY + below + CAPTION_GAP + captionHeight + ROW_GAP;
     m_Page->updateItemsRect();
@@ -134,10 +135,12 @@ double SymbolSheet::addCaption(const QString &text, double centreX, double top, 
     const VeFont font = captionFont();
     // One text per line, each centred under the symbol.
     double y = top;
-    for (const QString &line : wrapped(text, font, width)) {
+    const QStringList lines = wrapped(text, font, width);
+    for (int i = 0; i < lines.size(); ++i) {
         QSizeF size;
-        VeItemText *caption = VeItemText::fromPlainText(line, font, nullptr, &size);
+        VeItemText *caption = VeItemText::fromPlainText(lines.at(i), font, nullptr, &size);
         caption->replaceStyle(nullptr, nullptr);
+        caption->m_Props.name = VeLibraryTexts::captionKey(text, i);
         m_Page->insertItem(caption, nullptr, 0, m_Z, QPointF(centreX - size.width() / 2, y), true, false);
         m_Z += 1;
         y += size.height();
@@ -186,27 +189,16 @@ QStringList balancedLines(const QStringList &words, int count)
 
 // The English caption gets as many lines as the German one, so that it takes the same room
 // under its symbol.
-void SymbolSheet::addEnglishLines(const QStringList &german, const QString &english)
+void SymbolSheet::addEnglishLines(const QString &name, int lineCount, const QString &english)
 {
     const QStringList words = english.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (german.isEmpty() || words.isEmpty())
+    if (lineCount == 0 || words.isEmpty())
         return;
-    const int lineCount = german.size();
     QStringList lines = balancedLines(words, qMin(lineCount, words.size()));
     while (lines.size() < lineCount)
         lines << QString();
-    for (int i = 0; i < lineCount; ++i) {
-        const QString &source = german.at(i);
-        const auto known = m_EnglishLines.constFind(source);
-        if (m_Ambiguous.contains(source))
-            continue;
-        if (known != m_EnglishLines.constEnd() && known.value() != lines.at(i)) {
-            m_EnglishLines.remove(source);
-            m_Ambiguous << source;
-            continue;
-        }
-        m_EnglishLines.insert(source, lines.at(i));
-    }
+    for (int i = 0; i < lineCount; ++i)
+        m_EnglishLines.insert(VeLibraryTexts::captionKey(name, i), lines.at(i));
 }
 
 QHash<QString, QString> SymbolSheet::englishLines() const

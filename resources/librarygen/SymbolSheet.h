@@ -21,22 +21,20 @@ public:
     void addSymbols(const QList<Symbol> &symbols, int perRow);
     // Chooses the smallest standard paper on which the page prints at 1:1.
     void fitPaper();
-    // The English of every caption line, by the German line. A German line that two captions
-    // would translate differently has none: it stays German rather than read wrong.
+    // The English of every caption line, by the line's key.
     QHash<QString, QString> englishLines() const;
 
 private:
     void addRow(const QList<Symbol> &symbols);
     // Returns the caption's height.
     double addCaption(const QString &text, double centreX, double top, double width);
-    void addEnglishLines(const QStringList &german, const QString &english);
+    void addEnglishLines(const QString &name, int lineCount, const QString &english);
 
     VePage *m_Page;
     double m_Top;
     double m_Z = 0.0;
     bool m_HasIcon = false;
     QHash<QString, QString> m_EnglishLines;
-    QStringList m_Ambiguous;
 };
 
 #endif

@@ -77,8 +77,10 @@ void VeLibrarySearch::setDocument(VeDocument *document)
         // Shown in another language, a symbol is still found by its German name.
         QHash<QString, QString> german;
         const QHash<QString, QString> shown = VeLibraryTexts::table(document->m_Properties, Ve::language);
-        for (auto text = shown.constBegin(); text != shown.constEnd(); ++text)
-            german.insert(text.value(), text.key());
+        for (auto text = shown.constBegin(); text != shown.constEnd(); ++text) {
+            if (!VeLibraryTexts::isCaptionKey(text.key()))
+                german.insert(text.value(), text.key());
+        }
         for (int i = 0; i < document->count(); ++i) {
             for (VeItem *item : document->at(i)->topLevelItems(Qt::AscendingOrder)) {
                 if (!(item->m_Props.flags & VeItemProps::LibraryItem))

@@ -46,6 +46,16 @@ QString VeLibraryTexts::pageKey(const QString &pageName)
     return QStringLiteral("page:") + pageName;
 }
 
+QString VeLibraryTexts::captionKey(const QString &symbolName, int line)
+{
+    return QStringLiteral("caption:%1#%2").arg(symbolName).arg(line + 1);
+}
+
+bool VeLibraryTexts::isCaptionKey(const QString &key)
+{
+    return key.startsWith(QLatin1String("caption:"));
+}
+
 QHash<QString, QString> VeLibraryTexts::table(const DocumentProperties &properties, const QString &language)
 {
     QHash<QString, QString> translations;
@@ -73,16 +83,20 @@ void VeLibraryTexts::apply(VeDocument *library, const QString &language)
             auto *item = dynamic_cast<VeItem *>(graphics);
             if (!item)
                 continue;
+            auto *text = dynamic_cast<VeItemText *>(item);
+            if (text && !text->parentItem()) {
+                captions << text;
+                continue;
+            }
             item->m_Props.name = translations.value(item->m_Props.name, item->m_Props.name);
             item->m_Props.info = translations.value(item->m_Props.info, item->m_Props.info);
-            auto *text = dynamic_cast<VeItemText *>(item);
-            if (text && !text->parentItem())
-                captions << text;
         }
         for (VeItemText *caption : captions) {
-            const QString german = caption->document()->toPlainText();
+            // Libraries made before the lines had keys go by the German line itself.
+            const QString key = isCaptionKey(caption->m_Props.name) ? caption->m_Props.name
+                                                                    : caption->document()->toPlainText();
             caption->releaseDocument();
-            const auto translated = translations.constFind(german);
+            const auto translated = translations.constFind(key);
             if (translated != translations.constEnd())
                 replaceCaption(page, caption, translated.value());
         }

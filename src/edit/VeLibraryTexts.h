@@ -23,6 +23,11 @@ public:
     // The key of a page's name where the same words stand elsewhere in the library for
     // something else (the page "Wärmeübertrager" beside a caption's line of that text).
     static QString pageKey(const QString &pageName);
+    // The key of one line of a symbol's caption. The same German line can stand in two
+    // captions that read differently in English ("geschlossen" of a closed valve and of a
+    // normally closed one), so each line has a key of its own, kept in the caption's name.
+    static QString captionKey(const QString &symbolName, int line);
+    static bool isCaptionKey(const QString &key);
     // The translations into the language, by German text; none for German.
     static QHash<QString, QString> table(const DocumentProperties &properties, const QString &language);
     // Shows the loaded library in the language: the texts that have a translation are
