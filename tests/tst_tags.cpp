@@ -1,8 +1,11 @@
+#include "ExportFixtures.h"
 #include "MessageBoxResponder.h"
 #include "WindowFixture.h"
 #include "app/VeApplication.h"
 #include "controls/VeAction.h"
+#include "core/VeUnits.h"
 #include "dialogs/VeItemPropertiesDialog.h"
+#include "export/DxfExporter.h"
 #include "items/VeItemGroup.h"
 #include "items/VeItemRoundRect.h"
 #include "items/VeTagNumbering.h"
@@ -29,6 +32,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -106,6 +110,7 @@ private slots:
     void toolTipShowsTagAndAttributes();
     void tagTextIsDraggedAndTurnsUpright();
     void tagIsEditedInPlace();
+    void tagsInDxf();
 
 private:
     VeDocument *document() const { return m_Window->document(); }
@@ -285,6 +290,47 @@ void TestTags::dropsNumberTheirSeries()
     QVERIFY(!itemTagged(document(), QStringLiteral("PI-102")));
     trigger(QStringLiteral("&Wiederherstellen"));
     QVERIFY(itemTagged(document(), QStringLiteral("PI-102")));
+}
+
+// A DXF reader sees each tag as the page shows it: an upright text centred under its symbol.
+void TestTags::tagsInDxf()
+{
+    VeItem *first = drop(m_Pump, QPoint(150, 150));
+    VeItem *second = drop(m_Pump, QPoint(400, 150));
+    QVERIFY(first && second);
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("tags"));
+    DxfExporter exporter(true);
+    QVERIFY(exporter.execute(name, document()));
+    const QString script = QStringLiteral(
+        "import sys, ezdxf\n"
+        "doc = ezdxf.readfile(sys.argv[1])\n"
+        "for e in doc.modelspace().query('TEXT'):\n"
+        "    if e.dxf.text.startswith('P-'):\n"
+        "        p = e.dxf.align_point\n"
+        "        print('%s %d %d %.4f %.4f %.4f' % (e.dxf.text, e.dxf.halign, e.dxf.valign, p.x, p.y, e.dxf.rotation))\n");
+    bool ok = false;
+    const QByteArray out = ExportFixtures::run(QStringLiteral("/usr/bin/python3"),
+                                               {QStringLiteral("-c"), script, name + QStringLiteral(".dxf")}, &ok);
+    if (!ok && out.contains("No module named"))
+        QSKIP("/usr/bin/python3 lacks ezdxf");
+    QVERIFY2(ok, out.constData());
+    QList<QByteArray> rows = out.trimmed().split('\n');
+    std::sort(rows.begin(), rows.end());
+    QCOMPARE(rows.size(), 2);
+    const QList<QByteArray> a = rows.at(0).split(' ');
+    const QList<QByteArray> b = rows.at(1).split(' ');
+    QCOMPARE(a.mid(0, 3), QList<QByteArray>({"P-101", "1", "3"}));
+    QCOMPARE(b.at(0), QByteArray("P-102"));
+    QCOMPARE(a.at(5).toDouble(), 0.0);
+    // The two tags stand as far apart as on the page, in mm with y up.
+    const auto anchor = [](const VeItem *item) {
+        const QRectF label = item->tagLabelRect();
+        return QPointF(label.center().x(), label.top());
+    };
+    const QPointF span = (anchor(second) - anchor(first)) / Ve::PIXEL_MM;
+    QVERIFY2(qAbs(b.at(3).toDouble() - a.at(3).toDouble() - span.x()) < 0.01, out.constData());
+    QVERIFY2(qAbs(b.at(4).toDouble() - a.at(4).toDouble() + span.y()) < 0.01, out.constData());
 }
 
 void TestTags::copiesAreNumberedAnew()

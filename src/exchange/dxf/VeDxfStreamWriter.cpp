@@ -135,6 +135,7 @@ bool VeDxfStreamWriter::write(const VePage *page, QIODevice *device)
         for (const VeItem *item : items) {
             setLayerOf(item);
             writeItem(item);
+            writeTagLabel(item);
         }
         writer.sectionEnd();
         writer.setLayoutLimits(m_Width * Ve::MM_PIXEL, m_Height * Ve::MM_PIXEL);
@@ -514,6 +515,29 @@ void VeDxfStreamWriter::writeTextRun(const TextRun &run, const TextPlacement &pl
     w.coord(11, 0, 0);
     w.dxfString(100, "AcDbText");
     w.dxfInt(73, 0);
+}
+
+void VeDxfStreamWriter::writeTagLabel(const VeItem *item)
+{
+    if (item->m_Props.tag.isEmpty())
+        return;
+    const QRectF label = item->tagLabelRect();
+    const QPointF anchor(label.center().x(), label.top());
+    const QFont font = VeItem::tagFont();
+    VeDxfDeviceWriter &w = *m_Writer;
+    w.entity("TEXT");
+    w.dxfString(100, "AcDbEntity");
+    writeAttributes(Qt::black, 25, "CONTINUOUS");
+    w.dxfString(100, "AcDbText");
+    w.coord(10, wcx(anchor.x()), wcy(anchor.y()));
+    w.dxfReal(40, font.pixelSize() * Ve::MM_PIXEL * 72.0 / 96.0);
+    w.dxfString(1, dxfText(item->m_Props.tag));
+    w.dxfString(7, "STANDARD");
+    // Centred on the anchor, hanging from it.
+    w.dxfInt(72, 1);
+    w.coord(11, wcx(anchor.x()), wcy(anchor.y()));
+    w.dxfString(100, "AcDbText");
+    w.dxfInt(73, 3);
 }
 
 void VeDxfStreamWriter::writePolyline(const QList<QPolygonF> &polygons, const VePen &pen)

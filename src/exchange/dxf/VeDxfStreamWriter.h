@@ -93,6 +93,8 @@ private:
     static QList<QPolygonF> linePieces(const VeItem *item, const QPainterPath &path);
     void writeJumps(const VeItem *item, const QPainterPath &path);
     void writeSolid(const QPolygonF &polygon, const QColor &color);
+    // An item's tag, upright and centred under it as the page shows it.
+    void writeTagLabel(const VeItem *item);
 
     double wcx(double x) const;
     double wcy(double y) const;
