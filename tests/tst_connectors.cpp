@@ -878,9 +878,9 @@ void TestConnectors::dxfShowsEndsOnPoints()
         "    elif e.dxftype() == 'LINE':\n"
         "        print('%.6f %.6f %.6f %.6f' % (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y))\n");
     bool ok = false;
-    const QByteArray out = ExportFixtures::run(QStringLiteral("/usr/bin/python3"),
-                                               {QStringLiteral("-c"), script, name + QStringLiteral(".dxf")}, &ok);
-    if (!ok && out.contains("No module named"))
+    bool missing = false;
+    const QByteArray out = ExportFixtures::readWithEzdxf(script, name + QStringLiteral(".dxf"), &ok, &missing);
+    if (missing)
         QSKIP("/usr/bin/python3 lacks ezdxf");
     QVERIFY2(ok, out.constData());
     const QList<QByteArray> rows = out.trimmed().split('\n');

@@ -310,9 +310,9 @@ void TestTags::tagsInDxf()
         "        p = e.dxf.align_point\n"
         "        print('%s %d %d %.4f %.4f %.4f' % (e.dxf.text, e.dxf.halign, e.dxf.valign, p.x, p.y, e.dxf.rotation))\n");
     bool ok = false;
-    const QByteArray out = ExportFixtures::run(QStringLiteral("/usr/bin/python3"),
-                                               {QStringLiteral("-c"), script, name + QStringLiteral(".dxf")}, &ok);
-    if (!ok && out.contains("No module named"))
+    bool missing = false;
+    const QByteArray out = ExportFixtures::readWithEzdxf(script, name + QStringLiteral(".dxf"), &ok, &missing);
+    if (missing)
         QSKIP("/usr/bin/python3 lacks ezdxf");
     QVERIFY2(ok, out.constData());
     QList<QByteArray> rows = out.trimmed().split('\n');

@@ -1,5 +1,7 @@
 #include "ExportFixtures.h"
 
+#include "DxfImportFixture.h"
+
 #include "core/VeBrush.h"
 #include "core/VePen.h"
 #include "export/PagePrinter.h"
@@ -64,6 +66,15 @@ QByteArray run(const QString &program, const QStringList &arguments, bool *ok)
     if (!*ok)
         qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
     return process.readAllStandardOutput();
+}
+
+QByteArray readWithEzdxf(const QString &script, const QString &file, bool *ok, bool *missing)
+{
+    *missing = !DxfImportFixture::hasEzdxf();
+    *ok = false;
+    if (*missing)
+        return QByteArray();
+    return run(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, file}, ok);
 }
 
 QImage render(VePage *page, const QSize &size)

@@ -21,6 +21,9 @@ VePage *addPage(VeDocument *document, const QString &name);
 
 // Runs an outside program; fails the test when it cannot start or ends with an error.
 QByteArray run(const QString &program, const QStringList &arguments, bool *ok);
+// What an ezdxf script prints about the DXF file (its first argument); `missing` tells that
+// /usr/bin/python3 has no ezdxf, and the caller skips.
+QByteArray readWithEzdxf(const QString &script, const QString &file, bool *ok, bool *missing);
 
 // The page as the program renders it onto a white image of the size.
 QImage render(VePage *page, const QSize &size);
