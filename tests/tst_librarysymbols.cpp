@@ -75,21 +75,6 @@ QList<Stub> stubsOf(VeItemGroup *group)
     return stubs;
 }
 
-QPointF unitOf(Symbol::Direction direction)
-{
-    switch (direction) {
-    case Symbol::Left:
-        return QPointF(-1, 0);
-    case Symbol::Right:
-        return QPointF(1, 0);
-    case Symbol::Up:
-        return QPointF(0, -1);
-    case Symbol::Down:
-        break;
-    }
-    return QPointF(0, 1);
-}
-
 // A quarter turn clockwise on the screen (y grows downwards), as the item's rotation by 90°.
 QPointF turned(const QPointF &point, int quarters)
 {
@@ -302,7 +287,7 @@ private slots:
                         QVERIFY2(onGrid(stub.end), qPrintable(where));
                         const QPointF expected = node + turned(record.point * Ve::PIXEL_MM, quarter);
                         QVERIFY2(QLineF(stub.end, expected).length() < 1e-6, qPrintable(where));
-                        const QPointF unit = turned(unitOf(record.direction), quarter);
+                        const QPointF unit = turned(Symbol::outward(record.direction), quarter);
                         const QPointF along = stub.end - stub.start;
                         QVERIFY2(QLineF(QPointF(), along).length() > 0.5
                                      && QLineF(along / QLineF(QPointF(), along).length(), unit).length() < 1e-6,

@@ -25,21 +25,6 @@ QPointF scene(const QPointF &mm)
     return mm * MM;
 }
 
-QPointF outward(Symbol::Direction direction)
-{
-    switch (direction) {
-    case Symbol::Left:
-        return QPointF(-1, 0);
-    case Symbol::Right:
-        return QPointF(1, 0);
-    case Symbol::Up:
-        return QPointF(0, -1);
-    case Symbol::Down:
-        break;
-    }
-    return QPointF(0, 1);
-}
-
 QRectF circleRect(const QPointF &centre, double diameter)
 {
     const double d = diameter * MM;
@@ -58,6 +43,21 @@ QPainterPath polyline(const QList<QPointF> &points, bool closed)
 }
 
 } // namespace
+
+QPointF Symbol::outward(Direction direction)
+{
+    switch (direction) {
+    case Left:
+        return QPointF(-1, 0);
+    case Right:
+        return QPointF(1, 0);
+    case Up:
+        return QPointF(0, -1);
+    case Down:
+        break;
+    }
+    return QPointF(0, 1);
+}
 
 Symbol::Symbol(const QString &german, const QString &english, const QString &tag)
     : m_Name(german)

@@ -29,6 +29,8 @@ public:
     enum Line { Thick, Thin, Dashed, DashDot };
     enum Fill { White, Black, Hollow };
     enum Direction { Left, Right, Up, Down };
+    // The unit vector a connection of that direction points along, y downwards.
+    static QPointF outward(Direction direction);
     // A thick stub is a process pipe, a thin one a signal line.
     enum Kind { Process, Signal };
 
