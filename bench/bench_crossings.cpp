@@ -72,6 +72,9 @@ int main(int argc, char **argv)
             addLine(page, centre - QPointF(0, ARM), centre + QPointF(0, ARM), ++z);
         }
     }
+    // The scene tells its index its new extent from the event loop; without that turn every
+    // query below walks all the lines.
+    QApplication::processEvents();
     // Every horizontal line gives way once.
     setCrossings(page, VeCrossingProps::Jump);
     page->crossingsChanged();

@@ -13,6 +13,7 @@
 #include "export/SvgExporter.h"
 #include "items/VeItemGroup.h"
 #include "items/VeItemPolygon.h"
+#include "items/VeCrossingCache.h"
 #include "items/VeLineCrossings.h"
 #include "items/commands/PosCommand.h"
 #include "model/VeLayer.h"
@@ -64,6 +65,8 @@ private slots:
     void crossingSettingsInFiles();
     void drawnCrossings_data();
     void drawnCrossings();
+    void rasterCrossingsAsStroked_data();
+    void rasterCrossingsAsStroked();
     void dxfCrossings();
     void keptCrossingsFollowChanges();
 };
@@ -707,6 +710,63 @@ void TestLineMarks::drawnCrossings()
     check(QPointF(494, 300), true, "symbol");
     check(QPointF(194, 500), true, "line over a hidden one");
     check(QPointF(200, 520), false, "hidden line");
+}
+
+void TestLineMarks::rasterCrossingsAsStroked_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("antialiased");
+    for (int style : {VeCrossingProps::Jump, VeCrossingProps::Gap}) {
+        const char *name = style == VeCrossingProps::Jump ? "jump" : "gap";
+        // Pens of half a pixel, two and six pixels; jumps of 3 to 36 pixels in radius.
+        for (double scale : {0.25, 1.0, 3.0}) {
+            for (bool antialiased : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1 at %2%3")
+                                             .arg(QLatin1String(name))
+                                             .arg(scale)
+                                             .arg(QLatin1String(antialiased ? ", antialiased" : ""))))
+                    << style << scale << antialiased;
+        }
+    }
+}
+
+// A raster device draws a cut line more cheaply than it strokes it: as it looks stroked.
+void TestLineMarks::rasterCrossingsAsStroked()
+{
+    QFETCH(int, style);
+    QFETCH(double, scale);
+    QFETCH(bool, antialiased);
+    CrossingDrawing d(style);
+    const QSize size(qRound(800 * scale), qRound(600 * scale));
+    const auto render = [&](bool shortcuts) {
+        VeCrossingCache::sm_RasterShortcuts = shortcuts;
+        VeItem::sm_Outline = false;
+        VeItem::sm_PaintMode = VeItem::PaintScreen;
+        VeItem::sm_ScaleFactor = scale;
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, antialiased);
+        d.page->scene()->render(&painter, QRectF(QPointF(0, 0), size), QRectF(0, 0, 800, 600));
+        painter.end();
+        VeCrossingCache::sm_RasterShortcuts = true;
+        return image;
+    };
+    const QImage stroked = render(false);
+    const QImage drawn = render(true);
+    int ink = 0;
+    int apart = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const int a = qGray(stroked.pixel(x, y));
+            ink += a < 200;
+            apart += std::abs(a - qGray(drawn.pixel(x, y))) > 96;
+        }
+    }
+    QVERIFY(ink > 0);
+    // Edge pixels may differ by a shade: no more than one in a hundred of the inked ones.
+    QVERIFY2(apart * 100 <= ink, qPrintable(QStringLiteral("%1 of %2 inked pixels apart").arg(apart).arg(ink)));
 }
 
 void TestLineMarks::dxfCrossings()

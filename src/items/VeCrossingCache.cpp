@@ -6,6 +6,13 @@
 #include "model/VePage.h"
 
 #include <QGraphicsScene>
+#include <QPainterPathStroker>
+#include <QPen>
+
+#include <array>
+#include <cmath>
+
+bool VeCrossingCache::sm_RasterShortcuts = true;
 
 VeCrossingCache::VeCrossingCache(QGraphicsScene *scene)
     : m_Scene(scene)
@@ -51,31 +58,127 @@ const VeLineCrossings &VeCrossingCache::crossings(const VeItem *item, const QPai
     if (it != m_Entries.end() && isCurrent(*it, item) && it->line == line)
         return it->crossings;
     const VeCrossingProps &props = item->page()->m_Props.crossing;
-    Entry entry{line, props.style, props.size, !VeItem::sm_ViewEdit, VeLineCrossings(item, line), {}, {}, {}};
+    Entry entry{line, props.style, props.size, !VeItem::sm_ViewEdit, VeLineCrossings(item, line), {}, {}, {},
+                0, {}, 0, 0.0, 0, 0.0, {}};
+    m_Recent = nullptr;
     return m_Entries.insert(item, entry)->crossings;
 }
 
-const QPainterPath &VeCrossingCache::drawnPath(const VeItem *item, const QPainterPath &path)
+VeCrossingCache::Entry &VeCrossingCache::current(const VeItem *item, const QPainterPath &path)
 {
     flush();
     const QTransform toScene = item->sceneTransform();
     auto it = m_Entries.find(item);
     // The item's own path shares its data with the source kept: no element is compared.
     if (it != m_Entries.end() && isCurrent(*it, item) && !it->source.isEmpty() && it->toScene == toScene
-        && it->source == path)
-        return it->drawn;
+        && it->source == path) {
+        m_Recent = &*it;
+        m_RecentItem = item;
+        return *it;
+    }
     bool invertible = false;
     const QTransform toItem = toScene.inverted(&invertible);
     const QPainterPath line = toScene.map(path);
     if (it == m_Entries.end() || !isCurrent(*it, item) || it->line != line) {
+        m_Recent = nullptr;
         const VeCrossingProps &props = item->page()->m_Props.crossing;
         it = m_Entries.insert(item, {line, props.style, props.size, !VeItem::sm_ViewEdit,
-                                     VeLineCrossings(item, line), {}, {}, {}});
+                                     VeLineCrossings(item, line), {}, {}, {}, 0, {}, 0, 0.0, 0, 0.0, {}});
     }
     it->source = path;
     it->toScene = toScene;
     it->drawn = it->crossings.isEmpty() || !invertible ? path : toItem.map(it->crossings.path());
-    return it->drawn;
+    it->flatSegments = 0;
+    it->flat = QPainterPath();
+    it->areaFineness = 0;
+    it->area = QPainterPath();
+    m_Recent = &*it;
+    m_RecentItem = item;
+    return *it;
+}
+
+VeCrossingCache::Entry &VeCrossingCache::recent(const VeItem *item, const QPainterPath &path)
+{
+    return m_Recent && m_RecentItem == item && m_Changed.isEmpty() ? *m_Recent : current(item, path);
+}
+
+const QPainterPath &VeCrossingCache::drawnPath(const VeItem *item, const QPainterPath &path)
+{
+    return current(item, path).drawn;
+}
+
+const QPainterPath &VeCrossingCache::drawnPath(const VeItem *item, const QPainterPath &path, bool *cut, bool *jumps)
+{
+    const Entry &entry = current(item, path);
+    *cut = !entry.crossings.isEmpty() && entry.toScene.isInvertible();
+    *jumps = *cut && !entry.crossings.jumps().isEmpty();
+    return entry.drawn;
+}
+
+namespace {
+
+// Straight pieces for a jump whose radius is this many device pixels, each within half a
+// pixel of the arc, the toolkit's own tolerance for flattening curves; 0 where the arc
+// itself is drawn.
+int jumpSegments(double radius)
+{
+    static const std::array<double, 7> largest = [] {
+        std::array<double, 7> radii{};
+        for (size_t i = 0; i < radii.size(); ++i)
+            radii[i] = 0.5 / (1 - std::cos(M_PI / (2 * (i + 2))));
+        return radii;
+    }();
+    for (size_t i = 0; i < largest.size(); ++i) {
+        if (radius <= largest[i])
+            return int(i) + 2;
+    }
+    return 0;
+}
+
+} // namespace
+
+const QPainterPath &VeCrossingCache::thinPath(const VeItem *item, const QPainterPath &path, double scale)
+{
+    Entry &entry = recent(item, path);
+    if (entry.crossings.jumps().isEmpty() || !entry.toScene.isInvertible())
+        return entry.drawn;
+    // The jumps' radius is in scene units.
+    const double perScene = scale / std::sqrt(std::fabs(entry.toScene.determinant()));
+    const int segments = jumpSegments(entry.crossings.jumps().first().radius * perScene);
+    if (segments == 0)
+        return entry.drawn;
+    if (entry.flatSegments != segments) {
+        entry.flat = entry.toScene.inverted().map(entry.crossings.flattenedPath(segments));
+        entry.flatSegments = segments;
+    }
+    return entry.flat;
+}
+
+const QPainterPath &VeCrossingCache::wideOutline(const VeItem *item, const QPainterPath &path, const QPen &pen,
+                                                 double width, int fineness, bool *filled)
+{
+    Entry &entry = recent(item, path);
+    *filled = !entry.crossings.isEmpty() && entry.toScene.isInvertible() && fineness > 0;
+    if (!*filled)
+        return entry.drawn;
+    const int style = pen.capStyle() | pen.joinStyle();
+    if (entry.areaFineness != fineness || entry.areaWidth != width || entry.areaStyle != style
+        || entry.areaMiter != pen.miterLimit()) {
+        // The toolkit's simplification flattens curves to half a unit: it works on the path
+        // magnified, so that the edges stay within a quarter of a device pixel.
+        const QTransform up = QTransform::fromScale(fineness, fineness);
+        QPainterPathStroker stroker;
+        stroker.setWidth(width * fineness);
+        stroker.setCapStyle(pen.capStyle());
+        stroker.setJoinStyle(pen.joinStyle());
+        stroker.setMiterLimit(pen.miterLimit());
+        entry.area = up.inverted().map(stroker.createStroke(up.map(entry.drawn)).simplified());
+        entry.areaFineness = fineness;
+        entry.areaWidth = width;
+        entry.areaStyle = style;
+        entry.areaMiter = pen.miterLimit();
+    }
+    return entry.area;
 }
 
 void VeCrossingCache::changed(const VeItem *item)
@@ -93,11 +196,13 @@ void VeCrossingCache::removed(const VeItem *item)
         return;
     forgetAround(m_Changed.take(item));
     forgetAround(item->sceneBoundingRect());
+    m_Recent = nullptr;
     m_Entries.remove(item);
 }
 
 void VeCrossingCache::clear()
 {
+    m_Recent = nullptr;
     m_Entries.clear();
     m_Changed.clear();
 }
@@ -107,6 +212,7 @@ void VeCrossingCache::flush()
     for (auto it = m_Changed.cbegin(); it != m_Changed.cend(); ++it) {
         forgetAround(it.value());
         forgetAround(it.key()->sceneBoundingRect());
+        m_Recent = nullptr;
         m_Entries.remove(it.key());
     }
     m_Changed.clear();
@@ -116,6 +222,7 @@ void VeCrossingCache::forgetAround(const QRectF &area)
 {
     if (area.isNull() || m_Entries.isEmpty())
         return;
+    m_Recent = nullptr;
     for (const QGraphicsItem *item : m_Scene->items(area, Qt::IntersectsItemBoundingRect))
         m_Entries.remove(static_cast<const VeItem *>(item));
 }

@@ -323,10 +323,13 @@ QBrush *VeItemShape::backgroundBrush() const
 
 void VeItemShape::drawPath(QPainter *painter, const QPainterPath &path, bool withPen, bool withBrush) const
 {
-    QPen *pen = withPen ? foregroundPen() : nullptr;
-    QPen *bkPen = withPen ? backgroundPen() : nullptr;
-    QBrush *brush = withBrush ? foregroundBrush(painter) : nullptr;
-    QBrush *bkBrush = withBrush ? backgroundBrush() : nullptr;
+    drawPath(painter, path, withPen ? foregroundPen() : nullptr, withPen ? backgroundPen() : nullptr,
+             withBrush ? foregroundBrush(painter) : nullptr, withBrush ? backgroundBrush() : nullptr);
+}
+
+void VeItemShape::drawPath(QPainter *painter, const QPainterPath &path, QPen *pen, QPen *bkPen, QBrush *brush,
+                           QBrush *bkBrush) const
+{
     // Cosmetic widths count device pixels, which a high-density screen has more of per view
     // pixel; copies, since the cached pens are shared.
     QPen densePen;

@@ -10,6 +10,7 @@
 
 class QBrush;
 class QPen;
+class VeCrossingCache;
 
 // Base of every item drawn with an optional pen and an optional brush. It decides how a new
 // item takes the current style, how style changes of a mixed selection apply, what a pointer
@@ -75,6 +76,11 @@ protected:
 
 private:
     bool inActiveGroup() const;
+    // drawPath with the pens and brushes looked up.
+    void drawPath(QPainter *painter, const QPainterPath &path, QPen *pen, QPen *bkPen, QBrush *brush,
+                  QBrush *bkBrush) const;
+    // Draws the line with its crossings as the scene's cache keeps them.
+    void drawCrossedLine(QPainter *painter, VeCrossingCache &cache, const QPainterPath &path) const;
     void drawPrinted(QPainter *painter, const QPainterPath &path, QPen *pen, QPen *bkPen, QBrush *brush,
                      QBrush *bkBrush) const;
     void drawOnScreen(QPainter *painter, const QPainterPath &path, QPen *pen, QPen *bkPen, QBrush *brush,

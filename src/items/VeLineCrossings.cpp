@@ -192,6 +192,7 @@ void VeLineCrossings::build(const QList<QPolygonF> &polygons, QList<Cut> &cuts, 
                 const QPointF centre = segment.p1() + u * d;
                 piece.append(a);
                 m_Pieces.append(piece);
+                m_JumpAfter.append(style == VeCrossingProps::Jump ? m_Jumps.size() : -1);
                 piece = QPolygonF(QVector<QPointF>{b});
                 ++m_Count;
                 if (style != VeCrossingProps::Jump) {
@@ -212,7 +213,41 @@ void VeLineCrossings::build(const QList<QPolygonF> &polygons, QList<Cut> &cuts, 
             m_Path.lineTo(segment.p2());
         }
         m_Pieces.append(piece);
+        m_JumpAfter.append(-1);
         while (next < cuts.size() && cuts.at(next).polygon == p)
             ++next;
     }
+}
+
+QPainterPath VeLineCrossings::flattenedPath(int segments) const
+{
+    QPainterPath path;
+    bool joined = false;
+    for (int i = 0; i < m_Pieces.size(); ++i) {
+        const QPolygonF &piece = m_Pieces.at(i);
+        for (int k = 0; k < piece.size(); ++k) {
+            if (k == 0 && !joined)
+                path.moveTo(piece.at(k));
+            else
+                path.lineTo(piece.at(k));
+        }
+        const int j = m_JumpAfter.at(i);
+        joined = j >= 0;
+        if (!joined)
+            continue;
+        // The arc runs counter-clockwise with y up, from its start to its end angle; the line
+        // may cross it the other way.
+        const Jump &jump = m_Jumps.at(j);
+        const auto at = [&jump](double degrees) {
+            const double a = qDegreesToRadians(degrees);
+            return jump.centre + jump.radius * QPointF(std::cos(a), -std::sin(a));
+        };
+        const bool reversed = QLineF(at(jump.startAngle), piece.last()).length()
+            > QLineF(at(jump.endAngle), piece.last()).length();
+        for (int k = 1; k < segments; ++k) {
+            const double t = double(reversed ? segments - k : k) / segments;
+            path.lineTo(at(jump.startAngle + t * (jump.endAngle - jump.startAngle)));
+        }
+    }
+    return path;
 }

@@ -37,6 +37,9 @@ public:
     int count() const { return m_Count; }
     // The line to draw, jumps included.
     const QPainterPath &path() const { return m_Path; }
+    // The line to draw with each jump as the given number of straight pieces: what a thin
+    // pen on screen shows of a jump a few pixels wide, without the curves' cost.
+    QPainterPath flattenedPath(int segments) const;
     // The pieces between the crossings and the jumps that bridge them, for DXF.
     const QList<QPolygonF> &pieces() const { return m_Pieces; }
     const QList<Jump> &jumps() const { return m_Jumps; }
@@ -57,6 +60,8 @@ private:
     QPainterPath m_Path;
     QList<QPolygonF> m_Pieces;
     QList<Jump> m_Jumps;
+    // For each piece the jump that follows it, -1 where the piece ends its line or a gap.
+    QList<int> m_JumpAfter;
     int m_Count = 0;
 };
 
