@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -340,6 +341,69 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
         VeDocument again(nullptr);
         QVERIFY(again.load(path, false, nullptr, 0));
+    }
+
+    // The lock beside a drawing is its name and six bytes more, and the toolkit needs seven
+    // more beside the lock to remove a dead program's lock. A drawing of 250 to 255 bytes went
+    // unlocked: a second window edited and saved it too, unwarned; of 243 to 249 bytes a
+    // crash's lock was never removed and kept it read-only for good. Cut and marked with a hash,
+    // the lock's name fits and belongs to that drawing alone.
+    void longNameLocked_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<bool>("crashed");
+        QTest::newRow("245, a crash's lock") << 245 << true;
+        QTest::newRow("250") << 250 << false;
+        QTest::newRow("255") << 255 << false;
+    }
+
+    void longNameLocked()
+    {
+        QFETCH(int, bytes);
+        QFETCH(bool, crashed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString(bytes - 6, QLatin1Char('c')) + QStringLiteral("\u00fc.vln"));
+        QCOMPARE(QFile::encodeName(QFileInfo(path).fileName()).size(), bytes);
+        QVERIFY(writeDrawing(path));
+        const QString lock = VeMainWindow::drawingLockFileName(path);
+        QVERIFY(QFile::encodeName(QFileInfo(lock + QStringLiteral(".rmlock")).fileName()).size() <= NAME_MAX);
+        const QString alike = dir.filePath(QString(bytes - 6, QLatin1Char('c')) + QStringLiteral("\u00f6.vln"));
+        QVERIFY(VeMainWindow::drawingLockFileName(alike) != lock);
+        if (crashed) {
+            // A program of this computer that ended without removing its lock.
+            QProcess ended;
+            ended.start(QStringLiteral("true"), QStringList());
+            QVERIFY(ended.waitForStarted());
+            const qint64 pid = ended.processId();
+            QVERIFY(ended.waitForFinished());
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral("%1\nve-lin\n%2\n").arg(pid).arg(QSysInfo::machineHostName()).toUtf8());
+        }
+
+        auto first = WindowFixture::makeWindow();
+        {
+            MessageBoxResponder boxes;
+            QVERIFY(first->loadFile(path, false));
+            QVERIFY2(boxes.boxes().isEmpty(), qPrintable(boxes.boxes().value(0).text));
+            QVERIFY(!first->document()->isReadOnly());
+            QLockFile probe(lock);
+            QVERIFY(!probe.tryLock(0));
+            qint64 pid = 0;
+            QVERIFY(probe.getLockInfo(&pid, nullptr, nullptr));
+            QCOMPARE(pid, qint64(QCoreApplication::applicationPid()));
+            first->document()->m_Modified = true;
+            QVERIFY(first->fileSave());
+            QVERIFY(boxes.boxes().isEmpty());
+            QVERIFY(!first->document()->m_Modified);
+        }
+        auto second = WindowFixture::makeWindow();
+        MessageBoxResponder boxes({QMessageBox::Yes});
+        QVERIFY(second->loadFile(path, false));
+        QCOMPARE(boxes.boxes().size(), 1);
+        QVERIFY2(boxes.boxes().first().text.contains(QStringLiteral("ist bereits in einem anderen Fenster geöffnet")),
+                 qPrintable(boxes.boxes().first().text));
+        QVERIFY(second->document()->isReadOnly());
     }
 
     // A copy's name is the drawing's and 24 bytes more: a drawing named with 232 bytes or more
