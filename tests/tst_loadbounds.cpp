@@ -14,6 +14,7 @@
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
+#include "views/VeViewEdit.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +64,22 @@ QByteArray doublingBlocks(int levels)
     }
     return dxf + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nB" + QByteArray::number(levels)
            + "\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n";
+}
+
+// A copy of the drawing as the recovery timer leaves it; empty when none was written.
+QString recoveryCopy(const QString &path)
+{
+    VeDocument document(nullptr);
+    if (!document.load(path, true, nullptr))
+        return QString();
+    document.m_Modified = true;
+    if (!document.saveBackup())
+        return QString();
+    const QString copy = document.backupFileName();
+    document.m_BackupFile->close();
+    delete document.m_BackupFile;
+    document.m_BackupFile = nullptr;
+    return copy;
 }
 
 // A file to open, and the window that opens it, whose drawing holds one change of the user's
@@ -183,19 +200,8 @@ private slots:
         const QString &path = opening.path;
         VeMainWindow *window = opening.window.get();
         const QString title = window->windowTitle();
-        QString copy;
-        if (fromCopy) {
-            // A copy of the drawing as the recovery timer leaves it.
-            VeDocument document(nullptr);
-            QVERIFY(document.load(path, true, nullptr));
-            document.m_Modified = true;
-            QVERIFY(document.saveBackup());
-            copy = document.backupFileName();
-            document.m_BackupFile->close();
-            delete document.m_BackupFile;
-            document.m_BackupFile = nullptr;
-            QVERIFY(QFileInfo(copy).isFile());
-        }
+        const QString copy = fromCopy ? recoveryCopy(path) : QString();
+        QVERIFY(!fromCopy || QFileInfo(copy).isFile());
 
         const int showAfter = VeLoadProgress::sm_ShowAfter;
         VeLoadProgress::sm_ShowAfter = 0;
@@ -227,6 +233,71 @@ private slots:
                     || QDir(Ve::backupDir() + QStringLiteral("/Unbrauchbar")).isEmpty());
             QVERIFY(QFile::remove(copy));
         }
+    }
+
+    // The first paint of a large page did the scene's own work on the way (its bounds, the
+    // index of its items' places) under a wait cursor only. That is done before the drawing is
+    // shown, under the open's progress with its Cancel: cancelled there, the open leaves the
+    // program as it was and no lock behind; let run, the drawing is shown.
+    void preparedBeforeShown_data()
+    {
+        QTest::addColumn<bool>("fromCopy");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cancelled") << false << true;
+        QTest::newRow("cancelled, its recovery copy") << true << true;
+        QTest::newRow("let run") << false << false;
+    }
+
+    void preparedBeforeShown()
+    {
+        QFETCH(bool, fromCopy);
+        QFETCH(bool, cancel);
+        const Opening opening(QStringLiteral("plan.vln"), rectangles(20000));
+        QVERIFY(opening.written);
+        const QString &path = opening.path;
+        VeMainWindow *window = opening.window.get();
+        const QString title = window->windowTitle();
+        const QString copy = fromCopy ? recoveryCopy(path) : QString();
+        QVERIFY(!fromCopy || QFileInfo(copy).isFile());
+
+        const int showAfter = VeLoadProgress::sm_ShowAfter;
+        VeLoadProgress::sm_ShowAfter = 0;
+        // The user's click, once the dialog tells of the preparation.
+        QTimer click;
+        bool preparing = false;
+        connect(&click, &QTimer::timeout, [&] {
+            auto *progress = window->findChild<QProgressDialog *>();
+            if (!progress || !progress->isVisible()
+                || !progress->labelText().contains(QStringLiteral("plan.vln wird für die Anzeige vorbereitet")))
+                return;
+            preparing = true;
+            if (cancel)
+                progress->cancel();
+        });
+        click.start(0);
+        MessageBoxResponder boxes;
+        const bool loaded = window->loadFile(path, false);
+        VeLoadProgress::sm_ShowAfter = showAfter;
+        click.stop();
+
+        QVERIFY(preparing);
+        QCOMPARE(loaded, !cancel);
+        QVERIFY(boxes.boxes().isEmpty());
+        QVERIFY(!window->findChild<QProgressDialog *>());
+        if (cancel) {
+            QVERIFY(opening.kept());
+            QCOMPARE(window->windowTitle(), title);
+            QVERIFY(!QFileInfo::exists(VeMainWindow::drawingLockFileName(path)));
+            QVERIFY(!fromCopy || QFileInfo(copy).isFile());
+            QVERIFY(!fromCopy || QFile::remove(copy));
+            return;
+        }
+        VeDocument *document = window->document();
+        QCOMPARE(document->m_FileName, path);
+        QVERIFY(!document->m_Modified);
+        QCOMPARE(window->viewEdit()->page(), document->at(0));
+        QCOMPARE(document->at(0)->scene()->items().size(), 20000);
+        QVERIFY(QFileInfo::exists(VeMainWindow::drawingLockFileName(path)));
     }
 
     // A DXF of 4 KB made 500 000 items in 19 s. A small file that makes more than 100 000
