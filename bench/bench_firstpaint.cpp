@@ -5,6 +5,7 @@
 // "bench_firstpaint [items [rounds]]", 100 000 rectangles and 3 rounds by default.
 
 #include "BenchTiming.h"
+#include "DrawingFixture.h"
 #include "TestEnvironment.h"
 #include "WindowFixture.h"
 
@@ -24,20 +25,6 @@
 #include <vector>
 
 namespace {
-
-// Plain rectangles on a grid, written as text: the program's own save would take longer.
-QByteArray rectangles(int count)
-{
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE ve-lin>\n"
-                     "<ve-lin version=\"2.0\" creater-version=\"2.1\">\n <page name=\"Seite 1\">\n  <items>\n";
-    xml.reserve(count * 140);
-    for (int i = 0; i < count; ++i) {
-        xml += "   <rectangle>\n    <pos x=\"" + QByteArray::number(i % 400) + "\" y=\""
-               + QByteArray::number(i / 400) + "\"/>\n    <size w=\"0.5\" h=\"0.5\"/>\n"
-               + "    <info s=\"Rechteck\"/>\n   </rectangle>\n";
-    }
-    return xml + "  </items>\n </page>\n</ve-lin>\n";
-}
 
 // Apart, so that a profiler can tell the two paints from each other.
 Q_NEVER_INLINE void firstPaint(QWidget *viewport)
@@ -69,7 +56,7 @@ int main(int argc, char *argv[])
     {
         QFile file(path);
         file.open(QIODevice::WriteOnly);
-        file.write(rectangles(items));
+        file.write(DrawingFixture::rectanglesText(items));
     }
 
     std::vector<double> open;

@@ -1,6 +1,7 @@
 // Drawings and imports larger than the machine can hold, small files that make huge ones, and
 // opens that the user stops halfway.
 #include "ChildRun.h"
+#include "DrawingFixture.h"
 #include "MessageBoxResponder.h"
 #include "TestEnvironment.h"
 #include "WindowFixture.h"
@@ -24,6 +25,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 const QString tooLarge = QStringLiteral("zu groß für den freien Arbeitsspeicher");
@@ -32,21 +35,6 @@ bool writeFile(const QString &path, const QByteArray &data)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
-}
-
-// A drawing of so many rectangles, written as text: made through the program, the large ones
-// would take longer than the test.
-QByteArray rectangles(int count)
-{
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE ve-lin>\n"
-                     "<ve-lin version=\"2.0\" creater-version=\"2.1\">\n <page name=\"Seite 1\">\n  <items>\n";
-    xml.reserve(count * 140);
-    for (int i = 0; i < count; ++i) {
-        xml += "   <rectangle>\n    <pos x=\"" + QByteArray::number(i % 1000) + "\" y=\""
-               + QByteArray::number(i / 1000) + "\"/>\n    <size w=\"0.5\" h=\"0.5\"/>\n"
-               + "    <info s=\"Rechteck\"/>\n   </rectangle>\n";
-    }
-    return xml + "  </items>\n </page>\n</ve-lin>\n";
 }
 
 // A DXF file of a few kilobytes whose blocks each insert the one below twice: every level
@@ -95,14 +83,32 @@ struct Opening {
         window->document()->at(0)->insertItem(work, nullptr, z, nullptr, nullptr);
         window->document()->m_Modified = true;
         before = window->document();
+        title = window->windowTitle();
         // The template's title block and the change.
         items = before->at(0)->scene()->items();
+    }
+
+    // Opens the file with its progress shown at once; each turn of the event loop meanwhile
+    // shows the dialog to watch, which plays the user.
+    bool openWatched(const std::function<void(QProgressDialog &)> &watch) const
+    {
+        const int showAfter = VeLoadProgress::sm_ShowAfter;
+        VeLoadProgress::sm_ShowAfter = 0;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (auto *progress = window->findChild<QProgressDialog *>())
+                watch(*progress);
+        });
+        look.start(0);
+        const bool loaded = window->loadFile(path, false);
+        VeLoadProgress::sm_ShowAfter = showAfter;
+        return loaded;
     }
 
     // The drawing as it was, with its change.
     bool kept() const
     {
-        return window->document() == before && before->m_Modified
+        return window->document() == before && before->m_Modified && window->windowTitle() == title
                && before->at(0)->scene()->items() == items && items.contains(work);
     }
 
@@ -112,6 +118,7 @@ struct Opening {
     std::unique_ptr<VeMainWindow> window;
     VeItem *work = nullptr;
     const VeDocument *before = nullptr;
+    QString title;
     QList<QGraphicsItem *> items;
 };
 
@@ -147,7 +154,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<quint64>("above");
-        QTest::newRow("400 000 rectangles, 700 MB") << "gross.vln" << rectangles(400000) << quint64(700);
+        QTest::newRow("400 000 rectangles, 700 MB") << "gross.vln" << DrawingFixture::rectanglesText(400000) << quint64(700);
         QTest::newRow("DXF of 30 doubling levels, 300 MB") << "bloecke.dxf" << doublingBlocks(30) << quint64(300);
     }
 
@@ -195,38 +202,26 @@ private slots:
         const bool dxf = kind == QLatin1String("dxf");
         // The window first: a copy there at its start would be opened as the crash's copy.
         const Opening opening(dxf ? QStringLiteral("bloecke.dxf") : QStringLiteral("plan.vln"),
-                              dxf ? doublingBlocks(30) : rectangles(20000));
+                              dxf ? doublingBlocks(30) : DrawingFixture::rectanglesText(20000));
         QVERIFY(opening.written);
         const QString &path = opening.path;
-        VeMainWindow *window = opening.window.get();
-        const QString title = window->windowTitle();
         const QString copy = fromCopy ? recoveryCopy(path) : QString();
         QVERIFY(!fromCopy || QFileInfo(copy).isFile());
 
-        const int showAfter = VeLoadProgress::sm_ShowAfter;
-        VeLoadProgress::sm_ShowAfter = 0;
         // The user's click, once the dialog is there.
-        QTimer cancel;
         bool shown = false;
-        connect(&cancel, &QTimer::timeout, [&] {
-            if (auto *progress = window->findChild<QProgressDialog *>()) {
-                shown = shown || progress->isVisible();
-                progress->cancel();
-            }
-        });
-        cancel.start(0);
         MessageBoxResponder boxes({QMessageBox::Yes});
-        const bool loaded = window->loadFile(path, false);
-        VeLoadProgress::sm_ShowAfter = showAfter;
-        cancel.stop();
+        const bool loaded = opening.openWatched([&](QProgressDialog &progress) {
+            shown = shown || progress.isVisible();
+            progress.cancel();
+        });
 
         QVERIFY(!loaded);
         QVERIFY(shown);
         // The DXF's question only.
         QCOMPARE(boxes.boxes().size(), dxf ? 1 : 0);
         QVERIFY(opening.kept());
-        QCOMPARE(window->windowTitle(), title);
-        QVERIFY(!window->findChild<QProgressDialog *>());
+        QVERIFY(!opening.window->findChild<QProgressDialog *>());
         if (fromCopy) {
             QVERIFY(QFileInfo(copy).isFile());
             QVERIFY(!QDir(Ve::backupDir() + QStringLiteral("/Unbrauchbar")).exists()
@@ -252,50 +247,39 @@ private slots:
     {
         QFETCH(bool, fromCopy);
         QFETCH(bool, cancel);
-        const Opening opening(QStringLiteral("plan.vln"), rectangles(20000));
+        const Opening opening(QStringLiteral("plan.vln"), DrawingFixture::rectanglesText(20000));
         QVERIFY(opening.written);
         const QString &path = opening.path;
-        VeMainWindow *window = opening.window.get();
-        const QString title = window->windowTitle();
         const QString copy = fromCopy ? recoveryCopy(path) : QString();
         QVERIFY(!fromCopy || QFileInfo(copy).isFile());
 
-        const int showAfter = VeLoadProgress::sm_ShowAfter;
-        VeLoadProgress::sm_ShowAfter = 0;
         // The user's click, once the dialog tells of the preparation.
-        QTimer click;
         bool preparing = false;
-        connect(&click, &QTimer::timeout, [&] {
-            auto *progress = window->findChild<QProgressDialog *>();
-            if (!progress || !progress->isVisible()
-                || !progress->labelText().contains(QStringLiteral("plan.vln wird für die Anzeige vorbereitet")))
+        MessageBoxResponder boxes;
+        const bool loaded = opening.openWatched([&](QProgressDialog &progress) {
+            if (!progress.isVisible()
+                || !progress.labelText().contains(QStringLiteral("plan.vln wird für die Anzeige vorbereitet")))
                 return;
             preparing = true;
             if (cancel)
-                progress->cancel();
+                progress.cancel();
         });
-        click.start(0);
-        MessageBoxResponder boxes;
-        const bool loaded = window->loadFile(path, false);
-        VeLoadProgress::sm_ShowAfter = showAfter;
-        click.stop();
 
         QVERIFY(preparing);
         QCOMPARE(loaded, !cancel);
         QVERIFY(boxes.boxes().isEmpty());
-        QVERIFY(!window->findChild<QProgressDialog *>());
+        QVERIFY(!opening.window->findChild<QProgressDialog *>());
         if (cancel) {
             QVERIFY(opening.kept());
-            QCOMPARE(window->windowTitle(), title);
             QVERIFY(!QFileInfo::exists(VeMainWindow::drawingLockFileName(path)));
             QVERIFY(!fromCopy || QFileInfo(copy).isFile());
             QVERIFY(!fromCopy || QFile::remove(copy));
             return;
         }
-        VeDocument *document = window->document();
+        VeDocument *document = opening.window->document();
         QCOMPARE(document->m_FileName, path);
         QVERIFY(!document->m_Modified);
-        QCOMPARE(window->viewEdit()->page(), document->at(0));
+        QCOMPARE(opening.window->viewEdit()->page(), document->at(0));
         QCOMPARE(document->at(0)->scene()->items().size(), 20000);
         QVERIFY(QFileInfo::exists(VeMainWindow::drawingLockFileName(path)));
     }
