@@ -57,6 +57,21 @@ bool writeLock(const QString &path, const QString &host, const QDateTime &time)
     return file.setFileTime(time, QFileDevice::FileModificationTime);
 }
 
+// The lock that a program of this computer leaves when it crashes: its process is gone.
+bool writeCrashedLock(const QString &path)
+{
+    QProcess ended;
+    ended.start(QStringLiteral("true"), QStringList());
+    if (!ended.waitForStarted())
+        return false;
+    const qint64 pid = ended.processId();
+    if (!ended.waitForFinished())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly)
+        && file.write(QStringLiteral("%1\nve-lin\n%2\n").arg(pid).arg(QSysInfo::machineHostName()).toUtf8()) > 0;
+}
+
 }
 
 class TestStrangeFiles : public QObject
@@ -369,17 +384,7 @@ private slots:
         QVERIFY(QFile::encodeName(QFileInfo(lock + QStringLiteral(".rmlock")).fileName()).size() <= NAME_MAX);
         const QString alike = dir.filePath(QString(bytes - 6, QLatin1Char('c')) + QStringLiteral("\u00f6.vln"));
         QVERIFY(VeMainWindow::drawingLockFileName(alike) != lock);
-        if (crashed) {
-            // A program of this computer that ended without removing its lock.
-            QProcess ended;
-            ended.start(QStringLiteral("true"), QStringList());
-            QVERIFY(ended.waitForStarted());
-            const qint64 pid = ended.processId();
-            QVERIFY(ended.waitForFinished());
-            QFile file(lock);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QStringLiteral("%1\nve-lin\n%2\n").arg(pid).arg(QSysInfo::machineHostName()).toUtf8());
-        }
+        QVERIFY(!crashed || writeCrashedLock(lock));
 
         auto first = WindowFixture::makeWindow();
         {
@@ -408,17 +413,22 @@ private slots:
 
     // A copy's name is the drawing's and 24 bytes more: a drawing named with 232 bytes or more
     // never got a recovery copy, and only the status bar said so. Cut, and marked with a hash of
-    // the whole name, the copy's name fits and still belongs to its drawing alone.
+    // the whole name, the copy's name fits and still belongs to its drawing alone. Its lock and
+    // the toolkit's ".rmlock" fit beside it: else a crash's lock of the copy was never removed,
+    // and the copy, with the work in it, never read.
     void longNameGetsRecoveryCopy_data()
     {
         QTest::addColumn<int>("bytes");
-        QTest::newRow("240") << 240;
-        QTest::newRow("255") << 255;
+        QTest::addColumn<bool>("crashed");
+        QTest::newRow("240") << 240 << false;
+        QTest::newRow("255") << 255 << false;
+        QTest::newRow("255, a crash's lock") << 255 << true;
     }
 
     void longNameGetsRecoveryCopy()
     {
         QFETCH(int, bytes);
+        QFETCH(bool, crashed);
         QTemporaryDir dir;
         const QString path = dir.filePath(QString(bytes - 6, QLatin1Char('b')) + QStringLiteral("\u00e4.vln"));
         QCOMPARE(QFile::encodeName(QFileInfo(path).fileName()).size(), bytes);
@@ -435,6 +445,7 @@ private slots:
             QVERIFY(QFileInfo(copy).isFile());
             // With room for the lock that tells other programs it is held.
             QVERIFY(QFile::encodeName(QFileInfo(copy + QStringLiteral(".lock")).fileName()).size() <= NAME_MAX);
+            QVERIFY(!crashed || writeCrashedLock(copy + QStringLiteral(".lock")));
             const QString alike = dir.filePath(QString(bytes - 6, QLatin1Char('b')) + QStringLiteral("\u00f6.vln"));
             QVERIFY(VeDocument::backupFileName(alike) != copy);
             QCOMPARE(VeDocument::backupFileName(path), copy);

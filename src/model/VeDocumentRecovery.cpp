@@ -24,8 +24,9 @@ const QString &noName()
 // A copy further than this from its drawing's time belongs to an older state of the drawing.
 constexpr qint64 STALE_SECONDS = 2;
 
-// A copy's name leaves room for the lock beside it, which tells that a program holds it.
-constexpr int COPY_NAME_MAX = NAME_MAX - 5;
+// A copy's name leaves room for the lock beside it, which tells that a program holds it, and
+// for the toolkit's ".rmlock" beside that while it removes the lock of a crashed program.
+constexpr int COPY_NAME_MAX = NAME_MAX - 12;
 
 QString fittingName(const QString &stem, const QString &suffix)
 {
