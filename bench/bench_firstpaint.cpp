@@ -2,7 +2,8 @@
 // and, after it, the page's preparation for painting), then the first and the second paint of
 // the page the window shows. The first paint should cost little more than the second.
 //
-// "bench_firstpaint [items [rounds]]", 100 000 rectangles and 3 rounds by default.
+// "bench_firstpaint [items [rounds [fixture]]]", 100 000 plain rectangles and 3 rounds by
+// default.
 
 #include "BenchTiming.h"
 #include "DrawingFixture.h"
@@ -53,7 +54,13 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     WindowFixture::init(dir);
     const QString path = dir.filePath(QStringLiteral("plan.vln"));
-    {
+    // "fixture" as the third argument: the shared drawing of rectangles with pens, brushes,
+    // radii and transforms in turn instead of plain ones.
+    if (argc > 3 && QByteArray(argv[3]) == "fixture") {
+        VeDocument document(nullptr);
+        DrawingFixture::fill(&document, items);
+        document.save(path, false, nullptr);
+    } else {
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write(DrawingFixture::rectanglesText(items));
