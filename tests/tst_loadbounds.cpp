@@ -1,6 +1,7 @@
 // Drawings and imports larger than the machine can hold, small files that make huge ones, and
 // opens that the user stops halfway.
 #include "ChildRun.h"
+#include "DrawingFixture.h"
 #include "MessageBoxResponder.h"
 #include "TestEnvironment.h"
 #include "WindowFixture.h"
@@ -14,6 +15,7 @@
 #include "model/VeDocument.h"
 #include "model/VeGraphicsScene.h"
 #include "model/VePage.h"
+#include "views/VeViewEdit.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +25,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 const QString tooLarge = QStringLiteral("zu groß für den freien Arbeitsspeicher");
@@ -31,21 +35,6 @@ bool writeFile(const QString &path, const QByteArray &data)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
-}
-
-// A drawing of so many rectangles, written as text: made through the program, the large ones
-// would take longer than the test.
-QByteArray rectangles(int count)
-{
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE ve-lin>\n"
-                     "<ve-lin version=\"2.0\" creater-version=\"2.1\">\n <page name=\"Seite 1\">\n  <items>\n";
-    xml.reserve(count * 140);
-    for (int i = 0; i < count; ++i) {
-        xml += "   <rectangle>\n    <pos x=\"" + QByteArray::number(i % 1000) + "\" y=\""
-               + QByteArray::number(i / 1000) + "\"/>\n    <size w=\"0.5\" h=\"0.5\"/>\n"
-               + "    <info s=\"Rechteck\"/>\n   </rectangle>\n";
-    }
-    return xml + "  </items>\n </page>\n</ve-lin>\n";
 }
 
 // A DXF file of a few kilobytes whose blocks each insert the one below twice: every level
@@ -65,6 +54,22 @@ QByteArray doublingBlocks(int levels)
            + "\n10\n0\n20\n0\n0\nENDSEC\n0\nEOF\n";
 }
 
+// A copy of the drawing as the recovery timer leaves it; empty when none was written.
+QString recoveryCopy(const QString &path)
+{
+    VeDocument document(nullptr);
+    if (!document.load(path, true, nullptr))
+        return QString();
+    document.m_Modified = true;
+    if (!document.saveBackup())
+        return QString();
+    const QString copy = document.backupFileName();
+    document.m_BackupFile->close();
+    delete document.m_BackupFile;
+    document.m_BackupFile = nullptr;
+    return copy;
+}
+
 // A file to open, and the window that opens it, whose drawing holds one change of the user's
 // that is nowhere else.
 struct Opening {
@@ -78,14 +83,32 @@ struct Opening {
         window->document()->at(0)->insertItem(work, nullptr, z, nullptr, nullptr);
         window->document()->m_Modified = true;
         before = window->document();
+        title = window->windowTitle();
         // The template's title block and the change.
         items = before->at(0)->scene()->items();
+    }
+
+    // Opens the file with its progress shown at once; each turn of the event loop meanwhile
+    // shows the dialog to watch, which plays the user.
+    bool openWatched(const std::function<void(QProgressDialog &)> &watch) const
+    {
+        const int showAfter = VeLoadProgress::sm_ShowAfter;
+        VeLoadProgress::sm_ShowAfter = 0;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (auto *progress = window->findChild<QProgressDialog *>())
+                watch(*progress);
+        });
+        look.start(0);
+        const bool loaded = window->loadFile(path, false);
+        VeLoadProgress::sm_ShowAfter = showAfter;
+        return loaded;
     }
 
     // The drawing as it was, with its change.
     bool kept() const
     {
-        return window->document() == before && before->m_Modified
+        return window->document() == before && before->m_Modified && window->windowTitle() == title
                && before->at(0)->scene()->items() == items && items.contains(work);
     }
 
@@ -95,6 +118,7 @@ struct Opening {
     std::unique_ptr<VeMainWindow> window;
     VeItem *work = nullptr;
     const VeDocument *before = nullptr;
+    QString title;
     QList<QGraphicsItem *> items;
 };
 
@@ -130,7 +154,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<quint64>("above");
-        QTest::newRow("400 000 rectangles, 700 MB") << "gross.vln" << rectangles(400000) << quint64(700);
+        QTest::newRow("400 000 rectangles, 700 MB") << "gross.vln" << DrawingFixture::rectanglesText(400000) << quint64(700);
         QTest::newRow("DXF of 30 doubling levels, 300 MB") << "bloecke.dxf" << doublingBlocks(30) << quint64(300);
     }
 
@@ -178,55 +202,86 @@ private slots:
         const bool dxf = kind == QLatin1String("dxf");
         // The window first: a copy there at its start would be opened as the crash's copy.
         const Opening opening(dxf ? QStringLiteral("bloecke.dxf") : QStringLiteral("plan.vln"),
-                              dxf ? doublingBlocks(30) : rectangles(20000));
+                              dxf ? doublingBlocks(30) : DrawingFixture::rectanglesText(20000));
         QVERIFY(opening.written);
         const QString &path = opening.path;
-        VeMainWindow *window = opening.window.get();
-        const QString title = window->windowTitle();
-        QString copy;
-        if (fromCopy) {
-            // A copy of the drawing as the recovery timer leaves it.
-            VeDocument document(nullptr);
-            QVERIFY(document.load(path, true, nullptr));
-            document.m_Modified = true;
-            QVERIFY(document.saveBackup());
-            copy = document.backupFileName();
-            document.m_BackupFile->close();
-            delete document.m_BackupFile;
-            document.m_BackupFile = nullptr;
-            QVERIFY(QFileInfo(copy).isFile());
-        }
+        const QString copy = fromCopy ? recoveryCopy(path) : QString();
+        QVERIFY(!fromCopy || QFileInfo(copy).isFile());
 
-        const int showAfter = VeLoadProgress::sm_ShowAfter;
-        VeLoadProgress::sm_ShowAfter = 0;
         // The user's click, once the dialog is there.
-        QTimer cancel;
         bool shown = false;
-        connect(&cancel, &QTimer::timeout, [&] {
-            if (auto *progress = window->findChild<QProgressDialog *>()) {
-                shown = shown || progress->isVisible();
-                progress->cancel();
-            }
-        });
-        cancel.start(0);
         MessageBoxResponder boxes({QMessageBox::Yes});
-        const bool loaded = window->loadFile(path, false);
-        VeLoadProgress::sm_ShowAfter = showAfter;
-        cancel.stop();
+        const bool loaded = opening.openWatched([&](QProgressDialog &progress) {
+            shown = shown || progress.isVisible();
+            progress.cancel();
+        });
 
         QVERIFY(!loaded);
         QVERIFY(shown);
         // The DXF's question only.
         QCOMPARE(boxes.boxes().size(), dxf ? 1 : 0);
         QVERIFY(opening.kept());
-        QCOMPARE(window->windowTitle(), title);
-        QVERIFY(!window->findChild<QProgressDialog *>());
+        QVERIFY(!opening.window->findChild<QProgressDialog *>());
         if (fromCopy) {
             QVERIFY(QFileInfo(copy).isFile());
             QVERIFY(!QDir(Ve::backupDir() + QStringLiteral("/Unbrauchbar")).exists()
                     || QDir(Ve::backupDir() + QStringLiteral("/Unbrauchbar")).isEmpty());
             QVERIFY(QFile::remove(copy));
         }
+    }
+
+    // The first paint of a large page did the scene's own work on the way (its bounds, the
+    // index of its items' places) under a wait cursor only. That is done before the drawing is
+    // shown, under the open's progress with its Cancel: cancelled there, the open leaves the
+    // program as it was and no lock behind; let run, the drawing is shown.
+    void preparedBeforeShown_data()
+    {
+        QTest::addColumn<bool>("fromCopy");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cancelled") << false << true;
+        QTest::newRow("cancelled, its recovery copy") << true << true;
+        QTest::newRow("let run") << false << false;
+    }
+
+    void preparedBeforeShown()
+    {
+        QFETCH(bool, fromCopy);
+        QFETCH(bool, cancel);
+        const Opening opening(QStringLiteral("plan.vln"), DrawingFixture::rectanglesText(20000));
+        QVERIFY(opening.written);
+        const QString &path = opening.path;
+        const QString copy = fromCopy ? recoveryCopy(path) : QString();
+        QVERIFY(!fromCopy || QFileInfo(copy).isFile());
+
+        // The user's click, once the dialog tells of the preparation.
+        bool preparing = false;
+        MessageBoxResponder boxes;
+        const bool loaded = opening.openWatched([&](QProgressDialog &progress) {
+            if (!progress.isVisible()
+                || !progress.labelText().contains(QStringLiteral("plan.vln wird für die Anzeige vorbereitet")))
+                return;
+            preparing = true;
+            if (cancel)
+                progress.cancel();
+        });
+
+        QVERIFY(preparing);
+        QCOMPARE(loaded, !cancel);
+        QVERIFY(boxes.boxes().isEmpty());
+        QVERIFY(!opening.window->findChild<QProgressDialog *>());
+        if (cancel) {
+            QVERIFY(opening.kept());
+            QVERIFY(!QFileInfo::exists(VeMainWindow::drawingLockFileName(path)));
+            QVERIFY(!fromCopy || QFileInfo(copy).isFile());
+            QVERIFY(!fromCopy || QFile::remove(copy));
+            return;
+        }
+        VeDocument *document = opening.window->document();
+        QCOMPARE(document->m_FileName, path);
+        QVERIFY(!document->m_Modified);
+        QCOMPARE(opening.window->viewEdit()->page(), document->at(0));
+        QCOMPARE(document->at(0)->scene()->items().size(), 20000);
+        QVERIFY(QFileInfo::exists(VeMainWindow::drawingLockFileName(path)));
     }
 
     // A DXF of 4 KB made 500 000 items in 19 s. A small file that makes more than 100 000

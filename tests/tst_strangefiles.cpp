@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,6 +55,21 @@ bool writeLock(const QString &path, const QString &host, const QDateTime &time)
     file.write(QStringLiteral("4711\nve-lin\n%1\n").arg(host).toUtf8());
     file.flush();
     return file.setFileTime(time, QFileDevice::FileModificationTime);
+}
+
+// The lock that a program of this computer leaves when it crashes: its process is gone.
+bool writeCrashedLock(const QString &path)
+{
+    QProcess ended;
+    ended.start(QStringLiteral("true"), QStringList());
+    if (!ended.waitForStarted())
+        return false;
+    const qint64 pid = ended.processId();
+    if (!ended.waitForFinished())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly)
+        && file.write(QStringLiteral("%1\nve-lin\n%2\n").arg(pid).arg(QSysInfo::machineHostName()).toUtf8()) > 0;
 }
 
 }
@@ -342,19 +358,77 @@ private slots:
         QVERIFY(again.load(path, false, nullptr, 0));
     }
 
+    // The lock beside a drawing is its name and six bytes more, and the toolkit needs seven
+    // more beside the lock to remove a dead program's lock. A drawing of 250 to 255 bytes went
+    // unlocked: a second window edited and saved it too, unwarned; of 243 to 249 bytes a
+    // crash's lock was never removed and kept it read-only for good. Cut and marked with a hash,
+    // the lock's name fits and belongs to that drawing alone.
+    void longNameLocked_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<bool>("crashed");
+        QTest::newRow("245, a crash's lock") << 245 << true;
+        QTest::newRow("250") << 250 << false;
+        QTest::newRow("255") << 255 << false;
+    }
+
+    void longNameLocked()
+    {
+        QFETCH(int, bytes);
+        QFETCH(bool, crashed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString(bytes - 6, QLatin1Char('c')) + QStringLiteral("\u00fc.vln"));
+        QCOMPARE(QFile::encodeName(QFileInfo(path).fileName()).size(), bytes);
+        QVERIFY(writeDrawing(path));
+        const QString lock = VeMainWindow::drawingLockFileName(path);
+        QVERIFY(QFile::encodeName(QFileInfo(lock + QStringLiteral(".rmlock")).fileName()).size() <= NAME_MAX);
+        const QString alike = dir.filePath(QString(bytes - 6, QLatin1Char('c')) + QStringLiteral("\u00f6.vln"));
+        QVERIFY(VeMainWindow::drawingLockFileName(alike) != lock);
+        QVERIFY(!crashed || writeCrashedLock(lock));
+
+        auto first = WindowFixture::makeWindow();
+        {
+            MessageBoxResponder boxes;
+            QVERIFY(first->loadFile(path, false));
+            QVERIFY2(boxes.boxes().isEmpty(), qPrintable(boxes.boxes().value(0).text));
+            QVERIFY(!first->document()->isReadOnly());
+            QLockFile probe(lock);
+            QVERIFY(!probe.tryLock(0));
+            qint64 pid = 0;
+            QVERIFY(probe.getLockInfo(&pid, nullptr, nullptr));
+            QCOMPARE(pid, qint64(QCoreApplication::applicationPid()));
+            first->document()->m_Modified = true;
+            QVERIFY(first->fileSave());
+            QVERIFY(boxes.boxes().isEmpty());
+            QVERIFY(!first->document()->m_Modified);
+        }
+        auto second = WindowFixture::makeWindow();
+        MessageBoxResponder boxes({QMessageBox::Yes});
+        QVERIFY(second->loadFile(path, false));
+        QCOMPARE(boxes.boxes().size(), 1);
+        QVERIFY2(boxes.boxes().first().text.contains(QStringLiteral("ist bereits in einem anderen Fenster geöffnet")),
+                 qPrintable(boxes.boxes().first().text));
+        QVERIFY(second->document()->isReadOnly());
+    }
+
     // A copy's name is the drawing's and 24 bytes more: a drawing named with 232 bytes or more
     // never got a recovery copy, and only the status bar said so. Cut, and marked with a hash of
-    // the whole name, the copy's name fits and still belongs to its drawing alone.
+    // the whole name, the copy's name fits and still belongs to its drawing alone. Its lock and
+    // the toolkit's ".rmlock" fit beside it: else a crash's lock of the copy was never removed,
+    // and the copy, with the work in it, never read.
     void longNameGetsRecoveryCopy_data()
     {
         QTest::addColumn<int>("bytes");
-        QTest::newRow("240") << 240;
-        QTest::newRow("255") << 255;
+        QTest::addColumn<bool>("crashed");
+        QTest::newRow("240") << 240 << false;
+        QTest::newRow("255") << 255 << false;
+        QTest::newRow("255, a crash's lock") << 255 << true;
     }
 
     void longNameGetsRecoveryCopy()
     {
         QFETCH(int, bytes);
+        QFETCH(bool, crashed);
         QTemporaryDir dir;
         const QString path = dir.filePath(QString(bytes - 6, QLatin1Char('b')) + QStringLiteral("\u00e4.vln"));
         QCOMPARE(QFile::encodeName(QFileInfo(path).fileName()).size(), bytes);
@@ -371,6 +445,7 @@ private slots:
             QVERIFY(QFileInfo(copy).isFile());
             // With room for the lock that tells other programs it is held.
             QVERIFY(QFile::encodeName(QFileInfo(copy + QStringLiteral(".lock")).fileName()).size() <= NAME_MAX);
+            QVERIFY(!crashed || writeCrashedLock(copy + QStringLiteral(".lock")));
             const QString alike = dir.filePath(QString(bytes - 6, QLatin1Char('b')) + QStringLiteral("\u00f6.vln"));
             QVERIFY(VeDocument::backupFileName(alike) != copy);
             QCOMPARE(VeDocument::backupFileName(path), copy);

@@ -6564,6 +6564,10 @@ Do you want to enable the automatic search?</translation>
         <translation>Opening the drawing %1...</translation>
     </message>
     <message>
+        <source>Die Zeichnung %1 wird für die Anzeige vorbereitet...</source>
+        <translation>Preparing the drawing %1 for display...</translation>
+    </message>
+    <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>

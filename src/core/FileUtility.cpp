@@ -1,6 +1,7 @@
 #include "core/FileUtility.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,6 +53,24 @@ QString FileUtility::makeValidFileName(const QString &name)
     if (isValidFileName(result))
         return result;
     return QLatin1Char('_') + result;
+}
+
+QString FileUtility::fittingFileName(const QString &stem, const QString &suffix, int maxBytes)
+{
+    if (QFile::encodeName(stem + suffix).size() <= maxBytes)
+        return stem + suffix;
+    const QString mark = QLatin1Char('~')
+                         + QString::fromLatin1(QCryptographicHash::hash(stem.toUtf8(), QCryptographicHash::Sha1)
+                                                   .toHex()
+                                                   .left(12));
+    QString cut = stem;
+    while (!cut.isEmpty() && QFile::encodeName(cut + mark + suffix).size() > maxBytes) {
+        cut.chop(1);
+        // Never half a surrogate pair.
+        if (!cut.isEmpty() && cut.at(cut.size() - 1).isHighSurrogate())
+            cut.chop(1);
+    }
+    return cut + mark + suffix;
 }
 
 bool FileUtility::fileInUse(const QString &path)

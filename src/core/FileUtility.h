@@ -18,6 +18,10 @@ public:
     static bool isValidFileName(const QString &name);
     // A file name made from the text: forbidden characters become "_".
     static QString makeValidFileName(const QString &name);
+    // The stem with the suffix as a file name of at most so many bytes: a stem too long for it
+    // is cut and marked with a hash of the whole, so that the name stays the same for the same
+    // stem and differs for others that begin alike.
+    static QString fittingFileName(const QString &stem, const QString &suffix, int maxBytes);
     // True when the file exists and cannot be opened for reading and writing.
     static bool fileInUse(const QString &path);
     // The name as an absolute, cleaned path against the current folder; empty stays empty.

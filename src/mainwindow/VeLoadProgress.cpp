@@ -27,9 +27,7 @@ bool VeLoadProgress::progress(qint64 done, qint64 total)
     if (m_Cancelled)
         return false;
     if (!m_Dialog) {
-        m_Dialog = std::make_unique<QProgressDialog>(
-            tr("Die Zeichnung %1 wird geöffnet...").arg(QFileInfo(m_FileName).fileName()), tr("Abbrechen"), 0, STEPS,
-            m_Parent);
+        m_Dialog = std::make_unique<QProgressDialog>(labelText(), tr("Abbrechen"), 0, STEPS, m_Parent);
         m_Dialog->setWindowTitle(QCoreApplication::applicationName());
         // Modal, so that the dialog lets its Cancel button be pressed while the load runs.
         m_Dialog->setWindowModality(Qt::WindowModal);
@@ -42,6 +40,20 @@ bool VeLoadProgress::progress(qint64 done, qint64 total)
     m_Dialog->setValue(value);
     m_Cancelled = m_Dialog->wasCanceled();
     return !m_Cancelled;
+}
+
+void VeLoadProgress::preparing()
+{
+    m_Preparing = true;
+    if (m_Dialog)
+        m_Dialog->setLabelText(labelText());
+}
+
+QString VeLoadProgress::labelText() const
+{
+    const QString name = QFileInfo(m_FileName).fileName();
+    return m_Preparing ? tr("Die Zeichnung %1 wird für die Anzeige vorbereitet...").arg(name)
+                       : tr("Die Zeichnung %1 wird geöffnet...").arg(name);
 }
 
 bool VeLoadProgress::confirmItems(const QString &fileName, qint64 items)

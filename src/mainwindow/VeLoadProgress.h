@@ -27,15 +27,20 @@ public:
     bool progress(qint64 done, qint64 total) override;
     bool confirmItems(const QString &fileName, qint64 items) override;
     bool wasCancelled() const { return m_Cancelled; }
+    // From now on the progress is that of the drawing's preparation for its first paint.
+    void preparing();
 
     // How long a load runs before its progress shows, in milliseconds.
     static int sm_ShowAfter;
 
 private:
+    QString labelText() const;
+
     QPointer<QWidget> m_Parent;
     QString m_FileName;
     std::unique_ptr<QProgressDialog> m_Dialog;
     bool m_Cancelled = false;
+    bool m_Preparing = false;
 };
 
 #endif

@@ -2,6 +2,7 @@
 // only; and the checks before a save writes over a drawing file.
 #include "mainwindow/VeMainWindow.h"
 
+#include "core/FileUtility.h"
 #include "core/VeFileStamp.h"
 #include "core/VeRegularFile.h"
 #include "model/VeDocument.h"
@@ -12,10 +13,15 @@
 #include <QFileInfo>
 #include <QSysInfo>
 
+#include <limits.h>
+
 namespace {
 
 // No lock file of ours comes near this size.
 constexpr qint64 lockFileBound = 64 * 1024;
+
+// Room for the toolkit's ".rmlock" behind the lock's name.
+constexpr int lockNameMax = NAME_MAX - 7;
 
 // The toolkit reads a lock it finds to see whether its owner lives. Anything else than a small
 // regular file in its place (a FIFO, a link to a device) was planted: it would hang or fill the
@@ -36,8 +42,11 @@ bool removePlantedLock(const QString &lockName)
 QString VeMainWindow::drawingLockFileName(const QString &path)
 {
     const QFileInfo info(path);
-    // Hidden beside the drawing: it concerns programs, not the user's list of files.
-    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".lock");
+    // Hidden beside the drawing: it concerns programs, not the user's list of files. A drawing's
+    // name may be as long as the system allows; the lock's, and the ".rmlock" the toolkit puts
+    // beside it while it removes a dead program's lock, would not fit.
+    return info.absolutePath() + QLatin1Char('/')
+           + FileUtility::fittingFileName(QLatin1Char('.') + info.fileName(), QStringLiteral(".lock"), lockNameMax);
 }
 
 std::unique_ptr<QLockFile> VeMainWindow::lockDrawing(const QString &path, bool &heldElsewhere, bool *declined)

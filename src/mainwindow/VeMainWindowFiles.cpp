@@ -53,7 +53,13 @@ bool VeMainWindow::loadFile(const QString &fileName, bool asTemplate)
     auto *document = new VeDocument(this);
     VeLoadProgress progress(this, name);
     document->m_Observer = &progress;
-    const bool loaded = document->load(name, !asTemplate, m_ViewEdit, 0);
+    bool loaded = document->load(name, !asTemplate, m_ViewEdit, 0);
+    // Before the drawing is shown, while it can still be cancelled: a large page's first paint
+    // would do the same in one go, without a word.
+    if (loaded) {
+        progress.preparing();
+        loaded = document->prepareForPaint();
+    }
     document->m_Observer = nullptr;
     m_LoadStopped = document->m_LoadStop != VeDocument::NotStopped;
     if (loaded) {

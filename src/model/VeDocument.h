@@ -74,6 +74,10 @@ public:
     bool load(const QString &name, bool edit, VeView *view, int page = 0);
     bool load(VeView *view, int page);
     bool load(VeXmlStreamReader &reader, int page);
+    // Does for a drawing just read what the first paint of a page would otherwise do: the
+    // scenes' queued work, their bounds and the index of their items. Reports to m_Observer;
+    // false, with m_LoadStop StoppedByUser, once the user cancelled.
+    bool prepareForPaint();
     // Replaces the file at the path only once the new one is complete on the disk.
     bool save(const QString &name, bool keepOpen, VeView *view);
     bool save(QFile *&file);

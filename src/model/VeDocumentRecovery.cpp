@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCryptographicHash>
 #include <QHash>
 
 #include <limits.h>
@@ -25,28 +24,13 @@ const QString &noName()
 // A copy further than this from its drawing's time belongs to an older state of the drawing.
 constexpr qint64 STALE_SECONDS = 2;
 
-// A copy's name leaves room for the lock beside it, which tells that a program holds it.
-constexpr int COPY_NAME_MAX = NAME_MAX - 5;
+// A copy's name leaves room for the lock beside it, which tells that a program holds it, and
+// for the toolkit's ".rmlock" beside that while it removes the lock of a crashed program.
+constexpr int COPY_NAME_MAX = NAME_MAX - 12;
 
-// The stem with the suffix as a file name the system can make: a stem too long for it is cut
-// and marked with a hash of the whole, so that the name stays the same for the same stem and
-// differs for others that begin alike.
 QString fittingName(const QString &stem, const QString &suffix)
 {
-    if (QFile::encodeName(stem + suffix).size() <= COPY_NAME_MAX)
-        return stem + suffix;
-    const QString mark = QLatin1Char('~')
-                         + QString::fromLatin1(QCryptographicHash::hash(stem.toUtf8(), QCryptographicHash::Sha1)
-                                                   .toHex()
-                                                   .left(12));
-    QString cut = stem;
-    while (!cut.isEmpty() && QFile::encodeName(cut + mark + suffix).size() > COPY_NAME_MAX) {
-        cut.chop(1);
-        // Never half a surrogate pair.
-        if (!cut.isEmpty() && cut.at(cut.size() - 1).isHighSurrogate())
-            cut.chop(1);
-    }
-    return cut + mark + suffix;
+    return FileUtility::fittingFileName(stem, suffix, COPY_NAME_MAX);
 }
 
 } // namespace

@@ -122,4 +122,17 @@ void fill(VeDocument *document, int items)
     addOtherKinds(second);
 }
 
+QByteArray rectanglesText(int count)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE ve-lin>\n"
+                     "<ve-lin version=\"2.0\" creater-version=\"2.1\">\n <page name=\"Seite 1\">\n  <items>\n";
+    xml.reserve(count * 140);
+    for (int i = 0; i < count; ++i) {
+        xml += "   <rectangle>\n    <pos x=\"" + QByteArray::number(i % 1000) + "\" y=\""
+               + QByteArray::number(i / 1000) + "\"/>\n    <size w=\"0.5\" h=\"0.5\"/>\n"
+               + "    <info s=\"Rechteck\"/>\n   </rectangle>\n";
+    }
+    return xml + "  </items>\n </page>\n</ve-lin>\n";
+}
+
 } // namespace DrawingFixture

@@ -1,6 +1,8 @@
 #ifndef DRAWINGFIXTURE_H
 #define DRAWINGFIXTURE_H
 
+#include <QByteArray>
+
 class VeDocument;
 
 // The same drawing every time: two pages, named and with guide lines and a second layer,
@@ -11,6 +13,9 @@ class VeDocument;
 // at present is used.
 namespace DrawingFixture {
 void fill(VeDocument *document, int items);
+// A drawing of so many plain rectangles of half a millimetre, a thousand to a row, written
+// as text: made through the program, the large ones would take longer than a test.
+QByteArray rectanglesText(int count);
 }
 
 #endif
