@@ -248,6 +248,10 @@ void TestConnectors::damagedLinksAreDropped_data()
     QTest::newRow("missing point") << QByteArray("<links start=\"KEY 5\"/>") << 0;
     QTest::newRow("no point named") << QByteArray("<links start=\"KEY\"/>") << 0;
     QTest::newRow("not a number") << QByteArray("<links start=\"KEY x\"/>") << 0;
+    QTest::newRow("two spaces") << QByteArray("<links start=\"KEY  1\"/>") << 0;
+    QTest::newRow("space at the end") << QByteArray("<links start=\"KEY 1 \"/>") << 0;
+    QTest::newRow("signed point") << QByteArray("<links start=\"KEY -1\"/>") << 0;
+    QTest::newRow("ten digits") << QByteArray("<links start=\"KEY 0000000001\"/>") << 0;
     QTest::newRow("one end of two") << QByteArray("<links start=\"KEY 1\" end=\"999999 0\"/>") << 1;
     // A second element takes the place of the first.
     QTest::newRow("second element") << QByteArray("<links start=\"KEY 1\"/><links start=\"999999 1\"/>") << 0;
