@@ -12,6 +12,15 @@ void VeItemPolygon::setLinks(const VeLineLinks &links)
     m_Links = links;
 }
 
+void VeItemPolygon::setReadLinks(const VeLineLinks &links)
+{
+    if (!m_Links.isEmpty())
+        VeLinks::indexLinks(id(), m_Links, VeLineLinks());
+    m_Links = links;
+    if (!m_Links.isEmpty())
+        VeLinks::indexLater(id());
+}
+
 bool VeItemPolygon::isEndLinked(int end) const
 {
     for (const VeLineLink &link : m_Links) {
