@@ -39,9 +39,9 @@ QString linkText(const VeLineLink &link)
 }
 
 // "key point", the symbol's key in the file and the index of its point: two numbers of at
-// most nine digits with one space between them; false for anything else. One pass over the
-// text: a drawing has two per line, and the locale-aware conversion would be a good part of
-// reading the links.
+// most nine digits with one space between them; false, and both left as they were, for
+// anything else. One pass over the text: a drawing has two per line, and the locale-aware
+// conversion would be a good part of reading the links.
 bool readLinkText(const QStringRef &text, int &key, int &point)
 {
     int values[2] = {0, 0};
@@ -69,10 +69,7 @@ bool readLinkText(const QStringRef &text, int &key, int &point)
 VeLineLink linkOf(int end, const QStringRef &text)
 {
     VeLineLink link{end, 0, -1};
-    if (!readLinkText(text, link.groupId, link.connector)) {
-        link.groupId = 0;
-        link.connector = -1;
-    }
+    readLinkText(text, link.groupId, link.connector);
     return link;
 }
 
