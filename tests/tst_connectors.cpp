@@ -37,6 +37,7 @@ private slots:
     void cleanup();
 
     void connectorsAndLinksSurviveSaveAndLoad();
+    void readLinksFollowTheSymbol();
     void damagedLinksAreDropped_data();
     void damagedLinksAreDropped();
     void drawnLineGluesBothEnds();
@@ -93,6 +94,8 @@ private:
 
     std::unique_ptr<EditViewFixture> m_Fixture;
     std::unique_ptr<VeDocument> m_Library;
+    // A drawing opened from saved data, for a test that shows it in the view.
+    std::unique_ptr<VeDocument> m_Opened;
     VeViewEdit *m_View = nullptr;
     VePage *m_Page = nullptr;
 };
@@ -116,6 +119,7 @@ void TestConnectors::cleanup()
     m_Page = nullptr;
     m_Fixture.reset();
     m_Library.reset();
+    m_Opened.reset();
 }
 
 VeItemGroup *TestConnectors::addSymbol(const QPointF &topLeft)
@@ -240,6 +244,64 @@ void TestConnectors::connectorsAndLinksSurviveSaveAndLoad()
     verifyGlued(read);
 }
 
+void TestConnectors::readLinksFollowTheSymbol()
+{
+    // Links read from a file or pasted reach the symbols' index only when it is first asked:
+    // the first move after opening or pasting must still find the lines.
+    auto [a, b, line] = addPair();
+    QVERIFY(line);
+    m_Opened.reset(new VeDocument(nullptr));
+    QBuffer buffer;
+    buffer.setData(saved());
+    QVERIFY2(m_Opened->load(&buffer), qPrintable(m_Opened->m_ErrorText));
+    VePage *page = m_Opened->at(0);
+    VeItemPolygon *read = nullptr;
+    QList<VeItemGroup *> groups;
+    for (VeItem *item : page->topLevelItems(Qt::AscendingOrder)) {
+        if (auto *l = dynamic_cast<VeItemPolygon *>(item))
+            read = l;
+        if (auto *g = dynamic_cast<VeItemGroup *>(item))
+            groups << g;
+    }
+    QVERIFY(read && groups.size() == 2);
+    QCOMPARE(read->links().size(), 2);
+    m_View->setPage(page);
+    m_View->setFocus();
+    const auto moveDown = [&](VeItem *item) {
+        page->scene()->clearSelection();
+        m_Fixture->select(item);
+        QTest::keyClick(m_View->viewport(), Qt::Key_Down);
+    };
+    const QPointF before = endPos(read, VeLineLink::Start);
+    moveDown(groups.at(0));
+    QVERIFY(endPos(read, VeLineLink::Start) != before);
+    verifyGlued(read);
+    QCOMPARE(read->links().size(), 2);
+
+    // The pasted pair keeps its link, and its line follows its symbol.
+    page->scene()->clearSelection();
+    m_Fixture->select(read);
+    m_Fixture->select(groups.at(1));
+    QVERIFY(m_View->copy());
+    m_View->paste(QPointF(100, 300));
+    VeItemPolygon *copy = nullptr;
+    VeItemGroup *copyOfB = nullptr;
+    for (VeItem *item : m_View->m_Selection) {
+        if (auto *l = dynamic_cast<VeItemPolygon *>(item))
+            copy = l;
+        if (auto *g = dynamic_cast<VeItemGroup *>(item))
+            copyOfB = g;
+    }
+    QVERIFY(copy && copyOfB);
+    QCOMPARE(copy->links().size(), 1);
+    const QPointF pastedEnd = endPos(copy, VeLineLink::Finish);
+    moveDown(copyOfB);
+    QVERIFY(endPos(copy, VeLineLink::Finish) != pastedEnd);
+    verifyGlued(copy);
+    verifyGlued(read);
+    m_View->setPage(m_Page);
+}
+
 void TestConnectors::damagedLinksAreDropped_data()
 {
     QTest::addColumn<QByteArray>("links");
@@ -248,6 +310,10 @@ void TestConnectors::damagedLinksAreDropped_data()
     QTest::newRow("missing point") << QByteArray("<links start=\"KEY 5\"/>") << 0;
     QTest::newRow("no point named") << QByteArray("<links start=\"KEY\"/>") << 0;
     QTest::newRow("not a number") << QByteArray("<links start=\"KEY x\"/>") << 0;
+    QTest::newRow("two spaces") << QByteArray("<links start=\"KEY  1\"/>") << 0;
+    QTest::newRow("space at the end") << QByteArray("<links start=\"KEY 1 \"/>") << 0;
+    QTest::newRow("signed point") << QByteArray("<links start=\"KEY -1\"/>") << 0;
+    QTest::newRow("ten digits") << QByteArray("<links start=\"KEY 0000000001\"/>") << 0;
     QTest::newRow("one end of two") << QByteArray("<links start=\"KEY 1\" end=\"999999 0\"/>") << 1;
     // A second element takes the place of the first.
     QTest::newRow("second element") << QByteArray("<links start=\"KEY 1\"/><links start=\"999999 1\"/>") << 0;

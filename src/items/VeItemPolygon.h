@@ -44,6 +44,9 @@ public:
     // ---- links of the ends to connection points of symbols ----
     const VeLineLinks &links() const { return m_Links; }
     void setLinks(const VeLineLinks &links);
+    // The links of a line just read, for a line without links; the symbols' index takes them
+    // when it is first asked.
+    void setReadLinks(const VeLineLinks &links);
     // True when the end (VeLineLink::End) is glued to a symbol on the same page.
     bool isEndLinked(int end) const;
 

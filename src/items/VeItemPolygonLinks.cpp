@@ -12,6 +12,15 @@ void VeItemPolygon::setLinks(const VeLineLinks &links)
     m_Links = links;
 }
 
+void VeItemPolygon::setReadLinks(const VeLineLinks &links)
+{
+    if (!m_Links.isEmpty())
+        VeLinks::indexLinks(id(), m_Links, VeLineLinks());
+    m_Links = links;
+    if (!m_Links.isEmpty())
+        VeLinks::indexLater(id());
+}
+
 bool VeItemPolygon::isEndLinked(int end) const
 {
     for (const VeLineLink &link : m_Links) {
@@ -29,19 +38,30 @@ QString linkText(const VeLineLink &link)
     return QString::number(link.groupId) + QLatin1Char(' ') + QString::number(link.connector);
 }
 
-// A number of decimal digits; false for anything else. A drawing has two per line: the
-// locale-aware conversion would be a good part of reading the links.
-bool readIndex(const QStringRef &text, int &value)
+// "key point", the symbol's key in the file and the index of its point: two numbers of at
+// most nine digits with one space between them; false, and both left as they were, for
+// anything else. One pass over the text: a drawing has two per line, and the locale-aware
+// conversion would be a good part of reading the links.
+bool readLinkText(const QStringRef &text, int &key, int &point)
 {
-    if (text.isEmpty() || text.size() > 9)
-        return false;
-    int result = 0;
+    int values[2] = {0, 0};
+    int part = 0;
+    int digits = 0;
     for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+        if (c == QLatin1Char(' ') && part == 0 && digits > 0) {
+            part = 1;
+            digits = 0;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && digits < 9) {
+            values[part] = values[part] * 10 + (c.unicode() - '0');
+            ++digits;
+        } else {
             return false;
-        result = result * 10 + (c.unicode() - '0');
+        }
     }
-    value = result;
+    if (part == 0 || digits == 0)
+        return false;
+    key = values[0];
+    point = values[1];
     return true;
 }
 
@@ -49,9 +69,7 @@ bool readIndex(const QStringRef &text, int &value)
 VeLineLink linkOf(int end, const QStringRef &text)
 {
     VeLineLink link{end, 0, -1};
-    const int space = text.indexOf(QLatin1Char(' '));
-    if (space <= 0 || !readIndex(text.left(space), link.groupId) || !readIndex(text.mid(space + 1), link.connector))
-        link.groupId = 0;
+    readLinkText(text, link.groupId, link.connector);
     return link;
 }
 
@@ -79,12 +97,21 @@ void VeItemPolygon::saveLinks(VeXmlStreamWriter &writer) const
 void VeItemPolygon::loadLinks(VeXmlStreamReader &reader)
 {
     VeLinks::ReadLinks links;
-    // Read in place: a drawing has as many of these as lines.
-    const QXmlStreamAttributes attributes = reader.attributes();
-    for (const QXmlStreamAttribute &attribute : attributes) {
-        const VeXmlTokens::Token token = xmlTokens.tokenOf(attribute.qualifiedName());
-        if (token == VeXmlTokens::Start || token == VeXmlTokens::End)
-            links.append(linkOf(token == VeXmlTokens::Start ? VeLineLink::Start : VeLineLink::Finish, attribute.value()));
+    const QString &startName = xmlTokens.nameOf(VeXmlTokens::Start);
+    const QString &endName = xmlTokens.nameOf(VeXmlTokens::End);
+    {
+        // Read in place, and let go before the element is left: while a copy is held, the
+        // parser copies every attribute again for the next element. The two names are
+        // compared as they are, without the table's hash: a drawing has as many of these
+        // elements as lines.
+        const QXmlStreamAttributes attributes = reader.attributes();
+        for (const QXmlStreamAttribute &attribute : attributes) {
+            const QStringRef name = attribute.qualifiedName();
+            if (name == startName)
+                links.append(linkOf(VeLineLink::Start, attribute.value()));
+            else if (name == endName)
+                links.append(linkOf(VeLineLink::Finish, attribute.value()));
+        }
     }
     reader.skipCurrentElement();
     // The keys become ids once the whole drawing or selection is read.

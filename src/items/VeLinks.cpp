@@ -27,11 +27,39 @@ QHash<int, LineIds> &lineIndex()
     return index;
 }
 
+// A group read under a key. Its item is looked up at the first link that names the key, once
+// for all its links.
+struct ReadGroup {
+    int id = 0;
+    bool looked = false;
+    VeItemGroup *group = nullptr;
+};
+
 // What a read is waiting for: keys of groups, and lines with links naming keys.
-QHash<int, int> &readKeys()
+QHash<int, ReadGroup> &readKeys()
 {
-    static QHash<int, int> keys;
+    static QHash<int, ReadGroup> keys;
     return keys;
+}
+
+VeItemGroup *readGroup(QHash<int, ReadGroup> &keys, int key)
+{
+    auto it = keys.find(key);
+    if (it == keys.end())
+        return nullptr;
+    if (!it->looked) {
+        it->group = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(it->id, nullptr));
+        it->looked = true;
+    }
+    return it->group;
+}
+
+// Lines read with links that the index does not hold yet: it takes them when it is first
+// asked, so that opening a drawing does not build it.
+QVector<int> &unindexed()
+{
+    static QVector<int> ids;
+    return ids;
 }
 
 // One entry per link in the order read, so that the links of a line lie side by side and
@@ -50,6 +78,13 @@ QVector<ReadLink> &readLinks()
 bool isOpenLine(const VeItemPolygon *line)
 {
     return line && !line->path().isClosed() && line->path().elementCount() >= 2;
+}
+
+// The group stands in the line's scene and has the point.
+bool reaches(const VeItemPolygon *line, const VeItemGroup *group, int connector)
+{
+    return group && line && group->scene() && group->scene() == line->scene() && connector >= 0
+        && connector < group->connectors().size();
 }
 
 int endIndex(const VePainterPath &path, int end)
@@ -163,11 +198,38 @@ void VeLinks::indexLinks(int lineId, const VeLineLinks &before, const VeLineLink
     }
 }
 
+void VeLinks::indexLater(int lineId)
+{
+    QVector<int> &ids = unindexed();
+    // Drawings closed before the index was asked leave their lines behind: now and then they
+    // are dropped, so that the list stays within twice what is still open.
+    static int limit = 4096;
+    if (ids.size() >= limit) {
+        ids.erase(std::remove_if(ids.begin(), ids.end(), [](int id) { return !VeItem::sm_Items.contains(id); }),
+                  ids.end());
+        limit = qMax(4096, 2 * ids.size());
+    }
+    ids.append(lineId);
+}
+
+void VeLinks::indexRead()
+{
+    if (unindexed().isEmpty())
+        return;
+    const QVector<int> ids = std::exchange(unindexed(), QVector<int>());
+    for (int id : ids) {
+        // A line gone meanwhile is passed over; one that took its id over indexes its own links.
+        if (auto *line = dynamic_cast<VeItemPolygon *>(VeItem::sm_Items.value(id, nullptr)))
+            indexLinks(id, VeLineLinks(), line->links());
+    }
+}
+
 QVector<VeItemPolygon *> VeLinks::linkedLines(const VeItemGroup *group)
 {
     QVector<VeItemPolygon *> lines;
     if (!group)
         return lines;
+    indexRead();
     QHash<int, LineIds> &index = lineIndex();
     auto it = index.find(group->id());
     if (it == index.end())
@@ -192,11 +254,7 @@ QVector<VeItemPolygon *> VeLinks::linkedLines(const VeItemGroup *group)
 VeItemGroup *VeLinks::liveGroup(const VeItemPolygon *line, const VeLineLink &link)
 {
     auto *group = dynamic_cast<VeItemGroup *>(VeItem::sm_Items.value(link.groupId, nullptr));
-    if (!group || !line || !group->scene() || group->scene() != line->scene())
-        return nullptr;
-    if (link.connector < 0 || link.connector >= group->connectors().size())
-        return nullptr;
-    return group;
+    return reaches(line, group, link.connector) ? group : nullptr;
 }
 
 VeLinks::Hit VeLinks::nearest(const QGraphicsScene *scene, const QPointF &point, double radius,
@@ -475,7 +533,7 @@ void VeLinks::linkEnds(VeItemPolygon *line)
 
 void VeLinks::noteReadGroup(int key, int groupId)
 {
-    readKeys().insert(key, groupId);
+    readKeys().insert(key, {groupId, false, nullptr});
 }
 
 void VeLinks::noteReadLinks(int lineId, const ReadLinks &keyedLinks)
@@ -490,7 +548,7 @@ void VeLinks::noteReadLinks(int lineId, const ReadLinks &keyedLinks)
 
 int VeLinks::resolveRead()
 {
-    const QHash<int, int> keys = std::exchange(readKeys(), QHash<int, int>());
+    QHash<int, ReadGroup> keys = std::exchange(readKeys(), QHash<int, ReadGroup>());
     const QVector<ReadLink> read = std::exchange(readLinks(), QVector<ReadLink>());
     int dropped = 0;
     for (int first = 0, next = 0; first < read.size(); first = next) {
@@ -500,19 +558,21 @@ int VeLinks::resolveRead()
         auto *line = dynamic_cast<VeItemPolygon *>(VeItem::sm_Items.value(lineId, nullptr));
         if (!line)
             continue;
+        const bool open = isOpenLine(line);
         VeLineLinks links;
         links.reserve(next - first);
         for (int k = first; k < next; ++k) {
-            VeLineLink link = read.at(k).link;
-            link.groupId = keys.value(link.groupId, 0);
-            if (link.groupId != 0 && !linkOf(links, link.end) && isOpenLine(line)
-                && (link.end == VeLineLink::Start || link.end == VeLineLink::Finish) && liveGroup(line, link)) {
-                links.append(link);
+            const VeLineLink &link = read.at(k).link;
+            VeItemGroup *group = readGroup(keys, link.groupId);
+            if (group && open && !linkOf(links, link.end)
+                && (link.end == VeLineLink::Start || link.end == VeLineLink::Finish)
+                && reaches(line, group, link.connector)) {
+                links.append({link.end, group->id(), link.connector});
             } else {
                 ++dropped;
             }
         }
-        line->setLinks(links);
+        line->setReadLinks(links);
     }
     return dropped;
 }

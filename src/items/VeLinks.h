@@ -42,6 +42,9 @@ public:
 
     // ---- the index, kept by VeItemPolygon::setLinks ----
     static void indexLinks(int lineId, const VeLineLinks &before, const VeLineLinks &after);
+    // The links of a line just read reach the index when it is first asked: opening a drawing
+    // does not build it.
+    static void indexLater(int lineId);
     // The lines glued to the group; stale entries of deleted lines are dropped on the way.
     static QVector<VeItemPolygon *> linkedLines(const VeItemGroup *group);
 
@@ -81,6 +84,8 @@ public:
     static int resolveRead();
 
 private:
+    // Takes in the lines noted by indexLater().
+    static void indexRead();
     static QSet<int> &pending();
     // Collects the lines to look at for one moved item, the item's members included; noted
     // is true for the item a command named.
