@@ -243,6 +243,10 @@ double printedDifference(const QString &a, const QString &b, QString *error)
         QProcess librecad;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // LibreCAD keeps what it printed last among its settings: each print starts from none.
+        const QTemporaryDir settings;
+        env.insert(QStringLiteral("HOME"), settings.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.filePath(QStringLiteral("config")));
         librecad.setProcessEnvironment(env);
         librecad.setProcessChannelMode(QProcess::MergedChannels);
         // One file prints beside itself under its own name, whatever "-o" says.
