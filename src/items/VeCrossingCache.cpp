@@ -58,32 +58,25 @@ const VeLineCrossings &VeCrossingCache::crossings(const VeItem *item, const QPai
     if (it != m_Entries.end() && isCurrent(*it, item) && it->line == line)
         return it->crossings;
     const VeCrossingProps &props = item->page()->m_Props.crossing;
-    Entry entry{line, props.style, props.size, !VeItem::sm_ViewEdit, VeLineCrossings(item, line), {}, {}, {},
-                0, {}, 0, 0.0, 0, 0.0, {}};
-    m_Recent = nullptr;
+    Entry entry{line, props.style, props.size, !VeItem::sm_ViewEdit, VeLineCrossings(item, line)};
     return m_Entries.insert(item, entry)->crossings;
 }
 
-VeCrossingCache::Entry &VeCrossingCache::current(const VeItem *item, const QPainterPath &path)
+VeCrossingCache::Entry &VeCrossingCache::entry(const VeItem *item, const QPainterPath &path)
 {
     flush();
     const QTransform toScene = item->sceneTransform();
     auto it = m_Entries.find(item);
     // The item's own path shares its data with the source kept: no element is compared.
     if (it != m_Entries.end() && isCurrent(*it, item) && !it->source.isEmpty() && it->toScene == toScene
-        && it->source == path) {
-        m_Recent = &*it;
-        m_RecentItem = item;
+        && it->source == path)
         return *it;
-    }
     bool invertible = false;
     const QTransform toItem = toScene.inverted(&invertible);
     const QPainterPath line = toScene.map(path);
     if (it == m_Entries.end() || !isCurrent(*it, item) || it->line != line) {
-        m_Recent = nullptr;
         const VeCrossingProps &props = item->page()->m_Props.crossing;
-        it = m_Entries.insert(item, {line, props.style, props.size, !VeItem::sm_ViewEdit,
-                                     VeLineCrossings(item, line), {}, {}, {}, 0, {}, 0, 0.0, 0, 0.0, {}});
+        it = m_Entries.insert(item, {line, props.style, props.size, !VeItem::sm_ViewEdit, VeLineCrossings(item, line)});
     }
     it->source = path;
     it->toScene = toScene;
@@ -92,27 +85,7 @@ VeCrossingCache::Entry &VeCrossingCache::current(const VeItem *item, const QPain
     it->flat = QPainterPath();
     it->areaFineness = 0;
     it->area = QPainterPath();
-    m_Recent = &*it;
-    m_RecentItem = item;
     return *it;
-}
-
-VeCrossingCache::Entry &VeCrossingCache::recent(const VeItem *item, const QPainterPath &path)
-{
-    return m_Recent && m_RecentItem == item && m_Changed.isEmpty() ? *m_Recent : current(item, path);
-}
-
-const QPainterPath &VeCrossingCache::drawnPath(const VeItem *item, const QPainterPath &path)
-{
-    return current(item, path).drawn;
-}
-
-const QPainterPath &VeCrossingCache::drawnPath(const VeItem *item, const QPainterPath &path, bool *cut, bool *jumps)
-{
-    const Entry &entry = current(item, path);
-    *cut = !entry.crossings.isEmpty() && entry.toScene.isInvertible();
-    *jumps = *cut && !entry.crossings.jumps().isEmpty();
-    return entry.drawn;
 }
 
 namespace {
@@ -137,10 +110,9 @@ int jumpSegments(double radius)
 
 } // namespace
 
-const QPainterPath &VeCrossingCache::thinPath(const VeItem *item, const QPainterPath &path, double scale)
+const QPainterPath &VeCrossingCache::thinPath(Entry &entry, double scale)
 {
-    Entry &entry = recent(item, path);
-    if (entry.crossings.jumps().isEmpty() || !entry.toScene.isInvertible())
+    if (!entry.isCut() || entry.crossings.jumps().isEmpty())
         return entry.drawn;
     // The jumps' radius is in scene units.
     const double perScene = scale / std::sqrt(std::fabs(entry.toScene.determinant()));
@@ -154,13 +126,8 @@ const QPainterPath &VeCrossingCache::thinPath(const VeItem *item, const QPainter
     return entry.flat;
 }
 
-const QPainterPath &VeCrossingCache::wideOutline(const VeItem *item, const QPainterPath &path, const QPen &pen,
-                                                 double width, int fineness, bool *filled)
+const QPainterPath &VeCrossingCache::wideOutline(Entry &entry, const QPen &pen, double width, int fineness)
 {
-    Entry &entry = recent(item, path);
-    *filled = !entry.crossings.isEmpty() && entry.toScene.isInvertible() && fineness > 0;
-    if (!*filled)
-        return entry.drawn;
     const int style = pen.capStyle() | pen.joinStyle();
     if (entry.areaFineness != fineness || entry.areaWidth != width || entry.areaStyle != style
         || entry.areaMiter != pen.miterLimit()) {
@@ -196,13 +163,11 @@ void VeCrossingCache::removed(const VeItem *item)
         return;
     forgetAround(m_Changed.take(item));
     forgetAround(item->sceneBoundingRect());
-    m_Recent = nullptr;
     m_Entries.remove(item);
 }
 
 void VeCrossingCache::clear()
 {
-    m_Recent = nullptr;
     m_Entries.clear();
     m_Changed.clear();
 }
@@ -212,7 +177,6 @@ void VeCrossingCache::flush()
     for (auto it = m_Changed.cbegin(); it != m_Changed.cend(); ++it) {
         forgetAround(it.value());
         forgetAround(it.key()->sceneBoundingRect());
-        m_Recent = nullptr;
         m_Entries.remove(it.key());
     }
     m_Changed.clear();
@@ -222,7 +186,6 @@ void VeCrossingCache::forgetAround(const QRectF &area)
 {
     if (area.isNull() || m_Entries.isEmpty())
         return;
-    m_Recent = nullptr;
     for (const QGraphicsItem *item : m_Scene->items(area, Qt::IntersectsItemBoundingRect))
         m_Entries.remove(static_cast<const VeItem *>(item));
 }

@@ -26,22 +26,41 @@ public:
     // The crossings of the line of the item (scene coordinates), as VeLineCrossings computes
     // them.
     const VeLineCrossings &crossings(const VeItem *item, const QPainterPath &line);
-    // The item's path (item coordinates) as drawn with its crossings: the path itself where
-    // nothing crosses it. Kept with the crossings, so that a repaint maps nothing to the
-    // scene and back, and the drawn pieces kept for the path stay valid.
-    const QPainterPath &drawnPath(const VeItem *item, const QPainterPath &path);
-    // The same, and whether the crossings cut the line and bridge a cut with a jump.
-    const QPainterPath &drawnPath(const VeItem *item, const QPainterPath &path, bool *cut, bool *jumps);
-    // The drawn path for a pen no wider than a device pixel on a raster device, `scale` device
-    // pixels per item unit: each jump as a few straight pieces, since the toolkit's curves
-    // cost more there than the jump's few pixels show.
-    const QPainterPath &thinPath(const VeItem *item, const QPainterPath &path, double scale);
-    // For a wider solid pen on a raster device: the area the pen covers along the drawn path
+    // What the cache keeps of one line; valid until the cache is asked or told again.
+    struct Entry {
+        QPainterPath line;
+        int style = 0;
+        double size = 0.0;
+        bool printed = false;
+        VeLineCrossings crossings;
+        // What drawnPath was asked for and answered; an empty source for none.
+        QPainterPath source{};
+        QTransform toScene{};
+        QPainterPath drawn{};
+        // What thinPath and wideOutline answered, for what; 0 for none yet.
+        int flatSegments = 0;
+        QPainterPath flat{};
+        int areaFineness = 0;
+        double areaWidth = 0.0;
+        int areaStyle = 0; // cap and join
+        double areaMiter = 0.0;
+        QPainterPath area{};
+
+        // Whether the crossings cut the line, which `drawn` then shows.
+        bool isCut() const { return !crossings.isEmpty() && toScene.isInvertible(); }
+    };
+    // The item's entry with `drawn`, its path (item coordinates) as drawn with its crossings:
+    // the path itself where nothing crosses it. Kept with the crossings, so that a repaint
+    // maps nothing to the scene and back, and the drawn pieces kept for the path stay valid.
+    Entry &entry(const VeItem *item, const QPainterPath &path);
+    // The drawn path of a cut line for a pen no wider than a device pixel on a raster device,
+    // `scale` device pixels per item unit: each jump as a few straight pieces, since the
+    // toolkit's curves cost more there than the jump's few pixels show.
+    static const QPainterPath &thinPath(Entry &entry, double scale);
+    // The area a wider solid pen covers along the drawn path of a cut line on a raster device
     // (item coordinates, the pen `width` units wide, flattened for `fineness` device pixels
-    // per unit), which `filled` says; the drawn path itself where nothing cuts the line.
-    // Filling the area kept costs a fraction of stroking the jumps and cut ends every time.
-    const QPainterPath &wideOutline(const VeItem *item, const QPainterPath &path, const QPen &pen, double width,
-                                    int fineness, bool *filled);
+    // per unit). Filling it costs a fraction of stroking the jumps and cut ends every time.
+    static const QPainterPath &wideOutline(Entry &entry, const QPen &pen, double width, int fineness);
     // The item changed in a way that may change its neighbours' crossings.
     void changed(const VeItem *item);
     // The item leaves the scene: its neighbours forget now, while the index still has it.
@@ -62,30 +81,7 @@ public:
     static bool sm_RasterShortcuts;
 
 private:
-    struct Entry {
-        QPainterPath line;
-        int style;
-        double size;
-        bool printed;
-        VeLineCrossings crossings;
-        // What drawnPath was asked for and answered; an empty source for none.
-        QPainterPath source;
-        QTransform toScene;
-        QPainterPath drawn;
-        // What thinPath and wideOutline answered, for what; 0 for none yet.
-        int flatSegments;
-        QPainterPath flat;
-        int areaFineness;
-        double areaWidth;
-        int areaStyle; // cap and join
-        double areaMiter;
-        QPainterPath area;
-    };
     bool isCurrent(const Entry &entry, const VeItem *item) const;
-    // The item's entry with its drawn path current.
-    Entry &current(const VeItem *item, const QPainterPath &path);
-    // The same, without a second lookup when it was the last one asked for.
-    Entry &recent(const VeItem *item, const QPainterPath &path);
     void flush();
     void forgetAround(const QRectF &area);
 
@@ -93,9 +89,6 @@ private:
     QHash<const VeItem *, Entry> m_Entries;
     // The changed items and where they were before their change.
     QHash<const VeItem *, QRectF> m_Changed;
-    // The entry current() answered last, until the entries change.
-    Entry *m_Recent = nullptr;
-    const VeItem *m_RecentItem = nullptr;
 };
 
 #endif

@@ -53,20 +53,19 @@ void VeItemShape::drawCrossedLine(QPainter *painter, VeCrossingCache &cache, con
 {
     QPen *pen = foregroundPen();
     QPen *bkPen = backgroundPen();
-    bool cut = false;
-    bool jumps = false;
-    const QPainterPath &drawn = cache.drawnPath(this, path, &cut, &jumps);
-    const double scale = cut && pen && !bkPen && VeCrossingCache::sm_RasterShortcuts ? rasterScale(painter) : 0.0;
+    VeCrossingCache::Entry &entry = cache.entry(this, path);
+    const bool shortcut = entry.isCut() && pen && !bkPen && VeCrossingCache::sm_RasterShortcuts;
+    const double scale = shortcut ? rasterScale(painter) : 0.0;
     double width = 0.0;
     if (scale > 0.0)
         width = pen->isCosmetic() ? std::max(1.0, pen->widthF()) : pen->widthF() * scale;
     // A thin pen strokes the straight pieces of a gap as cheaply as the line.
-    if (scale <= 0.0 || (width <= 1.0 && !jumps)) {
-        drawPath(painter, drawn, pen, bkPen, nullptr, nullptr);
+    if (scale <= 0.0 || (width <= 1.0 && entry.crossings.jumps().isEmpty())) {
+        drawPath(painter, entry.drawn, pen, bkPen, nullptr, nullptr);
         return;
     }
     if (width <= 1.0) {
-        drawPath(painter, cache.thinPath(this, path, scale), pen, nullptr, nullptr, nullptr);
+        drawPath(painter, VeCrossingCache::thinPath(entry, scale), pen, nullptr, nullptr, nullptr);
         return;
     }
     int antialiasing = m_Pen ? m_Pen->antialiasing() : VePen().antialiasing();
@@ -75,13 +74,12 @@ void VeItemShape::drawCrossedLine(QPainter *painter, VeCrossingCache &cache, con
     // Beyond four pixels per unit few lines are in sight, and a stroke costs little.
     const bool fills = pen->style() == Qt::SolidLine && antialiasing == VePen::AntialiasingAlways && scale <= 4.0
         && !(viewFlags() & Ve::FlagHinting);
-    const int fineness = fills ? std::max(1, int(std::exp2(std::ceil(std::log2(2 * scale))))) : 0;
-    bool filled = false;
-    const QPainterPath &area = cache.wideOutline(this, path, *pen, width / scale, fineness, &filled);
-    if (!filled) {
-        drawPath(painter, area, pen, nullptr, nullptr, nullptr);
+    if (!fills) {
+        drawPath(painter, entry.drawn, pen, nullptr, nullptr, nullptr);
         return;
     }
+    const int fineness = std::max(1, int(std::exp2(std::ceil(std::log2(2 * scale)))));
+    const QPainterPath &area = VeCrossingCache::wideOutline(entry, *pen, width / scale, fineness);
     painter->setBackgroundMode(Qt::TransparentMode);
     painter->setPen(Qt::NoPen);
     painter->setBrush(pen->brush());
